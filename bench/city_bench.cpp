@@ -219,6 +219,8 @@ void load_state(benchmark::State& state)
 {
     const generated_city city;
     const std::string text = framework().game_state().save().to_json().dump();
+    if (state_node::parse("state", text) != state_node::from_json("state", json_value::parse(text).value().view()))
+        return state.SkipWithError("the text read straight into nodes differs from its parsed document");
     double parsing = 0;
     double loading = 0;
     for ([[maybe_unused]] auto each : state) {

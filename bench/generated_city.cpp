@@ -1,6 +1,6 @@
 #include "generated_city.h"
 
-#include "app/features.h"
+#include "features/register.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/model/game_state.h"
@@ -151,7 +151,7 @@ std::optional<std::string> generated_city::prepare_until(const std::string& scen
 
 void generated_city::load(std::string_view state_text)
 {
-    framework().game_state().load(state_node::from_json("state", json_value::parse(state_text).value().view()));
+    framework().game_state().load(state_node::parse("state", state_text).value());
 }
 
 void generated_city::next_frame()

@@ -86,7 +86,7 @@ void storage_answer(benchmark::State& state)
     double seconds = 0;
     for ([[maybe_unused]] auto each : state) {
         const double time = time_of([&] {
-            const state_node response = state_node::from_json("response", json_value::parse(answer).value().view());
+            const state_node response = state_node::parse("response", answer).value();
             framework().game_state().apply_response(response);
         });
         seconds += time;

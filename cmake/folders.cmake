@@ -1,13 +1,18 @@
-# city_library(<folder> [USES <folders...>] [PACKAGES <targets...>])
+# city_library(<folder> [USES <folders...>] [PACKAGES <targets...>] [OPTIMISED <sources...>])
 #
 # One library per folder of src/. USES names every folder whose headers this one may include besides support/ and
-# engine/; any other include fails the build.
+# engine/; any other include fails the build. The OPTIMISED sources are built at the first level of optimisation in
+# every build, without the precompiled header, which is made unoptimised in a debug build.
 function(city_library name)
-    cmake_parse_arguments(arg "" "" "USES;PACKAGES" ${ARGN})
+    cmake_parse_arguments(arg "" "" "USES;PACKAGES;OPTIMISED" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
     set(checked ${sources} ${headers})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM arg_OPTIMISED PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    if(arg_OPTIMISED)
+        list(REMOVE_ITEM sources ${arg_OPTIMISED})
+    endif()
 
     set(uses ${arg_USES})
     if(NOT name STREQUAL "support")
@@ -25,6 +30,13 @@ function(city_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${uses} ${arg_PACKAGES})
     city_use_pch(${name})
+    if(arg_OPTIMISED)
+        add_library(${name}_optimised OBJECT ${arg_OPTIMISED})
+        target_compile_options(${name}_optimised PRIVATE -O1 "SHELL:-include ${CMAKE_SOURCE_DIR}/src/pch.h")
+        target_include_directories(${name}_optimised PRIVATE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name}_optimised PRIVATE ${uses} ${arg_PACKAGES})
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_optimised>)
+    endif()
     add_custom_target(${name}_includes DEPENDS includes.checked)
     add_dependencies(${name} ${name}_includes)
 endfunction()

@@ -50,6 +50,14 @@ string(REGEX REPLACE "/$" "" root_from_build ${root_from_build})
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${root_from_build}/=
     -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 
+# The system's fmt library is built by GCC, and clang names some of its functions' instances otherwise: with clang the
+# formatting is compiled from fmt's headers.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(city_fmt fmt::fmt-header-only)
+else()
+    set(city_fmt fmt::fmt)
+endif()
+
 # The one precompiled header. It is built by hand because CMake's own wrapper holds an absolute path, which would
 # keep the compiler cache from being shared.
 set(pch ${CMAKE_BINARY_DIR}/pch/pch.h)
@@ -57,7 +65,7 @@ configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${pch} COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${CMAKE_BINARY_DIR}/pch/pch.cpp COPYONLY)
 add_library(pch_object OBJECT ${CMAKE_BINARY_DIR}/pch/pch.cpp)
 set_source_files_properties(${CMAKE_BINARY_DIR}/pch/pch.cpp PROPERTIES COMPILE_OPTIONS "-x;c++-header")
-target_link_libraries(pch_object PRIVATE fmt::fmt)
+target_link_libraries(pch_object PRIVATE ${city_fmt})
 add_custom_command(OUTPUT ${pch}.gch DEPENDS pch_object $<TARGET_OBJECTS:pch_object>
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch_object> ${pch}.gch)
 add_custom_target(pch DEPENDS ${pch}.gch)

@@ -90,7 +90,8 @@ vorn_scriptable_command create_apply_materials_with_event_cmd(
 
 void apply_materials_with_event_init()
 {
-    city_scriptable_commands().add_command(wire_name, apply_materials_with_event);
+    city_scriptable_commands().add_command(
+        wire_name, "item_id=ID cooldown_event_id=ID material=TEXT", apply_materials_with_event);
 }
 
 } // namespace city::ads

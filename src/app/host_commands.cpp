@@ -1,6 +1,6 @@
 #include "app/host_commands.h"
 
-#include "app/features.h"
+#include "features/register.h"
 #include "core/scriptable_commands.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
@@ -73,10 +73,13 @@ void print_registered(const host_options& options)
     driver.start();
     for (const auto& [kind, name] : framework().modules().list())
         std::cout << replace_all(replace_all(kind, " ", "_"), "-", "_") << ' ' << name << '\n';
+    const auto print_command = [](std::string_view kind, std::string_view name, const command_keys& keys) {
+        std::cout << kind << ' ' << name << (keys.describe().empty() ? "" : " ") << keys.describe() << '\n';
+    };
     for (const std::string& name : city_scriptable_commands().names())
-        std::cout << "command " << name << '\n';
+        print_command("command", name, *city_scriptable_commands().find_keys(name));
     for (const std::string& name : framework().cmd_processor().native_command_names())
-        std::cout << "native_command " << name << '\n';
+        print_command("native_command", name, *framework().cmd_processor().native_command_keys(name));
     for (const auto& [name, keys] : framework().dialogs().list_openers())
         std::cout << "opener " << name << (keys.empty() ? "" : " ") << keys << '\n';
 }

@@ -3,7 +3,7 @@
 #include "support/types.h"
 
 namespace city {
-class object_info;
+struct object_info;
 }
 
 /// The chests' enumerations, their kinds, the rareness of rewards and the images of a quest arrow at a chest.

@@ -149,8 +149,8 @@ vorn_scriptable_command create_road_prizes_roll_dice_cmd(std::int64_t field_numb
 
 void register_road_prizes_commands(scriptable_commands& commands)
 {
-    commands.add_command(start_name, start);
-    commands.add_command(roll_dice_name, roll_dice);
+    commands.add_command(start_name, "version=N", start);
+    commands.add_command(roll_dice_name, "field_number=N free=true|false", roll_dice);
 }
 
 } // namespace city::chests::road_prizes_commands

@@ -358,13 +358,13 @@ void send_give_opened_chests(callback on_complete, callback on_error)
 
 void register_trunk_commands(scriptable_commands& commands)
 {
-    commands.add_command(start_name, start);
-    commands.add_command(drop_name, drop);
-    commands.add_command(open_name, open);
-    commands.add_command(force_open_name, force_open);
-    commands.add_command(give_reward_name, give_reward);
-    commands.add_command(buy_name, buy);
-    commands.add_command(give_opened_chests_name, give_opened_chests);
+    commands.add_command(start_name, "version=N", start);
+    commands.add_command(drop_name, "action=TEXT", drop);
+    commands.add_command(open_name, "index=N chest_name=TEXT", open);
+    commands.add_command(force_open_name, "index=N chest_name=TEXT", force_open);
+    commands.add_command(give_reward_name, "index=N chest_name=TEXT", give_reward);
+    commands.add_command(buy_name, "chest_name=TEXT", buy);
+    commands.add_command(give_opened_chests_name, "", give_opened_chests);
 }
 
 } // namespace city::chests::trunk_commands

@@ -419,7 +419,7 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
         std::ranges::reverse(buildsites);
         std::vector<reward_entry>& list = result.rewards_list;
         if (list.empty())
-            std::ranges::rotate(buildsites, buildsites.end() - 1);
+            std::rotate(buildsites.begin(), buildsites.end() - 1, buildsites.end());
         list.insert(list.empty() ? list.end() : list.begin() + 1, std::make_move_iterator(buildsites.begin()),
             std::make_move_iterator(buildsites.end()));
     }

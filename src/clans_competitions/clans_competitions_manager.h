@@ -121,9 +121,9 @@ public:
     std::optional<own_participant_info> get_own_participant_info_in_competition(
         const std::optional<std::string>& cn_number) const;
     /// A member's id to their standing; without an id, the own clan's.
-    name_map<participant_info> get_participants_for_active_competition_info(
-        const std::optional<std::string>& clan_id = {}) const;
-    double get_state_current_competition_rating_exp(const neighborhood::neighborhood_info* record) const;
+    neighborhood::participants_info get_participants_for_active_competition_info(
+        std::optional<std::string_view> clan_id = {}) const override;
+    double get_state_current_competition_rating_exp(const neighborhood::neighborhood_info& record) const override;
     void update_clan_rating_exp(amount delta, std::string_view user_id) override;
 
     // Tops.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "neighborhood/records/neighborhood_records.h"
+#include "neighborhood/services/clan_competitions_service.h"
 #include "support/json.h"
 
 /// The records of the clan competitions: what the server's document says, and what the tops hold.
@@ -46,12 +47,7 @@ struct own_participant_info {
 };
 
 /// A member's standing in the running competition.
-struct participant_info {
-    double rating_exp = 0;
-    bool is_participating = false;
-
-    bool operator==(const participant_info&) const = default;
-};
+using neighborhood::participant_info;
 
 /// An item released by a threshold of the running competition.
 struct extra_reward {

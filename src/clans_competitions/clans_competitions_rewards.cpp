@@ -220,7 +220,10 @@ void clans_competitions_manager::check_and_send_get_rewards_commands()
     for (const auto& [season, list] : check_need_take_rewards_for_seasons()) {
         const double rating = get_season_rating(clan_id, season);
         take_season_rewards(season, list, clan_id,
-            [season, list, rating] { clans_competitions_utils::show_season_rewards_dlg(season, list, rating); }, {});
+            [season = season, list = list, rating] {
+                clans_competitions_utils::show_season_rewards_dlg(season, list, rating);
+            },
+            {});
     }
 }
 
@@ -274,7 +277,7 @@ void clans_competitions_manager::append_leave_neighborhood_callbacks()
     const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
     for (const auto& [season, list] : check_need_take_rewards_for_current_season()) {
         const double rating = get_season_rating(clan_id, season);
-        m_leave_neighborhood_callbacks.push_back([this, season, list, clan_id, rating] {
+        m_leave_neighborhood_callbacks.push_back([this, season = season, list = list, clan_id, rating] {
             take_season_rewards(season, list, clan_id,
                 [season, list, rating] { clans_competitions_utils::show_season_rewards_dlg(season, list, rating); },
                 {});

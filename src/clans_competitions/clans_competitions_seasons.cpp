@@ -186,8 +186,8 @@ std::optional<own_participant_info> clans_competitions_manager::get_own_particip
     };
 }
 
-name_map<participant_info> clans_competitions_manager::get_participants_for_active_competition_info(
-    const std::optional<std::string>& clan_id) const
+neighborhood::participants_info clans_competitions_manager::get_participants_for_active_competition_info(
+    std::optional<std::string_view> clan_id) const
 {
     const auto* neighborhoods = validate_neighborhood_manager();
     if (!neighborhoods) {
@@ -200,20 +200,20 @@ name_map<participant_info> clans_competitions_manager::get_participants_for_acti
     auto competition = m_data.get_active_competition_info();
     if (!competition && other_clan)
         if ((competition = m_data.get_active_competition_info(true)))
-            competition->neighborhood_id = *clan_id;
+            competition->neighborhood_id = std::string(*clan_id);
     if (!competition)
         return {};
 
     const neighborhood::neighborhood_info record =
         clan_id ? [&] {
-            const auto cached = neighborhoods->get_neighborhood_info(*clan_id, true);
+            const auto cached = neighborhoods->get_neighborhood_info(std::string(*clan_id), true);
             return cached ? *cached : neighborhood::neighborhood_info{};
         }()
                 : neighborhoods->get_own_neighborhood();
     if (record.id.empty())
         return {};
 
-    name_map<participant_info> participants;
+    neighborhood::participants_info participants;
     for (const auto& [id, member] : record.users) {
         const auto points = member.cn_info.find(competition->cn_number);
         participants.insert_or_assign(id,
@@ -228,9 +228,9 @@ name_map<participant_info> clans_competitions_manager::get_participants_for_acti
 }
 
 double clans_competitions_manager::get_state_current_competition_rating_exp(
-    const neighborhood::neighborhood_info* record) const
+    const neighborhood::neighborhood_info& record) const
 {
-    return m_data.get_state_current_competition_rating_exp(record);
+    return m_data.get_state_current_competition_rating_exp(&record);
 }
 
 void clans_competitions_manager::update_clan_rating_exp(amount delta, std::string_view user_id)

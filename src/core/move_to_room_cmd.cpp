@@ -47,7 +47,7 @@ vorn_scriptable_command create_move_to_room_cmd(object_id item_id, std::string_v
 
 void move_to_room_init()
 {
-    city_scriptable_commands().add_command(wire_name, move_to_room);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID target_klass=TYPE", move_to_room);
 }
 
 } // namespace city

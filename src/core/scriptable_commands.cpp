@@ -15,10 +15,11 @@ struct noted_command {
 
 } // namespace
 
-void scriptable_commands::add_command(std::string_view name, local_proc_func func, bool can_exec_on_friend_field)
+void scriptable_commands::add_command(
+    std::string_view name, command_keys keys, local_proc_func func, bool can_exec_on_friend_field)
 {
     vrblog("commands", "[scriptable_commands] add: {}", name);
-    m_commands[std::string(name)] = {std::move(func), can_exec_on_friend_field};
+    m_commands.insert_or_assign(std::string(name), entry{std::move(keys), std::move(func), can_exec_on_friend_field});
 }
 
 vorn_cmd_local_status scriptable_commands::local_proc(
@@ -39,6 +40,12 @@ bool scriptable_commands::can_exec_on_friend_field(std::string_view name) const
 std::vector<std::string> scriptable_commands::names() const
 {
     return keys_of(m_commands);
+}
+
+const command_keys* scriptable_commands::find_keys(std::string_view name) const
+{
+    const entry* command = find_in(m_commands, name);
+    return command ? &command->keys : nullptr;
 }
 
 scriptable_commands& city_scriptable_commands()
@@ -64,6 +71,7 @@ void register_scriptable_commands(engine& host)
     hooks.local_proc = std::bind_front(&scriptable_commands::local_proc, &registry);
     hooks.can_exec_on_friend_field = std::bind_front(&scriptable_commands::can_exec_on_friend_field, &registry);
     hooks.command_names = std::bind_front(&scriptable_commands::names, &registry);
+    hooks.declared_keys = std::bind_front(&scriptable_commands::find_keys, &registry);
 }
 
 } // namespace city

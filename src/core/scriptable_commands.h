@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command_keys.h"
 #include "engine/commands/local_state.h"
 
 namespace city {
@@ -9,22 +10,28 @@ class engine;
 /// The command registry: how each wire name is processed locally.
 class scriptable_commands {
 public:
-    /// A later registration of the same name replaces the earlier one.
-    void add_command(std::string_view name, local_proc_func func, bool can_exec_on_friend_field = false);
+    /// A later registration of the same name replaces the earlier one. The keys are those that the command goes out
+    /// with.
+    void add_command(
+        std::string_view name, command_keys keys, local_proc_func func, bool can_exec_on_friend_field = false);
     /// A predicate counts as yes; it is never asked.
     template <std::predicate<std::string_view> Predicate>
-    void add_command(std::string_view name, local_proc_func func, const Predicate& /*can_exec_on_friend_field*/)
+    void add_command(
+        std::string_view name, command_keys keys, local_proc_func func, const Predicate& /*can_exec_on_friend_field*/)
     {
-        add_command(name, std::move(func), true);
+        add_command(name, std::move(keys), std::move(func), true);
     }
 
     vorn_cmd_local_status local_proc(
         const command_params& params, local_state& state, delegate_obj_info& services) const;
     bool can_exec_on_friend_field(std::string_view name) const;
     std::vector<std::string> names() const;
+    /// Null for a name that is not registered.
+    const command_keys* find_keys(std::string_view name) const;
 
 private:
     struct entry {
+        command_keys keys;
         local_proc_func func;
         bool can_exec_on_friend_field = false;
     };

@@ -17,6 +17,7 @@
 #include "engine/notifications.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/device.h"
+#include "engine/platform/effects.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/http.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scripting_server.h"
+#include "engine/startup/startup_platform.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/internal/animator_service.h"
@@ -45,6 +47,7 @@
 #include "engine/ui/message_queue.h"
 #include "engine/ui/register.h"
 #include "engine/ui/windows.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -154,6 +157,35 @@ engine::~engine()
     m_components.clear();
 }
 
+// What the host must plug in: without it the game cannot go on. Everything else may stay out, and the game does
+// without it as follows:
+// - links: `http_link`, an HTTP request fails; `travel_link`, a travel or a room's opening fails and the player stays;
+//   `chat_link`, the chat never connects; `sound_link`, silence, and the loop that plays is heard by a link plugged in
+//   later; `statistics_link`, no event is counted; `preferences_link`, the changes wait for a link; `social_link`,
+//   nobody is found; `friends_link`, the list of friends is complete and empty; `requests_link`, an answer to a
+//   request fails on the next turn;
+// - interfaces: `store_link`, a purchase fails on the next turn and no product is known; `ads_service` and
+//   `ad_mediator`, no video is offered; `browser_link`, no page opens; `sharing_link`, `native_rating_prompt` and
+//   `cross_promo_link`, nothing is shared, prompted or promoted; `bundle_link`, no bundle is downloaded;
+//   `video_link`, a splash video has played on the next turn; `language_detection`, the device's language is the
+//   default; `keyboard_link`, no keyboard shows; `resource_link`, a resource that is not on the device never
+//   arrives; `text_measure`, every text measures nothing; `texture_catalog`, every texture is there, 128 by 128 and
+//   opaque; `scene_renderer`, the field is not drawn, no object stands under a point and a bubble stands in the
+//   middle of the screen.
+void engine::check_plugs()
+{
+    std::vector<std::string> missing;
+    if (!cmd_processor().has_server_link())
+        missing.push_back("server_link");
+    if (!find_component<file_api>())
+        missing.emplace_back(file_api::interface_name);
+    if (!find_component<device_effects>())
+        missing.emplace_back(device_effects::interface_name);
+    if (!missing.empty())
+        fail("the engine cannot start without {}", join(missing, ", "));
+    m_are_plugs_checked = true;
+}
+
 void engine::post(callback task)
 {
     m_posted.push_back({std::move(task), m_is_time_passing});
@@ -161,6 +193,8 @@ void engine::post(callback task)
 
 void engine::turn()
 {
+    if (!m_are_plugs_checked)
+        check_plugs();
     for (const posted_task& posted : std::exchange(m_posted, {})) {
         const time_passing as_posted(*this, posted.is_time_passing);
         run_hook("posted task", posted.task);

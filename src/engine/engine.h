@@ -117,10 +117,13 @@ public:
     }
 
     /// Offers an implementation of an interface that a lower layer declared (`plugged_interface`); null withdraws
-    /// it. One plugged in late is brought up to date with what already runs, where its interface says how.
+    /// it. One plugged in late is brought up to date with what already runs, where its interface says how. Another
+    /// over a live one is an error: the first is withdrawn before its replacement comes.
     template <pluggable Interface>
     void plug_in(std::type_identity_t<Interface>* implementation)
     {
+        if (implementation && find_component<Interface>())
+            fail("{} is plugged in twice", Interface::interface_name);
         m_components.refer<Interface>(implementation);
         if constexpr (requires(Interface & late) { Interface::catch_up(late); })
             if (implementation)
@@ -147,6 +150,11 @@ public:
             fail("a component is used before its feature is registered");
     }
 
+    /// Checks what the host plugged in, once it has (before the features register, or at the latest on the first
+    /// turn): every link and interface that the engine cannot do without, or one error that names each that is
+    /// missing. What may stay out, and what the game does without it, is listed where the check is.
+    void check_plugs();
+
     /// Runs the task on a later turn, first in first out, as what posts it runs: as time passes or not.
     void post(callback task);
 
@@ -170,6 +178,7 @@ private:
     type_map m_components;
     std::vector<posted_task> m_posted;
     bool m_is_time_passing = false;
+    bool m_are_plugs_checked = false;
 };
 
 /// While it lives, what runs on the engine does so as time passes, or with false for the player.

@@ -2,12 +2,29 @@
 
 #include "engine/log.h"
 #include "support/containers.h"
+#include "support/error.h"
 
 namespace city {
 
 void module_registry::add(std::string_view kind, std::string_view name, factory make)
 {
-    m_factories[std::string(kind)][std::string(name)] = std::move(make);
+    if (!m_factories[std::string(kind)].try_emplace(std::string(name), std::move(make)).second)
+        fail("the {} {} is registered twice", kind, name);
+}
+
+void module_registry::take_placeholder(std::string_view kind, std::string_view name)
+{
+    if (!m_placeholders.contains(fmt::format("{} {}", kind, name)))
+        fail("there is no stand-in {} {} to replace", kind, name);
+    remove(kind, name);
+}
+
+void module_registry::remove(std::string_view kind, std::string_view name)
+{
+    if (auto* of_kind = find_in(m_factories, kind))
+        if (const auto found = of_kind->find(name); found != of_kind->end())
+            of_kind->erase(found);
+    m_placeholders.erase(fmt::format("{} {}", kind, name));
 }
 
 const module_registry::factory* module_registry::find_factory(std::string_view kind, std::string_view name) const

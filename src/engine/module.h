@@ -46,10 +46,33 @@ private:
 class module_registry {
 public:
     /// Each instance is constructed from copies of `args`: near-copies of a window are one class with a descriptor.
+    /// A name is registered once for its kind: a second is an error.
     template <class Module, class... Args>
     void add(std::string_view name, Args... args)
     {
         add(Module::kind, name, [args...]() -> hosted_module* { return new Module(args...); });
+    }
+    /// A stand-in that the host may replace under its name (`replace_placeholder`), such as the engine's windows that
+    /// a real engine draws natively.
+    template <class Module, class... Args>
+    void add_placeholder(std::string_view name, Args... args)
+    {
+        add<Module>(name, args...);
+        m_placeholders.emplace(std::string(Module::kind) + " " + std::string(name));
+    }
+    /// The host's own module under the name of a stand-in (`add_placeholder`), once; any other name is an error.
+    template <class Module, class... Args>
+    void replace_placeholder(std::string_view name, Args... args)
+    {
+        take_placeholder(Module::kind, name);
+        add<Module>(name, args...);
+    }
+
+    /// Takes the registration of that module's kind back, so that another may take its name; what runs of it goes on.
+    template <class Module>
+    void remove(std::string_view name)
+    {
+        remove(Module::kind, name);
     }
 
     /// A new instance that is not running yet. An unknown name gives null and a log line.
@@ -82,6 +105,8 @@ private:
     };
 
     void add(std::string_view kind, std::string_view name, factory make);
+    void take_placeholder(std::string_view kind, std::string_view name);
+    void remove(std::string_view kind, std::string_view name);
     const factory* find_factory(std::string_view kind, std::string_view name) const;
     hosted_module* create(std::string_view kind, std::string_view name) const;
     template <class Hook>
@@ -90,6 +115,8 @@ private:
     name_map<name_map<factory>> m_factories;
     std::vector<running_module> m_running;
     std::set<std::string, std::less<>> m_started;
+    /// "kind name" of each stand-in that may still be replaced.
+    std::set<std::string, std::less<>> m_placeholders;
 };
 
 /// A module without a widget: a feature manager, a message checker, a notification listener.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/error.h"
+
 #include <algorithm>
 #include <concepts>
 #include <string_view>
@@ -34,5 +36,14 @@ struct plugged_interface {
 /// What `engine::plug_in` takes: an interface that carries its own mark.
 template <class Interface>
 concept pluggable = std::same_as<typename Interface::plugged_type, Interface>;
+
+/// Sets a service's link to the device: null withdraws it, and a link over a live one is an error that names it.
+template <class Link>
+void plug_link(Link*& slot, Link* link, std::string_view name)
+{
+    if (slot && link)
+        fail("{} is plugged in twice", name);
+    slot = link;
+}
 
 } // namespace city

@@ -28,7 +28,7 @@ void furniture_workshop_upgrade::fill_next_stage(const object_info& next)
             conlog("[furniture_workshop_upgrade] Cant find item {}", type_name);
     }
     fill_unlocked_items();
-    child("info_button").set_action([this] { info_button_action(); });
+    child("info_button").set_action([this] { show_upgrade_info(); });
 }
 
 void furniture_workshop_upgrade::fill_unlocked_items() const
@@ -52,7 +52,7 @@ void furniture_workshop_upgrade::show_item(std::string_view tag, const object_in
     ui_utils::set_picture(shown.show().child("texture"), item.shop_image_path);
 }
 
-void furniture_workshop_upgrade::info_button_action() const
+void furniture_workshop_upgrade::show_upgrade_info() const
 {
     show_dialog(furniture_workshop_upgrade_info_name, factory_upgrade_info_params{m_next, new_produce_items});
 }

@@ -21,7 +21,7 @@ private:
     void fill_next_stage(const object_info& next) override;
     void fill_unlocked_items() const;
     void show_item(std::string_view tag, const object_info& item) const;
-    void info_button_action() const;
+    void show_upgrade_info() const;
 
     const object_info* m_next = nullptr;
     std::vector<const object_info*> new_produce_items;

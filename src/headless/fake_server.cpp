@@ -85,6 +85,28 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
+/// A command goes out only with the keys that its registration declares, or that the clan adds to any command. Where
+/// both the engine and a feature have the name, either's declaration will do.
+void check_declared_keys(const wire_command& command)
+{
+    const command_processor& processor = framework().cmd_processor();
+    std::vector<const command_keys*> declared;
+    for (const command_keys* keys : {processor.native_command_keys(command.name),
+             processor.hooks.declared_keys ? processor.hooks.declared_keys(command.name) : nullptr})
+        if (keys)
+            declared.push_back(keys);
+    if (declared.empty())
+        return;
+    for (const auto& [key, value] : command.params.all()) {
+        if (contains(keys_added_on_the_way_out, key) ||
+            std::ranges::any_of(declared, [&](const command_keys* keys) { return keys->declares(key); }))
+            continue;
+        const std::string& described = declared.front()->describe();
+        report_fault("{} goes out with {}, which it does not declare: it declares {}", command.name, key,
+            described.empty() ? "no keys" : described);
+    }
+}
+
 } // namespace
 
 fake_server::fake_server()
@@ -188,6 +210,7 @@ state_node fake_server::transmit(state_node node) const
 
 void fake_server::send(const wire_command& command)
 {
+    check_declared_keys(command);
     m_received.push_back(command);
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });

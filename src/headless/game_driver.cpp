@@ -30,6 +30,7 @@ game_driver::game_driver(game_setup setup)
         m_setup.add_own_responders(m_server);
     if (m_setup.watch_refusals)
         m_refusals.emplace(m_server);
+    m_engine.check_plugs();
 }
 
 game_driver::~game_driver()

@@ -170,7 +170,7 @@ private:
     static void focus_on_percent(double x, double y);
 
     // Touches and the outcome of a tap.
-    void on_touch(double x, double y, lumo_touch_action action);
+    void on_touch_down(double x, double y, lumo_touch_action action);
     void on_touch_up(double x, double y);
     void user_marker_animation_callback();
     void go_to_event_marker();

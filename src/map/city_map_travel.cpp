@@ -189,10 +189,10 @@ void city_map_dlg::handle_touch(const touch_event& touch)
     if (touch.action == touch_action_release)
         on_touch_up(point.x, point.y);
     else
-        on_touch(point.x, point.y, touch.action);
+        on_touch_down(point.x, point.y, touch.action);
 }
 
-void city_map_dlg::on_touch(double, double, lumo_touch_action)
+void city_map_dlg::on_touch_down(double, double, lumo_touch_action)
 {
     cloud_position();
     m_touch = true;

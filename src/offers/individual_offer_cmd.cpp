@@ -37,7 +37,7 @@ vorn_cmd_local_status individual_offer_action_init(const command_params&, local_
 
 void individual_offer_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, individual_offer_action_init);
+    city_scriptable_commands().add_command(wire_name, "", individual_offer_action_init);
 }
 
 void run_individual_offer_cmd(callback on_success, callback on_error)

@@ -34,7 +34,7 @@ vorn_cmd_local_status starter_pack_action_init(const command_params&, local_stat
 
 void starter_pack_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, starter_pack_action_init);
+    city_scriptable_commands().add_command(wire_name, "", starter_pack_action_init);
 }
 
 void run_starter_pack_cmd()

@@ -30,7 +30,7 @@ void parts_factory_upgrade::fill_next_stage(const object_info& next)
     }
     fill_unlocked_parts();
     if (const widget info = find_child("info_button"))
-        info.set_action([this] { info_button_action(); });
+        info.set_action([this] { show_upgrade_info(); });
 }
 
 void parts_factory_upgrade::fill_unlocked_parts() const
@@ -54,7 +54,7 @@ void parts_factory_upgrade::show_part(std::string_view tag, const object_info& p
     ui_utils::set_picture(shown.show().child("texture"), part.shop_image_path);
 }
 
-void parts_factory_upgrade::info_button_action() const
+void parts_factory_upgrade::show_upgrade_info() const
 {
     show_dialog(m_chain.parts_factory_upgrade_info, factory_upgrade_info_params{m_next, new_produce_items});
 }

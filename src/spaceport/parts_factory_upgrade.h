@@ -19,7 +19,7 @@ private:
     void fill_next_stage(const object_info& next) override;
     void fill_unlocked_parts() const;
     void show_part(std::string_view tag, const object_info& part) const;
-    void info_button_action() const;
+    void show_upgrade_info() const;
 
     const chain_descriptor& m_chain;
     const object_info* m_next = nullptr;

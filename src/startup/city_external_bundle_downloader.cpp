@@ -46,8 +46,7 @@ std::vector<int> stored_full_bundles(int newest)
         }
     }
     std::ranges::sort(versions, std::greater{});
-    const auto [first, last] = std::ranges::unique(versions);
-    versions.erase(first, last);
+    versions.erase(std::unique(versions.begin(), versions.end()), versions.end());
     return versions;
 }
 

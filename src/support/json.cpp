@@ -1,6 +1,7 @@
 #include "support/json.h"
 
 #include "support/error.h"
+#include "support/json_reader.h"
 #include "support/text.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,94 @@ bool is_too_deep(std::string_view text)
     }
     return depth > max_depth;
 }
+
+/// Tells a reader the parser's events. Inside an object or array that the reader takes whole, the events build it,
+/// as the parser would build the document, and the reader is given it at its end.
+class reader_events {
+public:
+    explicit reader_events(json_reader& reader) : m_reader(reader) {}
+
+    bool null() { return whole(json()); }
+    bool boolean(bool value) { return whole(json(value)); }
+    bool number_integer(json::number_integer_t value) { return whole(json(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return whole(json(value)); }
+    bool number_float(json::number_float_t value, const std::string&) { return whole(json(value)); }
+    bool binary(json::binary_t&) { return false; }
+    bool string(std::string& value)
+    {
+        if (m_held.empty())
+            m_reader.on_text(value);
+        else
+            put(json(std::move(value)));
+        return true;
+    }
+    bool key(std::string& name)
+    {
+        if (m_held.empty())
+            return m_reader.on_key(name) || stop("the reader stopped at the key");
+        m_held.back().key = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) { return start(json::object(), m_held.empty() && m_reader.on_object_start()); }
+    bool start_array(std::size_t) { return start(json::array(), m_held.empty() && m_reader.on_array_start()); }
+    bool end_object() { return end(); }
+    bool end_array() { return end(); }
+    bool parse_error(std::size_t, const std::string&, const json::exception& failure) { return stop(failure.what()); }
+
+    std::string& problem() { return m_problem; }
+
+private:
+    bool stop(std::string problem)
+    {
+        m_problem = std::move(problem);
+        return false;
+    }
+
+    struct held {
+        json value;
+        std::string key;
+    };
+
+    bool whole(json value)
+    {
+        put(std::move(value));
+        return true;
+    }
+
+    void put(json value)
+    {
+        if (m_held.empty())
+            return m_reader.on_value(json_view(&value));
+        held& into = m_held.back();
+        if (into.value.is_array())
+            into.value.push_back(std::move(value));
+        else
+            into.value[into.key] = std::move(value);
+    }
+
+    bool start(json empty, bool is_told)
+    {
+        if (!is_told)
+            m_held.push_back({std::move(empty), {}});
+        return true;
+    }
+
+    bool end()
+    {
+        if (m_held.empty()) {
+            m_reader.on_end();
+            return true;
+        }
+        json done = std::move(m_held.back().value);
+        m_held.pop_back();
+        put(std::move(done));
+        return true;
+    }
+
+    json_reader& m_reader;
+    std::vector<held> m_held;
+    std::string m_problem;
+};
 
 } // namespace
 
@@ -239,6 +328,20 @@ std::optional<json_value> json_value::parse(std::string_view text, std::string* 
     if (problem)
         *problem = std::move(reason);
     return std::nullopt;
+}
+
+bool read_json(std::string_view text, json_reader& reader, std::string* problem)
+{
+    std::string reason = "nested too deep";
+    if (!is_too_deep(text)) {
+        reader_events events(reader);
+        if (json::sax_parse(text, &events))
+            return true;
+        reason = std::move(events.problem());
+    }
+    if (problem)
+        *problem = std::move(reason);
+    return false;
 }
 
 json_value json_value::parse_document(std::string_view text, std::string_view file)

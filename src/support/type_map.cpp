@@ -1,5 +1,7 @@
 #include "support/type_map.h"
 
+#include "support/error.h"
+
 namespace city {
 
 void type_map::clear()
@@ -8,8 +10,8 @@ void type_map::clear()
         const entry last = m_entries.back();
         m_entries.pop_back();
         // What ends before it stays to be found while this one ends.
-        const auto earlier = std::find_if(
-            m_entries.rbegin(), m_entries.rend(), [&](const entry& each) { return each.key == last.key; });
+        const auto earlier =
+            std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const entry& each) { return each.key == last.key; });
         if (earlier == m_entries.rend())
             m_latest.erase(last.key);
         else
@@ -27,6 +29,11 @@ void* type_map::find(type_key key) const
 
 void type_map::put(type_key key, void* value, void (*destroy)(void*))
 {
+    if (value && find(key)) {
+        if (destroy)
+            destroy(value);
+        fail("a value of that type is already there");
+    }
     m_entries.push_back({key, value, destroy});
     m_latest[key] = value;
 }

@@ -11,7 +11,8 @@ inline constexpr char type_marker = 0;
 template <class T>
 inline constexpr type_key key_of = &type_marker<T>;
 
-/// At most one value of each type, destroyed in reverse order of arrival.
+/// At most one value of each type, destroyed in reverse order of arrival. A value comes only where none of its type is
+/// listed: a second over a live one is an error, and one that somebody else owns is taken off the list first.
 class type_map {
 public:
     type_map() = default;

@@ -336,7 +336,7 @@ TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
         std::string get_first_factory_quest_tag() const override { return tag; }
         std::string tag = "fin_workroom";
     } location;
-    m_engine.plug_in<seasonal_location>(&location);
+    stand_in_plug<seasonal_location>(&location);
 
     play(R"(quests {"tutorial": {"59201": {"script": "boosters_tutorial_custom_script", "next": 59202},
                                  "59202": {"script": "boosters_tutorial_custom_script"}}}

@@ -156,7 +156,7 @@ TEST_F(road_prizes_manager_test, the_board_is_queued_only_at_the_first_state_ins
         SCOPED_TRACE(json);
         road_prizes_manager fresh;
         state_node state = state_node::from_json("", json_value::parse(R"({"country": {}})")->view());
-        const auto parse = [&] {
+        const auto parse = [&, &json = json] {
             state.find("country")->set_attribute("road_prizes", json);
             const int before = m_engine.message_queue().size();
             fresh.parse_game_state(state);

@@ -123,9 +123,12 @@ TEST_F(manager_test, members_of_a_clan_take_part_with_their_points_and_the_playe
     play("include ../../scenarios/clans_competitions/competitions.steps");
     play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley",
         "users": {"1001": {"role": 2, "cn_info": {"58": 10}}, "2002": {"role": 0, "cn_info": {"57": 4}}}}]}}})");
-    const auto participants = manager().get_participants_for_active_competition_info();
+    // The clan screens ask through the service that the neighbourhood sees.
+    const neighborhood::clans_competitions_service& service = manager();
+    const auto participants = service.get_participants_for_active_competition_info({});
     EXPECT_EQ(participants.at("1001"), (participant_info{.rating_exp = 25, .is_participating = true}));
     EXPECT_EQ(participants.at("2002"), (participant_info{}));
+    EXPECT_EQ(service.get_participants_for_active_competition_info("7"), participants);
 
     // Without the own clan's group entry, another clan is still listed; the own clan is not.
     play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {"states": {"58": {"state": 0}},

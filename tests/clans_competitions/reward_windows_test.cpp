@@ -23,7 +23,7 @@ class reward_windows_test : public game_test {
 protected:
     reward_windows_test()
     {
-        framework().modules().add<reward_window>(ui_clans_competition_place_reward_dlg);
+        stand_in_module<reward_window>(ui_clans_competition_place_reward_dlg);
         play("include ../../scenarios/clans_competitions/competitions.steps");
     }
 

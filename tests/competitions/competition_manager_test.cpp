@@ -295,7 +295,7 @@ struct rating_up_window final : dialog, rating_up_dlg_params {};
 TEST_F(competition_manager_test, a_place_gain_marks_the_passed_rows_and_queues_the_types_window)
 {
     // Railway windows come with the railway; any window of the name will do.
-    framework().modules().add<rating_up_window>("railway_competition_rating_up_dlg");
+    stand_in_module<rating_up_window>("railway_competition_rating_up_dlg");
     load(R"([{"id": 7401, "rating": 7}, {"id": 7402, "rating": 100}])");
     const competition_slot slot = manager.get_railway_competition_data();
 

@@ -162,8 +162,8 @@ private:
 
 TEST_F(event_pages_test, pages_of_other_features_plug_in_by_module_name)
 {
-    framework().modules().add<counting_page>("new_year_2019_rewards_page");
-    framework().modules().add<counting_page>("new_snowville_events_page");
+    stand_in_module<counting_page>("new_year_2019_rewards_page");
+    stand_in_module<counting_page>("new_snowville_events_page");
     play(R"(quests {"quests": {
         "8660": {"event": "santa_village_event", "competition_id": 8610, "lifetime": 3600, "sort_order": 5,
           "field_updates": {"competition_link_quest_id": 8610, "room_id": 110}},
@@ -202,7 +202,7 @@ class promo_window final : public dialog, public event_id_param {
 
 TEST_F(event_pages_test, a_promo_named_in_the_preferences_opens_once_in_place_of_a_running_event)
 {
-    framework().modules().add<promo_window>("lost_island_promo_dlg");
+    stand_in_module<promo_window>("lost_island_promo_dlg");
     play(R"(quests {"quests": {
         "8680": {"event": "tidal_fair", "competition_id": 8610, "lifetime": 3600,
           "field_updates": {"competition_link_quest_id": 8610}}},

@@ -155,7 +155,7 @@ TEST_F(building_window_test, a_shortage_marks_the_plates_and_stops_the_upgrade)
 
 TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
 {
-    framework().modules().add<foraging_panel>("sample_panel");
+    stand_in_module<foraging_panel>("sample_panel");
     framework().modules().add<sample_balance>("sample_balance");
     place_mill(100);
     play(R"(
@@ -178,7 +178,7 @@ TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
 TEST_F(
     building_window_test, the_window_builds_the_panel_before_filling_it_and_an_upgrade_without_materials_has_no_arrow)
 {
-    framework().modules().add<noting_panel>("sample_panel");
+    stand_in_module<noting_panel>("sample_panel");
     noting_panel::calls.clear();
     play(R"(
         type kiln_1 {"type_id": 944, "description": "Kiln", "produce": "kiln_2", "scripts": {"upgrade_panel": "sample_panel"}}

@@ -18,10 +18,11 @@ using core_commands = game_test;
 TEST_F(core_commands, a_command_is_processed_as_of_its_own_time_when_it_has_one)
 {
     std::vector<millis> seen;
-    city_scriptable_commands().add_command("stamp", [&](const command_params&, local_state& state, delegate_obj_info&) {
-        seen.push_back(state.get_processing_time_ms());
-        return cmd_local_processed_not_need_send;
-    });
+    city_scriptable_commands().add_command(
+        "stamp", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            seen.push_back(state.get_processing_time_ms());
+            return cmd_local_processed_not_need_send;
+        });
     vorn_scriptable_command early("stamp");
     early.time_to_process = 1234;
     schedule(early);
@@ -33,14 +34,14 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
 {
     auto& registry = city_scriptable_commands();
     registry.add_command(
-        "wave", [](auto&...) { return cmd_local_error_processing; }, true);
+        "wave", "", [](auto&...) { return cmd_local_error_processing; }, true);
     EXPECT_TRUE(registry.can_exec_on_friend_field("wave"));
-    registry.add_command("wave", [](auto&...) { return cmd_local_processed_not_need_send; });
+    registry.add_command("wave", "", [](auto&...) { return cmd_local_processed_not_need_send; });
     EXPECT_FALSE(registry.can_exec_on_friend_field("wave"));
     EXPECT_FALSE(registry.can_exec_on_friend_field("unknown"));
-    registry.add_command("clan_join", {}, [](std::string_view) { return ADD_FAILURE(), false; });
+    registry.add_command("clan_join", "", {}, [](std::string_view) { return ADD_FAILURE(), false; });
     EXPECT_TRUE(registry.can_exec_on_friend_field("clan_join"));
-    registry.add_command("blank", {});
+    registry.add_command("blank", "", {});
 
     for (const auto* name : {"wave", "unknown", "blank"})
         schedule(vorn_scriptable_command(name));
@@ -48,7 +49,7 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
     EXPECT_EQ(last_refusal(), "");
 
     int asked = 0;
-    registry.add_command("put", [&](auto&...) { return ++asked, cmd_local_processed; });
+    registry.add_command("put", "", [&](auto&...) { return ++asked, cmd_local_processed; });
     schedule(vorn_command::native("put", {{"item_id", cottage}}));
     EXPECT_EQ(asked, 0) << "the engine's own command of that name keeps its own rules";
     schedule(vorn_scriptable_command("put"));
@@ -153,8 +154,8 @@ struct clan_steps : generated_quests_command_processing, neighborhood_command_pr
 TEST_F(core_commands, outgoing_commands_get_the_object_then_the_quests_then_the_clan)
 {
     auto& clan = m_engine.add_component<clan_steps>();
-    m_engine.plug_in<generated_quests_command_processing>(&clan);
-    m_engine.plug_in<neighborhood_command_processing>(&clan);
+    stand_in_plug<generated_quests_command_processing>(&clan);
+    stand_in_plug<neighborhood_command_processing>(&clan);
 
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"apply", "1", "item_id=1 object_klass=reed_cottage quests=1 clan=1"},

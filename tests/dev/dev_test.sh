@@ -54,6 +54,7 @@ expect 2 "run takes scenario FILEs, - and -v, not '--no_such_option'" -- run --n
 expect 2 "run takes scenario FILEs, - and -v, not '-x'" -- run -x scenarios/tour.scenario
 expect 2 "boo* has no tests and no scenarios" -- test 'boo*'
 expect 2 "no_such_folder has no tests and no scenarios" -- sanitize no_such_folder
+expect 2 "no_such_folder has no tests and no scenarios" -- clang no_such_folder
 expect 2 "checks one FOLDER or all, not boosters map" -- test boosters map
 expect 2 "bench passes only the benchmarks' options" -- bench --no_such_option
 expect 2 "bench passes only the benchmarks' options" -- bench --benchmark_no_such_option

@@ -10,6 +10,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/notifications.h"
 #include "engine/packages.h"
+#include "engine/recording_links.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/windows.h"
@@ -57,6 +58,8 @@ protected:
         });
         processor().set_server_link(this);
         processor().set_watcher(this);
+        m_engine.plug_in<file_api>(&m_documents);
+        m_engine.plug_in<device_effects>(&m_effects);
         m_engine.plug_in<text_measure>(&m_text);
         m_engine.notify_center().subscribe(m_hearing,
             [this](const notification& event) { m_notified.push_back(event.provider_id + " " + event.event_id); });
@@ -195,7 +198,7 @@ protected:
     /// Processes a command with these rules.
     void run(const std::function<void(local_state&)>& rules, vorn_cmd_local_status status = cmd_local_processed)
     {
-        processor().add_native_command("trial", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        processor().add_native_command("trial", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
             rules(state);
             return status;
         });
@@ -209,6 +212,9 @@ protected:
     std::vector<std::string> take_steps() { return std::exchange(m_steps, {}); }
 
     half_em_text m_text;
+    /// The documents and the device's effects, which outlast the engine.
+    held_documents m_documents;
+    recording_effects m_effects;
     std::vector<std::string> m_steps;
     std::vector<wire_command> m_sent;
     /// "provider event" of each notification, in the order they were fired.

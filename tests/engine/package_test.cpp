@@ -40,7 +40,7 @@ TEST(package, a_mistake_in_it_names_its_file)
             "layouts/two/x.json: the layout is also in layouts/one/x.json"},
     };
     for (const auto& [package, message] : mistakes)
-        EXPECT_THAT([&] { engine{package}; }, testing::ThrowsMessage<error>(HasSubstr(message))) << message;
+        EXPECT_THAT([&package = package] { engine{package}; }, testing::ThrowsMessage<error>(HasSubstr(message))) << message;
 }
 
 /// An archive of the texts by name, as bytes.
@@ -69,8 +69,7 @@ using documents_test = bare_game;
 
 TEST_F(documents_test, an_archive_is_read_and_unpacked_through_the_documents_service)
 {
-    held_documents held;
-    framework().plug_in<file_api>(&held);
+    held_documents& held = m_documents;
     held.files["help.zip"] = archive_of({{"a/b.txt", "text"}, {"top.txt", "top"}});
     held.folders.insert("content");
     EXPECT_TRUE(zip_api::extract_files("help.zip", "content"));
@@ -82,7 +81,6 @@ TEST_F(documents_test, an_archive_is_read_and_unpacked_through_the_documents_ser
     EXPECT_FALSE(held.files.contains("content/fine.txt"));
     EXPECT_TRUE(logged("bad.zip holds an entry that leaves its folder: ../evil.txt"));
     EXPECT_FALSE(zip_api::extract_files("missing.zip", "content"));
-    framework().plug_in<file_api>(nullptr);
 }
 
 } // namespace

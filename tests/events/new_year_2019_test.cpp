@@ -78,7 +78,7 @@ protected:
     explicit new_year_board_test(std::string_view preparation = "") : game_test(preparation)
     {
         play("set room 115\nplace bali_workroom_1");
-        m_engine.plug_in<christmas_warehouse_capacity>(&warehouse);
+        stand_in_plug<christmas_warehouse_capacity>(&warehouse);
     }
     ~new_year_board_test() override { m_engine.plug_in<christmas_warehouse_capacity>(nullptr); }
 
@@ -623,7 +623,7 @@ TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
         std::vector<store_item> get_store_items() const override { return {}; }
         amount capacity = 5;
     } warehouse;
-    m_engine.plug_in<christmas_warehouse_capacity>(&warehouse);
+    stand_in_plug<christmas_warehouse_capacity>(&warehouse);
     play("type ny_toy_contract {\"type_id\": 41590, \"produce_model\": \"ny_toy_bear\", \"drops\": {\"pick\": "
          "{\"ny_toy_bear\": 5, \"coins\": 9}}}\n"
          "type ny_test_workroom {\"type_id\": 41591, \"kind\": \"vorn_factory_with_queue_base\"}\n"

@@ -1,6 +1,6 @@
 #include "harness/game_test.h"
 
-#include "app/features.h"
+#include "features/register.h"
 #include "engine/model/game_state.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
@@ -44,11 +44,11 @@ std::string from_checkout_root(std::string_view file)
 
 } // namespace
 
-void game_test::play(std::string_view lines, std::source_location caller)
+void game_test::play(std::string_view lines, const char* file, int line)
 {
     headless::scenario_player player(*m_driver);
     player.leave_untaken_replies_to_caller();
-    player.play(lines, from_checkout_root(caller.file_name()), static_cast<int>(caller.line()));
+    player.play(lines, from_checkout_root(file), line);
 }
 
 void game_test::tap(const widget& target)

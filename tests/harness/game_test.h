@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/module.h"
 #include "engine/ui/widget.h"
 
 #include <gtest/gtest.h>
-#include <source_location>
 
 namespace city {
 
@@ -21,8 +21,8 @@ protected:
     explicit game_test(std::string_view preparation = "");
     ~game_test() override;
 
-    /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test.
-    void play(std::string_view lines, std::source_location caller = std::source_location::current());
+    /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test, naming the caller's file and line.
+    void play(std::string_view lines, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     /// A finger's press and release at the middle of the widget, then a turn.
     void tap(const widget& target);
@@ -54,5 +54,21 @@ protected:
     const std::unique_ptr<headless::game_driver> m_driver;
     engine& m_engine;
 };
+
+/// The test's own module under the name of one that the game registered, which it takes back first.
+template <class Module, class... Args>
+void stand_in_module(std::string_view name, Args... args)
+{
+    framework().modules().remove<Module>(name);
+    framework().modules().add<Module>(name, args...);
+}
+
+/// The test's own implementation in place of the one that the game plugged in, which it withdraws first.
+template <pluggable Interface>
+void stand_in_plug(std::type_identity_t<Interface>* own)
+{
+    framework().plug_in<Interface>(nullptr);
+    framework().plug_in<Interface>(own);
+}
 
 } // namespace city

@@ -62,7 +62,7 @@ callback refuse_too_late(callback change)
 {
     return [change] {
         framework().cmd_processor().add_native_command(
-            "leaky", [change](const auto&, auto&, auto&) -> vorn_cmd_local_status {
+            "leaky", "", [change](const auto&, auto&, auto&) -> vorn_cmd_local_status {
                 change();
                 fail("no");
             });
@@ -73,7 +73,7 @@ callback refuse_too_late(callback change)
 /// A button that looks at the price, over a rule that does not.
 void spend_unchecked()
 {
-    framework().cmd_processor().add_native_command("spend", [](const auto&, auto& state, auto&) {
+    framework().cmd_processor().add_native_command("spend", "", [](const auto&, auto& state, auto&) {
         state.gold -= 10;
         return cmd_local_processed;
     });
@@ -84,7 +84,7 @@ void spend_unchecked()
 /// A button that sends a sound count, over a rule that changes the city before it looks at the count.
 void count_too_late()
 {
-    framework().cmd_processor().add_native_command("count", [](const command_params& params, auto&, auto&) {
+    framework().cmd_processor().add_native_command("count", "count=N", [](const command_params& params, auto&, auto&) {
         game().city_name += "!";
         params.integer("count", 1, 5);
         game().city_name.pop_back();
@@ -96,7 +96,7 @@ void count_too_late()
 /// The command that a scenario schedules to have an answer to damage.
 void add_ping(engine& host)
 {
-    host.cmd_processor().add_native_command("ping", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+    host.cmd_processor().add_native_command("ping", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
 }
 
 void ask_forever()
@@ -158,7 +158,7 @@ callback take_once(bool is_checked)
 {
     return [is_checked] {
         const widget button = desktop().child("trap");
-        framework().cmd_processor().add_native_command("take", [=](const auto&, auto&, auto&) {
+        framework().cmd_processor().add_native_command("take", "item_id=ID", [=](const auto&, auto&, auto&) {
             if (is_checked && !button.active())
                 fail("taken");
             return cmd_local_processed;
@@ -188,11 +188,11 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
 game_setup stale_store(bool redraws_by_the_rule)
 {
     return {[redraws_by_the_rule](engine& host) {
-        host.cmd_processor().add_native_command("earn", [](const auto&, local_state& state, auto&) {
+        host.cmd_processor().add_native_command("earn", "", [](const auto&, local_state& state, auto&) {
             state.gold += 10;
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("buy", [](const auto&, local_state& state, auto&) {
+        host.cmd_processor().add_native_command("buy", "", [](const auto&, local_state& state, auto&) {
             if (state.gold < 10)
                 fail("not enough gold");
             state.gold -= 10;
@@ -227,7 +227,7 @@ TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_
 game_setup claim_once(const callback& mark_on_refusal)
 {
     return {[mark_on_refusal](engine&) {
-        framework().cmd_processor().add_native_command("claim", [](const auto&, auto&, auto&) {
+        framework().cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) {
             if (desktop().find_child("claimed"))
                 fail("claimed");
             return cmd_local_processed;
@@ -291,12 +291,12 @@ game_setup quest_that_asks_itself()
                     country.set_attribute("rewards", fmt::format("{}", kept->rewards));
                 },
         });
-        host.cmd_processor().add_native_command("quest_complete", [kept](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("quest_complete", "", [kept](const auto&, auto&, auto&) {
             if (std::exchange(kept->is_asked, true))
                 fail("the reward has been asked for");
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("next_quest", [kept](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("next_quest", "", [kept](const auto&, auto&, auto&) {
             if (!std::exchange(kept->is_asked, false))
                 fail("the reward has not been asked for");
             return cmd_local_processed;
@@ -333,7 +333,7 @@ game_setup board_that_refreshes(bool counts_unchecked, opening opens = opening::
                                            country.set_attribute("orders", fmt::format("{}", kept->orders));
                                            country.set_attribute("asks", fmt::format("{}", kept->asks));
                                        }});
-        host.cmd_processor().add_native_command("refresh", [=](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("refresh", "", [=](const auto&, auto&, auto&) {
             kept->asks += counts_unchecked;
             return cmd_local_processed;
         });
@@ -397,8 +397,8 @@ TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_
         result_of(check_random_play, board_that_refreshes(false, opening::on_next_tick), bare_game, games).failures,
         Each(Not(HasSubstr("as if never sent"))));
     EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, opening::by_tap), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh, with "),
-            HasSubstr("/country/orders: "))));
+        Contains(AllOf(
+            HasSubstr("as if never sent: after the server refused refresh, with "), HasSubstr("/country/orders: "))));
 }
 
 /// What sends a claim, whose refusal leaves a mark.
@@ -411,8 +411,8 @@ game_setup claim_after(claim_cause cause)
 {
     return {[cause](engine& host) {
         const auto taken = [](const auto&, auto&, auto&) { return cmd_local_processed; };
-        host.cmd_processor().add_native_command("claim", taken);
-        host.cmd_processor().add_native_command("ask", taken);
+        host.cmd_processor().add_native_command("claim", "", taken);
+        host.cmd_processor().add_native_command("ask", "", taken);
         const callback mark = [] { game().city_name += "*"; };
         const callback claim = [mark] { schedule(vorn_command::native("claim"), {}, mark); };
         if (cause == claim_cause::timer || cause == claim_cause::answer_to_a_timer) {
@@ -515,7 +515,7 @@ game_setup with_video(bool moves_on)
         static one_video manager;
         manager = one_video(moves_on);
         find_ad_monetization()->set_scripting(&manager, [] { return false; });
-        host.cmd_processor().add_native_command("pick_bubble", [](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("pick_bubble", "", [](const auto&, auto&, auto&) {
             if (!manager.is_showing_video("bubbles"))
                 fail("no video of bubbles is being shown");
             return cmd_local_processed;
@@ -548,7 +548,7 @@ game_setup two_slots()
                                            country.set_attribute(
                                                "slots", fmt::format("{},{}", (*slots)[0], (*slots)[1]));
                                        }});
-        host.cmd_processor().add_native_command("load", [=](const command_params& params, auto&, auto&) {
+        host.cmd_processor().add_native_command("load", "slot=N", [=](const command_params& params, auto&, auto&) {
             ++(*slots)[static_cast<std::size_t>(params.integer("slot", 0, 1))];
             return cmd_local_processed;
         });
@@ -603,14 +603,14 @@ game_setup order_and_rush(order_closing closing)
             .parse_game_state = read,
             .parse_server_response = read,
             .save = [is_open](state_node& country) { country.set_attribute("order", *is_open ? "open" : "closed"); }});
-        host.cmd_processor().add_native_command("order", [is_open](const auto&, local_state& state, auto&) {
+        host.cmd_processor().add_native_command("order", "", [is_open](const auto&, local_state& state, auto&) {
             if (*is_open)
                 fail("an order is open already");
             state.keep_values(*is_open);
             *is_open = true;
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("rush", [is_open](const auto&, local_state& state, auto&) {
+        host.cmd_processor().add_native_command("rush", "", [is_open](const auto&, local_state& state, auto&) {
             if (!*is_open)
                 fail("no order is open");
             state.coins += 1;
@@ -627,9 +627,9 @@ game_setup order_and_rush(order_closing closing)
     if (closing != order_closing::by_button)
         setup.add_own_responders = [answer_closes](fake_server& server) {
             server.add_responder("order", [answer_closes](const wire_command&) {
-                return response_from(json_value::parse(answer_closes ? R"({"country": {"order": "closed"}})"
-                                                                     : R"({"country": {"note": "seen"}})")
-                        ->view());
+                return response_from(json_value::parse(
+                    answer_closes ? R"({"country": {"order": "closed"}})" : R"({"country": {"note": "seen"}})")
+                                         ->view());
             });
         };
     return setup;
@@ -655,10 +655,11 @@ TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlie
 game_setup first_of_a_kind()
 {
     return {[](engine& host) {
-        host.cmd_processor().add_native_command("gain", [](const command_params& params, local_state& state, auto&) {
-            state.add_resource(fmt::format("point_{}", params.integer("point", 0, 1000)), 1);
-            return cmd_local_processed;
-        });
+        host.cmd_processor().add_native_command(
+            "gain", "", [](const command_params& params, local_state& state, auto&) {
+                state.add_resource(fmt::format("point_{}", params.integer("point", 0, 1000)), 1);
+                return cmd_local_processed;
+            });
         desktop().create_child({300, 200, 80, 80}).set_tag("gain").set_action([&game = host.game()] {
             int point = 0;
             while (game.get_resource(fmt::format("point_{}", point)) > 0)
@@ -699,16 +700,17 @@ vorn_cmd_local_status take_one_of_load(
 game_setup shipping(bool takes_only_listed)
 {
     return {[takes_only_listed](engine& host) {
-        host.cmd_processor().add_native_command("ship", [=](const command_params& params, local_state& state, auto&) {
-            return take_one_of_load(params, state, [&](const object_info& info) {
-                return !takes_only_listed || info.type_name == "ore_res" || info.type_name == "salt_res";
+        host.cmd_processor().add_native_command(
+            "ship", "resources=TEXT", [=](const command_params& params, local_state& state, auto&) {
+                return take_one_of_load(params, state, [&](const object_info& info) {
+                    return !takes_only_listed || info.type_name == "ore_res" || info.type_name == "salt_res";
+                });
             });
-        });
         for (const auto& [place, item] : {std::pair{0, "ore_res"}, {1, "salt_res"}})
             desktop()
                 .create_child({300.0f + 200 * place, 200, 80, 80})
                 .set_tag(fmt::format("ship_{}", item))
-                .set_action([item] {
+                .set_action([item = item] {
                     schedule(
                         vorn_command::native("ship", {{"resources", fmt::format("{}:1", find_info(item)->type_id)}}));
                 });
@@ -724,8 +726,8 @@ game_setup two_sale_pages(bool asks_the_lists)
             host.cmd_processor().add_storage_sale_list(
                 [listed](const object_info& item) { return item.type_name == listed; });
         if (!asks_the_lists)
-            host.cmd_processor().add_native_command(
-                "sell_barn", [](const command_params& params, local_state& state, auto&) {
+            host.cmd_processor().add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N",
+                [](const command_params& params, local_state& state, auto&) {
                     const std::string klass = params.text("klass");
                     if (!state.have_barn_item(klass, 1))
                         fail("none left");
@@ -744,7 +746,7 @@ game_setup visiting(bool looks_it_up)
 {
     return {[looks_it_up](engine& host) {
         host.cmd_processor().add_native_command(
-            "visit", [looks_it_up](const command_params& params, local_state& state, auto&) {
+            "visit", "item_id=ID", [looks_it_up](const command_params& params, local_state& state, auto&) {
                 const object_id id = params.integer("item_id", 1, std::numeric_limits<object_id>::max());
                 if (looks_it_up && !state.get_game_object_by_id(id))
                     fail("object not found on field with id {}", id);
@@ -764,8 +766,8 @@ game_setup two_transit_stations(bool asks_the_station)
 {
     return {[asks_the_station](engine& host) {
         if (!asks_the_station)
-            host.cmd_processor().add_native_command(
-                "send_resources", [](const command_params& params, local_state& state, auto&) {
+            host.cmd_processor().add_native_command("send_resources", "item_id=ID place=N resources=TEXT vehicle=N",
+                [](const command_params& params, local_state& state, auto&) {
                     const auto vehicle = params.integer("vehicle");
                     if (params.integer("item_id") != vehicle - 1 || (vehicle != 981 && vehicle != 991))
                         fail("not the vehicle's station");
@@ -778,7 +780,7 @@ game_setup two_transit_stations(bool asks_the_station)
             desktop()
                 .create_child({300.0f + 200 * (vehicle / 10 % 2), 200, 80, 80})
                 .set_tag(fmt::format("send_{}", vehicle))
-                .set_action([vehicle, item] {
+                .set_action([vehicle = vehicle, item = item] {
                     const game_object& sent = *field().get_object_by_id(vehicle);
                     schedule(vorn_command::native("send_resources",
                         {{"vehicle", vehicle}, {"place", static_cast<std::int64_t>(sent.position.x)},
@@ -793,7 +795,7 @@ game_setup running_buff(bool is_own_rule)
     return {[is_own_rule](engine& host) {
         if (!is_own_rule)
             host.cmd_processor().add_native_command(
-                "run_buff", [](const command_params& params, local_state& state, auto&) {
+                "run_buff", "item_id=ID", [](const command_params& params, local_state& state, auto&) {
                     if (!state.get_game_object_by_id(params.integer("item_id")))
                         fail("object not found on field with id {}", params.text("item_id"));
                     state.coins += 1;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace city {
@@ -161,8 +162,9 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     const std::string listed = "\n" + testing::internal::GetCapturedStdout();
 
     for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
-             "bubble city_buff_bubble", "command move_to_room", "native_command put",
-             "opener show_craft_object_dlg object=ID [material=TYPE]", "native_command send_bus",
+             "bubble city_buff_bubble", "command move_to_room item_id=ID target_klass=TYPE",
+             "native_command quest_goal_complete quest_id=ID goal=N...", "command craft_board_get_orders",
+             "opener show_craft_object_dlg object=ID [material=TYPE]", "native_command send_bus item_id=ID",
              "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
              "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
              "[room_id=N] [error_description=N] [has_additional_button=true|false] "
@@ -170,8 +172,21 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
         EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)
-        EXPECT_THAT(
-            line, testing::MatchesRegex(line.starts_with("opener ") ? "opener [a-z_0-9]+( [^ ]+)*" : "[a-z_]+ [^ ]+"));
+        EXPECT_THAT(line,
+            testing::MatchesRegex(
+                line.starts_with("opener ") || line.starts_with("command ") || line.starts_with("native_command ")
+                    ? "[a-z_]+ [a-z_0-9]+( [^ ]+)*"
+                    : "[a-z_]+ [^ ]+"));
+}
+
+TEST_F(host_test, a_command_that_goes_out_with_a_key_it_does_not_declare_is_a_fault)
+{
+    EXPECT_EQ(play({write(
+                  "undeclared.scenario", "schedule move_to_room item_id=1 target_klass=island_cottage colour=red\n")}),
+        1);
+    EXPECT_THAT(m_errors,
+        HasSubstr("fault: move_to_room goes out with colour, which it does not declare: it declares "
+                  "item_id=ID target_klass=TYPE"));
 }
 
 TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)
@@ -192,6 +207,46 @@ TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)
             ++count;
         }
     EXPECT_GT(count, 100);
+}
+
+TEST_F(host_test, the_docs_send_each_command_only_with_keys_that_it_declares)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(list_registered({}), 0);
+    std::istringstream listed(testing::internal::GetCapturedStdout());
+    std::map<std::string, std::string, std::less<>> declared;
+    for (std::string line; std::getline(listed, line);)
+        if (line.starts_with("command ") || line.starts_with("native_command ")) {
+            std::istringstream words(line.substr(line.find(' ') + 1));
+            std::string name, keys;
+            words >> name;
+            std::getline(words, keys);
+            declared[name] += keys + " ";
+        }
+    std::ifstream file("docs/scenarios.md");
+    std::istringstream docs(std::string(std::istreambuf_iterator<char>(file), {}));
+    int count = 0;
+    for (std::string line; std::getline(docs, line);) {
+        std::istringstream words(line);
+        std::string word, name;
+        words >> word;
+        if (word == "expect" && (words >> word) && word == "not")
+            words >> word;
+        if (word != "sent" && word != "schedule")
+            continue;
+        if (!(words >> name) || (name == "scriptable" && !(words >> name)) || !declared.contains(name))
+            continue;
+        for (std::string key; words >> key;)
+            if (const std::size_t equals = key.find_first_of("=<>!"); equals != std::string::npos) {
+                const std::string& keys = declared[name];
+                const std::string named = key.substr(0, equals) + "=";
+                EXPECT_TRUE(keys.find(" " + named) != std::string::npos || keys.find("[" + named) != std::string::npos)
+                    << line << "\n"
+                    << name << " declares " << keys;
+                ++count;
+            }
+    }
+    EXPECT_GT(count, 3);
 }
 
 TEST_F(host_test, every_example_of_the_scenario_docs_plays)

@@ -67,11 +67,12 @@ protected:
                     });
                     return cell;
                 }});
-        for (const char* name : {"ping", "ping_all", "one", "two"})
+        for (const auto& [name, keys] :
+            {std::pair("ping", "[a=N]"), {"ping_all", "[kind=TEXT]"}, {"one", ""}, {"two", ""}})
             m_engine.cmd_processor().add_native_command(
-                name, [](const auto&, auto&, auto&) { return cmd_local_processed; });
+                name, keys, [](const auto&, auto&, auto&) { return cmd_local_processed; });
         m_engine.cmd_processor().add_native_command(
-            "refusing", [](const auto&, auto&, auto&) -> vorn_cmd_local_status { fail("it has no contract now"); });
+            "refusing", "", [](const auto&, auto&, auto&) -> vorn_cmd_local_status { fail("it has no contract now"); });
         settle();
     }
 
@@ -349,11 +350,11 @@ TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has
 
 TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it_in_time)
 {
-    m_engine.cmd_processor().add_native_command("dry_pump", [](const auto&, auto&, auto&) {
+    m_engine.cmd_processor().add_native_command("dry_pump", "", [](const auto&, auto&, auto&) {
         errlog("the pump is dry");
         return cmd_local_processed;
     });
-    m_engine.cmd_processor().add_native_command("noting_pump", [](const auto&, auto&, auto&) {
+    m_engine.cmd_processor().add_native_command("noting_pump", "", [](const auto&, auto&, auto&) {
         conlog("the pump is dry");
         return cmd_local_processed;
     });

@@ -115,10 +115,10 @@ TEST_F(marketplace_test, before_any_record_the_tables_read_empty_and_a_publicati
 {
     // A game whose state has not yet brought the node.
     marketplace_scripting_common fresh;
-    m_engine.plug_in<marketplace_scripting>(&fresh);
+    stand_in_plug<marketplace_scripting>(&fresh);
     struct plugged_back {
         marketplace_scripting_common* held;
-        ~plugged_back() { framework().plug_in<marketplace_scripting>(held); }
+        ~plugged_back() { stand_in_plug<marketplace_scripting>(held); }
     } const restore{&m_scripting};
     EXPECT_EQ(fresh.get_json_marketplace_table(), "");
     ASSERT_TRUE(fresh.get_own_marketplace_table_copy());

@@ -26,7 +26,6 @@ protected:
 
 constexpr std::string_view inc_quantity = "inc_quantity_material_touch_widget";
 constexpr std::string_view dec_quantity = "dec_quantity_material_touch_widget";
-constexpr std::string_view inc_price = "inc_quantity_gold_touch_widget";
 constexpr std::string_view dec_price = "dec_quantity_gold_touch_widget";
 
 TEST_F(publish_window_test, the_price_follows_the_quantity_between_one_and_its_whole_worth)

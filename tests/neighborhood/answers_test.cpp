@@ -72,9 +72,9 @@ class clan_answers : public game_test {
 protected:
     clan_answers()
     {
-        framework().modules().add<test_clan_window>(ui_neighborhood_dlg);
-        framework().modules().add<test_gifts_window>(ui_neighborhood_offline_gifts_dlg);
-        framework().plug_in<emblem_model_service>(&m_emblems);
+        stand_in_module<test_clan_window>(ui_neighborhood_dlg);
+        stand_in_module<test_gifts_window>(ui_neighborhood_offline_gifts_dlg);
+        stand_in_plug<emblem_model_service>(&m_emblems);
         play("include ../../scenarios/neighborhood/clan7.steps");
     }
     ~clan_answers() override
@@ -151,7 +151,7 @@ TEST_F(clan_answers, an_empty_answer_empties_the_result_and_is_not_kept)
 TEST_F(clan_answers, the_chat_is_kept_connected_but_not_behind_a_progress_window)
 {
     listed_chat chat;
-    framework().plug_in<chat_service>(&chat);
+    stand_in_plug<chat_service>(&chat);
     framework().turn();
     EXPECT_GT(chat.connect_calls, 0);
     EXPECT_GT(chat.idle_calls, 0);
@@ -315,7 +315,7 @@ TEST_F(clan_answers, a_list_of_clans_merges_into_the_cache_and_is_announced_once
 TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_they_leave)
 {
     test_order_slots slots;
-    framework().plug_in<order_slots_service>(&slots);
+    stand_in_plug<order_slots_service>(&slots);
     manager().on_friend_removed("2002", "7", 1'700'000'123'456);
     settle();
     EXPECT_TRUE(traced("sent update_room").empty()) << "outside the room";
@@ -331,7 +331,7 @@ TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_
 
 TEST_F(clan_answers, the_level_up_check_runs_once_the_initial_state_is_in)
 {
-    framework().modules().add<test_level_up_window>(ui_neighborhood_level_up_dlg);
+    stand_in_module<test_level_up_window>(ui_neighborhood_level_up_dlg);
     play(R"(state {"country": {"neighborhood_exps": "7:90"}})");
     const vorn_scriptable_checker* checker = framework().checkers().find_checker("offline_exp_checker");
     ASSERT_TRUE(checker);

@@ -13,7 +13,7 @@ class clan_chat_bridge : public game_test {
 protected:
     clan_chat_bridge()
     {
-        framework().plug_in<chat_service>(&chat);
+        stand_in_plug<chat_service>(&chat);
         play("include ../../scenarios/neighborhood/clan7.steps");
         chat.common.unread_message_count = 2;
         chat.management.unread_message_count = 3;

@@ -44,8 +44,8 @@ class clan_commands : public game_test {
 protected:
     clan_commands()
     {
-        framework().plug_in<chat_service>(&chat);
-        framework().plug_in<room_building_service>(&room);
+        stand_in_plug<chat_service>(&chat);
+        stand_in_plug<room_building_service>(&room);
         play("include ../../scenarios/neighborhood/clan7.steps");
     }
     ~clan_commands() override

@@ -25,7 +25,7 @@ class clan_experience : public game_test {
 protected:
     clan_experience()
     {
-        framework().modules().add<level_up_window>(ui_neighborhood_level_up_dlg);
+        stand_in_module<level_up_window>(ui_neighborhood_level_up_dlg);
         play(R"(
 config neighborhood_room {"levels": [{"exp": 0}, {"exp": 100}, {"exp": 300}]}
 include ../../scenarios/neighborhood/clan7.steps

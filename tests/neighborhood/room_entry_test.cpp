@@ -33,7 +33,7 @@ protected:
     clan_room()
     {
         play("include ../../scenarios/neighborhood/clan7.steps");
-        framework().plug_in<order_slots_service>(&slots);
+        stand_in_plug<order_slots_service>(&slots);
     }
     ~clan_room() override { framework().plug_in<order_slots_service>(nullptr); }
 

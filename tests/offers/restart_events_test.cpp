@@ -263,8 +263,8 @@ TEST_F(restart_event, a_restart_runs_the_base_quest_for_the_duration_and_forgets
 TEST_F(restart_event, a_restart_whose_command_fails_afterwards_leaves_the_quests_as_they_were_and_restarts_nothing)
 {
     // The restart, with a step after it that fails.
-    city_scriptable_commands().add_command(
-        "restart_event_then_fail", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+    city_scriptable_commands().add_command("restart_event_then_fail", "",
+        [](const command_params& params, local_state& state, delegate_obj_info& services) {
             command_params restart = params;
             restart.set("command", "restart_event");
             city_scriptable_commands().local_proc(restart, state, services);

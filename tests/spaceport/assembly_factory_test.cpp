@@ -77,7 +77,7 @@ TEST_F(assembly_factory_test, the_bubble_shows_the_first_contract_whose_stored_p
 
 TEST_F(assembly_factory_test, the_locked_dialog_opens_the_launch_window_while_the_pads_competition_runs)
 {
-    m_engine.plug_in<research_competition_service>(&m_competition);
+    stand_in_plug<research_competition_service>(&m_competition);
     play("place rocket_assembly_hall id=9780 state=working contract_output=4712 process_end=60000");
     const auto open_locked_dialog = [this] {
         play(R"(tap-object 1

@@ -1,4 +1,4 @@
-#include "app/features.h"
+#include "features/register.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
@@ -10,7 +10,6 @@
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 #include "startup/city_external_bundle_downloader.h"
-#include <source_location>
 
 namespace city {
 namespace {
@@ -39,9 +38,9 @@ protected:
         m_driver.settle();
     }
 
-    void play(std::string_view lines, std::source_location caller = std::source_location::current())
+    void play(std::string_view lines, const char* file = __builtin_FILE(), int line = __builtin_LINE())
     {
-        headless::scenario_player(m_driver).play(lines, caller.file_name(), static_cast<int>(caller.line()));
+        headless::scenario_player(m_driver).play(lines, file, line);
     }
 
     headless::game_driver m_driver{headless::game_setup{register_features}};

@@ -1,3 +1,4 @@
+#include "support/error.h"
 #include "support/type_map.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,18 @@ struct service {
 
 /// Notes, as it ends, the service that it then finds.
 struct watcher {
-    type_map& values;
-    std::vector<int>& seen;
+    watcher(type_map& values, std::vector<int>& seen) : values(values), seen(seen) {}
     ~watcher()
     {
         const service* found = values.find<service>();
         seen.push_back(found ? found->number : -1);
     }
+
+    type_map& values;
+    std::vector<int>& seen;
 };
 
-TEST(type_map, the_latest_value_of_a_type_is_found_and_an_earlier_one_shows_again_as_the_later_ends)
+TEST(type_map, a_value_over_a_live_one_of_its_type_is_refused_and_an_earlier_one_shows_again_as_the_later_ends)
 {
     std::vector<int> seen;
     {
@@ -30,15 +33,20 @@ TEST(type_map, the_latest_value_of_a_type_is_found_and_an_earlier_one_shows_agai
         values.emplace<watcher>(values, seen);
         values.emplace<int>(7);
         service outside{2};
+        EXPECT_THROW(values.refer(&outside), error);
+        EXPECT_THROW(values.emplace<service>(service{4}), error);
+        EXPECT_EQ(values.find<service>()->number, 1);
+        values.refer<service>(nullptr);
+        EXPECT_EQ(values.find<service>(), nullptr);
         values.refer(&outside);
         EXPECT_EQ(values.find<service>(), &outside);
         EXPECT_EQ(*values.find<int>(), 7);
         values.refer<service>(nullptr);
-        EXPECT_EQ(values.find<service>(), nullptr);
         values.emplace<service>(service{3});
         EXPECT_EQ(values.find<service>()->number, 3);
     }
-    // Ending in reverse order of arrival, the watcher no longer finds the later services but the first, which ends after it.
+    // Ending in reverse order of arrival, the watcher no longer finds the later services but the first, which ends
+    // after it.
     EXPECT_EQ(seen, (std::vector<int>{1}));
 }
 

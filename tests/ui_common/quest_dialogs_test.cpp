@@ -66,7 +66,7 @@ using quest_dialogs_test = game_test;
 TEST_F(quest_dialogs_test, find_leads_each_kind_of_goal_its_own_way)
 {
     traced_navigation navigation;
-    framework().plug_in<craft_navigation>(&navigation);
+    stand_in_plug<craft_navigation>(&navigation);
     play(R"(type odd_kiln {"shop_department": "craft_factories", "max_count_tag": "kilns"}
         type odd_ore {"shop_department": "mining_industry_materials"})");
 

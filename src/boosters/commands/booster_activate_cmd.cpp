@@ -46,7 +46,7 @@ bool is_activation_awaited(std::string_view klass)
 
 void booster_activate_init()
 {
-    city_scriptable_commands().add_command(wire_name, booster_activate);
+    city_scriptable_commands().add_command(wire_name, "klass=TYPE apply_to=TEXT", booster_activate);
 }
 
 } // namespace city::boosters

@@ -37,7 +37,7 @@ vorn_scriptable_command create_booster_expire_fake_cmd(std::string_view booster_
 
 void booster_expire_fake_init()
 {
-    city_scriptable_commands().add_command(wire_name, booster_expire_fake);
+    city_scriptable_commands().add_command(wire_name, "booster_type=TEXT apply_to=TEXT", booster_expire_fake);
 }
 
 } // namespace city::boosters

@@ -50,7 +50,8 @@ vorn_scriptable_command create_booster_level_activate_cmd(
 
 void booster_level_activate_init()
 {
-    city_scriptable_commands().add_command(wire_name, booster_level_activate);
+    city_scriptable_commands().add_command(
+        wire_name, "klass=TYPE booster_level=N apply_to=TEXT", booster_level_activate);
 }
 
 } // namespace city::boosters

@@ -83,7 +83,7 @@ vorn_scriptable_command create(std::string_view rewards_string)
 
 void init()
 {
-    city_scriptable_commands().add_command(wire_name, fake_take_rewards);
+    city_scriptable_commands().add_command(wire_name, "rewards=TEXT", fake_take_rewards);
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_fake_take_rewards

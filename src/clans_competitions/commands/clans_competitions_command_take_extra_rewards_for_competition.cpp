@@ -60,7 +60,7 @@ vorn_scriptable_command create(std::string_view cn_number)
 
 void init()
 {
-    city_scriptable_commands().add_command(wire_name, take_extra_rewards);
+    city_scriptable_commands().add_command(wire_name, "cn_number=N", take_extra_rewards);
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_take_extra_rewards_for_competition

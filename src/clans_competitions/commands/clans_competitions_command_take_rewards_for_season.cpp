@@ -156,7 +156,8 @@ vorn_scriptable_command create(
 
 void init()
 {
-    city_scriptable_commands().add_command(wire_name, take_rewards_for_season, [](std::string_view) { return true; });
+    city_scriptable_commands().add_command(wire_name, "cn_season_number=N reward_indexes=N neighborhood_id=ID",
+        take_rewards_for_season, [](std::string_view) { return true; });
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season

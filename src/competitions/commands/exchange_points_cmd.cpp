@@ -126,7 +126,7 @@ vorn_command create_exchange_points_cmd(object_type_id exchange_id, amount excha
 
 void exchange_points_init()
 {
-    city_scriptable_commands().add_command(command_name, exchange_points);
+    city_scriptable_commands().add_command(command_name, "exchange_id=ID exchange_quantity=N", exchange_points);
 }
 
 } // namespace city::competitions

@@ -38,7 +38,7 @@ vorn_command create_set_view_user_top_cache_cmd(std::int64_t competition_id, amo
 
 void set_view_user_top_cache_init()
 {
-    city_scriptable_commands().add_command(command_name, set_view_user_top_cache);
+    city_scriptable_commands().add_command(command_name, "competition_id=ID self_points=N", set_view_user_top_cache);
 }
 
 } // namespace city::competitions

@@ -60,7 +60,6 @@ private:
     std::vector<std::string> m_barn_rewards;
     std::vector<widget> m_animated;
     spaceport::launch_result_ending m_ending{*this};
-    bool m_right_arrow_hidden = false;
 };
 
 } // namespace city::competitions::research

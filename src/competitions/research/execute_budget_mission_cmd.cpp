@@ -285,7 +285,8 @@ vorn_scriptable_command create_execute_budget_mission_cmd(object_id item_id, std
 
 void execute_budget_mission_init()
 {
-    city_scriptable_commands().add_command(execute_budget_mission_name, execute_budget_mission);
+    city_scriptable_commands().add_command(
+        execute_budget_mission_name, "item_id=ID klass=TYPE budget_index=N", execute_budget_mission);
 }
 
 } // namespace city::competitions::research

@@ -145,7 +145,7 @@ vorn_scriptable_command create_gen_additional_missions_cmd(std::string_view mech
 
 void gen_additional_missions_init()
 {
-    city_scriptable_commands().add_command(gen_additional_missions_name, gen_additional_missions);
+    city_scriptable_commands().add_command(gen_additional_missions_name, "name=TEXT", gen_additional_missions);
 }
 
 } // namespace city::competitions::research

@@ -32,17 +32,18 @@ struct unspaced_refusal : error {
 };
 
 /// Every refusal begins with the name of its command.
-void add_command(const char* wire_name, local_proc_func local_proc)
+void add_command(const char* wire_name, command_keys keys, local_proc_func local_proc)
 {
-    city_scriptable_commands().add_command(wire_name, [=](const auto& params, auto& state, auto& services) {
-        try {
-            return local_proc(params, state, services);
-        } catch (const unspaced_refusal& refusal) {
-            fail("[{}_cmd]{}", wire_name, refusal.what());
-        } catch (const error& refusal) {
-            fail("[{}_cmd] {}", wire_name, refusal.what());
-        }
-    });
+    city_scriptable_commands().add_command(
+        wire_name, std::move(keys), [=](const auto& params, auto& state, auto& services) {
+            try {
+                return local_proc(params, state, services);
+            } catch (const unspaced_refusal& refusal) {
+                fail("[{}_cmd]{}", wire_name, refusal.what());
+            } catch (const error& refusal) {
+                fail("[{}_cmd] {}", wire_name, refusal.what());
+            }
+        });
 }
 
 craft_airplane_data& model()
@@ -361,11 +362,12 @@ void get_order_rewards(object_id airplane_id, callback on_complete, callback on_
 
 void add_commands()
 {
-    add_command(generate_order_name, process_generate_order);
-    add_command(put_products_in_slot_name, process_put_products_in_slot);
-    add_command(send_order_name, process_send_order);
-    add_command(force_order_name, process_force_order);
-    add_command(get_order_rewards_name, process_get_order_rewards);
+    add_command(generate_order_name, "airplane=N", process_generate_order);
+    add_command(
+        put_products_in_slot_name, "airplane=N slot_index=N item=TEXT quantity=N", process_put_products_in_slot);
+    add_command(send_order_name, "airplane=N target_country=TEXT", process_send_order);
+    add_command(force_order_name, "airplane=N", process_force_order);
+    add_command(get_order_rewards_name, "airplane=N", process_get_order_rewards);
 }
 
 } // namespace city::craft::craft_airplane_orders_commands

@@ -244,10 +244,10 @@ void complete_order(int index, callback on_complete, callback on_error, amount p
 
 void init(scriptable_commands& registry)
 {
-    registry.add_command(get_orders_name, process_get_orders);
-    registry.add_command(cancel_order_name, process_cancel_order);
-    registry.add_command(skip_cooldown_name, process_skip_cooldown);
-    registry.add_command(complete_order_name, process_complete_order);
+    registry.add_command(get_orders_name, "", process_get_orders);
+    registry.add_command(cancel_order_name, "order=N", process_cancel_order);
+    registry.add_command(skip_cooldown_name, "order=N", process_skip_cooldown);
+    registry.add_command(complete_order_name, "order=N [buy_real=N]", process_complete_order);
 }
 
 } // namespace city::craft::craft_orders_commands

@@ -8,6 +8,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
 
@@ -60,7 +61,7 @@ const ad_monetization_config* get_ad_monetization_config()
 
 void ad_monetization_native::lock_interface()
 {
-    trace("interface locked");
+    effects().lock_interface();
 }
 
 bool ad_monetization_native::takes_input() const
@@ -85,7 +86,7 @@ object_id ad_monetization_processor::place_cloud()
 
 void ad_monetization_processor::resume_ad_mechanics()
 {
-    trace("ad mechanics resumed");
+    effects().resume_ad_mechanics();
 }
 
 void ad_monetization::set_scripting(ad_monetization_scripting* scripting, std::function<bool()> is_locked)

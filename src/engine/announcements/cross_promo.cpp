@@ -188,7 +188,7 @@ void register_cross_promo(engine& host)
     auto& manager = host.add_component<cross_promo_manager>();
     if (const auto* config = host.object_factory().config<cross_promo_config>())
         manager.load(config->source);
-    host.cmd_processor().add_native_command(finish_offer_command, finish_offer);
+    host.cmd_processor().add_native_command(finish_offer_command, "offer_id=TEXT", finish_offer);
 }
 
 } // namespace city

@@ -69,9 +69,10 @@ void command_processor::schedule_together(std::vector<vorn_command> commands)
 }
 
 void command_processor::add_native_command(
-    std::string_view name, local_proc_func local_proc, bool can_exec_on_friend_field)
+    std::string_view name, command_keys keys, local_proc_func local_proc, bool can_exec_on_friend_field)
 {
-    m_native_commands[std::string(name)] = {std::move(local_proc), can_exec_on_friend_field};
+    m_native_commands.insert_or_assign(
+        std::string(name), native_command{std::move(keys), std::move(local_proc), can_exec_on_friend_field});
 }
 
 bool command_processor::is_listed_for_sale(const object_info& item) const
@@ -82,6 +83,12 @@ bool command_processor::is_listed_for_sale(const object_info& item) const
 std::vector<std::string> command_processor::native_command_names() const
 {
     return keys_of(m_native_commands);
+}
+
+const command_keys* command_processor::native_command_keys(std::string_view name) const
+{
+    const native_command* native = find_in(m_native_commands, name);
+    return native ? &native->keys : nullptr;
 }
 
 void command_processor::add_lua_handler(std::string_view name, timed_handler handler)
@@ -194,7 +201,7 @@ void command_processor::process_locally(vorn_command& command)
     // manager's cache, what is undone by `on_rollback`) is a change all the same.
     const bool is_turned_down = !is_sent && !state.is_modified() && changes.is_empty();
     if (find_local_proc(run) && !is_turned_down)
-        m_kept[serial] = {std::move(run), std::move(changes)};
+        m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -342,9 +349,9 @@ void command_processor::finish(const server_answer& answer)
     std::optional<state_node> response;
     if (answer.response)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
-    if (!answer.is_success && m_kept.contains(answer.serial))
+    if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
         take_back(answer.serial, response);
-    else if (response && m_kept.upper_bound(answer.serial) != m_kept.end())
+    else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
         land_beneath(answer.serial, response);
     else if (response)
         state.apply_response(*response);
@@ -359,7 +366,7 @@ void command_processor::finish(const server_answer& answer)
 /// The changes of a confirmed command are kept while one before it may still be refused.
 void command_processor::keep_answered(const server_answer& answer)
 {
-    if (kept_changes* kept = find_in(m_kept, answer.serial)) {
+    if (kept_changes* kept = find_in(m_kept, place_of(answer.serial))) {
         kept->is_answered = true;
         kept->response = answer.response;
     }
@@ -371,7 +378,7 @@ void command_processor::keep_answered(const server_answer& answer)
 /// commands run again on what is left.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
-    kept_changes refused = std::move(m_kept.extract(serial).mapped());
+    kept_changes refused = std::move(m_kept.extract(place_of(serial)).mapped());
     land_beneath(serial, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
@@ -384,7 +391,10 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 void command_processor::land_beneath(
     std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
 {
-    const auto later = m_kept.upper_bound(serial);
+    // What shows a record that all this changes hears of it once the later entries are on top again.
+    const settling settle(game());
+    const bool was_landing = std::exchange(m_is_landing, true);
+    const auto later = m_kept.upper_bound(place_of(serial));
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
     if (refused)
@@ -404,14 +414,17 @@ void command_processor::land_beneath(
     // What a command scheduled as it ran the first time has been scheduled already.
     m_queued.resize(queued);
     m_is_processing = was_processing;
+    m_is_landing = was_landing;
     m_objects_checks.set_generators(draws);
     process_queued();
 }
 
-void command_processor::run_again(std::int64_t serial, kept_changes& kept)
+void command_processor::run_again(journal_place place, kept_changes& kept)
 {
+    if (kept.outside)
+        return play_outside_again(place, kept);
     if (!kept.is_refused_here)
-        run_rules_again(serial, kept);
+        run_rules_again(place.first, kept);
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
     if (kept.response)
         framework().game_state().apply_response(*kept.response);
@@ -441,6 +454,51 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
 void command_processor::forget_changes()
 {
     m_kept.clear();
+}
+
+void command_processor::land_outside(std::string_view source, callback write)
+{
+    // Within a command's rules the write is theirs, and they keep what it changes.
+    if (game().journal().is_open()) {
+        write();
+        return;
+    }
+    const settling settle(game());
+    const outside_write writing(m_outside_writes);
+    // Nothing is unanswered, or the game is reading an answer or landing one beneath the commands kept: the write
+    // stands as the answer's values do.
+    if (m_kept.empty() || m_is_landing || framework().game_state().is_parsing()) {
+        run_hook(source, write);
+        return;
+    }
+    const bool was_processing = std::exchange(m_is_processing, true);
+    journal_segment changes;
+    {
+        transaction outside(game());
+        run_hook(source, write);
+        changes = outside.commit();
+    }
+    // A change from outside is no command: nothing is to answer for it. It plays again as of the moment it came.
+    kept_changes kept{{}, std::move(write), std::move(changes), true};
+    kept.run.processing_time = game().get_server_time_msec();
+    const int after = std::prev(m_kept.end())->first.first == m_last_serial ? std::prev(m_kept.end())->first.second : 0;
+    m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));
+    m_is_processing = was_processing;
+    process_queued();
+}
+
+void command_processor::play_outside_again(journal_place place, kept_changes& kept)
+{
+    rebase_timers();
+    const running_again again(game());
+    // It sees the commands that had been sent when it came.
+    m_running_again = place.first + 1;
+    const outside_write writing(m_outside_writes);
+    const times_counted_from as_of(game(), kept.run.processing_time);
+    transaction outside(game());
+    run_hook("a change from outside, again", kept.outside);
+    kept.changes = outside.commit();
+    m_running_again = 0;
 }
 
 void command_processor::release_delayed()
@@ -476,7 +534,7 @@ void command_processor::run_timed_handlers()
 {
     const time_passing passing(framework(), true);
     for (const auto& [name, handler] : m_timed_handlers) {
-        run_hook(name, [&] {
+        run_hook(name, [&, &handler = handler] {
             const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
             if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0))
                 return;

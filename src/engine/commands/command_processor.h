@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/commands/command_keys.h"
 #include "engine/commands/local_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/state_node.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
@@ -49,6 +51,8 @@ struct command_hooks {
     std::function<bool(std::string_view name)> can_exec_on_friend_field;
     /// The wire names that `local_proc` knows.
     std::function<std::vector<std::string>()> command_names;
+    /// The keys that a wire name of `local_proc` is declared with; null for one that it does not know.
+    std::function<const command_keys*(std::string_view name)> declared_keys;
     std::function<void(vorn_command& command)> command_additional_processing;
     std::function<void(std::span<vorn_command> commands)> multi_command_additional_processing;
     /// Asked of every command that goes out, after its local processing; what it gives joins the command's
@@ -84,8 +88,12 @@ public:
     void schedule_together(std::vector<vorn_command> commands);
 
     command_hooks hooks;
-    void add_native_command(std::string_view name, local_proc_func local_proc, bool can_exec_on_friend_field = false);
+    /// The keys are those that the command goes out with.
+    void add_native_command(
+        std::string_view name, command_keys keys, local_proc_func local_proc, bool can_exec_on_friend_field = false);
     std::vector<std::string> native_command_names() const;
+    /// Null for a name that is not the engine's own.
+    const command_keys* native_command_keys(std::string_view name) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -99,8 +107,9 @@ public:
     /// timers catch up when they are next looked at. Local processing starts with it.
     void rebase_timers();
 
-    /// Without a link, commands stay unanswered.
-    void set_server_link(server_link* link) { m_link = link; }
+    /// The engine does not start without one (`engine::check_plugs`); a second over a live one is an error.
+    void set_server_link(server_link* link) { plug_link(m_link, link, "server_link"); }
+    bool has_server_link() const { return m_link != nullptr; }
     void set_watcher(command_watcher* watcher) { m_watcher = watcher; }
     void on_answer(server_answer answer);
     int unanswered_count() const;
@@ -127,8 +136,21 @@ public:
     /// when one is refused.
     void forget_changes();
 
+    /// The one way in for what changes the game from outside a command: what the clans' chat brings, what an answer
+    /// to a request of the game's own brings. `write` runs at once, and while commands are unanswered it is an entry
+    /// of their journal, in the order it came: when the server refuses one of them, the entries after it are taken
+    /// back, then its own, and they play again in their order, this one too, so that its merge meets the record as
+    /// the game would hold it had the command never been sent. What `write` changes it journals as a command's rules
+    /// do (the field, the counters, `change_journal::on_rollback` for a feature's own records); played again, it
+    /// sends nothing and skips what `on_commit` does. Commands that it schedules run once it is done.
+    void land_outside(std::string_view source, callback write);
+    /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
+    /// command's rules keep their own.
+    bool is_landing_outside() const { return m_outside_writes > 0; }
+
 private:
     struct native_command {
+        command_keys keys;
         local_proc_func local_proc;
         bool can_exec_on_friend_field = false;
     };
@@ -179,10 +201,12 @@ private:
         objects_checks::generators draws;
     };
 
-    /// The changes of a command that ran here, kept while the server may still refuse it or one before it. The game is
-    /// the server's last word with these on top, in order.
+    /// The changes of a command that ran here, or of a change from outside that came while one was unanswered, kept
+    /// while the server may still refuse one before it. The game is the server's last word with these on top, in order.
     struct kept_changes {
         local_run run;
+        /// Of a change from outside: what plays it again.
+        callback outside;
         journal_segment changes;
         bool is_answered = false;
         /// A command that no longer fit when it ran again; it stays refused here, whatever else comes.
@@ -211,7 +235,12 @@ private:
     /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
     void land_beneath(
         std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
-    void run_again(std::int64_t serial, kept_changes& kept);
+    /// Where an entry stands in the journal: the serial of the last command processed before it, and for a change from
+    /// outside its place among those that came after that command (0 for the command itself).
+    using journal_place = std::pair<std::int64_t, int>;
+    static journal_place place_of(std::int64_t serial) { return {serial, 0}; }
+    void run_again(journal_place place, kept_changes& kept);
+    void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
     void run_rules_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
@@ -234,9 +263,17 @@ private:
 
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, open_command> m_open;
-    std::map<std::int64_t, kept_changes> m_kept;
+    std::map<journal_place, kept_changes> m_kept;
     /// The command that runs again, if one does.
     std::int64_t m_running_again = 0;
+    /// While answers land beneath the commands kept.
+    bool m_is_landing = false;
+    int m_outside_writes = 0;
+    struct outside_write {
+        explicit outside_write(int& depth) : m_depth(depth) { ++m_depth; }
+        ~outside_write() { --m_depth; }
+        int& m_depth;
+    };
     std::set<std::int64_t> m_unanswered;
     /// By serial, so that the callbacks of one turn come in the order in which their commands were processed.
     std::map<std::int64_t, server_answer> m_answers;

@@ -8,6 +8,7 @@
 #include "engine/model/field.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 
 namespace city {
@@ -161,7 +162,7 @@ void local_state::add_modified_object_id(object_id id)
 
 void local_state::set_local_proc_contract_input(const game_object& object, object_type_id contract_type_id)
 {
-    trace("contract_input {} {}", object.id(), contract_type_id);
+    effects().set_local_proc_contract_input(object, contract_type_id);
 }
 
 void local_state::update_modify_flag(vorn_country_state_update_flags flag)

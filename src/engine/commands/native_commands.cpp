@@ -19,16 +19,23 @@ namespace {
 
 using class_handler = bool (scriptable_game_object::*)(const command_params&, local_state&, delegate_obj_info&);
 
-constexpr std::pair<std::string_view, class_handler> class_commands[] = {
-    {"put", &scriptable_game_object::local_proc_put},
-    {"pick", &scriptable_game_object::local_proc_pick},
-    {"clean", &scriptable_game_object::local_proc_clean},
-    {"force_contract", &scriptable_game_object::local_proc_force_contract},
-    {"force_build", &scriptable_game_object::local_proc_force_build},
-    {"cancel", &scriptable_game_object::local_proc_cancel},
-    {"apply_item_from_barn", &scriptable_game_object::local_proc_apply_barn},
-    {"buy_all_materials", &scriptable_game_object::local_proc_buy_all_materials},
-    {"replace", &scriptable_game_object::local_proc_replace},
+/// Each with the keys that it goes out with. A regional station's pick names its cargo by the station's resource.
+constexpr std::tuple<std::string_view, std::string_view, class_handler> class_commands[] = {
+    {"put", "item_id=ID klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
+        &scriptable_game_object::local_proc_put},
+    {"pick",
+        "item_id=ID object_klass=TYPE [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
+        "[resource_name=TEXT] [railway_up_ids=TEXT] [mb_up_ids=TEXT] [coins=N] [multi_pick=N] [KEY=VALUE...]",
+        &scriptable_game_object::local_proc_pick},
+    {"clean", "item_id=ID object_klass=TYPE", &scriptable_game_object::local_proc_clean},
+    {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
+    {"force_build", "item_id=ID", &scriptable_game_object::local_proc_force_build},
+    {"cancel", "item_id=ID klass=TYPE index=N", &scriptable_game_object::local_proc_cancel},
+    {"apply_item_from_barn", "item_id=ID object_klass=TYPE [klass=TYPE] [quantity=N]",
+        &scriptable_game_object::local_proc_apply_barn},
+    {"buy_all_materials", "item_id=ID klass=TYPE object_klass=TYPE",
+        &scriptable_game_object::local_proc_buy_all_materials},
+    {"replace", "item_id=ID", &scriptable_game_object::local_proc_replace},
 };
 
 game_object& require_object(const command_params& params)
@@ -342,26 +349,27 @@ vorn_command vorn_ask_material_gift_command(
 
 void add_native_commands(command_processor& processor)
 {
-    for (const auto& [name, handler] : class_commands) {
-        processor.add_native_command(name, [handler = handler](const auto& params, auto& state, auto& services) {
+    for (const auto& [name, keys, handler] : class_commands) {
+        processor.add_native_command(name, keys, [handler = handler](const auto& params, auto& state, auto& services) {
             return ask_class(require_object(params), handler, params, state, services);
         });
     }
-    processor.add_native_command("create", create);
-    processor.add_native_command("buy_sales", buy_sales);
-    processor.add_native_command("sell", sell);
-    processor.add_native_command("move_from_barn", move_from_barn);
-    processor.add_native_command("sell_barn", sell_barn);
-    processor.add_native_command("tick", tick, true);
+    processor.add_native_command("create", "klass=TYPE x=N y=N [price=N]", create);
+    processor.add_native_command("buy_sales", "sale_id=ID sale_index=N...", buy_sales);
+    processor.add_native_command("sell", "item_id=ID", sell);
+    processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
+    processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
+    processor.add_native_command("tick", "item_id=ID", tick, true);
     // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field.
-    processor.add_native_command("send_bus", [](const command_params& params, local_state&, delegate_obj_info&) {
-        require_object(params);
-        return cmd_local_not_processed;
-    });
+    processor.add_native_command(
+        "send_bus", "item_id=ID", [](const command_params& params, local_state&, delegate_obj_info&) {
+            require_object(params);
+            return cmd_local_not_processed;
+        });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).
     processor.add_native_command(
-        "ask_material_gift", [](const command_params& params, local_state&, delegate_obj_info&) {
+        "ask_material_gift", "item_id=ID", [](const command_params& params, local_state&, delegate_obj_info&) {
             const auto type_id = params.find_integer("item_id");
             const object_info* material = type_id ? find_info(*type_id) : nullptr;
             if (!material || !material->is_material)

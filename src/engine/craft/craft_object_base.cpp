@@ -6,6 +6,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 
 namespace city {
 
@@ -85,19 +86,18 @@ amount get_action_cost(std::string_view action, millis process_end)
 
 void craft_put_contract_succes_callback(const game_object& object, int slot_id)
 {
-    trace("craft started object={} slot={}", object.id(), slot_id);
+    effects().on_craft_contract_put(object, slot_id);
 }
 
 void craft_pick_contract_succes_callback(const game_object& object, int slot_id, object_type_id contract_id)
 {
     const object_info* contract = find_info(contract_id);
-    trace(
-        "craft picked object={} slot={} product={}", object.id(), slot_id, contract ? contract->produce_material : "");
+    effects().on_craft_contract_picked(object, slot_id, contract ? contract->produce_material : "");
 }
 
 void craft_force_contract_succes_callback(const game_object& object, int slot_id)
 {
-    trace("craft forced object={} slot={}", object.id(), slot_id);
+    effects().on_craft_contract_forced(object, slot_id);
 }
 
 } // namespace city

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/log.h"
 #include "engine/model/game_object.h"
+#include "engine/platform/effects.h"
 
 namespace city {
 
@@ -13,7 +13,7 @@ struct custom_status : object_facet<custom_status> {
 /// Has the object ask its class for its pictures again.
 inline void reload_textures(const game_object& object)
 {
-    trace("reload_textures {}", object.info().type_name);
+    effects().reload_textures(object);
 }
 
 } // namespace city

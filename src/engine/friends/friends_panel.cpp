@@ -142,7 +142,7 @@ void friends_panel::fill_list() const
 void register_engine_friends(engine& host)
 {
     // In place of the bare window that the engine shows when nothing has a use for the list.
-    host.modules().add<friends_panel>(panel_name);
+    host.modules().replace_placeholder<friends_panel>(panel_name);
 }
 
 } // namespace city

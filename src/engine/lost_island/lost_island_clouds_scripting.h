@@ -51,8 +51,6 @@ public:
 private:
     void hand(const std::string& text);
 
-    /// How many texts the module has been handed.
-    std::int64_t m_handed = 0;
     /// The module's own aging of its countdown, from its timed handlers.
     std::vector<std::function<void(millis delta)>> m_aging;
 };

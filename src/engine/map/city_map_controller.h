@@ -30,7 +30,7 @@ public:
     void travel_completed() const { call_if_set(m_on_complete); }
     void travel_failed() const { call_if_set(m_on_error); }
 
-    /// Offers the player to open a locked location: a line "open_new_room ROOM" of the transcript.
+    /// Offers the player to open a locked location, in the device's window (`device_effects::open_new_room`).
     void open_new_room(int room_id) const;
 
     std::int64_t get_quest_id() const { return m_quest_id; }

@@ -235,12 +235,12 @@ void register_uber_buildings(engine& host)
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, house_kind); });
 
     auto& commands = host.cmd_processor();
-    commands.add_native_command(
-        "multi_pick", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+    commands.add_native_command("multi_pick", "item_id=ID items=TEXT",
+        [](const command_params& params, local_state& state, delegate_obj_info& services) {
             return gather(params, state, services, true);
         });
-    commands.add_native_command(
-        "multi_clean", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+    commands.add_native_command("multi_clean", "item_id=ID items=TEXT",
+        [](const command_params& params, local_state& state, delegate_obj_info& services) {
             return gather(params, state, services, false);
         });
 

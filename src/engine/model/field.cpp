@@ -5,6 +5,7 @@
 #include "engine/model/bounds.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -546,7 +547,7 @@ bool game_field::check_field_updated_at_time(std::string_view time) const
 
 void game_field::clear_extra_roads() const
 {
-    trace("extra_roads_cleared");
+    effects().clear_extra_roads();
 }
 
 game_field& field()

@@ -91,7 +91,7 @@ public:
     void set_room_updated_at(std::string time) { m_room_updated_at = std::move(time); }
     /// The field has not yet been updated at that time: it is later than the last update, or no update is known.
     bool check_field_updated_at_time(std::string_view time) const;
-    /// Takes away the roads that the player laid out beside the server's. Traced as "extra_roads_cleared".
+    /// Takes away the roads that the player laid out beside the server's. The device draws it (`device_effects`).
     void clear_extra_roads() const;
 
     /// Hides the animated material statuses over the buildings.

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_states.h"
+#include "engine/platform/effects.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
 
@@ -67,13 +68,12 @@ void game_object::add_object_specific_params(vorn_command& command) const
 
 void game_object::set_tooltips(const std::vector<city_tooltip_data>& tooltips) const
 {
-    for (const auto& tooltip : tooltips)
-        trace("tooltip {}{}{} over {}", tooltip.text, tooltip.icon.empty() ? "" : " ", tooltip.icon, m_info->type_name);
+    effects().set_tooltips(*this, tooltips);
 }
 
 void game_object::update_stanby_status_image() const
 {
-    trace("status_image {} {}", id(), scripting_object().shown_status_image());
+    effects().update_stanby_status_image(*this);
 }
 
 bool game_object::check_point_on_status(vector2 point) const

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/platform/effects.h"
 
 namespace city {
 namespace {
@@ -41,7 +42,7 @@ state_service::state_service()
     add_handler({"country", parse_order::country, [] { game().reset(); }, parse_country, parse_answer_country,
         [](state_node& country) { game().store(country); }});
     add_handler({"field", parse_order::field, [] { field().clear(); }, parse_field, parse_field,
-        [](state_node& country) { field().store(country.child("field")); }});
+        [](state_node& country) { field().store(country.child("field")); }, "field"});
 }
 
 void state_service::add_handler(state_handler handler)
@@ -110,20 +111,32 @@ void state_service::parse(const callback& run_parsers)
 
 state_node state_service::save()
 {
-    framework().cmd_processor().rebase_timers();
     state_node state("state");
-    state_node& country = state.child("country");
-    for (const state_handler& handler : m_handlers)
-        if (handler.save)
-            run_hook(handler.name, [&] { handler.save(country); });
+    save_country(state.child("country"));
     for (const state_node& node : m_server_nodes)
         state.append(node);
     return state;
 }
 
+state_node state_service::save_country_node(std::string_view name)
+{
+    state_node country("country");
+    save_country(country, name);
+    state_node* found = country.find(name);
+    return found ? std::move(*found) : state_node(std::string(name));
+}
+
+void state_service::save_country(state_node& country, std::string_view node)
+{
+    framework().cmd_processor().rebase_timers();
+    for (const state_handler& handler : m_handlers)
+        if (handler.save && (node.empty() || handler.own_node.empty() || handler.own_node == node))
+            run_hook(handler.name, [&] { handler.save(country); });
+}
+
 void state_service::save_game()
 {
-    trace("save_game");
+    effects().save_game();
 }
 
 void state_service::mark_changed(bool is_field_changed)

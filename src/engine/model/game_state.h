@@ -18,6 +18,8 @@ struct state_handler {
     /// A server's answer: it holds only what changed.
     std::function<void(const state_node& response)> parse_server_response;
     std::function<void(state_node& country)> save;
+    /// Where `save` writes one node of the country alone: its name, so that the saving of another node leaves it out.
+    std::string own_node;
 };
 
 /// The game state in and out.
@@ -36,7 +38,10 @@ public:
     /// A full state that `load` reads back, with its times relative to now. The nodes beside "country" come back as the
     /// last full state had them.
     state_node save();
-    /// Asks the engine to store the game now; traced as "save_game".
+    /// The country's node of that name as `save` writes it, or an empty one. The field's objects are stored only for
+    /// the field's own node.
+    state_node save_country_node(std::string_view name);
+    /// Asks the device to store the game now (`device_effects::save_game`).
     void save_game();
 
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
@@ -56,6 +61,8 @@ private:
 
     static landmarks current_landmarks();
     void parse(const callback& run_parsers);
+    /// What the handlers write, each but those whose own node is another than `node` when one is named.
+    void save_country(state_node& country, std::string_view node = "");
 
     std::deque<state_handler> m_handlers;
     /// The nodes of the last full state beside "country", which the server keeps: a save hands them back unchanged.

@@ -7,6 +7,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/rooms.h"
 #include "engine/platform/device.h"
+#include "engine/platform/effects.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
@@ -76,7 +77,7 @@ void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node
 
 void rooms_api_service::show_need_connect_message(bool can_retry)
 {
-    trace("need_connect_message retry={}", can_retry);
+    effects().show_need_connect_message(can_retry);
 }
 
 std::vector<room_description> rooms_api_service::get_rooms_info() const
@@ -134,17 +135,17 @@ void rooms_api_service::open_room(int room_id, callback on_start, callback on_co
 
 void rooms_api_service::open_new_room(int room_id) const
 {
-    trace("open_new_room {}", room_id);
+    effects().open_new_room(room_id);
 }
 
 void rooms_api_service::open_unsupported_room(std::string_view name) const
 {
-    trace("open_unsupported_room \"{}\"", name);
+    effects().open_unsupported_room(name);
 }
 
 void rooms_api_service::open_unsupported_zone(int room_id, int zone_id) const
 {
-    trace("open_unsupported_zone room={} zone={}", room_id, zone_id);
+    effects().open_unsupported_zone(room_id, zone_id);
 }
 
 void rooms_api_service::clear_rooms()

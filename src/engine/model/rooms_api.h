@@ -2,6 +2,7 @@
 
 #include "engine/model/state_node.h"
 #include "engine/notifications.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
@@ -81,7 +82,7 @@ public:
     /// Opens a locked room, a line "open_room N" of the transcript: `on_start` at once, and on a later turn the room
     /// is opened and the completion runs. Without a link or without internet only the error callback runs, later.
     void open_room(int room_id, callback on_start, callback on_complete, callback on_error);
-    /// The engine's offers for what the player cannot reach yet; lines of the transcript.
+    /// The engine's offers for what the player cannot reach yet, the device's windows (`device_effects`).
     void open_new_room(int room_id) const;
     void open_unsupported_room(std::string_view name) const;
     void open_unsupported_zone(int room_id, int zone_id) const;
@@ -94,7 +95,7 @@ public:
 
     bool is_travelling() const { return !m_travels.empty(); }
 
-    void set_link(travel_link* link) { m_link = link; }
+    void set_link(travel_link* link) { plug_link(m_link, link, "travel_link"); }
     /// No state is a failure. A travel is answered once.
     void on_arrival(std::int64_t serial, std::optional<state_node> state);
 

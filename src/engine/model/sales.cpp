@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/platform/effects.h"
 
 namespace city {
 
@@ -90,7 +91,7 @@ std::vector<const shop_sale*> sales_manager::get_active_sales() const
 
 void sales_manager::update_all_sales() const
 {
-    trace("update_all_sales");
+    effects().update_all_sales();
 }
 
 } // namespace city

@@ -58,7 +58,7 @@ public:
     /// The sales that have not ended, in the order they were added.
     std::vector<const shop_sale*> get_active_sales() const;
     void add_sale(shop_sale sale) { m_sales.push_back(std::move(sale)); }
-    /// Looks at every sale again, as after a change of what the player may buy. Traced as "update_all_sales".
+    /// Looks at every sale again, as after a change of what the player may buy. The device shows it (`device_effects`).
     void update_all_sales() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/model/state_node.h"
 
 #include "support/containers.h"
+#include "support/json_reader.h"
 
 namespace city {
 namespace {
@@ -22,6 +23,103 @@ state_node state_node::from_json(std::string name, json_view content)
     state_node node(std::move(name));
     node.merge(content);
     return node;
+}
+
+/// Makes the nodes in place as the text is read, as `from_json` makes them from the document, while each object's
+/// names come in order and once, as our own writing gives them. The document applies them in that order, the last of
+/// a name counting: a text that has them otherwise stops the reader, and is parsed.
+class state_node::text_reader final : public json_reader {
+public:
+    explicit text_reader(std::string name) : m_root(std::move(name)) {}
+
+    bool on_object_start() override
+    {
+        if (m_open.empty()) {
+            m_open.push_back({&m_root});
+            return true;
+        }
+        opened& into = m_open.back();
+        if (!into.is_array && into.key.starts_with('$'))
+            return false;
+        m_open.push_back({&into.node->append(state_node(into.key))});
+        return true;
+    }
+
+    bool on_array_start() override
+    {
+        // An array in an array or at the top, and a "$name" value, are texts of JSON.
+        if (m_open.empty() || m_open.back().is_array || m_open.back().key.starts_with('$'))
+            return false;
+        m_open.push_back({m_open.back().node, true, m_open.back().key});
+        return true;
+    }
+
+    bool on_key(std::string& key) override
+    {
+        opened& into = m_open.back();
+        if (into.has_key && key <= into.key)
+            return !(m_is_out_of_order = true);
+        into.key = std::move(key);
+        into.has_key = true;
+        return true;
+    }
+
+    void on_text(std::string& text) override { put(std::move(text)); }
+
+    void on_value(json_view value) override
+    {
+        if (value)
+            put(text_or_json(value));
+        else if (m_open.empty())
+            m_root = state_node(m_root.get_name());
+        else if (m_open.back().is_array)
+            m_open.back().node->append(state_node(m_open.back().key));
+    }
+
+    void on_end() override { m_open.pop_back(); }
+
+    state_node& result() { return m_root; }
+    bool is_out_of_order() const { return m_is_out_of_order; }
+
+private:
+    /// An object being read, whose members go to the node, or an array, whose elements are the node's children.
+    struct opened {
+        state_node* node;
+        bool is_array = false;
+        /// The name of the object's member being read, or of each of the array's elements.
+        std::string key;
+        bool has_key = false;
+    };
+
+    void put(std::string value)
+    {
+        if (m_open.empty())
+            return m_root.set_text(std::move(value));
+        opened& into = m_open.back();
+        if (into.is_array)
+            into.node->append(state_node(into.key)).set_text(std::move(value));
+        else if (into.key == text_key)
+            into.node->set_text(std::move(value));
+        else
+            into.node->put_attribute(
+                into.key.starts_with('$') ? std::string_view(into.key).substr(1) : into.key, std::move(value));
+    }
+
+    state_node m_root;
+    /// Each points into its parent's children, which grow only once it is closed.
+    std::vector<opened> m_open;
+    bool m_is_out_of_order = false;
+};
+
+std::optional<state_node> state_node::parse(std::string name, std::string_view text, std::string* problem)
+{
+    text_reader reader(name);
+    if (read_json(text, reader, problem))
+        return std::move(reader.result());
+    if (!reader.is_out_of_order())
+        return std::nullopt;
+    const std::optional<json_value> document = json_value::parse(text, problem);
+    return document ? std::optional(from_json(std::move(name), document->view())) : std::nullopt;
 }
 
 void state_node::merge(json_view content)
@@ -138,16 +236,21 @@ bool state_node::get_flag(std::string_view name, bool fallback) const
 
 state_node& state_node::set_attribute(std::string_view name, text_value value)
 {
+    put_attribute(name, value.text());
+    return *this;
+}
+
+void state_node::put_attribute(std::string_view name, std::string value)
+{
     if (auto* found = const_cast<attribute*>(find_own_attribute(name))) {
-        found->second = value.text();
-        return *this;
+        found->second = std::move(value);
+        return;
     }
-    m_attributes.emplace_back(name, value.text());
+    m_attributes.emplace_back(name, std::move(value));
     if (!m_attribute_places.empty())
         m_attribute_places.emplace(name, m_attributes.size() - 1);
     else if (m_attributes.size() > searched_members)
         index_attributes();
-    return *this;
 }
 
 item_amounts state_node::get_amounts() const

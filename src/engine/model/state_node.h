@@ -16,6 +16,9 @@ public:
 
     explicit state_node(std::string name = "") : m_name(std::move(name)) {}
     static state_node from_json(std::string name, json_view content);
+    /// The node that `from_json` makes of the parsed text, read straight into the nodes; nothing for a text that is not
+    /// JSON, and `problem` then says where and why.
+    static std::optional<state_node> parse(std::string name, std::string_view text, std::string* problem = nullptr);
     json_value to_json() const;
     /// Attributes are replaced, an object merges into the child of its name, and an array adds children.
     void merge(json_view content);
@@ -57,7 +60,10 @@ public:
     bool operator==(const state_node&) const = default;
 
 private:
+    class text_reader;
+
     const attribute* find_own_attribute(std::string_view name) const;
+    void put_attribute(std::string_view name, std::string value);
     /// Where each attribute stands, kept only while there are so many that a search would cost.
     void index_attributes();
 

@@ -6,6 +6,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -33,13 +34,7 @@ const buildmaterial_certificates_manager* find_buildmaterial_certificates_manage
 
 void show_apply_buildmaterials_dialog(std::string_view certificate_type)
 {
-    trace("apply_buildmaterials {}", certificate_type);
-    const object_info* info = framework().object_factory().get_object_info_by_type_name(certificate_type);
-    framework().dialogs().show_message_box({
-        .dlg_title = info ? info->description : std::string(certificate_type),
-        .dlg_text = info ? info->description_text : "",
-        .tag = "apply_buildmaterials_dlg",
-    });
+    effects().show_apply_buildmaterials_dialog(certificate_type);
 }
 
 void register_buildmaterial_certificates(engine& host)

@@ -22,8 +22,8 @@ public:
 /// Null in a game without certificates.
 const buildmaterial_certificates_manager* find_buildmaterial_certificates_manager();
 
-/// The engine's window for spending a certificate of that type on the field's buildings, tagged
-/// "apply_buildmaterials_dlg"; a line "apply_buildmaterials TYPE" of the transcript.
+/// The device's window for spending a certificate of that type on the field's buildings
+/// (`device_effects::show_apply_buildmaterials_dialog`).
 void show_apply_buildmaterials_dialog(std::string_view certificate_type);
 
 /// The service, the opener "city_show_buildmaterial_certificate" that places the certificates' panel, and for

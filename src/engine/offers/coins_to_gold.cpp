@@ -270,14 +270,14 @@ void register_coins_to_gold(engine& host)
         [&action] { return action.store(); }));
     command_processor& commands = host.cmd_processor();
     commands.add_native_command(
-        start_command, [&action](const command_params& params, local_state&, delegate_obj_info&) {
+        start_command, "start_set=TEXT", [&action](const command_params& params, local_state&, delegate_obj_info&) {
             action.require_running();
             if (params.text("start_set") != action.get_start_set())
                 fail("the coins-to-premium action has no start set {}", params.text("start_set"));
             return cmd_local_processed;
         });
-    commands.add_native_command(
-        buy_command, [&action](const command_params& params, local_state& state, delegate_obj_info&) {
+    commands.add_native_command(buy_command, "block=TEXT name=TEXT",
+        [&action](const command_params& params, local_state& state, delegate_obj_info&) {
             return action.buy(params, state);
         });
 }

@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/offers/extern_action.h"
 #include "engine/offers/round_drum.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 
@@ -171,7 +172,7 @@ void stop_automate(game_object& city_hall)
 {
     if (auto* automation = city_hall.facet<city_hall_automation>()) {
         automation->started = false;
-        trace("city_hall automation off");
+        effects().set_city_hall_automation(city_hall, false);
     }
 }
 
@@ -179,7 +180,7 @@ void start_automate(game_object& city_hall)
 {
     if (auto* automation = city_hall.facet<city_hall_automation>()) {
         automation->started = true;
-        trace("city_hall automation on");
+        effects().set_city_hall_automation(city_hall, true);
     }
 }
 
@@ -210,8 +211,8 @@ void register_drum_action(engine& host)
                     .set_attribute("end_time", record.action.end_time);
             },
     });
-    host.cmd_processor().add_native_command(start_command, start_drum);
-    host.cmd_processor().add_native_command(draw_command, draw_bonus);
+    host.cmd_processor().add_native_command(start_command, "", start_drum);
+    host.cmd_processor().add_native_command(draw_command, "", draw_bonus);
     extern_action().add_source([](std::string_view name, int room_id) -> std::optional<running_extern_action> {
         const drum_bonus_info* info = config();
         const drum_action_host& found = host_record();

@@ -155,7 +155,7 @@ void register_escaped_action(engine& host)
                     .set_attribute("end_time", action->end_time);
             },
     });
-    host.cmd_processor().add_native_command(buy_command, buy_robot);
+    host.cmd_processor().add_native_command(buy_command, "index=N", buy_robot);
     extern_action().add_source([](std::string_view name, int room_id) -> std::optional<running_extern_action> {
         const escaped_action* action = get_escaped_action();
         if (!action || !action->is_started || action->name != name || action->cfg_action_config.room_id != room_id)

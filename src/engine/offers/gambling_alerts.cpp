@@ -3,6 +3,7 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 
@@ -11,7 +12,7 @@ namespace city {
 void register_gambling_alerts(engine& host)
 {
     host.dialogs().add_opener(chips_alert_dlg_name, {number_key("color")}, [](const command_params& arguments) {
-        chips_alert_params params{.on_add_chips_pressed = [] { trace("add_chips"); }};
+        chips_alert_params params{.on_add_chips_pressed = [] { effects().on_add_chips_pressed(); }};
         if (const std::optional<std::int64_t> color = arguments.find_integer("color"))
             params.get_chips_alert_color = static_cast<int>(*color);
         show_dialog(chips_alert_dlg_name, std::move(params));

@@ -29,8 +29,8 @@ struct exchange_complete_params {
 };
 
 /// The mini-games' side, for scenarios: the openers of the two windows, "city_gambling_minigames_chips_allert_dlg"
-/// (`color=`; its add-chips action is a line "add_chips" of the transcript) and "gambling_exchange_complete"
-/// (`material=`, `chip=`, `material_quantity=`, `chip_quantity=`).
+/// (`color=`; its add-chips action is the device's, `device_effects::on_add_chips_pressed`) and
+/// "gambling_exchange_complete" (`material=`, `chip=`, `material_quantity=`, `chip_quantity=`).
 void register_gambling_alerts(engine& host);
 
 } // namespace city

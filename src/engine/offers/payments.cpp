@@ -159,7 +159,7 @@ void vorn_real_money_handler::invoke() const
             if (money_barter* barter = find_money_barter(); succeeded && barter) {
                 auto [gifts, bought] = barter->buy(product_id);
                 if (!gifts.empty())
-                    on_close = once([on_close, gifts, bought] {
+                    on_close = once([on_close, gifts = gifts, bought = bought] {
                         on_close();
                         if (purchase_promotions* promotions = find_purchase_promotions())
                             promotions->set_payment_reward_item_vector(gifts);

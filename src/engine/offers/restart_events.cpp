@@ -10,6 +10,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/object_states.h"
 #include "engine/model/sales.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
@@ -175,7 +176,7 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
 
 std::function<void()> get_restart_event_success_callback(vorn_quest_id quest_id, std::int64_t end_date)
 {
-    return [quest_id, end_date] { trace("restart_event_success {} {}", quest_id, end_date); };
+    return [quest_id, end_date] { effects().on_restart_event_succeeded(quest_id, end_date); };
 }
 
 void register_restart_events(engine& host)

@@ -130,7 +130,7 @@ void add_sale(local_state& state, const vorn_sales_info& sale);
 /// are forgotten, as if never started. Both are undone when the command fails.
 void reset_quest_by_id(vorn_quest_id id);
 void remove_quest_by_id(vorn_quest_id id);
-/// What the quests processor does when an event has been restarted: a line "restart_event_success ID END".
+/// What the quests processor does when an event has been restarted: the device hears of it (`device_effects`).
 std::function<void()> get_restart_event_success_callback(vorn_quest_id quest_id, std::int64_t end_date);
 
 /// The component, its state handler and notifications, and the engine action `action_show_restart_event_dlg`, whose

@@ -53,7 +53,7 @@ struct round_drum_control final : drawn_control<round_drum_look> {
             sector.set_anchor({room.width / 2, room.height / 2}).set_rotation(angle * i);
             if (!colors.empty()) {
                 const auto& [color, alpha] = colors[static_cast<std::size_t>(i) % colors.size()];
-                const auto channel = [color](int shift) { return static_cast<double>((color >> shift) & 0xff) / 255; };
+                const auto channel = [color = color](int shift) { return static_cast<double>((color >> shift) & 0xff) / 255; };
                 sector.set_color(rgba::from_shares(channel(16), channel(8), channel(0), std::clamp(alpha, 0.0, 1.0)));
             }
             const widget plate =

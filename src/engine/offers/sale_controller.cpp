@@ -9,6 +9,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/layouts.h"
@@ -314,7 +315,7 @@ std::optional<int> sale_item_error(const sale_item& item)
 
 void on_sale_stoped(std::int64_t sale_id)
 {
-    trace("sale_stopped {}", sale_id);
+    effects().on_sale_stoped(sale_id);
 }
 
 sale_controller* find_sale_controller(std::int64_t sale_id)
@@ -337,7 +338,7 @@ vorn_command vorn_buy_sale_sets_command(std::int64_t sale_id, const std::vector<
 void register_sale_controllers(engine& host)
 {
     auto& all = host.add_component<sale_controllers>();
-    host.cmd_processor().add_native_command(buy_command, buy_sale_sets);
+    host.cmd_processor().add_native_command(buy_command, "sale_id=ID sets=TEXT", buy_sale_sets);
     host.notify_center().subscribe(all.life, [&all](const notification& event) {
         if (!event.is(events::country_state_changed))
             return;

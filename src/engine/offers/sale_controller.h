@@ -154,7 +154,7 @@ struct sales_materials_params {
 
 constexpr std::string_view sales_materials_dlg_name = "city_sales_materials_dlg";
 
-/// The player has closed the sale's window: a line "sale_stopped ID" of the transcript.
+/// The player has closed the sale's window; the device hears of it (`device_effects`).
 void on_sale_stoped(std::int64_t sale_id);
 
 /// Null for a sale that is not running.

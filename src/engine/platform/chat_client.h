@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -78,7 +79,7 @@ public:
     std::int64_t room_id = 0;          ///< Of the room joined last.
     bool lag_monitor_enabled = false;
 
-    void set_link(chat_link* link) { m_link = link; }
+    void set_link(chat_link* link) { plug_link(m_link, link, "chat_link"); }
 
     // The link's answers.
     void on_connection(bool is_success);

@@ -2,6 +2,7 @@
 
 #include "engine/notifications.h"
 #include "engine/platform/networks.h"
+#include "engine/plugged_interface.h"
 #include "support/lifetime.h"
 
 namespace city {
@@ -61,7 +62,7 @@ public:
     /// A link fetches the friends list, which is not complete until it has answered.
     void set_link(friends_link* link)
     {
-        m_link = link;
+        plug_link(m_link, link, "friends_link");
         query_friends_completed = !link;
     }
 

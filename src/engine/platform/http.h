@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -81,7 +82,7 @@ public:
     /// with no documents folder plugged in, is a failure.
     void download_file(vorn_file_download_param_scripting param);
 
-    void set_link(http_link* link) { m_link = link; }
+    void set_link(http_link* link) { plug_link(m_link, link, "http_link"); }
     /// No reply is a failure. A request is answered once; a further answer is dropped.
     void on_answer(std::int64_t serial, std::optional<std::string> reply);
     int unanswered_count() const { return static_cast<int>(m_unanswered.size()); }

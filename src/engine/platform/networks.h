@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -81,7 +82,7 @@ class social_networks {
 public:
     explicit social_networks(const city_data& data);
 
-    void set_link(social_link* link) { m_link = link; }
+    void set_link(social_link* link) { plug_link(m_link, link, "social_link"); }
 
     const std::string& get_user_id() const;
     /// The player's own; null when the network has none.

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include "engine/plugged_interface.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -29,7 +30,7 @@ void preference_store::restore(std::string_view group, std::string_view key, std
 
 void preference_store::set_link(preferences_link* link)
 {
-    m_link = link;
+    plug_link(m_link, link, "preferences_link");
     if (!m_link)
         return;
     for (const auto& [group, values] : std::exchange(m_unsent, {}))

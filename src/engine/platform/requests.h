@@ -2,6 +2,7 @@
 
 #include "engine/notifications.h"
 #include "engine/platform/networks.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
@@ -157,7 +158,7 @@ class requests_controller {
 public:
     explicit requests_controller(const city_data& data);
 
-    void set_link(requests_link* link) { m_link = link; }
+    void set_link(requests_link* link) { plug_link(m_link, link, "requests_link"); }
 
     std::vector<const received_request*> requests_by_name(std::string_view name) const;
     /// Every request of the inbox, whatever its availability.

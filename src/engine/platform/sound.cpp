@@ -1,10 +1,12 @@
 #include "engine/platform/sound.h"
 
+#include "engine/plugged_interface.h"
+
 namespace city {
 
 void sound_service::set_link(sound_link* link)
 {
-    m_link = link;
+    plug_link(m_link, link, "sound_link");
     if (!m_link || !m_loop)
         return;
     m_link->play_loop(*m_loop);

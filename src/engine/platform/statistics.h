@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/text.h"
 
 namespace city {
@@ -21,7 +22,7 @@ class statistics_service {
 public:
     using arguments = statistics_link::arguments;
 
-    void set_link(statistics_link* link) { m_link = link; }
+    void set_link(statistics_link* link) { plug_link(m_link, link, "statistics_link"); }
 
     void send_custom_event(std::string_view user_id, std::string_view event_name, const arguments& args = {});
     void send_banner_info(std::string_view user_id, int level, std::string_view banner_id, std::string_view action);

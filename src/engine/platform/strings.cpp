@@ -39,7 +39,7 @@ bool find_substring(std::string_view text, std::string_view piece)
     const auto same = [](char left, char right) {
         return std::tolower(static_cast<unsigned char>(left)) == std::tolower(static_cast<unsigned char>(right));
     };
-    return !std::ranges::search(text, piece, same).empty() || piece.empty();
+    return std::search(text.begin(), text.end(), piece.begin(), piece.end(), same) != text.end() || piece.empty();
 }
 
 std::string process_description_string(std::string_view text)

@@ -257,7 +257,7 @@ const vorn_quest& require_active_quest(vorn_quest_id id)
 
 void register_goals_controller(engine& host)
 {
-    host.cmd_processor().add_native_command(goal_buy_command, buy_goal);
+    host.cmd_processor().add_native_command(goal_buy_command, "quest_id=ID goal=N", buy_goal);
     for (const std::string_view name : {multi_quest_goals_dlg_name, city_quest_search_dlg_name})
         quest_windows().add_window(name, [name](const vorn_quest& quest) {
             return show_dialog(name, goals_window_params{std::make_shared<goals_controller>(quest)});

@@ -265,8 +265,10 @@ void quest_service::attach()
     });
 
     command_processor& commands = framework().cmd_processor();
-    commands.add_native_command(quest_complete_command, std::bind_front(&quest_service::complete_quest, this));
-    commands.add_native_command(goal_complete_command, std::bind_front(&quest_service::complete_goals, this));
+    commands.add_native_command(
+        quest_complete_command, "quest_id=ID", std::bind_front(&quest_service::complete_quest, this));
+    commands.add_native_command(
+        goal_complete_command, "quest_id=ID goal=N...", std::bind_front(&quest_service::complete_goals, this));
 }
 
 void quest_service::reset_data()

@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quest_progress.h"
 #include "support/containers.h"
 
@@ -92,10 +93,9 @@ bool tutorial_service::awaits_event(std::string_view event_id) const
 }
 
 bool tutorial_service::check_transport_tutorial_resource(
-    std::string_view type_name, std::string_view transport, transport_object_type) const
+    std::string_view type_name, std::string_view transport, transport_object_type kind) const
 {
-    trace("transport_tutorial_resource {} {}", type_name, transport);
-    return true;
+    return effects().check_transport_tutorial_resource(type_name, transport, kind);
 }
 
 bool tutorial_service::check_can_start_quest(vorn_quest_id id) const

@@ -65,8 +65,7 @@ public:
     /// Whether a step of the tutorial waits for that event.
     bool awaits_event(std::string_view event_id) const;
     /// Whether the tutorial lets that resource go into a transport now. No step of the engine's holds transport
-    /// resources back: the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the
-    /// answer is yes.
+    /// resources back: the device answers (`device_effects::check_transport_tutorial_resource`).
     bool check_transport_tutorial_resource(
         std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 

@@ -76,7 +76,7 @@ void metro_style_dlg::add_tabs(game_object& object)
         for (const auto& [page_name, module] : pages)
             if (!module.empty())
                 m_tabs.push_back({page_name, module});
-        std::ranges::stable_partition(m_tabs, [](const tab& each) { return each.page_name == "main"; });
+        std::stable_partition(m_tabs.begin(), m_tabs.end(), [](const tab& each) { return each.page_name == "main"; });
     }
     if (get_produced_obj_info(object.info()))
         m_tabs.push_back({std::string(metro_style_upgrade_page), ""});

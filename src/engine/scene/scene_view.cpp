@@ -6,6 +6,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/object_classes.h"
@@ -212,13 +213,13 @@ bool scene_view_service::on_object_purchased(std::string_view type_name, vector2
 
 bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position, int allowed)
 {
-    trace("purchase {} {} {} {}", type_name, position.x, position.y, allowed);
+    effects().on_object_purchased(type_name, position, allowed);
     return on_object_purchased(type_name, position);
 }
 
 void scene_view_service::on_tools_toolbar_button(std::string_view button)
 {
-    trace("tools_toolbar {}", button);
+    effects().on_tools_toolbar_button(button);
     if (button == "cancel_button")
         cancel_tools();
 }
@@ -240,7 +241,7 @@ void scene_view_service::activate_tool(vorn_tool_type tool)
 {
     cancel_tools();
     if (tool == vorn_tool_type::multi)
-        trace("tool multi");
+        effects().activate_multi_tool();
 }
 
 void scene_view_service::focus_on_object(const game_object& object, bool)

@@ -75,7 +75,7 @@ public:
     /// The same by type name, as the city view takes a purchase; false for an unknown type.
     bool on_object_purchased(std::string_view type_name, vector2 position);
     /// The same, with how many more of its kind the field may still take (0 or less for no limit): true when the
-    /// player goes on to place it; a line "purchase TYPE X Y ALLOWED" of the transcript.
+    /// player goes on to place it, as the device has it do (`device_effects::on_object_purchased`).
     bool on_object_purchased(std::string_view type_name, vector2 position, int allowed);
     /// The same with the tool that places it: `move_from_barn` takes a stored building, and is false while none is
     /// stored or the type is no building.

@@ -8,6 +8,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/research/research_competition_windows.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scene_view.h"
@@ -131,7 +132,7 @@ void city_launch_pad_base::city_local_proc_put(
 callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
 {
     if (action == action_fake_put)
-        return [id = native().id()] { trace("launch pad {} follows up its launch", id); };
+        return [id = native().id()] { effects().follow_up_launch(id); };
     if (action != action_put)
         return vorn_building_base::get_action_succes_callback(action);
     return [id = native().id()] {
@@ -156,13 +157,13 @@ callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
 
 void city_launch_pad_base::prepare_rocket()
 {
-    trace("launch pad {} prepares rocket {}", native().id(), m_last_launch.contract_name);
+    effects().prepare_rocket(native(), m_last_launch.contract_name);
 }
 
 std::pair<callback, callback> city_launch_pad_base::get_rocket_start_functions() const
 {
     const std::string_view rocket = get_mechanics_type() == research_base_mechanics ? "research_base" : "spaceport";
-    return {[rocket] { trace("rocket prepare_start {}", rocket); }, [rocket] { trace("rocket start {}", rocket); }};
+    return {[rocket] { effects().prepare_start_rocket(rocket); }, [rocket] { effects().start_rocket(rocket); }};
 }
 
 std::string city_launch_pad_base::get_mechanics_type() const

@@ -96,7 +96,6 @@ public:
     std::int64_t start_animation_time() const;
     bool available_contract() const;
     const launch_result& last_launch() const { return m_last_launch; }
-    const std::string& get_type_name() const { return info().type_name; }
     /// What the last launch gave, its mission's type name with a count of 1 among them.
     const item_amounts& get_launch_rewards() const { return m_last_launch.rewards; }
     const std::string& get_contract_type_name() const { return m_last_launch.contract_name; }

@@ -235,8 +235,9 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     if (const std::string missing = missing_for_next_level(research); !missing.empty())
         fail("the research {} needs {}", research.contract_name, missing);
 
-    set_running(
-        type, running{research.contract_name, level + 1, std::max(research.length - state.time_since_processing(), due_now)}, state);
+    set_running(type,
+        running{research.contract_name, level + 1, std::max(research.length - state.time_since_processing(), due_now)},
+        state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -293,15 +294,15 @@ vorn_cmd_local_status research_book::produce(const command_params& params, local
 void research_book::register_commands(engine& host)
 {
     auto& commands = host.cmd_processor();
-    commands.add_native_command(transport_commands::start_research,
+    commands.add_native_command(transport_commands::start_research, "contract_name=TEXT",
         [this](const command_params& params, local_state& state, delegate_obj_info&) { return start(params, state); });
-    commands.add_native_command(transport_commands::force_research,
+    commands.add_native_command(transport_commands::force_research, "contract_name=TEXT",
         [this](const command_params& params, local_state& state, delegate_obj_info&) { return force(params, state); });
     // Like an object's tick, the end of a research comes wherever the player is.
     commands.add_native_command(
-        transport_commands::finish_research,
+        transport_commands::finish_research, "",
         [this](const command_params&, local_state& state, delegate_obj_info&) { return finish_due(state); }, true);
-    commands.add_native_command(transport_commands::produce_craft,
+    commands.add_native_command(transport_commands::produce_craft, "klass=TYPE",
         [this](
             const command_params& params, local_state& state, delegate_obj_info&) { return produce(params, state); });
 }

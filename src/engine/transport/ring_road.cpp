@@ -319,7 +319,7 @@ void register_ring_road(engine& host)
     classes.add_kind<vorn_city_beltway_base>(beltway_kind, "vorn_building_base");
     host.game().get_field().add_facet<beltway_hub_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, beltway_kind); });
-    host.cmd_processor().add_native_command(build_road_command, build_road);
+    host.cmd_processor().add_native_command(build_road_command, "item_id=ID station_tag=TEXT", build_road);
 
     auto& scene = host.scene_view();
     scene.add_action(action_beltway_zone, [](game_object&, const vorn_action_params& params) {

@@ -7,6 +7,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/object_classes.h"
@@ -228,7 +229,7 @@ public:
         errlog("[transit] no plane flies the contract {}", contract);
     }
 
-    void update_context() override { trace("transit update_context {}", m_station); }
+    void update_context() override { effects().update_transit_context(m_station); }
 
     void run_action(game_object& object, vorn_action action) override
     {
@@ -396,8 +397,10 @@ void register_transit(engine& host)
 {
     host.object_classes().add_kind<vorn_transit_vehicle_base>(vehicle_kind, "vorn_building_base");
     host.modules().add<cargo_airport_load_page>(cargo_airport_load_page::name);
-    host.cmd_processor().add_native_command("send_resources", send_resources);
-    host.cmd_processor().add_native_command("send_contract", send_contract);
+    host.cmd_processor().add_native_command(
+        "send_resources", "item_id=ID vehicle=N place=N resources=TEXT", send_resources);
+    host.cmd_processor().add_native_command(
+        "send_contract", "item_id=ID vehicle=N contract=N resources=TEXT", send_contract);
     host.scene_view().add_action(action_send_resources, [](game_object& station, const vorn_action_params& params) {
         vorn_command command = vorn_command::native("send_resources");
         command.add_param("vehicle", params.int_value)

@@ -100,7 +100,8 @@ vorn_command vorn_produce_bus(std::string_view type_name, object_id object, int 
 void register_vehicle_contracts(engine& host)
 {
     host.object_classes().add_kind<vorn_bus_depot_base>(depot_kind, "vorn_building_base");
-    host.cmd_processor().add_native_command(produce_bus_command, produce_bus);
+    host.cmd_processor().add_native_command(
+        produce_bus_command, "item_id=ID klass=TYPE level=N specialists=N", produce_bus);
 }
 
 } // namespace city

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/internal/window_control.h"
@@ -64,8 +65,7 @@ void city_barn_animation_impl::set_rewards_data(std::vector<std::string> type_na
 
 void city_barn_animation_impl::show_barn_update_animation(const barn_animator_params& params, const widget& owner)
 {
-    trace("flight {} to {}{}", join(m_type_names, ","), params.target_tag.empty() ? "storage" : params.target_tag,
-        params.show_selection ? " selected" : "");
+    effects().on_reward_flight(m_type_names, params.target_tag, params.show_selection);
 
     const window source = window_around(owner);
     if (params.require_dialog && !source)

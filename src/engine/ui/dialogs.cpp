@@ -6,6 +6,7 @@
 #include "engine/map/city_map_controller.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/spaceport/chain_objects.h"
@@ -203,9 +204,9 @@ window dialog_service::show_msgbox_ex_dlg(
 }
 
 void dialog_service::show_object_info_with_text_msgbox(
-    std::string_view caption, std::string_view, std::string_view, std::string_view image)
+    std::string_view caption, std::string_view text, std::string_view background, std::string_view image)
 {
-    trace("object_info_with_text \"{}\" {}", caption, image);
+    effects().show_object_info_with_text_msgbox(caption, text, background, image);
 }
 
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
@@ -496,7 +497,7 @@ void dialog_service::add_opener(std::string_view name, opener_keys keys, opener 
 
 callback dialog_service::opener_callback(std::string name)
 {
-    return [name = std::move(name)] { trace("{}", name); };
+    return [name = std::move(name)] { effects().run_opener_callback(name); };
 }
 
 bool dialog_service::use_opener(std::string_view name, const command_params& arguments)
@@ -533,7 +534,7 @@ void register_engine_dialogs(engine& host)
 
 void register_placeholder_dialog(engine& host, std::string_view name)
 {
-    host.modules().add<placeholder_dlg>(name);
+    host.modules().add_placeholder<placeholder_dlg>(name);
 }
 
 } // namespace city

@@ -175,8 +175,8 @@ public:
     window show_object_info_msgbox(std::string_view type_name);
     /// The same box; with `with_picture`, it also shows the opener's picture.
     window show_object_info_msgbox(std::string_view type_name, bool with_picture, std::string_view picture);
-    /// The box about an object with a caption, a text, a background and a picture: only a line
-    /// "object_info_with_text CAPTION IMAGE" of the transcript, where a port draws it.
+    /// The box about an object with a caption, a text, a background and a picture, which the device draws
+    /// (`device_effects`).
     void show_object_info_with_text_msgbox(
         std::string_view caption, std::string_view text, std::string_view background, std::string_view image);
     /// The storage. Tagged "barn_dlg", with the label "selected".
@@ -221,8 +221,8 @@ public:
     const confirm_logic* find_confirm_logic(std::string_view name) const;
 
     void add_opener(std::string_view name, opener_keys keys, opener open);
-    /// For an opener to hand the window that it opens: the engine's side of a callback, which tells that it was
-    /// called (a line "NAME" of the transcript).
+    /// For an opener to hand the window that it opens: the engine's side of a callback, which tells the device that
+    /// it was called (`device_effects::run_opener_callback`).
     static callback opener_callback(std::string name);
     /// False when there is none of that name. Arguments that its keys refuse raise an error, and open nothing.
     bool use_opener(std::string_view name, const command_params& arguments);

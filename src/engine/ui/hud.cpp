@@ -4,6 +4,7 @@
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/platform/effects.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
@@ -164,24 +165,24 @@ void hud_service::arrange_event_row() const
 
 void hud_service::update_chat_counter_label() const
 {
-    trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
+    effects().update_chat_counter_label(chat_unread_count ? chat_unread_count() : 0);
 }
 
 void hud_service::update_add_coins_button() const
 {
-    trace("add_coins_button updated");
+    effects().update_add_coins_button();
 }
 
 void hud_service::set_chat_button_online()
 {
     m_is_chat_button_online = true;
-    trace("chat_button online");
+    effects().set_chat_button_online(true);
 }
 
 void hud_service::set_chat_button_offline()
 {
     m_is_chat_button_online = false;
-    trace("chat_button offline");
+    effects().set_chat_button_online(false);
 }
 
 } // namespace city

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/internal/window_control.h"
@@ -46,7 +47,7 @@ widget window_system::desktop() const
 void window_system::set_clear(bool on)
 {
     if (std::exchange(m_is_clear, on) != on)
-        trace("desktop clear {}", on ? "on" : "off");
+        effects().set_clear(on);
 }
 
 void window_system::fit_desktop_to_device() const
@@ -78,7 +79,8 @@ window window_system::get_active_modal_dialog() const
 
 void window_system::bring_to_front(const window& shown)
 {
-    std::ranges::stable_partition(m_shown, [front = shown](const window& each) { return each != front; });
+    std::stable_partition(
+        m_shown.begin(), m_shown.end(), [front = shown](const window& each) { return each != front; });
     shown.raise();
 }
 

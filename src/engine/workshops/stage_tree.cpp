@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
@@ -37,7 +38,7 @@ std::string city_stage_tree_base::get_texture_name_by_progress_index(int index) 
 
 void city_stage_tree_base::reload_textures() const
 {
-    trace("reload_textures {}", info().type_name);
+    effects().reload_textures(native());
 }
 
 void city_stage_tree_base::set_drawing_enabled(std::string_view name, bool enabled) const
@@ -45,7 +46,7 @@ void city_stage_tree_base::set_drawing_enabled(std::string_view name, bool enabl
     if (native().is_drawing_enabled(name) == enabled)
         return;
     native().set_drawing_enabled(name, enabled);
-    trace("drawing {} {} {}", id(), name, enabled ? "on" : "off");
+    effects().set_drawing_enabled(native(), name, enabled);
 }
 
 void register_stage_tree(engine& host)

@@ -26,7 +26,7 @@ public:
     int current_stage() const;
     std::string get_texture_name_by_progress_index(int index) const;
     void reload_textures() const;
-    /// Switches one named drawing of the object, with a line of the transcript.
+    /// Switches one named drawing of the object, and tells the device when it changes (`device_effects`).
     void set_drawing_enabled(std::string_view name, bool enabled) const;
 
     std::string get_image_path() override { return get_texture_name_by_progress_index(current_stage()); }

@@ -109,7 +109,7 @@ vorn_scriptable_command create_apply_balls_cmd(object_id object_id, std::string_
 
 void new_year_apply_balls_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, apply_balls);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID materials=TEXT", apply_balls);
 }
 
 } // namespace city::new_year_2017

@@ -125,12 +125,12 @@ vorn_scriptable_command create_santa_stash_mine_reward_cmd(mine_position positio
 
 void santa_stash_mine_dig_init()
 {
-    city_scriptable_commands().add_command(dig_wire_name, mine_dig);
+    city_scriptable_commands().add_command(dig_wire_name, "line=N col=N tool=TEXT dig_data=N", mine_dig);
 }
 
 void santa_stash_mine_reward_init()
 {
-    city_scriptable_commands().add_command(reward_wire_name, mine_reward);
+    city_scriptable_commands().add_command(reward_wire_name, "line=N col=N act=TEXT", mine_reward);
 }
 
 } // namespace city::santa_stash

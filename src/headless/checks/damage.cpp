@@ -272,7 +272,7 @@ std::vector<damaged_input> vandal::damage(const std::string& text, std::string_v
             }
             continue;
         }
-        std::ranges::rotate(groups, groups.begin() + static_cast<int>(m_dice.below(groups.size())));
+        std::rotate(groups.begin(), groups.begin() + static_cast<int>(m_dice.below(groups.size())), groups.end());
         for (int made = 0; const place_list& places : groups) {
             if (auto copy = damaged_copy(whole, places, kind, must_parse, m_dice)) {
                 copies.push_back(std::move(*copy));

@@ -493,7 +493,7 @@ private:
     std::optional<sequence> plan_sequence(random_player& anybody)
     {
         const auto planned = m_trials.ask_a_copy([&] {
-            m_plan.emplace();
+            m_plan = plan{};
             fake_server& server = m_driver->server();
             json_value steps = json_value::array();
             const auto play = [&](const std::string& step) {

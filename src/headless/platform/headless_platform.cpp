@@ -1,6 +1,7 @@
 #include "headless/platform/headless_platform.h"
 
 #include "engine/engine.h"
+#include "engine/platform/effects.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
@@ -53,6 +54,7 @@ headless_platform::headless_platform()
     host.plug_in<text_measure>(&m_text);
     host.plug_in<scene_renderer>(&m_renderer);
     host.plug_in<texture_catalog>(&m_textures);
+    host.plug_in<device_effects>(&m_effects);
 }
 
 headless_platform::~headless_platform()
@@ -80,6 +82,7 @@ headless_platform::~headless_platform()
     host.plug_in<text_measure>(nullptr);
     host.plug_in<scene_renderer>(nullptr);
     host.plug_in<texture_catalog>(nullptr);
+    host.plug_in<device_effects>(nullptr);
 }
 
 void headless_platform::configure()

@@ -13,6 +13,7 @@
 #include "headless/platform/timed_video.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_cross_promo.h"
+#include "headless/platform/traced_effects.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_keyboard.h"
 #include "headless/platform/traced_network.h"
@@ -50,6 +51,7 @@ private:
     timed_video m_video;
     traced_browser m_browser;
     traced_cross_promo m_cross_promo;
+    traced_effects m_effects;
     traced_friends m_friends;
     traced_keyboard m_keyboard;
     traced_network m_network;

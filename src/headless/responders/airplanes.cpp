@@ -29,9 +29,7 @@ struct order_samples {
 
 std::int64_t last_order_id(std::string_view order_key)
 {
-    const state_node state = framework().game_state().save();
-    const state_node* node = state.find_in_country(node_name);
-    const auto orders = node ? json_value::parse(node->text()) : std::nullopt;
+    const auto orders = json_value::parse(framework().game_state().save_country_node(node_name).text());
     return orders ? (*orders)[order_key]["id"].small() : 0;
 }
 

@@ -37,9 +37,8 @@ json_view first_section(std::string_view name)
 /// The record of the node as the game holds it now, or an empty one.
 json_value held_record(std::string_view node)
 {
-    const state_node saved = framework().game_state().save();
-    const state_node* held = saved.find_in_country(node);
-    return json_value::parse(held ? held->text() : "").value_or(json_value::object());
+    const state_node held = framework().game_state().save_country_node(node);
+    return json_value::parse(held.text()).value_or(json_value::object());
 }
 
 /// What the sample data's places give the visited player's field, or an empty record.

@@ -200,9 +200,8 @@ std::string get_connections_info(const http_request&)
 /// The player's clan as the saved state lists it; an empty value without one.
 json_value own_clan()
 {
-    const state_node state = framework().game_state().save();
-    const state_node* node = state.find_in_country("neighborhoods");
-    const std::optional<json_value> list = json_value::parse(node ? node->text() : "");
+    const std::optional<json_value> list =
+        json_value::parse(framework().game_state().save_country_node("neighborhoods").text());
     if (list)
         for (const json_view record : list->view().elements())
             if (record["users"][game().user_id])

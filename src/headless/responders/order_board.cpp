@@ -33,9 +33,8 @@ json_value next_order(json_view used_up, std::size_t cell)
 
 state_node refill_board(const wire_command&)
 {
-    const state_node state = framework().game_state().save();
-    const state_node* held = state.find_in_country(board_node);
-    const json_value orders = json_value::parse(held ? held->text() : "").value_or(json_value());
+    const state_node held = framework().game_state().save_country_node(board_node);
+    const json_value orders = json_value::parse(held.text()).value_or(json_value());
 
     // An element without a version leaves its cell alone.
     json_value answer = json_value::array();

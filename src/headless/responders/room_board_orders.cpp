@@ -44,9 +44,8 @@ json_value new_order(std::int64_t id, bool running)
 state_node generate_order(const wire_command& command, std::int64_t& last_id)
 {
     const std::string board = command.params.text("name");
-    const state_node state = framework().game_state().save();
-    const state_node* boards = state.find_in_country(boards_node);
-    const state_node* held = boards ? boards->find(board) : nullptr;
+    const state_node boards = framework().game_state().save_country_node(boards_node);
+    const state_node* held = boards.find(board);
     const json_value orders = json_value::parse(held ? held->text() : "").value_or(json_value::array());
 
     json_value answer = json_value::array();

@@ -232,32 +232,32 @@ vorn_scriptable_command create_shipping_resources_generate_cmd(object_id ship, s
 
 void industrial_ship_activate_init()
 {
-    city_scriptable_commands().add_command(activate_name, activate);
+    city_scriptable_commands().add_command(activate_name, "item_id=ID shipping_resources=N", activate);
 }
 
 void industrial_ship_start_init()
 {
-    city_scriptable_commands().add_command(start_name, start);
+    city_scriptable_commands().add_command(start_name, "item_id=ID shipping_resources=N", start);
 }
 
 void industrial_ship_skip_init()
 {
-    city_scriptable_commands().add_command(skip_name, skip);
+    city_scriptable_commands().add_command(skip_name, "item_id=ID shipping_resources=N", skip);
 }
 
 void shipping_resources_generate_init()
 {
-    city_scriptable_commands().add_command(generate_name, generate);
+    city_scriptable_commands().add_command(generate_name, "item_id=ID ship_name=TEXT shipping_resources=N", generate);
 }
 
 void industrial_ship_force_init()
 {
-    city_scriptable_commands().add_command(force_name, force);
+    city_scriptable_commands().add_command(force_name, "item_id=ID", force);
 }
 
 void shipping_resources_load_init()
 {
-    city_scriptable_commands().add_command(load_name, load);
+    city_scriptable_commands().add_command(load_name, "ship_id=ID slot=N buy_real=N shipping_resources=N", load);
 }
 
 } // namespace city::industry

@@ -211,12 +211,12 @@ vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station)
 
 void petroleum_start_pump_init()
 {
-    city_scriptable_commands().add_command(start_wire_name, start_pump);
+    city_scriptable_commands().add_command(start_wire_name, "item_id=ID throughput=N pump_data=TEXT", start_pump);
 }
 
 void petroleum_force_pump_init()
 {
-    city_scriptable_commands().add_command(force_wire_name, force_pump);
+    city_scriptable_commands().add_command(force_wire_name, "item_id=ID", force_pump);
 }
 
 } // namespace city::industry

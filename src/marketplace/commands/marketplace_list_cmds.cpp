@@ -121,17 +121,20 @@ vorn_scriptable_command create_marketplace_request_list_cmd(std::string_view use
 
 void marketplace_buy_offer_init()
 {
-    city_scriptable_commands().add_command(buy_offer_name, marketplace_buy_offer, true);
+    city_scriptable_commands().add_command(buy_offer_name,
+        "marketplace=N offer_user_id=ID user_id=ID offer_id=ID head_with_barn=N", marketplace_buy_offer, true);
 }
 
 void marketplace_generate_list_cmd_init()
 {
-    city_scriptable_commands().add_command(generate_list_name, marketplace_generate_list, true);
+    city_scriptable_commands().add_command(
+        generate_list_name, "marketplace=N only_head=N user_id=ID", marketplace_generate_list, true);
 }
 
 void marketplace_request_list_cmd_init()
 {
-    city_scriptable_commands().add_command(request_list_name, marketplace_request_list, true);
+    city_scriptable_commands().add_command(
+        request_list_name, "user_id=ID marketplace=N only_head=N", marketplace_request_list, true);
 }
 
 } // namespace city::marketplace

@@ -65,7 +65,7 @@ vorn_scriptable_command create_military_pick_and_sell_cmd(object_id line, int in
 
 void military_pick_and_sell_init()
 {
-    city_scriptable_commands().add_command(wire_name, pick_and_sell);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID klass=TYPE index=N", pick_and_sell);
 }
 
 } // namespace city::military

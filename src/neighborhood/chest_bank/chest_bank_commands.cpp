@@ -87,7 +87,8 @@ reply_outcome classify(const vorn_net_param_scripting& answer, std::optional<use
 
 void register_take_rewards_command()
 {
-    city_scriptable_commands().add_command(take_rewards_command, take_rewards_local);
+    city_scriptable_commands().add_command(
+        take_rewards_command, "nd_chest_number=N only_head=N total_points=N", take_rewards_local);
 }
 
 vorn_scriptable_command create(std::string_view number, amount total_points)

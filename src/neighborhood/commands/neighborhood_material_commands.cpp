@@ -183,10 +183,14 @@ vorn_cmd_local_status commit_material_response(
 void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command("neighborhood_send_material_request", send_material_request);
-    commands.add_command("neighborhood_skip_material_cooldown", skip_material_cooldown);
-    commands.add_command("neighborhood_commit_material_request", commit_material_request);
-    commands.add_command("neighborhood_commit_material_response", commit_material_response);
+    commands.add_command("neighborhood_send_material_request",
+        "item_id=ID neighborhood_id=ID user_id=ID [force=true|false] only_head=N", send_material_request);
+    commands.add_command(
+        "neighborhood_skip_material_cooldown", "neighborhood_id=ID only_head=N", skip_material_cooldown);
+    commands.add_command("neighborhood_commit_material_request",
+        "item_id=ID neighborhood_id=ID user_id=ID member_id=ID only_head=N", commit_material_request);
+    commands.add_command(
+        "neighborhood_commit_material_response", "item_id=ID user_id=ID member_id=ID", commit_material_response);
 }
 
 } // namespace city::neighborhood::local_checks

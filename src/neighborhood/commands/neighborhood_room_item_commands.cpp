@@ -473,15 +473,22 @@ vorn_cmd_local_status update_room(const command_params& params, local_state&, de
 void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command("neighborhood_item_get_order", item_get_order);
-    commands.add_command("neighborhood_item_port_get_order", item_port_get_order);
-    commands.add_command("neighborhood_item_send_skin_unlock_request", item_send_skin_unlock_request, on_any_field);
-    commands.add_command("neighborhood_item_unlock_buildsite", item_unlock_buildsite);
-    commands.add_command("neighborhood_item_apply_material", item_apply_material);
+    commands.add_command("neighborhood_item_get_order",
+        "item_id=ID [user_id=ID] klass=TYPE order_index=N order_version=N item_ids=TEXT neighborhood_id=ID",
+        item_get_order);
+    commands.add_command("neighborhood_item_port_get_order",
+        "item_id=ID klass=TYPE order_index=N order_version=N neighborhood_id=ID", item_port_get_order);
+    commands.add_command("neighborhood_item_send_skin_unlock_request",
+        "item_id=ID user_id=ID neighborhood_id=ID klass=TYPE only_head=N", item_send_skin_unlock_request, on_any_field);
     commands.add_command(
-        "neighborhood_item_apply_all_materials_with_barn", item_apply_all_materials_with_barn, on_any_field);
-    commands.add_command("neighborhood_item_create", item_create);
-    commands.add_command("update_room", update_room);
+        "neighborhood_item_unlock_buildsite", "item_id=ID neighborhood_id=ID klass=TYPE", item_unlock_buildsite);
+    commands.add_command("neighborhood_item_apply_material",
+        "item_id=ID neighborhood_id=ID klass=TYPE material_id=ID quantity=N", item_apply_material);
+    commands.add_command("neighborhood_item_apply_all_materials_with_barn",
+        "item_id=ID neighborhood_id=ID klass=TYPE m_ids=TEXT m_quantities=TEXT", item_apply_all_materials_with_barn,
+        on_any_field);
+    commands.add_command("neighborhood_item_create", "neighborhood_id=ID x_coord=N y_coord=N klass=TYPE", item_create);
+    commands.add_command("update_room", "neighborhood_id=ID user_id=ID only_head=N", update_room);
 }
 
 } // namespace city::neighborhood::local_checks

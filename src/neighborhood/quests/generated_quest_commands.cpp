@@ -147,11 +147,8 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     if (neighborhood) {
         for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
-                neighborhood_info own = neighborhood->get_own_neighborhood();
-                const amount raised = own.exp + count;
-                state.on_rollback([neighborhood, own = std::move(own)] {
-                    neighborhood->cache().try_update_cached_neighborhood_info(own, true);
-                });
+                const amount raised = neighborhood->get_own_neighborhood().exp + count;
+                neighborhood->keep_own_neighborhood_for_rollback();
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
         if (chest_exp && !clan_exp.empty())
@@ -300,11 +297,13 @@ vorn_scriptable_command create_generated_quest_skip_cooldown_cmd(
 void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command("generated_quest_complete", complete);
-    commands.add_command("generated_quest_goal_force_complete", force_complete);
-    commands.add_command("generated_quest_cancel", cancel);
-    commands.add_command("generated_quest_clean", clean);
-    commands.add_command("generated_quest_skip_cooldown", skip_cooldown);
+    commands.add_command(
+        "generated_quest_complete", "user_id=ID neighborhood_id=ID quest_id=ID [chest_exp=N]", complete);
+    commands.add_command("generated_quest_goal_force_complete",
+        "user_id=ID neighborhood_id=ID quest_id=ID goal_index=N", force_complete);
+    commands.add_command("generated_quest_cancel", "neighborhood_id=ID quest_id=ID", cancel);
+    commands.add_command("generated_quest_clean", "user_id=ID neighborhood_id=ID quest_id=ID", clean);
+    commands.add_command("generated_quest_skip_cooldown", "quest_type=TEXT neighborhood_id=ID cost=N", skip_cooldown);
     host.checkers().create_checker(
         complete_checker_name,
         [](unsigned mask) {

@@ -11,6 +11,8 @@ struct neighborhood_info;
 struct participant_info {
     double rating_exp = 0;
     bool is_participating = false;
+
+    bool operator==(const participant_info&) const = default;
 };
 
 /// By member id.

@@ -75,7 +75,7 @@ vorn_cmd_local_status start_lottery_ticket_action(const command_params&, local_s
 
 void start_lottery_ticket_action_init()
 {
-    city_scriptable_commands().add_command(wire_name, start_lottery_ticket_action);
+    city_scriptable_commands().add_command(wire_name, "", start_lottery_ticket_action);
 }
 
 vorn_scriptable_command create_start_lottery_ticket_action_cmd()

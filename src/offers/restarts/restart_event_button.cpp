@@ -77,10 +77,10 @@ void restart_event_button::set_content()
     content.allow_restart_event = content.active_event_quest == nullptr;
 
     load_content(restart_event_button_name);
-    update_content(content);
+    show_content(content);
 }
 
-void restart_event_button::update_content(const record& content)
+void restart_event_button::show_content(const record& content)
 {
     m_record = content;
     child("restart_button")

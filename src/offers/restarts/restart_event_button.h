@@ -18,7 +18,7 @@ public:
     };
 
     void set_content() override;
-    void update_content(const record& content);
+    void show_content(const record& content);
 
 private:
     void show_confirmation() const;

@@ -104,7 +104,7 @@ const vorn_quest* find_running_restartable_event()
 
 void restart_event_init()
 {
-    city_scriptable_commands().add_command(wire_name, restart_event);
+    city_scriptable_commands().add_command(wire_name, "name=TEXT", restart_event);
 }
 
 vorn_scriptable_command create_restart_event_cmd(std::string_view event_name)

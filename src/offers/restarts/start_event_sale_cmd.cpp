@@ -57,7 +57,7 @@ vorn_cmd_local_status start_event_sale(const command_params& params, local_state
 
 void start_event_sale_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, start_event_sale);
+    city_scriptable_commands().add_command(wire_name, "sale_id=TEXT", start_event_sale);
 }
 
 vorn_scriptable_command create_start_event_sale_cmd(std::string_view sale_id)

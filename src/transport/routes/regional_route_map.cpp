@@ -20,8 +20,6 @@ constexpr std::array<std::string_view, 7> bridges{"forth_bridge", "hudson_bridge
     "bridge_gustave_flaubert", "underwater_rail_tunnel_in", "underwater_rail_tunnel_out"};
 constexpr std::array<std::string_view, 5> layers{
     "ways_layer", "decoration_layer", "stations_state_layer", "bubbles_layer", "information_layer"};
-constexpr std::array<std::string_view, 3> information_bubbles{
-    "points_information", "passengers_information", "coins_information"};
 constexpr std::array<std::string_view, 2> overload_bubbles{"overload_bubble_passengers", "overload_bubble_coins"};
 
 std::string compact(amount value)

@@ -119,7 +119,7 @@ void build_in_time_dlg::on_proceed_button_action() const
             return controller->goto_button_action(item);
 }
 
-void build_in_time_dlg::on_close_button_action() const
+void build_in_time_dlg::on_close_button_action()
 {
     controller->completed() ? take_reward() : close();
 }

@@ -16,7 +16,7 @@ class build_in_time_dlg final : public dialog, public build_in_time_dlg_params {
     void fill_row_button(const widget& button, const event_progress_item& item) const;
 
     void on_proceed_button_action() const;
-    void on_close_button_action() const;
+    void on_close_button_action() override;
     void take_reward() const;
 };
 

@@ -62,7 +62,7 @@ protected:
     {
         for (const std::string_view name :
             {league_page_name, common_top_page_name, season_top_page_name, seasons_rewards_page_name})
-            m_engine.modules().add<recording_page>(name, m_calls);
+            stand_in_module<recording_page>(name, m_calls);
         play("include ../../../scenarios/clans_competitions/competitions.steps");
     }
 

@@ -201,8 +201,8 @@ struct alarm final : scriptable_widget {
 TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_began)
 {
     const auto taken = [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; };
-    processor().add_native_command("ping", taken);
-    processor().add_native_command("ask", taken);
+    processor().add_native_command("ping", "", taken);
+    processor().add_native_command("ask", "", taken);
     const callback ping = [] { schedule(vorn_command::native("ping")); };
     const widget moved = desktop().create_child({0, 0, 10, 10});
     // Each way to ping, begun by the player or by a timer's tick.
@@ -241,7 +241,7 @@ TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_bega
     for (const auto& [way, begin] : ways) {
         EXPECT_FALSE(tag_of_ping(begin)) << "the player's, " << way;
         for (const auto& [timer, due] : timers)
-            EXPECT_TRUE(tag_of_ping([due, begin] { *due = begin; })) << timer << ", " << way;
+            EXPECT_TRUE(tag_of_ping([due = due, begin = begin] { *due = begin; })) << timer << ", " << way;
     }
     // The events of a repeat come as time passes, whoever began it.
     moved.add_animator(animation::repeat({animation::pause(0.1), animation::event(ping)}));

@@ -63,7 +63,7 @@ TEST_F(drops, the_short_check_sums_what_the_rolls_give_only_when_every_taking_ca
         {R"({"coins": 5, "stars": -9})", std::nullopt},
     };
     for (const auto& [source, answer] : cases)
-        run([&](local_state& state) {
+        run([&, &source = source, &answer = answer](local_state& state) {
             EXPECT_EQ(checks().get_drop_check(state).check_short_requires(rolls(source)), answer) << source;
         });
     EXPECT_EQ(game().coins, 10);

@@ -4,7 +4,6 @@
 #include "engine/map/uber_buildings.h"
 #include "engine/model/sales.h"
 #include "engine/native_game.h"
-#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
 #include "engine/quests/goals_controller.h"
@@ -578,7 +577,7 @@ TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again
 TEST_F(offer_refusals, a_paid_offer_stays_finished_when_a_refusal_before_it_takes_it_back_and_runs_it_again)
 {
     game().gold = 100;
-    processor().add_native_command("spend", [](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("spend", "", [](const command_params&, local_state& state, delegate_obj_info&) {
         state.gold -= 1;
         return cmd_local_processed_need_send;
     });
@@ -640,7 +639,6 @@ class clan_room_refusals : public native_refusals {
 protected:
     clan_room_refusals()
     {
-        register_clans_buildsites(m_engine);
         m_engine.object_factory().set_config("neighborhood_room", json_of(R"({"max_materials_quantity": 200,
             "materials": ["guild_brick", "guild_beam"], "building_map": {"200": [{"pos": [2, 3], "class": "guild_hall_5"}]}})"));
         add_type("guild_brick", R"({"type_id": 7901, "is_material": true, "cost_buy_real": 2})");

@@ -18,7 +18,7 @@ protected:
         add_type("post", "{}");
         for (const char* name : {"a", "b", "c"})
             processor().add_native_command(
-                name, [this](const command_params& params, local_state& state, delegate_obj_info& services) {
+                name, "", [this](const command_params& params, local_state& state, delegate_obj_info& services) {
                     return stamp(params, state, services);
                 });
     }
@@ -52,7 +52,7 @@ protected:
         return field_changed(state, post);
     }
 
-    void send(std::string_view name, amount coins, std::string_view needs = "")
+    void send_native(std::string_view name, amount coins, std::string_view needs = "")
     {
         schedule(vorn_command::native(std::string(name), {{"coins", coins}, {"needs", needs}}));
     }
@@ -90,7 +90,7 @@ TEST_F(refused_changes, a_refusal_takes_back_its_own_command_alone_whatever_the_
         SCOPED_TRACE(each.kept);
         start();
         for (const auto& [name, value] : coins)
-            send(name, value);
+            send_native(name, value);
         for (const auto& [name, is_success] : each.answers) {
             answer(name, is_success);
             wait(0);
@@ -109,8 +109,8 @@ TEST_F(refused_changes, a_refusal_takes_back_its_own_command_alone_whatever_the_
 TEST_F(refused_changes, a_later_command_that_no_longer_fits_is_refused_here_and_the_servers_answer_then_holds)
 {
     start();
-    send("a", 1);
-    send("c", 100, "a");
+    send_native("a", 1);
+    send_native("c", 100, "a");
     answer("a", false);
     wait(0);
     EXPECT_EQ(m_record, "");
@@ -128,13 +128,13 @@ TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_t
     start();
     place("post", R"({"id": 902, "process_end": 10000})");
     place("post", R"({"id": 903, "x": 7})");
-    processor().add_native_command("pull", [](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("pull", "", [](const command_params&, local_state& state, delegate_obj_info&) {
         state.get_game_object_by_id(902)->object_state = object_state_working;
         state.get_game().get_field().remove_object(903);
         return field_changed(state, *state.get_game_object_by_id(902));
     });
     schedule(vorn_command::native("pull"));
-    send("b", 10);
+    send_native("b", 10);
     wait(4000);
     EXPECT_EQ(saved_object(902).get_integer("process_end"), 6000);
     answer("pull", false);
@@ -150,8 +150,8 @@ TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_t
 TEST_F(refused_changes, a_confirmed_answer_lands_beneath_the_later_unanswered_commands)
 {
     start();
-    send("a", 1);
-    send("b", 10);
+    send_native("a", 1);
+    send_native("b", 10);
     answer("a", true, country_of(R"("coins": 50)"));
     wait(0);
     EXPECT_EQ(game().coins, 60) << "b's coins stay on top of a's answer";
@@ -170,8 +170,8 @@ TEST_F(refused_changes, a_confirmation_that_tells_nothing_new_leaves_the_game_as
     for (const std::optional<state_node>& response : {std::optional<state_node>{}, std::optional(country_of(""))}) {
         SCOPED_TRACE(response ? "an empty body" : "no body");
         start();
-        send("a", 1);
-        send("b", 10);
+        send_native("a", 1);
+        send_native("b", 10);
         answer("a", true, response);
         wait(0);
         EXPECT_EQ(m_record, as_if_only("ab"));
@@ -185,11 +185,11 @@ TEST_F(refused_changes, a_confirmation_that_tells_nothing_new_leaves_the_game_as
 TEST_F(refused_changes, an_answer_from_the_field_left_lands_beneath_the_commands_sent_since_and_leaves_this_field_alone)
 {
     start();
-    send("a", 1);
+    send_native("a", 1);
     // The player travels: the island's state arrives, with a post of the same id.
     load(R"("user_id": "1", "room_id": 3, "coins": 101, "level": 7)");
     place("post", R"({"id": 901})");
-    send("b", 10);
+    send_native("b", 10);
     answer("a", true, country_of(R"("coins": 50, "field": {"object": [{"id": 901, "type": "post", "x": 9}]})"));
     wait(0);
     EXPECT_EQ(game().coins, 60) << "b stays on top of the answer's coins";
@@ -201,8 +201,8 @@ TEST_F(refused_changes, an_answer_from_the_field_left_lands_beneath_the_commands
 TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
 {
     start();
-    send("a", 1);
-    send("b", 10);
+    send_native("a", 1);
+    send_native("b", 10);
     answer("b", true, country_of(R"("coins": 200)"));
     wait(0);
     answer("a", true, country_of(R"("coins": 50)"));
@@ -215,9 +215,9 @@ TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_ta
 {
     start();
     const int level = game().level;
-    send("a", 1);
-    send("b", 10);
-    send("c", 100, "b");
+    send_native("a", 1);
+    send_native("b", 10);
+    send_native("c", 100, "b");
     answer("b", false);
     wait(0);
     ASSERT_TRUE(logged("refused c as it ran again: c needs b"));
@@ -251,9 +251,9 @@ TEST_F(refused_changes, a_command_sent_nowhere_that_wrote_only_a_record_of_its_o
 TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earlier_one_that_came_after_it)
 {
     start();
-    send("a", 1);
-    send("b", 10);
-    send("c", 100, "b");
+    send_native("a", 1);
+    send_native("b", 10);
+    send_native("c", 100, "b");
     answer("b", false);
     wait(0);
     answer("c", true, country_of(R"("coins": 77)"));
@@ -269,7 +269,7 @@ TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_o
     // An answer holding "bring" makes the game send "a" as it is read, as a feature that reacts to news would.
     m_engine.game_state().add_handler({"bringer", parse_order::features, {}, {}, [this](const state_node& response) {
         if (const state_node* country = response.find("country"); country && country->get_number("bring", 0) > 0)
-            send("a", 1);
+            send_native("a", 1);
     }});
     struct answer_case {
         bool is_success;
@@ -278,8 +278,8 @@ TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_o
     for (const answer_case& each : {answer_case{true, "bca"}, answer_case{false, "ca"}}) {
         SCOPED_TRACE(each.kept);
         start();
-        send("b", 10);
-        send("c", 100);
+        send_native("b", 10);
+        send_native("c", 100);
         answer("b", each.is_success, country_of(R"("bring": 1)"));
         wait(0);
         EXPECT_EQ(m_record, as_if_only(each.kept));
@@ -299,7 +299,7 @@ TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_
     // The post shows the record's length. "show" looks the post up before it keeps the record, so the take-back puts
     // the post back after it has left the record as the answer brought it.
     const auto shown = [this] { game().get_field().get_object_by_id(901)->position.x = count_of(m_record); };
-    processor().add_native_command("show", [&](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("show", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
         game_object& post = *state.get_game_object_by_id(901);
         state.keep_unless_brought_anew(
             [this] { return m_record; }, [this](std::string before) { m_record = before; }, shown);
@@ -324,7 +324,7 @@ TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_
 TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
 {
     add_type("fountain", R"({"kind": "vorn_buff_object_base", "stage_length": 600000, "actions": 3})");
-    const auto run_buff = [this](std::optional<millis> as_of) {
+    const auto run_buff = [](std::optional<millis> as_of) {
         vorn_command command = vorn_command::native("run_buff", {{"item_id", 1000}});
         command.time_to_process = as_of;
         schedule(std::move(command));
@@ -334,7 +334,7 @@ TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run
         SCOPED_TRACE(behind);
         start();
         place("fountain", R"({"id": 1000, "state": 2})");
-        send("a", 1);
+        send_native("a", 1);
         run_buff({});
         wait(behind);
         answer("a", false);
@@ -352,6 +352,118 @@ TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run
         else
             EXPECT_NE(saved_object(1000).get_integer("state"), object_state_working) << "the buff has ended";
     }
+}
+
+/// A clan's total that a command "raise" raises, and into which what comes from outside merges: the chat a larger
+/// total, taken only when larger, and a member who joined; an HTTP answer a top list. What shows the total hears of
+/// each change after a take-back or a change from outside.
+class outside_changes : public refused_changes {
+protected:
+    outside_changes()
+    {
+        processor().add_native_command("raise", [this](const command_params& params, local_state&,
+                                                    delegate_obj_info&) {
+            keep_clan();
+            m_total += params.integer("by");
+            game().journal().on_commit(noting("window raise"));
+            return cmd_local_processed_need_send;
+        });
+    }
+
+    void keep_clan()
+    {
+        game().journal().on_rollback([this, total = m_total, members = m_members, top = m_top] {
+            m_total = total;
+            m_members = members;
+            m_top = top;
+            announce();
+        });
+    }
+
+    void announce()
+    {
+        game().journal().announce("clan", [this] { noting("show " + to_text(m_total))(); });
+    }
+
+    void chat(amount total, std::string member)
+    {
+        processor().land_outside("chat", [this, total, member] {
+            keep_clan();
+            m_members.push_back(member);
+            if (total > m_total)
+                m_total = total;
+            announce();
+            // What cannot be taken back happens once.
+            game().journal().on_commit(noting("chat line " + member));
+        });
+    }
+
+    void http_top(std::string top)
+    {
+        processor().land_outside("http", [this, top] {
+            keep_clan();
+            m_top = top;
+        });
+    }
+
+    amount m_total = 0;
+    std::vector<std::string> m_members;
+    std::string m_top;
+};
+
+TEST_F(outside_changes, what_came_from_outside_while_a_command_was_unanswered_plays_again_on_top_of_its_refusal)
+{
+    struct merge_case {
+        amount before, raised_by, chat_total, after;
+    };
+    // The chat's total is taken against what the game would hold had the command never been sent.
+    const merge_case cases[] = {{120, 30, 180, 180}, {380, 20, 395, 395}, {120, 30, 100, 120}};
+    for (const merge_case& each : cases) {
+        SCOPED_TRACE(each.chat_total);
+        start();
+        m_total = each.before;
+        m_members = {"1001"};
+        m_top.clear();
+        schedule(vorn_command::native("raise", {{"by", each.raised_by}}));
+        send_native("b", 10);
+        chat(each.chat_total, "5005");
+        http_top("top of 3");
+        // The answer of a command sent behind the refused one is the server's word, and stays too.
+        answer("b", true, country_of(R"("coins": 77)"));
+        wait(0);
+        take_steps();
+        answer("raise", false);
+        wait(0);
+        EXPECT_EQ(m_total, each.after);
+        EXPECT_THAT(m_members, ElementsAre("1001", "5005")) << "the newcomer is listed once";
+        EXPECT_EQ(m_top, "top of 3");
+        EXPECT_EQ(game().coins, 77);
+        EXPECT_EQ(m_record, as_if_only("b"));
+        EXPECT_THAT(take_steps(), ElementsAre("show " + to_text(each.after)))
+            << "what shows the clan follows it once, and the chat's line is not played again";
+        EXPECT_THAT(sent_names(), ElementsAre("raise", "b"));
+    }
+}
+
+TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_after_it)
+{
+    start();
+    m_total = 120;
+    schedule(vorn_command::native("raise", {{"by", 30}}));
+    chat(180, "5005");
+    EXPECT_EQ(m_total, 180);
+    EXPECT_THAT(take_steps(), ElementsAre("window raise", "chat line 5005", "show 180"));
+    answer("raise", true, country_of(R"("coins": 60)"));
+    wait(0);
+    EXPECT_EQ(m_total, 180);
+    EXPECT_THAT(m_members, ElementsAre("5005"));
+    EXPECT_EQ(game().coins, 60);
+    EXPECT_THAT(take_steps(), ElementsAre("show 180"));
+
+    // With no command unanswered, nothing is kept to play again.
+    chat(200, "6006");
+    EXPECT_EQ(m_total, 200);
+    EXPECT_THAT(take_steps(), ElementsAre("chat line 6006", "show 200"));
 }
 
 } // namespace

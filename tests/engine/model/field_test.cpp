@@ -1,5 +1,6 @@
 #include "engine/bare_game.h"
 #include "engine/commands/native_commands.h"
+#include "engine/growth.h"
 #include "engine/model/journal.h"
 #include "engine/scene/object_classes.h"
 
@@ -87,6 +88,29 @@ protected:
 
     std::vector<object_id> m_changed;
 };
+
+/// As the server's stand-in reads a record to answer with: one node, saved as the whole state has it, whose cost does
+/// not grow with the field unless it is the field.
+TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_apart_from_the_field)
+{
+    const state_node whole = saved();
+    for (const std::string_view name : {"field", "barn", "resources"})
+        EXPECT_EQ(m_engine.game_state().save_country_node(name), *whole.find_in_country(name)) << name;
+    EXPECT_EQ(m_engine.game_state().save_country_node("nothing"), state_node("nothing"));
+
+    const double growth = growth_per_item(20'000, [&](int count) {
+        std::vector<std::string> kiosks;
+        for (int id = 1; id <= count; ++id)
+            kiosks.push_back(fmt::format(R"({{"id": {}, "type": "kiosk", "x": {}}})", id, id));
+        load(fmt::format(R"("barn": {{"fieldstone": 3}}, "field": {{"object": [{}]}})", join(kiosks, ",")));
+        // The first look at the time after a load reviews every object's timers, once.
+        state_node barn = m_engine.game_state().save_country_node("barn");
+        const double seconds = seconds_of([&] { barn = m_engine.game_state().save_country_node("barn"); });
+        EXPECT_EQ(barn.get_integer("fieldstone"), 3);
+        return seconds;
+    });
+    EXPECT_LT(growth, 0.5);
+}
 
 TEST_F(city_field, a_refused_command_leaves_everything_where_it_was)
 {

@@ -92,6 +92,43 @@ TEST_P(state_node_test, a_removed_member_is_gone_and_the_others_are_still_found)
 
 INSTANTIATE_TEST_SUITE_P(sizes, state_node_test, testing::Values(0, 3, 100));
 
+/// Read straight into nodes, a text makes what its parsed document makes: "$name" values and nested arrays as texts of
+/// JSON, nulls skipped or empty, and where a text's names are out of order or twice, names in order, the last counting.
+TEST(state_node_text, reading_makes_what_the_parsed_document_makes)
+{
+    std::string many = R"({"$text": {"p": null}, "barn": {)";
+    for (int i = 10; i < 40; ++i)
+        many += fmt::format(R"({}"item_{}": {})", i == 10 ? "" : ", ", i, i);
+    many += R"(}, "z": [{"$a": [1], "a": 2}, {}, null, [2, [3]], "s", -1.5e-7, 18446744073709551615, false]})";
+    const std::string_view texts[] = {
+        many,
+        R"({"$a": 2, "$b": {"k": [1, "x"]}, "a": "x", "c": {"y": [1, {"k": true}], "z": 1.5}, "d": null, "e": []})",
+        R"({"b": 1, "a": "x", "$a": 2, "$text": "t", "c": {"z": 1.5, "y": [null, [2, 3]]}, "d": null})",
+        R"({"a": 1, "a": {"n": 2}, "b": [{"n": 1}], "b": 3, "c": {"s": "caf\u00e9 \"q\"", "s": null}})",
+        R"([1, {"a": 1}])",
+        R"("bare")",
+        "null",
+        "12",
+    };
+    for (const std::string_view text : texts) {
+        const std::optional<state_node> read = state_node::parse("state", text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(*read, state_node::from_json("state", json_of(text).view())) << text;
+        EXPECT_EQ(read->find("barn") ? read->find("barn")->get_integer("item_39") : 39, 39) << text;
+    }
+
+    for (const std::string_view wrong : {"", "{", R"({"a": 1} x)", "[1,]", "{'a': 1}", R"({"b": 1, "a": })"}) {
+        std::string read_problem;
+        std::string parse_problem;
+        EXPECT_FALSE(state_node::parse("state", wrong, &read_problem)) << wrong;
+        EXPECT_FALSE(json_value::parse(wrong, &parse_problem));
+        EXPECT_EQ(read_problem, parse_problem) << wrong;
+    }
+    std::string problem;
+    EXPECT_FALSE(state_node::parse("state", std::string(100, '[') + std::string(100, ']'), &problem));
+    EXPECT_EQ(problem, "nested too deep");
+}
+
 /// A server's answer may hold a storage of many thousand items, or as many objects; merging it must not stall.
 TEST(state_node_size, merging_costs_in_proportion_to_the_members)
 {

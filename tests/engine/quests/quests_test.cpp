@@ -85,7 +85,7 @@ TEST_F(quests, a_reward_that_is_taken_in_every_way_at_once_is_paid_once)
 
 TEST_F(quests, a_failed_command_leaves_no_trace)
 {
-    processor().add_native_command("doomed", [](auto&, auto&, delegate_obj_info& services) {
+    processor().add_native_command("doomed", "", [](auto&, auto&, delegate_obj_info& services) {
         services.get_quests_processor().fire_event("stall:pick");
         return cmd_local_error_processing;
     });
@@ -191,11 +191,11 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
     };
     std::string calls;
     m_engine.modules().add<test_script>("test_script", &calls);
-    processor().add_native_command("pick", [](auto&, auto&, auto&) {
+    processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
         tutorial().fire_event("stall:pick");
         return cmd_local_processed;
     });
-    processor().add_native_command("toll", [](auto&, local_state& state, auto&) {
+    processor().add_native_command("toll", "", [](auto&, local_state& state, auto&) {
         state.coins += 1;
         return cmd_local_processed;
     });
@@ -233,7 +233,7 @@ TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_on
 {
     std::string calls;
     m_engine.modules().add<test_script>("test_script", &calls);
-    processor().add_native_command("toll", [](auto&, local_state& state, auto&) {
+    processor().add_native_command("toll", "", [](auto&, local_state& state, auto&) {
         state.coins += 1;
         return cmd_local_processed;
     });
@@ -252,7 +252,7 @@ TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_on
 
 TEST_F(quests, a_refusal_takes_nothing_from_a_step_begun_anew_since_its_command_counted)
 {
-    processor().add_native_command("pick", [](auto&, auto&, auto&) {
+    processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
         tutorial().fire_event("stall:pick");
         return cmd_local_processed;
     });

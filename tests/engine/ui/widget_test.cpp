@@ -150,6 +150,7 @@ TEST_F(widget_test, every_text_is_measured_by_the_measure_plugged_in)
     } measure;
     const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 12, "caption": "abcd"})");
     text_measure* const plugged = framework().find_component<text_measure>();
+    framework().plug_in<text_measure>(nullptr);
     framework().plug_in<text_measure>(&measure);
     EXPECT_EQ(label.width_of_caption(), 28);
     EXPECT_EQ(label.height_of_caption(), 62);

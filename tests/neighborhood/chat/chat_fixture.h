@@ -102,7 +102,7 @@ class chat_test : public game_test {
 protected:
     chat_test()
     {
-        framework().modules().add<test_chat_window>(city_chat_tag);
+        stand_in_module<test_chat_window>(city_chat_tag);
         play("include ../../../scenarios/neighborhood/clan7.steps");
     }
     ~chat_test() override { framework().windows().close_all_modals(); }

@@ -29,7 +29,7 @@ class emblem_editor : public game_test {
 protected:
     emblem_editor()
     {
-        framework().plug_in<clans_competitions_service>(&m_flags);
+        stand_in_plug<clans_competitions_service>(&m_flags);
         unique_emblems owned;
         for (const auto& [layer, id] : {std::pair{"bg", "501"}, {"symbol", "701"}})
             owned[layer][id] = 1;

@@ -101,7 +101,7 @@ TEST_F(clan_window, a_restricted_view_without_a_clan_offers_the_start_and_the_se
 TEST_F(clan_window, a_restricted_view_hides_the_top_button_only_when_it_says_so)
 {
     test_competitions competitions;
-    framework().plug_in<clans_competitions_service>(&competitions);
+    stand_in_plug<clans_competitions_service>(&competitions);
     play(clan_at_level_3);
     open({}, additional_view_param{.tab_id = {1, 2}});
     EXPECT_TRUE(shown("common_top_button")) << "left out: shown while the competitions run";

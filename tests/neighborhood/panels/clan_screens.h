@@ -42,8 +42,8 @@ class clan_screens : public game_test {
 protected:
     explicit clan_screens(std::string_view preparation = "") : game_test(preparation)
     {
-        m_engine.plug_in<clans_competitions_service>(&m_engine.add_component<test_competitions>());
-        m_engine.plug_in<generated_quests_service>(&m_engine.add_component<test_generated_quests>());
+        stand_in_plug<clans_competitions_service>(&m_engine.add_component<test_competitions>());
+        stand_in_plug<generated_quests_service>(&m_engine.add_component<test_generated_quests>());
         play("include ../../../scenarios/neighborhood/clan7.steps");
     }
 

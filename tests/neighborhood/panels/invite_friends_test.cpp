@@ -16,7 +16,7 @@ class invite_friends : public clan_screens {
 protected:
     invite_friends()
     {
-        m_engine.plug_in<chat_service>(&m_engine.add_component<listed_chat>());
+        stand_in_plug<chat_service>(&m_engine.add_component<listed_chat>());
         friends_service& friends = framework().friends();
         friends.add_friend({.user_id = "2005",
             .first_name = "Ansel",

@@ -432,7 +432,7 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
     // The station's own commands have no local rules here; the engine sends them as they are.
     for (const char* name : {"pick_bus", "send_bus"})
         m_engine.cmd_processor().add_native_command(
-            name, [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
+            name, "item_id=ID object_id=ID", [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
     play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
     play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",

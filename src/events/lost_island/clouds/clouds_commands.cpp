@@ -252,12 +252,13 @@ vorn_scriptable_command create_cloud_pick_cmd(
 
 void cloud_generate_cmd_init()
 {
-    city_scriptable_commands().add_command(generate_wire_name, cloud_generate);
+    city_scriptable_commands().add_command(
+        generate_wire_name, "cloud_config_ver=N cloud_index=N reward_index=N", cloud_generate);
 }
 
 void cloud_pick_cmd_init()
 {
-    city_scriptable_commands().add_command(pick_wire_name, cloud_pick);
+    city_scriptable_commands().add_command(pick_wire_name, "cloud_ver=N cloud_config_ver=N cloud_index=N", cloud_pick);
 }
 
 } // namespace city::lost_island

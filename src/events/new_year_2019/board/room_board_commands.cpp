@@ -365,12 +365,12 @@ vorn_scriptable_command create(std::string_view name, amount gold)
 void room_board_commands_init()
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command(generate_order, generate_order_rule);
-    commands.add_command(expire_order, expire_order_rule);
-    commands.add_command(apply_item_to_slot, apply_item_to_slot_rule);
-    commands.add_command(buy_slot, buy_slot_rule);
-    commands.add_command(complete_order, complete_order_rule);
-    commands.add_command(buy_completion, buy_completion_rule);
+    commands.add_command(generate_order, "name=TEXT room_boards=N", generate_order_rule);
+    commands.add_command(expire_order, "name=TEXT room_boards=N", expire_order_rule);
+    commands.add_command(apply_item_to_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", apply_item_to_slot_rule);
+    commands.add_command(buy_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", buy_slot_rule);
+    commands.add_command(complete_order, "name=TEXT", complete_order_rule);
+    commands.add_command(buy_completion, "name=TEXT gold=N", buy_completion_rule);
 }
 
 } // namespace city::new_year

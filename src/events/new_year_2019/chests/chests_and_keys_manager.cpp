@@ -167,8 +167,8 @@ vorn_scriptable_command create_open_real(std::string_view chest_klass)
 
 void register_commands()
 {
-    city_scriptable_commands().add_command(std::string(open_command), open_rule);
-    city_scriptable_commands().add_command(std::string(open_real_command), open_real_rule);
+    city_scriptable_commands().add_command(std::string(open_command), "chest_klass=TYPE", open_rule);
+    city_scriptable_commands().add_command(std::string(open_real_command), "chest_klass=TYPE", open_real_rule);
 }
 
 } // namespace chests_and_keys_commands

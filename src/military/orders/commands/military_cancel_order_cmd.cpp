@@ -36,7 +36,7 @@ vorn_scriptable_command create_military_cancel_order_cmd(int index)
 
 void military_cancel_order_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, cancel_order);
+    city_scriptable_commands().add_command(wire_name, "order_index=N", cancel_order);
 }
 
 } // namespace city::military

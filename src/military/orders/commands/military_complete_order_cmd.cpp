@@ -90,7 +90,8 @@ vorn_scriptable_command create_military_complete_order_cmd(
 
 void military_complete_order_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, complete_order);
+    city_scriptable_commands().add_command(
+        wire_name, "order_index=N head_with_barn=N military_orders=N [mb_up_ids=TEXT] [buy_real=N]", complete_order);
 }
 
 } // namespace city::military

@@ -23,7 +23,7 @@ vorn_scriptable_command create_military_get_orders_cmd()
 
 void military_get_orders_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, get_orders);
+    city_scriptable_commands().add_command(wire_name, "only_head=N military_orders=N", get_orders);
 }
 
 } // namespace city::military

@@ -39,7 +39,7 @@ vorn_scriptable_command create_military_skip_cooldown_cmd(int index)
 
 void military_skip_cooldown_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, skip_cooldown);
+    city_scriptable_commands().add_command(wire_name, "order_index=N only_head=N military_orders=N", skip_cooldown);
 }
 
 } // namespace city::military

@@ -1,4 +1,4 @@
-#include "app/features.h"
+#include "features/register.h"
 
 #include "ads/register.h"
 #include "announcements/register.h"

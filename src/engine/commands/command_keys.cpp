@@ -1,0 +1,41 @@
+#include "engine/commands/command_keys.h"
+
+#include "support/containers.h"
+#include "support/error.h"
+#include "support/text.h"
+
+namespace city {
+
+command_keys::command_keys(std::string_view text) : m_text(text)
+{
+    if (text.empty())
+        return;
+    for (std::string_view word : split_keeping_empty(text, ' ')) {
+        const std::string_view given = word;
+        if (word == "[KEY=VALUE...]") {
+            m_passes_others_on = true;
+            continue;
+        }
+        const bool is_optional = word.starts_with('[') && word.ends_with(']');
+        if (is_optional)
+            word = word.substr(1, word.size() - 2);
+        if (word.ends_with("..."))
+            word.remove_suffix(3);
+        const std::size_t equals = word.find('=');
+        const std::string_view name = word.substr(0, equals);
+        const bool is_key = !name.empty() && std::ranges::all_of(name, [](char each) {
+            return (each >= 'a' && each <= 'z') || (each >= '0' && each <= '9') || each == '_';
+        });
+        if (!is_key || equals == std::string_view::npos || equals + 1 == word.size() || contains(m_names, name))
+            fail("\"{}\" declares no key of its own in \"{}\"; keys are KEY=VALUE, [KEY=VALUE] or KEY=VALUE...", given,
+                text);
+        m_names.emplace_back(name);
+    }
+}
+
+bool command_keys::declares(std::string_view key) const
+{
+    return m_passes_others_on || contains(m_names, key);
+}
+
+} // namespace city
