@@ -234,12 +234,12 @@ TEST_F(refused_changes, a_command_sent_nowhere_that_wrote_only_a_record_of_its_o
 {
     start();
     // Like a manager's cache: nothing of the field or the country is marked, yet the record changed.
-    processor().add_native_command("note", [this](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("note", "", [this](const command_params&, local_state& state, delegate_obj_info&) {
         state.on_rollback([this, before = m_record] { m_record = before; });
         m_record += "n";
         return cmd_local_processed_not_need_send;
     });
-    send("a", 1);
+    send_native("a", 1);
     schedule(vorn_command::native("note"));
     ASSERT_EQ(m_record, as_if_only("a") + "n");
     answer("a", false);
@@ -361,13 +361,13 @@ class outside_changes : public refused_changes {
 protected:
     outside_changes()
     {
-        processor().add_native_command("raise", [this](const command_params& params, local_state&,
-                                                    delegate_obj_info&) {
-            keep_clan();
-            m_total += params.integer("by");
-            game().journal().on_commit(noting("window raise"));
-            return cmd_local_processed_need_send;
-        });
+        processor().add_native_command(
+            "raise", "", [this](const command_params& params, local_state&, delegate_obj_info&) {
+                keep_clan();
+                m_total += params.integer("by");
+                game().journal().on_commit(noting("window raise"));
+                return cmd_local_processed_need_send;
+            });
     }
 
     void keep_clan()
