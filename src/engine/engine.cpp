@@ -183,6 +183,8 @@ void engine::check_plugs()
         missing.emplace_back(device_effects::interface_name);
     if (!missing.empty())
         fail("the engine cannot start without {}", join(missing, ", "));
+    // A port sets the connection's token after the engine is built: from here on no line shows it either.
+    log().hide(backend_connection().access_token);
     m_are_plugs_checked = true;
 }
 

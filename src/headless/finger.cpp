@@ -1,5 +1,7 @@
 #include "headless/finger.h"
 
+#include "engine/scene/scene_view.h"
+
 #include "engine/engine.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -75,6 +77,7 @@ void tap(vector2 point)
 {
     framework().windows().touch({point, touch_action_press});
     framework().windows().touch({point, touch_action_release});
+    framework().scene_view().tap_field(point);
 }
 
 } // namespace city::headless::finger

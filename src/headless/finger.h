@@ -13,6 +13,8 @@ enum class touch { tap, drag };
 /// Why a touch at `aim_at` would not reach the widget; nothing when it would.
 std::optional<std::string> obstacle_to(const widget& target, touch kind = touch::tap);
 
+/// A press and its release at the point, as a port forwards them: to the windows, and the tap to the field, which
+/// hears of it only where the windows leave it (`window_system::takes_touch_at`).
 void tap(vector2 point);
 
 /// A button that counts while a finger holds it: it hears the finger go down (a "lumo_touch_button", or an action on

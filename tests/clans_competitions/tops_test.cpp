@@ -117,7 +117,7 @@ TEST_F(tops_test, a_group_top_brought_while_a_command_is_unanswered_stays_when_t
 {
     // A command that raises the clan's points, as a clan quest does, and that the server refuses a second later.
     framework().cmd_processor().add_native_command(
-        "raise_points", [this](const command_params&, local_state&, delegate_obj_info&) {
+        "raise_points", "", [this](const command_params&, local_state&, delegate_obj_info&) {
             manager().update_clan_rating_exp(30, "1001");
             return cmd_local_processed_need_send;
         });

@@ -1,6 +1,8 @@
 #include "engine/bare_game.h"
+#include "engine/log.h"
 #include "engine/module.h"
 #include "engine/offers/certificates.h"
+#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sound.h"
 #include "engine/recording_links.h"
@@ -51,6 +53,28 @@ TEST(plug_check, the_engine_does_not_start_without_what_it_cannot_do_without_and
     host.cmd_processor().set_server_link(&server);
     EXPECT_NO_THROW(host.check_plugs());
     EXPECT_NO_THROW(host.turn());
+    host.cmd_processor().set_server_link(nullptr);
+    host.plug_in<device_effects>(nullptr);
+    host.plug_in<file_api>(nullptr);
+}
+
+TEST(plug_check, hides_the_connection_token_that_the_port_set_after_the_engine_was_built)
+{
+    folder_package package{"tests/engine/data"};
+    engine host(package);
+    std::vector<std::string> lines;
+    host.log().set_sink([&](const log_line& line) { lines.push_back(line.text); });
+    host.backend_connection().access_token = "port-token-7";
+    held_documents documents;
+    recording_effects effects;
+    deaf_server server;
+    host.plug_in<file_api>(&documents);
+    host.plug_in<device_effects>(&effects);
+    host.cmd_processor().set_server_link(&server);
+    host.check_plugs();
+    conlog("sent with port-token-7");
+    EXPECT_EQ(lines.back(), "sent with ***");
+    host.log().set_sink({});
     host.cmd_processor().set_server_link(nullptr);
     host.plug_in<device_effects>(nullptr);
     host.plug_in<file_api>(nullptr);

@@ -1,7 +1,9 @@
 #include "engine/commands/command.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
+#include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/input_widgets.h"
 #include "engine/ui/layouts.h"
@@ -556,6 +558,27 @@ TEST_F(player_test, a_locked_window_takes_no_tap)
     framework().modules().add<locking_dlg>("locking_dlg");
     show_dialog("locking_dlg").lock_interface();
     EXPECT_THAT(failure_of("tap locking_dlg/ok"), HasSubstr("locking_dlg is locked"));
+}
+
+TEST_F(player_test, a_tap_on_the_field_fails_while_the_interface_is_locked)
+{
+    play("place fortune_fountain id=991 x=40 y=40");
+    m_engine.windows().set_input_gate([] { return false; });
+    EXPECT_THAT(failure_of("tap-object 991"), HasSubstr("tap-object 991: it takes no tap: the interface is locked"));
+    m_engine.windows().set_input_gate(nullptr);
+    EXPECT_EQ(failure_of("tap-object 991"), "no failure");
+    EXPECT_EQ(m_engine.scene_view().get_selected_object(), m_engine.game().get_field().get_object_by_id(991));
+}
+
+TEST_F(player_test, a_finger_on_the_screen_taps_the_field_where_the_windows_leave_it)
+{
+    play("place fortune_fountain id=991 x=4 y=4");
+    scene_view_service& scene = m_engine.scene_view();
+    scene.reset_selected_object();
+    const vector2 point = scene.field_to_screen({4.5, 4.5});
+    ASSERT_FALSE(m_engine.windows().takes_touch_at(point));
+    EXPECT_EQ(failure_of(fmt::format("try-tap {},{}", point.x, point.y)), "no failure");
+    EXPECT_EQ(scene.get_selected_object(), m_engine.game().get_field().get_object_by_id(991));
 }
 
 TEST_F(player_test, a_tappable_button_acts_on_a_tap_where_an_inactive_one_only_says_why_not)

@@ -525,7 +525,7 @@ void register_engine_dialogs(engine& host)
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
-    host.modules().add<storage_dlg>(storage_tag);
+    host.modules().add_placeholder<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
              barn_tag, registration_tag, enter_name_tag, friends_tag, request_message_tag, invite_friends_tag,
              add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag, railroad_required_tag})

@@ -21,7 +21,7 @@ public:
 /// the field hears of it through its `keyboard_show` and `keyboard_hide` callbacks.
 class keyboard_service {
 public:
-    /// In screen pixels; 0 while it is down.
+    /// In the desktop's units; 0 while it is down.
     double get_keyboard_height() const { return m_field ? m_height : 0; }
     /// The height that it takes when it comes up, in the desktop's units, as the device tells it; a third of the
     /// desktop until it does.

@@ -83,7 +83,7 @@ void run_touch_hook(const widget_node& button, const callback widget_properties:
 
 widget window_system::hit_test(vector2 point) const
 {
-    if (m_input_gate && !m_input_gate())
+    if (is_input_locked())
         return {};
     widget_node* target = covers(desktop().rect(), point) ? probe(*m_desktop, point).target : nullptr;
     return target ? target->handle() : widget();
@@ -91,7 +91,7 @@ widget window_system::hit_test(vector2 point) const
 
 bool window_system::takes_touch_at(vector2 point) const
 {
-    return (m_input_gate && !m_input_gate()) || get_active_modal_dialog() || hit_test(point);
+    return is_input_locked() || get_active_modal_dialog() || hit_test(point) || m_taken_release == point;
 }
 
 void window_system::touch(const touch_event& event)
@@ -103,6 +103,12 @@ void window_system::touch(const touch_event& event)
         m_fingers_down = std::max(m_fingers_down, event.point_count());
     else
         m_fingers_down = std::max(m_fingers_down, event.point_count()) - 1;
+    // Whose the touch is is settled at its press, before anything that it presses can close or move.
+    if (event.action == touch_action_press && event.point_count() == 1) {
+        m_taken_release.reset();
+        m_is_press_taken = takes_touch_at(event.point);
+    } else if (event.action == touch_action_release && m_fingers_down <= 0 && m_is_press_taken)
+        m_taken_release = event.point;
     // All input goes to the widget that holds the capture, wherever it falls: nothing under the finger is pressed.
     // A capture taken while a touch is handled hears from the next touch on.
     if (const widget holder = m_capture) {

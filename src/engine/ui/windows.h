@@ -3,6 +3,8 @@
 #include "engine/ui/view_module.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+
 namespace city {
 
 class dialog;
@@ -48,9 +50,12 @@ public:
     widget hit_test(vector2 point) const;
     /// While it answers false, no touch reaches anything: the whole interface is locked.
     void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
+    /// Whether the input gate holds the whole interface locked now.
+    bool is_input_locked() const { return m_input_gate && !m_input_gate(); }
     void touch(const touch_event& event);
     /// Whether a touch at this point is the windows' own, and the field beneath hears nothing of it: while the
-    /// interface is locked, while a modal window is open, or where a widget takes it (`hit_test`).
+    /// interface is locked, while a modal window is open, or where a widget takes it (`hit_test`). A tap whose press
+    /// the windows took stays theirs at its release point, though what it pressed has closed or gone at the release.
     bool takes_touch_at(vector2 point) const;
     /// While a widget holds the input capture, its module alone hears every touch, wherever it falls.
     void set_capture(const widget& holder) { m_capture = holder; }
@@ -98,6 +103,8 @@ private:
     std::vector<widget> m_touched_controls;
     int m_fingers_down = 0;
     bool m_is_dragging = false;
+    bool m_is_press_taken = false; ///< The windows took the press of the touch under way.
+    std::optional<vector2> m_taken_release; ///< Where the last touch whose press they took ended, until the next press.
     std::function<bool()> m_input_gate;
     widget m_capture;
 };

@@ -128,6 +128,8 @@ void tap_object(scenario_player&, step_arguments& arguments)
     window_system& windows = framework().windows();
     if (const window modal = windows.get_active_modal_dialog())
         fail("it takes no tap: the field is covered by {}", modal.tag());
+    if (windows.is_input_locked())
+        fail("it takes no tap: the interface is locked");
     scene_view_service& scene = framework().scene_view();
     const vector2 size = object.info().size;
     const vector2 middle = object.position + size / 2;

@@ -268,9 +268,10 @@ TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_o
 {
     // An answer holding "bring" makes the game send "a" as it is read, as a feature that reacts to news would.
     m_engine.game_state().add_handler({"bringer", parse_order::features, {}, {}, [this](const state_node& response) {
-        if (const state_node* country = response.find("country"); country && country->get_number("bring", 0) > 0)
-            send_native("a", 1);
-    }});
+                                           if (const state_node* country = response.find("country");
+                                               country && country->get_number("bring", 0) > 0)
+                                               send_native("a", 1);
+                                       }});
     struct answer_case {
         bool is_success;
         std::string kept;
@@ -362,7 +363,7 @@ protected:
     outside_changes()
     {
         processor().add_native_command(
-            "raise", "", [this](const command_params& params, local_state&, delegate_obj_info&) {
+            "raise", "by=N", [this](const command_params& params, local_state&, delegate_obj_info&) {
                 keep_clan();
                 m_total += params.integer("by");
                 game().journal().on_commit(noting("window raise"));

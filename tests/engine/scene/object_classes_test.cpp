@@ -295,6 +295,38 @@ TEST_F(object_classes_test, a_scrolled_field_takes_the_open_bubble_along_and_wri
     m_engine.plug_in<scene_renderer>(nullptr);
 }
 
+TEST_F(object_classes_test, a_tap_that_closes_the_window_it_falls_on_reaches_nothing_beneath)
+{
+    struct closing_box final : dialog {
+        void on_init_dialog() override
+        {
+            view().set_rect({0, 0, 200, 200});
+            view().create_child(rectangle{40, 40, 20, 20}).set_tag("ok").set_action([this] { close(); });
+        }
+    };
+    m_engine.modules().add<closing_box>("closing_box");
+    stacked_renderer renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    const window box = show_dialog("closing_box");
+    m_engine.turn();
+    const vector2 point = center_of(box.find_child("ok").screen_rect());
+    renderer.stacks[to_text(point)] = {901};
+    // As a port forwards it: every touch to the windows, and the tap to the field too.
+    window_system& windows = m_engine.windows();
+    windows.touch({point, touch_action_press, {}});
+    windows.touch({point, touch_action_release, {}});
+    EXPECT_FALSE(windows.get_active_modal_dialog());
+    EXPECT_FALSE(scene().tap_field(point));
+    m_engine.turn();
+    EXPECT_EQ(scene().get_selected_object(), nullptr);
+    // The next tap there is the field's.
+    windows.touch({point, touch_action_press, {}});
+    windows.touch({point, touch_action_release, {}});
+    EXPECT_TRUE(scene().tap_field(point));
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    m_engine.plug_in<scene_renderer>(nullptr);
+}
+
 TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)
 {
     place("kiosk", R"({"id": 903, "x": 7, "y": 4})");
