@@ -173,8 +173,6 @@ void command_processor::process_locally(vorn_command& command)
         m_objects_checks.get_generators()};
     journal_segment changes;
     vorn_cmd_local_status status{};
-    const player_counters counters_before = game();
-    const item_amounts barn_before = game().barn();
     try {
         status = run_local_proc(run, state, changes);
     } catch (const error& refusal) {
@@ -199,9 +197,9 @@ void command_processor::process_locally(vorn_command& command)
     const std::int64_t serial = open(command, state.is_field_modified(), is_sent);
     // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
     // own answer is read again on top. One that its rules turned down without a refusal, changing nothing and
-    // sending nothing, has nothing to run again.
-    const bool is_turned_down = !is_sent && !state.is_modified() &&
-        static_cast<const player_counters&>(game()) == counters_before && game().barn() == barn_before;
+    // sending nothing, has nothing to run again; a change that they wrote only to a record of their own (a
+    // manager's cache, what is undone by `on_rollback`) is a change all the same.
+    const bool is_turned_down = !is_sent && !state.is_modified() && changes.is_empty();
     if (find_local_proc(run) && !is_turned_down)
         m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
     if (!is_sent)

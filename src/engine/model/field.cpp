@@ -136,13 +136,14 @@ game_object& game_field::touch(game_object& object)
     change_journal& journal = m_game.journal();
     if (journal.is_open() && std::exchange(object.m_journal_stamp, journal.stamp()) != journal.stamp()) {
         // With the moment its timers were due, so that one that had stopped does not age for the time it ran.
-        journal.on_rollback([this, held = holder(object), restore = object.make_restorer(), due_at = object.m_due_at] {
-            if (game_object* still = held()) {
-                restore();
-                set_due_at(*still, due_at);
-                put_under_review(*still);
-            }
-        });
+        journal.on_rollback_of_looked_up(
+            [this, held = holder(object), restore = object.make_restorer(), due_at = object.m_due_at] {
+                if (game_object* still = held()) {
+                    restore();
+                    set_due_at(*still, due_at);
+                    put_under_review(*still);
+                }
+            });
     }
     return object;
 }

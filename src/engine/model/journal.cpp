@@ -20,6 +20,12 @@ void change_journal::on_rollback(callback undo)
         m_entries.push_back({std::move(undo), {}});
 }
 
+void change_journal::on_rollback_of_looked_up(callback undo)
+{
+    if (is_open())
+        m_entries.push_back({.undo = std::move(undo), .is_looked_up = true});
+}
+
 void change_journal::on_commit(callback confirm)
 {
     if (m_is_running_again)
@@ -85,6 +91,7 @@ void journal_segment::take_back(city_game& game)
     for (auto undo = m_undos.rbegin(); undo != m_undos.rend(); ++undo)
         run_hook("a take-back", [&] { call_if_set(*undo); });
     m_undos.clear();
+    m_has_writes = false;
     // What the counters have gained since from anything else stays.
     player_counters& counters = game;
     counters = difference(counters, m_gained);
@@ -140,8 +147,10 @@ journal_segment transaction::commit()
     std::vector<change_journal::entry> entries = std::exchange(m_journal.m_entries, {});
     const bool is_running_again = m_journal.m_is_running_again;
     for (auto& entry : entries) {
-        if (entry.undo)
+        if (entry.undo) {
             kept.m_undos.push_back(std::move(entry.undo));
+            kept.m_has_writes |= !entry.is_looked_up;
+        }
         if (entry.confirm && (entry.is_every_time || !is_running_again))
             run_hook("a commit", [&] { entry.confirm(); });
     }

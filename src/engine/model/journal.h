@@ -14,6 +14,9 @@ public:
     std::int64_t stamp() const { return m_stamp; }
 
     void on_rollback(callback undo);
+    /// The same for a field object that the rules looked up to read or write: what they wrote to it they mark
+    /// (`local_state`), so its restorer alone says of no change.
+    void on_rollback_of_looked_up(callback undo);
     /// For what cannot be undone (a window queued, an event fired): runs once the change is final, and only the first
     /// time: a command that runs again after another's refusal does not do it twice.
     void on_commit(callback confirm);
@@ -46,6 +49,7 @@ private:
         callback undo;
         callback confirm;
         bool is_every_time = false;
+        bool is_looked_up = false;
     };
 
     std::vector<entry> m_entries;
@@ -68,6 +72,9 @@ public:
 
     /// Last change first. It leaves the segment empty: taken back again, it changes nothing.
     void take_back(city_game& game);
+    /// Whether the changes wrote nothing but the field's objects that they looked up: no other record under the
+    /// journal, and no counter.
+    bool is_empty() const { return !m_has_writes && m_gained == nothing_gained; }
 
 private:
     friend class transaction;
@@ -76,6 +83,7 @@ private:
     static constexpr player_counters nothing_gained{.level = 0};
 
     std::vector<callback> m_undos;
+    bool m_has_writes = false;
     /// After less before: what the changes gave to the counters.
     player_counters m_gained = nothing_gained;
 };

@@ -230,6 +230,24 @@ TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_ta
     EXPECT_EQ(game().level, level) << "no counter loses what no command gave";
 }
 
+TEST_F(refused_changes, a_command_sent_nowhere_that_wrote_only_a_record_of_its_own_runs_again_after_a_refusal)
+{
+    start();
+    // Like a manager's cache: nothing of the field or the country is marked, yet the record changed.
+    processor().add_native_command("note", "", [this](const command_params&, local_state& state, delegate_obj_info&) {
+        state.on_rollback([this, before = m_record] { m_record = before; });
+        m_record += "n";
+        return cmd_local_processed_not_need_send;
+    });
+    send_native("a", 1);
+    schedule(vorn_command::native("note"));
+    ASSERT_EQ(m_record, as_if_only("a") + "n");
+    answer("a", false);
+    wait(0);
+    EXPECT_EQ(m_record, "n") << "the note stays, as in the game that never sent a";
+    EXPECT_THAT(sent_names(), ElementsAre("a"));
+}
+
 TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earlier_one_that_came_after_it)
 {
     start();
