@@ -5,6 +5,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
@@ -575,6 +576,53 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
     EXPECT_THAT(failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
+}
+
+/// A clan's experience, which a member's total that the chat brings raises when it is larger, and which a completion
+/// raises by 30 while no other command is unanswered. A refused completion puts its record back as it stood before
+/// it, and so loses what the chat brought meanwhile; or it plays those totals again over the record put back, as if
+/// the completion had never been sent.
+game_setup clan_total(bool plays_the_chat_again)
+{
+    return {[plays_the_chat_again](engine& host) {
+        const auto exp = std::make_shared<std::int64_t>(120);
+        const auto heard = std::make_shared<std::vector<std::int64_t>>();
+        host.game_state().add_handler(
+            {.name = "clan", .save = [exp](state_node& country) { country.set_attribute("clan_exp", *exp); }});
+        host.chat_client().chat_join_completed = true;
+        host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
+            if (response.params.get_integer("msg_type") != 21)
+                return;
+            heard->push_back(response.params.get_long("neighborhood_exp"));
+            *exp = std::max(*exp, heard->back());
+        });
+        host.cmd_processor().add_native_command("complete", [=](const auto&, auto&, auto&) {
+            if (framework().cmd_processor().unanswered_count() > 0)
+                fail("a completion is unanswered");
+            game().journal().on_rollback([=, before = *exp, since = heard->size()] {
+                *exp = before;
+                if (plays_the_chat_again)
+                    for (std::size_t each = since; each < heard->size(); ++each)
+                        *exp = std::max(*exp, (*heard)[each]);
+            });
+            *exp += 30;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("complete").set_action([] {
+            schedule(vorn_command::native("complete"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_brought_meanwhile)
+{
+    // 120, a completion at 150, the chat's 180: after the refusal the clan stands at 180 in the game that never sent
+    // it, and at 120 where the record was put back whole.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, clan_total(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused complete"),
+            HasSubstr("/country/clan_exp: "))));
+    EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
 }
 
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself

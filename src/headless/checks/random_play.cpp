@@ -284,6 +284,8 @@ public:
 private:
     /// The server's answers in a sequence come this late, after all of its commands have gone out.
     static constexpr std::string_view answers_due = "2s";
+    /// And the answers to what it asks over HTTP meanwhile, before them.
+    static constexpr std::string_view outside_answers_due = "1s";
 
     void check_debts(const item_amounts& old_debts)
     {
@@ -514,7 +516,10 @@ private:
             server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
             const std::size_t first = server.received().size();
             const bool refuses_first = anybody.below(3) != 0;
-            std::int64_t refusal = 0;
+            // What the game asks over HTTP meanwhile is answered while the commands are unanswered.
+            if (anybody.below(2) == 0 && !server.is_next_request_scripted())
+                play(fmt::format("http delay {}", outside_answers_due));
+            std::int64_t refusal = std::ssize(steps.view().elements());
             play(refuses_first ? fmt::format("server refuse after {}", answers_due)
                                : fmt::format("server delay {}", answers_due));
             const auto sent_since = [&](std::size_t since, std::size_t count) {
@@ -540,6 +545,9 @@ private:
             if (anybody.below(4) == 0)
                 if (const std::string step = anybody.travel(); !step.empty())
                     play(step);
+            // And the clans' chat brings what other members did.
+            for (std::size_t changes = anybody.below(4); changes > 0; --changes)
+                play(anybody.outside_change());
             if (is_answered_early)
                 return std::string();
             play(fmt::format("wait {}", answers_due));

@@ -212,6 +212,41 @@ std::string random_player::travel()
     return others.empty() ? "" : fmt::format("try travel {}", m_dice.pick(others));
 }
 
+std::string random_player::outside_change()
+{
+    // Members that the sample clans may list, and newcomers.
+    std::string member = fmt::format("{}", m_dice.pick(std::array{2002, 3003, 5005, 5006, 5007}));
+    if (member == game().user_id)
+        member = "5008";
+    const millis time = game().get_server_time_msec() + ++m_messages;
+    json_value params = json_value::object();
+    params.set("user_name", member);
+    switch (m_dice.below(4)) {
+    case 0:
+        params.set("msg_type", 3);
+        params.set("level", 12);
+        params.set("decision", game().user_id);
+        break;
+    case 1:
+        params.set("msg_type", 4);
+        params.set("decision", "");
+        break;
+    case 2:
+        params.set("msg_type", 21);
+        params.set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 395, 1000, 50000}));
+        break;
+    default:
+        params.set("msg_type", 30);
+        params.set("nd_chest_number", static_cast<std::int64_t>(m_dice.below(3)));
+        params.set("nd_chest_points", m_dice.pick(std::array{5, 120, 395, 400, 2000}));
+        break;
+    }
+    params.set("time", time);
+    json_value message = json_value::object();
+    message.set("params", std::move(params));
+    return "chat receive " + message.view().dump();
+}
+
 std::string random_player::enter_again()
 {
     return front_modal() || m_entrances.empty() ? "" : m_dice.pick(m_entrances);
