@@ -625,6 +625,60 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_bro
     EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
 }
 
+/// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When
+/// the server refuses an activation, the ship's window sends a new one at once, as a tap would have: later than in a
+/// game that never sent the refused one, where the tap sent it. With `leaves_a_mark` the ship also counts a voyage for
+/// each activation, and a refusal leaves that count.
+struct ship_voyage {
+    std::int64_t activated_at = 0;
+    millis voyage_end = 0;
+    std::string voyages;
+};
+
+void activate_ship(const std::shared_ptr<ship_voyage>& ship)
+{
+    if (ship->activated_at == 0)
+        schedule(vorn_command::native("activate"), {}, [ship] { activate_ship(ship); });
+}
+
+game_setup cargo_ship(bool leaves_a_mark)
+{
+    return {[leaves_a_mark](engine& host) {
+        const auto ship = std::make_shared<ship_voyage>();
+        host.game_state().add_handler({.name = "ship", .save = [ship](state_node& country) {
+                                           country.set_attribute("activated_at", ship->activated_at);
+                                           country.set_attribute("voyage_end", ship->voyage_end);
+                                           country.set_attribute("voyages", ship->voyages);
+                                       }});
+        host.cmd_processor().add_native_command("activate", [=](const auto&, auto&, auto&) {
+            if (ship->activated_at != 0)
+                fail("the ship is at sea");
+            game().journal().on_rollback([=, before = *ship] {
+                const std::string voyages = ship->voyages;
+                *ship = before;
+                if (leaves_a_mark)
+                    ship->voyages = voyages;
+            });
+            ship->activated_at = game().get_server_time_sec();
+            ship->voyage_end = game().get_server_time_msec() + 3'600'000;
+            ship->voyages += "|";
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("activate").set_action([ship] { activate_ship(ship); });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_send_later_and_finds_the_rest)
+{
+    // The first activation refused, a tap behind it that sends nothing while the ship is at sea; the window sends
+    // after the refusal what the tap sent in the other game: the ship's times are later by just that much.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, cargo_ship(false), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, cargo_ship(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused activate"),
+            HasSubstr("/country/voyages: "), Not(HasSubstr("/country/voyage_end: ")))));
+}
+
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself
 /// on the confirmation, whose answer tells nothing of the sort, carrying no values or only some of another record.
 enum class order_closing { by_answer, by_button, by_button_with_a_note };

@@ -229,6 +229,52 @@ bool would_be_sent(std::string_view command)
     return found == std::end(sending_conditions) || found->holds();
 }
 
+/// How much later each command went out here than the same command in the other game, where that differs: a window
+/// that sends once the refusal has freed its record sends what it would have sent at once in a game that never sent
+/// the refused command, and that is sound play.
+std::set<millis> shifts_of(json_view there, json_view here)
+{
+    std::set<millis> shifts;
+    const auto there_times = there.elements();
+    const auto here_times = here.elements();
+    for (std::size_t each = 0; each < std::min(there_times.size(), here_times.size()); ++each)
+        if (const millis shift = here_times[each].integer() - there_times[each].integer();
+            shift != 0 && there_times[each].integer() >= 0 && here_times[each].integer() >= 0)
+            shifts.insert(shift);
+    return shifts;
+}
+
+/// A difference of a time that a command sent later wrote later by just that much, either way (a time at which
+/// something ends, or how long it has left): in milliseconds, or in whole seconds for a moment of the server's clock,
+/// which the shift may have carried over a second. Any other difference stays.
+auto shifted_by(std::set<millis> shifts)
+{
+    return [shifts = std::move(shifts)](const std::string& change) {
+        const std::size_t colon = change.find(": ");
+        const std::size_t became = change.find(" became ", colon);
+        if (shifts.empty() || colon == change.npos || became == change.npos)
+            return false;
+        const auto number = [](std::string_view text) -> std::optional<std::int64_t> {
+            const auto value = json_value::parse(text);
+            const std::optional<std::string> plain = value ? value->view().as_text() : std::nullopt;
+            return plain ? to_exact_integer(*plain) : std::nullopt;
+        };
+        const auto there = number(std::string_view(change).substr(colon + 2, became - colon - 2));
+        const auto here = number(std::string_view(change).substr(became + 8));
+        if (!there || !here)
+            return false;
+        // Seconds since the epoch, as the server's clock has them.
+        constexpr std::int64_t moments = 1'000'000'000;
+        const bool is_moment = std::min(*there, *here) >= moments;
+        const std::int64_t moved = std::abs(*here - *there);
+        return std::ranges::any_of(shifts, [&](millis shift) {
+            shift = std::abs(shift);
+            return moved == shift ||
+                (is_moment && (moved == shift / ms_per_second || moved == (shift + ms_per_second - 1) / ms_per_second));
+        });
+    };
+}
+
 class random_game {
 public:
     random_game(const game_setup& setup, trial_runner& trials)
@@ -304,8 +350,12 @@ private:
         setup.on_line = [this, outer = setup.on_line](const log_line& line) {
             if (outer)
                 outer(line);
-            if (line.kind == log_kind::trace)
-                m_lines.push_back(line.text);
+            if (line.kind != log_kind::trace)
+                return;
+            m_lines.push_back(line.text);
+            // The command reaches the server just after the line.
+            if (m_driver && line.text.starts_with("sent "))
+                m_sent_at[m_driver->server().received().size()] = framework().clock().server_time();
         };
         return setup;
     }
@@ -679,6 +729,7 @@ private:
                 m_player->play(playing.steps[index], "random step");
             json_value told = json_value::object();
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
+            told.set("times", sending_times_since(playing.fork_point));
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
             told.set("state", framework().game_state().save().to_json());
             write_all(m_twin->answers, told.view().dump());
@@ -686,6 +737,14 @@ private:
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
         std::_Exit(EXIT_SUCCESS);
+    }
+
+    json_value sending_times_since(std::size_t first) const
+    {
+        json_value times = json_value::array();
+        for (std::size_t each = first; each < m_driver->server().received().size(); ++each)
+            times.push(find_in(m_sent_at, each) ? *find_in(m_sent_at, each) : millis(-1));
+        return times;
     }
 
     std::vector<std::string> sent_since(std::size_t first) const
@@ -739,6 +798,8 @@ private:
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
+        std::erase_if(changes,
+            shifted_by(shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view())));
         if (changes.empty())
             return;
         for (const std::string& expectation : expectations_of(changes))
@@ -879,6 +940,7 @@ private:
     const game_setup m_setup;
     trial_runner& m_trials;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
+    std::map<std::size_t, millis> m_sent_at; ///< Of each command received, by its place, the server's time.
     std::unique_ptr<game_driver> m_driver;
     std::optional<scenario_player> m_player;
     tap_senders m_taps;
