@@ -7,6 +7,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
 
@@ -677,6 +679,37 @@ TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_sen
     EXPECT_THAT(result_of(check_random_play, cargo_ship(true), bare_game, games).failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused activate"),
             HasSubstr("/country/voyages: "), Not(HasSubstr("/country/voyage_end: ")))));
+}
+
+/// A list of three budgets, each cell with a button that launches its own. The launch's rule bounds the index by the
+/// budgets it has, or only by a hundred, and then reads the budget.
+game_setup budget_list(bool bounds_by_the_list)
+{
+    return {[bounds_by_the_list](engine& host) {
+        host.cmd_processor().add_native_command("launch", [=](const command_params& params, local_state& state, auto&) {
+            const std::vector<int> budgets = {10, 20, 30};
+            state.coins +=
+                budgets.at(static_cast<std::size_t>(params.integer("budget_index", 0, bounds_by_the_list ? 2 : 100)));
+            return cmd_local_processed;
+        });
+        const auto list = R"({"type": "lumo_table", "rect": [0, 100, 200, 300], "visible_count": 3})";
+        list_widget(host.json_ui_manager().create_from_string(list, "budgets", desktop()))
+            .set_delegate({[] { return 3; }, [](const widget& parent, int index, const rectangle& rect) {
+                               const widget cell = parent.create_child(rect);
+                               cell.create_child(rectangle{0, 0, 40, 40}).set_tag("launch").set_action([index] {
+                                   schedule(vorn_command::native("launch", {{"budget_index", index}}));
+                               });
+                               return cell;
+                           }});
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
+{
+    const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, budget_list(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
+    EXPECT_THAT(result_of(check_random_play, budget_list(true), bare_game, games).failures, IsEmpty());
 }
 
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself

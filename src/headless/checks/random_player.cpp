@@ -138,6 +138,9 @@ widget random_player::pick_widget(bool (*test)(const widget&))
     std::vector<widget> shown;
     const widget modal = front_modal();
     collect_shown(modal ? modal : desktop(), shown);
+    for (const widget& each : shown)
+        if (each.control<list_control>())
+            m_list_sizes.insert(list_widget(each).cell_count());
     std::erase_if(shown, std::not_fn(test));
     return shown.empty() ? widget() : m_dice.pick(shown);
 }
@@ -516,11 +519,16 @@ std::string random_player::command_step(const std::string& name, const command_p
     return step;
 }
 
-/// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word. A name is swapped for
-/// another that the game has sent under the same key, or else for any other name it has sent.
+/// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word, and the size of a
+/// list that has been shown, one past its last cell, or that last cell. A name is swapped for another that the game
+/// has sent under the same key, or else for any other name it has sent.
 std::string random_player::damaged_value(const std::string& key, const std::string& value)
 {
     if (const auto number = to_exact_integer(value)) {
+        if (!m_list_sizes.empty() && m_dice.below(3) == 0) {
+            const int size = *std::next(m_list_sizes.begin(), static_cast<long>(m_dice.below(m_list_sizes.size())));
+            return fmt::format("{}", std::max(0, size - static_cast<int>(m_dice.below(2))));
+        }
         const std::string damages[] = {
             fmt::format("{}", -std::max<std::int64_t>(*number, 1)), fmt::format("{}.5", *number), "4294967298", "lots"};
         return m_dice.pick(damages);

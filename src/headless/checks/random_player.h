@@ -76,6 +76,7 @@ private:
     std::string m_unlisted;
     std::set<std::string> m_forged; ///< The commands that it has made up, by their steps.
     int m_messages = 0;             ///< Of the chat, each later than the one before.
+    std::set<int> m_list_sizes;     ///< The cell counts of the lists that it has seen shown.
 };
 
 } // namespace city::headless
