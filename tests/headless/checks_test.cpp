@@ -712,6 +712,42 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
     EXPECT_THAT(result_of(check_random_play, budget_list(true), bare_game, games).failures, IsEmpty());
 }
 
+/// A restart, whose word that the event has restarted waits until the command holds, once or, wrongly, at every run,
+/// and a clap that changes nothing: a refused clap makes a restart behind it run again.
+game_setup restart_and_clap(bool says_it_at_every_run)
+{
+    return {[says_it_at_every_run](engine& host) {
+        const auto restarts = std::make_shared<int>(0);
+        host.game_state().add_handler(
+            {.name = "restarts", .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
+        host.cmd_processor().add_native_command("restart", [=](const auto&, auto&, auto&) {
+            game().journal().on_rollback([restarts, before = *restarts] { *restarts = before; });
+            ++*restarts;
+            const callback say = [] { trace("restart_event_success"); };
+            if (says_it_at_every_run)
+                game().journal().on_every_commit(say);
+            else
+                game().journal().on_commit(say);
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("clap", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        for (const auto& [tag, x] : {std::pair{"restart", 300.0f}, std::pair{"clap", 500.0f}})
+            desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
+                schedule(vorn_command::native(name));
+            });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, restart_and_clap(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
+            HasSubstr("# Done again as a command ran again, more often than in the game that never sent it: "
+                      "restart_event_success"))));
+    EXPECT_THAT(result_of(check_random_play, restart_and_clap(false), bare_game, games).failures, IsEmpty());
+}
+
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself
 /// on the confirmation, whose answer tells nothing of the sort, carrying no values or only some of another record.
 enum class order_closing { by_answer, by_button, by_button_with_a_note };

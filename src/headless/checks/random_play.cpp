@@ -353,6 +353,10 @@ private:
             if (line.kind != log_kind::trace)
                 return;
             m_lines.push_back(line.text);
+            // What a command does as it runs again, beyond the events that tell its records changed.
+            if (m_driver && game().journal().is_running_again() && !line.text.starts_with("notified ") &&
+                !line.text.starts_with("refused "))
+                m_run_again_lines.push_back(line.text);
             // The command reaches the server just after the line.
             if (m_driver && line.text.starts_with("sent "))
                 m_sent_at[m_driver->server().received().size()] = framework().clock().server_time();
@@ -633,6 +637,7 @@ private:
             return 0;
         m_sequence = std::move(planned);
         m_lines.clear();
+        m_run_again_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_noted(m_sequence->steps[index]);
             if (m_is_twin)
@@ -730,6 +735,7 @@ private:
             json_value told = json_value::object();
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
+            told.set("lines", join(m_lines, "\n"));
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
             told.set("state", framework().game_state().save().to_json());
             write_all(m_twin->answers, told.view().dump());
@@ -800,17 +806,35 @@ private:
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
         std::erase_if(changes,
             shifted_by(shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view())));
-        if (changes.empty())
+        const std::vector<std::string> done_again = done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
+        if (changes.empty() && done_again.empty())
             return;
         for (const std::string& expectation : expectations_of(changes))
             m_trials.note(expectation);
-        m_trials.note("# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        if (!changes.empty())
+            m_trials.note(
+                "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        if (!done_again.empty())
+            m_trials.note("# Done again as a command ran again, more often than in the game that never sent it: " +
+                join(done_again, "\n# "));
         std::vector<std::string> names;
         for (std::size_t each = played.fork_point + 1; each < received.size(); ++each)
             names.push_back(received[each].name);
         m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, with {} sent behind it, "
-                                        "the game does not save what the same game that never sent it saves",
-            refused.name, names.empty() ? std::string("nothing") : join(names, ", ")));
+                                        "the game does not {} what the same game that never sent it {}",
+            refused.name, names.empty() ? std::string("nothing") : join(names, ", "),
+            changes.empty() ? "do" : "save", changes.empty() ? "does" : "saves"));
+    }
+
+    /// What a command did as it ran again after the refusal (a command sent, a window opened, a word to a listener),
+    /// of which this game's sequence holds more than the other game's: only its first run does that.
+    std::vector<std::string> done_more_often(const std::vector<std::string>& there) const
+    {
+        std::vector<std::string> more;
+        for (const std::string& line : std::set<std::string>(m_run_again_lines.begin(), m_run_again_lines.end()))
+            if (std::ranges::count(m_lines, line) > std::ranges::count(there, line))
+                more.push_back(line);
+        return more;
     }
 
     /// The twin has played on to the end of the step: it sends the command again, tells what that came to, and ends.
@@ -941,6 +965,7 @@ private:
     trial_runner& m_trials;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
     std::map<std::size_t, millis> m_sent_at; ///< Of each command received, by its place, the server's time.
+    std::vector<std::string> m_run_again_lines; ///< Of the sequence being played.
     std::unique_ptr<game_driver> m_driver;
     std::optional<scenario_player> m_player;
     tap_senders m_taps;
