@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -400,8 +401,8 @@ TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_
         result_of(check_random_play, board_that_refreshes(false, opening::on_next_tick), bare_game, games).failures,
         Each(Not(HasSubstr("as if never sent"))));
     EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, opening::by_tap), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh, with "),
-            HasSubstr("/country/orders: "))));
+        Contains(AllOf(
+            HasSubstr("as if never sent: after the server refused refresh, with "), HasSubstr("/country/orders: "))));
 }
 
 /// What sends a claim, whose refusal leaves a mark.
@@ -622,8 +623,8 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_bro
     // it, and at 120 where the record was put back whole.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
     EXPECT_THAT(result_of(check_random_play, clan_total(false), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused complete"),
-            HasSubstr("/country/clan_exp: "))));
+        Contains(
+            AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
     EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
 }
 
@@ -694,13 +695,14 @@ game_setup budget_list(bool bounds_by_the_list)
         });
         const auto list = R"({"type": "lumo_table", "rect": [0, 100, 200, 300], "visible_count": 3})";
         list_widget(host.json_ui_manager().create_from_string(list, "budgets", desktop()))
-            .set_delegate({[] { return 3; }, [](const widget& parent, int index, const rectangle& rect) {
-                               const widget cell = parent.create_child(rect);
-                               cell.create_child(rectangle{0, 0, 40, 40}).set_tag("launch").set_action([index] {
-                                   schedule(vorn_command::native("launch", {{"budget_index", index}}));
-                               });
-                               return cell;
-                           }});
+            .set_delegate({[] { return 3; },
+                [](const widget& parent, int index, const rectangle& rect) {
+                    const widget cell = parent.create_child(rect);
+                    cell.create_child(rectangle{0, 0, 40, 40}).set_tag("launch").set_action([index] {
+                        schedule(vorn_command::native("launch", {{"budget_index", index}}));
+                    });
+                    return cell;
+                }});
     }};
 }
 
@@ -718,8 +720,8 @@ game_setup restart_and_clap(bool says_it_at_every_run)
 {
     return {[says_it_at_every_run](engine& host) {
         const auto restarts = std::make_shared<int>(0);
-        host.game_state().add_handler(
-            {.name = "restarts", .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
+        host.game_state().add_handler({.name = "restarts",
+            .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
         host.cmd_processor().add_native_command("restart", [=](const auto&, auto&, auto&) {
             game().journal().on_rollback([restarts, before = *restarts] { *restarts = before; });
             ++*restarts;
@@ -746,6 +748,66 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
             HasSubstr("# Done again as a command ran again, more often than in the game that never sent it: "
                       "restart_event_success"))));
     EXPECT_THAT(result_of(check_random_play, restart_and_clap(false), bare_game, games).failures, IsEmpty());
+}
+
+/// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
+/// back; the window's error callback redraws the row, or leaves it stale.
+struct booster_levels {
+    static inline bool is_active = false;
+    static inline bool redraws_on_refusal = false;
+
+    static void draw(const widget& row)
+    {
+        if (row)
+            row.set_caption(is_active ? "Active" : "Buy");
+    }
+};
+
+struct booster_levels_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        const widget row = view().create_child(rectangle{0, 0, 200, 50}).set_tag("row");
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("activate").set_action([row] {
+            schedule(vorn_command::native("activate"), {}, [row] {
+                if (booster_levels::redraws_on_refusal)
+                    booster_levels::draw(row);
+            });
+            booster_levels::draw(row);
+        });
+        booster_levels::draw(row);
+    }
+};
+
+game_setup booster_window(bool redraws_on_refusal)
+{
+    return {[redraws_on_refusal](engine& host) {
+        booster_levels::is_active = false;
+        booster_levels::redraws_on_refusal = redraws_on_refusal;
+        host.game_state().add_handler({.name = "booster",
+            .save = [](state_node& country) { country.set_attribute("booster", booster_levels::is_active); }});
+        host.cmd_processor().add_native_command("activate", [](const auto&, auto&, auto&) {
+            if (booster_levels::is_active)
+                fail("the booster is active");
+            game().journal().on_rollback([] { booster_levels::is_active = false; });
+            booster_levels::is_active = true;
+            return cmd_local_processed;
+        });
+        host.modules().add<booster_levels_dlg>("booster_levels_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("boosters").set_action([] {
+            show_dialog("booster_levels_dlg");
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_window_that_still_shows_what_a_refusal_took_back)
+{
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused activate, the front window does not"),
+            HasSubstr(
+                "# The front window shows otherwise here than in the game that never sent it: here: row: Active\n# there: row: Buy"))));
+    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
 }
 
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself
@@ -795,9 +857,9 @@ game_setup order_and_rush(order_closing closing)
     if (closing != order_closing::by_button)
         setup.add_own_responders = [answer_closes](fake_server& server) {
             server.add_responder("order", [answer_closes](const wire_command&) {
-                return response_from(json_value::parse(answer_closes ? R"({"country": {"order": "closed"}})"
-                                                                     : R"({"country": {"note": "seen"}})")
-                        ->view());
+                return response_from(json_value::parse(
+                    answer_closes ? R"({"country": {"order": "closed"}})" : R"({"country": {"note": "seen"}})")
+                                         ->view());
             });
         };
     return setup;
