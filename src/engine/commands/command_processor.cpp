@@ -191,7 +191,7 @@ void command_processor::process_locally(vorn_command& command)
     // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
     // own answer is read again on top.
     if (find_local_proc(run))
-        m_kept[serial] = {std::move(run), std::move(changes)};
+        m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -339,9 +339,9 @@ void command_processor::finish(const server_answer& answer)
     std::optional<state_node> response;
     if (answer.response)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
-    if (!answer.is_success && m_kept.contains(answer.serial))
+    if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
         take_back(answer.serial, response);
-    else if (response && m_kept.upper_bound(answer.serial) != m_kept.end())
+    else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
         land_beneath(answer.serial, response);
     else if (response)
         state.apply_response(*response);
@@ -356,7 +356,7 @@ void command_processor::finish(const server_answer& answer)
 /// The changes of a confirmed command are kept while one before it may still be refused.
 void command_processor::keep_answered(const server_answer& answer)
 {
-    if (kept_changes* kept = find_in(m_kept, answer.serial)) {
+    if (kept_changes* kept = find_in(m_kept, place_of(answer.serial))) {
         kept->is_answered = true;
         kept->response = answer.response;
     }
@@ -368,7 +368,7 @@ void command_processor::keep_answered(const server_answer& answer)
 /// commands run again on what is left.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
-    kept_changes refused = std::move(m_kept.extract(serial).mapped());
+    kept_changes refused = std::move(m_kept.extract(place_of(serial)).mapped());
     land_beneath(serial, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
@@ -381,7 +381,9 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 void command_processor::land_beneath(
     std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
 {
-    const auto later = m_kept.upper_bound(serial);
+    // What shows a record that all this changes hears of it once the later entries are on top again.
+    const settling settle(game());
+    const auto later = m_kept.upper_bound(place_of(serial));
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
     if (refused)
@@ -405,10 +407,12 @@ void command_processor::land_beneath(
     process_queued();
 }
 
-void command_processor::run_again(std::int64_t serial, kept_changes& kept)
+void command_processor::run_again(journal_place place, kept_changes& kept)
 {
+    if (kept.outside)
+        return play_outside_again(place, kept);
     if (!kept.is_refused_here)
-        run_rules_again(serial, kept);
+        run_rules_again(place.first, kept);
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
     if (kept.response)
         framework().game_state().apply_response(*kept.response);
@@ -438,6 +442,44 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
 void command_processor::forget_changes()
 {
     m_kept.clear();
+}
+
+void command_processor::land_outside(std::string_view source, callback write)
+{
+    // Within a command, or while one is taken back or runs again, the write is part of that.
+    if (game().journal().is_open() || m_kept.empty()) {
+        const settling settle(game());
+        run_hook(source, write);
+        return;
+    }
+    const settling settle(game());
+    const bool was_processing = std::exchange(m_is_processing, true);
+    journal_segment changes;
+    {
+        transaction outside(game());
+        run_hook(source, write);
+        changes = outside.commit();
+    }
+    // A change from outside is no command: nothing is to answer for it. It plays again as of the moment it came.
+    kept_changes kept{{}, std::move(write), std::move(changes), true};
+    kept.run.processing_time = game().get_server_time_msec();
+    const int after = std::prev(m_kept.end())->first.first == m_last_serial ? std::prev(m_kept.end())->first.second : 0;
+    m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));
+    m_is_processing = was_processing;
+    process_queued();
+}
+
+void command_processor::play_outside_again(journal_place place, kept_changes& kept)
+{
+    rebase_timers();
+    const running_again again(game());
+    // It sees the commands that had been sent when it came.
+    m_running_again = place.first + 1;
+    const times_counted_from as_of(game(), kept.run.processing_time);
+    transaction outside(game());
+    run_hook("a change from outside, again", kept.outside);
+    kept.changes = outside.commit();
+    m_running_again = 0;
 }
 
 void command_processor::release_delayed()

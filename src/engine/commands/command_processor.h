@@ -127,6 +127,15 @@ public:
     /// when one is refused.
     void forget_changes();
 
+    /// The one way in for what changes the game from outside a command: what the clans' chat brings, what an answer
+    /// to a request of the game's own brings. `write` runs at once, and while commands are unanswered it is an entry
+    /// of their journal, in the order it came: when the server refuses one of them, the entries after it are taken
+    /// back, then its own, and they play again in their order, this one too, so that its merge meets the record as
+    /// the game would hold it had the command never been sent. What `write` changes it journals as a command's rules
+    /// do (the field, the counters, `change_journal::on_rollback` for a feature's own records); played again, it
+    /// sends nothing and skips what `on_commit` does. Commands that it schedules run once it is done.
+    void land_outside(std::string_view source, callback write);
+
 private:
     struct native_command {
         local_proc_func local_proc;
@@ -179,10 +188,12 @@ private:
         objects_checks::generators draws;
     };
 
-    /// The changes of a command that ran here, kept while the server may still refuse it or one before it. The game is
-    /// the server's last word with these on top, in order.
+    /// The changes of a command that ran here, or of a change from outside that came while one was unanswered, kept
+    /// while the server may still refuse one before it. The game is the server's last word with these on top, in order.
     struct kept_changes {
         local_run run;
+        /// Of a change from outside: what plays it again.
+        callback outside;
         journal_segment changes;
         bool is_answered = false;
         /// A command that no longer fit when it ran again; it stays refused here, whatever else comes.
@@ -211,7 +222,12 @@ private:
     /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
     void land_beneath(
         std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
-    void run_again(std::int64_t serial, kept_changes& kept);
+    /// Where an entry stands in the journal: the serial of the last command processed before it, and for a change from
+    /// outside its place among those that came after that command (0 for the command itself).
+    using journal_place = std::pair<std::int64_t, int>;
+    static journal_place place_of(std::int64_t serial) { return {serial, 0}; }
+    void run_again(journal_place place, kept_changes& kept);
+    void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
     void run_rules_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
@@ -234,7 +250,7 @@ private:
 
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, open_command> m_open;
-    std::map<std::int64_t, kept_changes> m_kept;
+    std::map<journal_place, kept_changes> m_kept;
     /// The command that runs again, if one does.
     std::int64_t m_running_again = 0;
     std::set<std::int64_t> m_unanswered;

@@ -52,6 +52,30 @@ void change_journal::end_taking_back()
         run_hook("a take-back's follow-up", [&] { call_if_set(follow); });
 }
 
+void change_journal::announce(std::string_view record, callback listeners)
+{
+    if (m_settling == 0 || std::ranges::any_of(m_announced, [&](const auto& each) { return each.first == record; }))
+        return;
+    m_announced.emplace_back(std::string(record), std::move(listeners));
+}
+
+settling::settling(city_game& game) : m_journal(game.journal())
+{
+    ++m_journal.m_settling;
+}
+
+settling::~settling()
+{
+    if (--m_journal.m_settling > 0)
+        return;
+    // A listener that changes a record announces nothing more: it only redraws.
+    ++m_journal.m_settling;
+    for (const auto& [record, listeners] : std::exchange(m_journal.m_announced, {}))
+        run_hook("what shows a record", [&] { call_if_set(listeners); });
+    --m_journal.m_settling;
+    m_journal.m_announced.clear();
+}
+
 void journal_segment::take_back(city_game& game)
 {
     change_journal& journal = game.journal();

@@ -30,10 +30,17 @@ public:
     /// Runs, in order, what waited for the take-back to end.
     void end_taking_back();
 
+    /// A record tells what shows it that it has changed, after a take-back, a run again or a change from outside a
+    /// command: `listeners` runs once the game has settled (`settling`), once for each `record` however often it
+    /// changed. Listeners redraw; they never send. Elsewhere it is not heard: a command that changes a record as it
+    /// first runs shows the change on commit.
+    void announce(std::string_view record, callback listeners);
+
 private:
     friend class transaction;
     friend class journal_segment;
     friend class running_again;
+    friend class settling;
 
     struct entry {
         callback undo;
@@ -43,6 +50,8 @@ private:
 
     std::vector<entry> m_entries;
     std::vector<callback> m_once_taken_back;
+    std::vector<std::pair<std::string, callback>> m_announced;
+    int m_settling = 0;
     int m_depth = 0;
     std::int64_t m_stamp = 0;
     bool m_is_running_again = false;
@@ -82,6 +91,19 @@ public:
 private:
     change_journal& m_journal;
     bool m_was_running_again;
+};
+
+/// While the game takes changes back and runs them again, or takes a change from outside a command: what records
+/// announce meanwhile is heard when the outermost one ends.
+class settling {
+public:
+    explicit settling(city_game& game);
+    settling(const settling&) = delete;
+    settling& operator=(const settling&) = delete;
+    ~settling();
+
+private:
+    change_journal& m_journal;
 };
 
 /// Rolls the game back unless it is committed. One inside another is undone with the outer one.

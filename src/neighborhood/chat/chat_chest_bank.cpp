@@ -1,5 +1,6 @@
 // Another member's chest bank progress, as the chat brings it.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/notifications.h"
 #include "neighborhood/chat/chat_manager.h"
@@ -15,8 +16,12 @@ void chat_manager::update_chest_bank_points(const chat_message& message, neighbo
     chest_bank::chest_bank_manager* chest_bank = chest_bank_utils::get_chest_bank_manager();
     if (!chest_bank)
         return;
-    chest_bank->update_total_points_by_number(manager.get_own_neighborhood_id().value_or(""),
-        std::to_string(message.chest_bank_number.value_or(0)), message.chest_bank_points.value_or(0));
+    framework().cmd_processor().land_outside("the clan chest's progress",
+        [chest_bank, id = manager.get_own_neighborhood_id().value_or(""),
+            number = std::to_string(message.chest_bank_number.value_or(0)),
+            points = message.chest_bank_points.value_or(0)] {
+            chest_bank->update_total_points_by_number(id, number, static_cast<double>(points));
+        });
     framework().notify_center().fire_event(chest_bank::on_chest_bank_state_changed, call_async, 0);
 }
 

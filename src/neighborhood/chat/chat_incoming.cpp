@@ -3,6 +3,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/clock.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -189,7 +190,15 @@ void chat_manager::on_extension_response(const chat_extension_response* response
     switch (message.type) {
     case message_types::invite_request: return;
     case message_types::room_changed: manager->update_neighborhood_params(message); return;
-    case message_types::clan_exp_updated: manager->on_exp_changed(message.neighborhood_exp, message.user_id); return;
+    case message_types::clan_exp_updated:
+        // A total that the chat brings is taken against the clan as the game would hold it without the commands in
+        // flight that a refusal takes back.
+        framework().cmd_processor().land_outside("the clan's experience",
+            [manager, exp = message.neighborhood_exp, contributor = std::optional(message.user_id)] {
+                manager->keep_own_neighborhood_for_rollback();
+                manager->on_exp_changed(exp, contributor);
+            });
+        return;
     case message_types::room_field_update:
         if (!is_own(message)) {
             manager->room_field_update_recieved(message.updated_time.value_or(""));

@@ -4,6 +4,7 @@
 #include "neighborhood/chest_bank/chest_bank_data.h"
 
 namespace city {
+class change_journal;
 class engine;
 class local_state;
 } // namespace city
@@ -99,6 +100,8 @@ public:
     chest_bank_data& data() { return m_data; }
 
 private:
+    /// The chest's two totals come back as they are now when what is under way is taken back.
+    void keep_totals_for_rollback(const std::string& number, change_journal& journal);
     class notification_listener;
 
     void parse(const state_node& state, bool response);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -59,6 +60,15 @@ bool take(std::optional<Value>& cached, const std::optional<Value>& incoming)
     return true;
 }
 
+/// After a take-back, a run again or a change from outside, what shows the clans follows their records.
+void announce_change()
+{
+    game().journal().announce("clans", [] {
+        if (auto* manager = framework().find_component<neighborhood_manager>())
+            manager->show_clans_changed();
+    });
+}
+
 } // namespace
 
 shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::string_view id, bool show_expired) const
@@ -82,6 +92,7 @@ void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, 
     stored->need_update = need_update;
     info_entry& entry = m_cached_neighborhoods_info[stored->id];
     entry = {server_clock() + info_life(), std::move(stored)};
+    announce_change();
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(
@@ -141,6 +152,8 @@ std::optional<bool> neighborhood_cache::merge(
     }
 
     const merge_result merged = merge_fields(*entry->info, patch);
+    if (merged.is_changed)
+        announce_change();
     if (merged.is_changed && !exhaustive)
         entry->info->need_update = true;
     if (exhaustive)
@@ -180,8 +193,10 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
 
 void neighborhood_cache::cache_remove_neighborhood(std::string_view id)
 {
-    if (const auto found = m_cached_neighborhoods_info.find(id); found != m_cached_neighborhoods_info.end())
+    if (const auto found = m_cached_neighborhoods_info.find(id); found != m_cached_neighborhoods_info.end()) {
         m_cached_neighborhoods_info.erase(found);
+        announce_change();
+    }
     for (auto& [key, search] : m_cached_neighborhoods_search)
         if (search.info)
             std::erase(*search.info, id);

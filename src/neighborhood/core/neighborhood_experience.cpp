@@ -126,6 +126,19 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     });
 }
 
+void neighborhood_manager::keep_own_neighborhood_for_rollback()
+{
+    if (has_own_neighborhood())
+        game().journal().on_rollback(
+            [this, own = get_own_neighborhood()] { m_cache.try_update_cached_neighborhood_info(own, true); });
+}
+
+void neighborhood_manager::show_clans_changed()
+{
+    update_neighborhood_dlg(false);
+    update_progress_bar();
+}
+
 void neighborhood_manager::check_level_up()
 {
     const shared_neighborhood own =

@@ -416,6 +416,11 @@ public:
     bool need_send_update_field_param(const vorn_command& command) const;
     std::string get_neighborhood_id_from_neighborhood_location(const vorn_command& command) const;
     void on_exp_changed(std::optional<amount> new_exp, std::optional<std::string> contributor_id);
+    /// The own clan's record comes back as it is now when the command, or the change from outside, that is under way
+    /// is taken back.
+    void keep_own_neighborhood_for_rollback();
+    /// What shows the clans follows their records: the clan windows and the room's progress bar redraw.
+    void show_clans_changed();
     /// Queues the level-up window once for a level that the player has not been shown.
     void check_level_up();
     void send_level_up(std::optional<amount> exp, callback on_complete = {}, callback on_error = {}) const;

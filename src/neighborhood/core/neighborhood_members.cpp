@@ -1,5 +1,6 @@
 // The members of the own clan as the chat reports them, and the clan windows that show clans.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -92,14 +93,20 @@ void neighborhood_manager::user_joined(std::string_view user_id, int level)
         .last_name = joined.last_name,
         .city_name = joined.city_name,
         .aliase = joined.aliase};
-    neighborhood_info own = get_own_neighborhood();
-    own.users[std::string(user_id)] = std::move(member);
+    // The clan's list is the chat's to merge into: it lands beneath the commands in flight.
+    framework().cmd_processor().land_outside("a member who joined", [this, member = std::move(member)] {
+        if (!has_own_neighborhood())
+            return;
+        keep_own_neighborhood_for_rollback();
+        neighborhood_info own = get_own_neighborhood();
+        own.users[member.id] = member;
+        m_cache.try_update_cached_neighborhood_info(std::move(own), true);
+    });
     on_friend_added(user_id, *m_own_neighborhood_id, level);
     m_friends_update_functions.push_back(guard([this, id = std::string(user_id)] { get_player_info(id, {}, true); }));
     fetch_friends(user_id);
     if (chat_service* chat_manager = chat())
         chat_manager->remove_join_requests(user_id);
-    m_cache.try_update_cached_neighborhood_info(own, true);
     update_neighborhood_dlg(false);
     close_neighborhood_user_tooltip();
 }

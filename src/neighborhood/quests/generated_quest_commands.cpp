@@ -147,11 +147,8 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     if (neighborhood) {
         for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
-                neighborhood_info own = neighborhood->get_own_neighborhood();
-                const amount raised = own.exp + count;
-                state.on_rollback([neighborhood, own = std::move(own)] {
-                    neighborhood->cache().try_update_cached_neighborhood_info(own, true);
-                });
+                const amount raised = neighborhood->get_own_neighborhood().exp + count;
+                neighborhood->keep_own_neighborhood_for_rollback();
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
         if (chest_exp && !clan_exp.empty())

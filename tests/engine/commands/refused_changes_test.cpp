@@ -336,5 +336,117 @@ TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run
     }
 }
 
+/// A clan's total that a command "raise" raises, and into which what comes from outside merges: the chat a larger
+/// total, taken only when larger, and a member who joined; an HTTP answer a top list. What shows the total hears of each
+/// change after a take-back or a change from outside.
+class outside_changes : public refused_changes {
+protected:
+    outside_changes()
+    {
+        processor().add_native_command("raise", [this](const command_params& params, local_state&,
+                                                    delegate_obj_info&) {
+            keep_clan();
+            m_total += params.integer("by");
+            game().journal().on_commit(noting("window raise"));
+            return cmd_local_processed_need_send;
+        });
+    }
+
+    void keep_clan()
+    {
+        game().journal().on_rollback([this, total = m_total, members = m_members, top = m_top] {
+            m_total = total;
+            m_members = members;
+            m_top = top;
+            announce();
+        });
+    }
+
+    void announce()
+    {
+        game().journal().announce("clan", [this] { noting("show " + to_text(m_total))(); });
+    }
+
+    void chat(amount total, std::string member)
+    {
+        processor().land_outside("chat", [this, total, member] {
+            keep_clan();
+            m_members.push_back(member);
+            if (total > m_total)
+                m_total = total;
+            announce();
+            // What cannot be taken back happens once.
+            game().journal().on_commit(noting("chat line " + member));
+        });
+    }
+
+    void http_top(std::string top)
+    {
+        processor().land_outside("http", [this, top] {
+            keep_clan();
+            m_top = top;
+        });
+    }
+
+    amount m_total = 0;
+    std::vector<std::string> m_members;
+    std::string m_top;
+};
+
+TEST_F(outside_changes, what_came_from_outside_while_a_command_was_unanswered_plays_again_on_top_of_its_refusal)
+{
+    struct merge_case {
+        amount before, raised_by, chat_total, after;
+    };
+    // The chat's total is taken against what the game would hold had the command never been sent.
+    const merge_case cases[] = {{120, 30, 180, 180}, {380, 20, 395, 395}, {120, 30, 100, 120}};
+    for (const merge_case& each : cases) {
+        SCOPED_TRACE(each.chat_total);
+        start();
+        m_total = each.before;
+        m_members = {"1001"};
+        m_top.clear();
+        schedule(vorn_command::native("raise", {{"by", each.raised_by}}));
+        send("b", 10);
+        chat(each.chat_total, "5005");
+        http_top("top of 3");
+        // The answer of a command sent behind the refused one is the server's word, and stays too.
+        answer("b", true, country_of(R"("coins": 77)"));
+        wait(0);
+        take_steps();
+        answer("raise", false);
+        wait(0);
+        EXPECT_EQ(m_total, each.after);
+        EXPECT_THAT(m_members, ElementsAre("1001", "5005")) << "the newcomer is listed once";
+        EXPECT_EQ(m_top, "top of 3");
+        EXPECT_EQ(game().coins, 77);
+        EXPECT_EQ(m_record, as_if_only("b"));
+        EXPECT_THAT(take_steps(), ElementsAre("show " + to_text(each.after)))
+            << "what shows the clan follows it once, and the chat's line is not played again";
+        EXPECT_THAT(sent_names(), ElementsAre("raise", "b"));
+    }
+}
+
+TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_after_it)
+{
+    start();
+    m_total = 120;
+    schedule(vorn_command::native("raise", {{"by", 30}}));
+    chat(180, "5005");
+    EXPECT_EQ(m_total, 180);
+    EXPECT_THAT(take_steps(), ElementsAre("window raise", "chat line 5005", "show 180"));
+    answer("raise", true, country_of(R"("coins": 60)"));
+    wait(0);
+    EXPECT_EQ(m_total, 180);
+    EXPECT_THAT(m_members, ElementsAre("5005"));
+    EXPECT_EQ(game().coins, 60);
+    EXPECT_THAT(take_steps(), ElementsAre("show 180"));
+
+    // With no command unanswered, nothing is kept to play again.
+    chat(200, "6006");
+    EXPECT_EQ(m_total, 200);
+    EXPECT_THAT(take_steps(), ElementsAre("chat line 6006", "show 200"));
+}
+
 } // namespace
 } // namespace city
