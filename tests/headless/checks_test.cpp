@@ -4,6 +4,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
@@ -583,31 +584,32 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
 
 /// A clan's experience, which a member's total that the chat brings raises when it is larger, and which a completion
 /// raises by 30 while no other command is unanswered. A refused completion puts its record back as it stood before
-/// it, and so loses what the chat brought meanwhile; or it plays those totals again over the record put back, as if
-/// the completion had never been sent.
-game_setup clan_total(bool plays_the_chat_again)
+/// it. What the chat brings lands through the engine's one way in for outside changes, which plays it again over the
+/// record put back, or is written straight into the record, which the refusal then wipes out.
+game_setup clan_total(bool lands_through_the_engine)
 {
-    return {[plays_the_chat_again](engine& host) {
+    return {[lands_through_the_engine](engine& host) {
         const auto exp = std::make_shared<std::int64_t>(120);
-        const auto heard = std::make_shared<std::vector<std::int64_t>>();
         host.game_state().add_handler(
             {.name = "clan", .save = [exp](state_node& country) { country.set_attribute("clan_exp", *exp); }});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 21)
                 return;
-            heard->push_back(response.params.get_long("neighborhood_exp"));
-            *exp = std::max(*exp, heard->back());
+            const auto merge = [exp, total = response.params.get_long("neighborhood_exp")] {
+                if (change_journal& journal = game().journal(); journal.is_open())
+                    journal.on_rollback([exp, before = *exp] { *exp = before; });
+                *exp = std::max(*exp, total);
+            };
+            if (lands_through_the_engine)
+                framework().cmd_processor().land_outside("chat", merge);
+            else
+                merge();
         });
         host.cmd_processor().add_native_command("complete", [=](const auto&, auto&, auto&) {
             if (framework().cmd_processor().unanswered_count() > 0)
                 fail("a completion is unanswered");
-            game().journal().on_rollback([=, before = *exp, since = heard->size()] {
-                *exp = before;
-                if (plays_the_chat_again)
-                    for (std::size_t each = since; each < heard->size(); ++each)
-                        *exp = std::max(*exp, (*heard)[each]);
-            });
+            game().journal().on_rollback([exp, before = *exp] { *exp = before; });
             *exp += 30;
             return cmd_local_processed;
         });
