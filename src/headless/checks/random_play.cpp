@@ -853,11 +853,13 @@ private:
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
-        std::erase_if(
-            changes, shifted_by(shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view())));
+        std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
+        // Its window counts down from a later time too.
+        const bool compares_windows = m_compares_windows && shifts.empty();
+        std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
-        const std::vector<std::string> shown_otherwise = m_compares_windows
+        const std::vector<std::string> shown_otherwise = compares_windows
             ? window_differences(front_window_shows(), (*there)["window"].text())
             : std::vector<std::string>();
         if (changes.empty() && done_again.empty() && shown_otherwise.empty())
