@@ -55,6 +55,9 @@ struct command_case {
     std::string_view command;
     /// Puts back, before each round, what remembers the last round's command outside the state.
     void (*renew)(const wire_command& sent) = nullptr;
+    /// Scripts the server's answer to the step's command and to each round's, where what the command needs before it
+    /// lies outside the state and only the server's answer puts it back.
+    std::string_view server_answer;
 };
 
 /// The board takes no roll while the token walks the last one: the player waits for it.
@@ -78,7 +81,8 @@ void unpay_offer(const wire_command& sent)
 
 /// The costliest command of each feature.
 constexpr command_case costliest_commands[] = {
-    {"ads", "ads/pending_show.scenario", "tap video_btn", "pick_bubble"},
+    // Refused by the server, the cloud's reward waits for its video, and the same reward goes again.
+    {"ads", "ads/pending_show.scenario", "tap video_btn", "pick_bubble", nullptr, "server refuse pick_bubble"},
     {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer",
         unpay_offer},
     {"boosters", "boosters/levels.scenario", "tap booster_level_cell_0/buy_btn", "booster_level_activate"},
@@ -112,15 +116,25 @@ public:
     ~command_outcome() override { framework().cmd_processor().set_watcher(nullptr); }
 
     bool on_local_processing(std::string_view) override { return m_is_processed = true; }
-    void on_local_refusal(std::string_view, std::string_view) override { m_is_refused = true; }
+    void on_local_refusal(std::string_view, std::string_view why) override
+    {
+        m_is_refused = true;
+        m_why = why;
+    }
     void on_local_acceptance(std::string_view) override {}
 
     bool has_passed() const { return m_is_processed && !m_is_refused; }
+    /// Why it did not pass.
+    std::string failure() const
+    {
+        return m_is_refused ? fmt::format("the command was refused: {}", m_why) : "the command was not processed";
+    }
     void forget() { m_is_processed = m_is_refused = false; }
 
 private:
     bool m_is_processed = false;
     bool m_is_refused = false;
+    std::string m_why;
 };
 
 /// A second of play.
@@ -147,6 +161,11 @@ void costliest_command(benchmark::State& state, const command_case& subject)
         return state.SkipWithError("the scenario has no such step");
     const state_node before = framework().game_state().save();
     const std::size_t earlier = city.driver().server().received().size();
+    const auto script_answer = [&] {
+        if (!subject.server_answer.empty())
+            city.prepare(subject.server_answer);
+    };
+    script_answer();
     city.prepare(*step, scenario);
     const auto& received = city.driver().server().received();
     const auto sent = std::find_if(received.begin() + static_cast<std::ptrdiff_t>(earlier), received.end(),
@@ -172,11 +191,12 @@ void costliest_command(benchmark::State& state, const command_case& subject)
         }
         if (subject.renew)
             subject.renew(command);
+        script_answer();
         outcome.forget();
         vorn_command scheduled = again(command);
         state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));
         if (!outcome.has_passed())
-            return state.SkipWithError("the command was refused");
+            return state.SkipWithError(outcome.failure().c_str());
         city.driver().settle();
     }
 }

@@ -34,6 +34,7 @@ struct video_state {
     std::string video_id;
     std::optional<ad_network> network;
     std::string placement_id;
+    shown_video shown; ///< What the show last started was for.
 };
 
 /// Decides, mechanic by mechanic, whether a rewarded video may be offered now: views of the server day, the wait
@@ -57,7 +58,7 @@ public:
     millis get_cooldown_for_mechanic(std::string_view name) override;
     void request_video(std::string_view name) override;
     bool is_available_video(std::string_view name) override;
-    bool is_showing_video(std::string_view name) const override;
+    std::optional<shown_video> get_shown_video(std::string_view name) const override;
     void show_ad(ad_show_args args) override;
     void local_processing_complete(
         local_state& state, std::string_view name, std::string_view reward_type, amount reward_count) override;

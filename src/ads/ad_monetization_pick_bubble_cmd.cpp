@@ -12,7 +12,6 @@ constexpr auto wire_name = "pick_bubble";
 
 vorn_cmd_local_status pick_bubble(const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    // Both go to the server; here they only have to be numbers.
     params.integer("cooldown_event_id");
     const object_id item_id = params.integer("item_id");
 
@@ -24,9 +23,8 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
     ad_monetization_scripting* manager = host->scripting_object();
     if (!manager)
         return cmd_local_processed;
-    // The manager sends the command at the end of the cloud's video, and only then.
-    if (!manager->is_showing_video(bubbles))
-        fail("no video of {} is being shown", bubbles);
+    // The manager sends the command at the end of the cloud's video, and only then, for that cloud.
+    require_shown_for(*manager, bubbles, {params.text("cooldown_event_id"), item_id});
     // The cloud is the one whose bubble showed the video, a cloud of the field.
     const game_object* cloud = state.get_game_object_by_id(item_id);
     if (!cloud || !dynamic_cast<const monetization_cloud*>(&cloud->scripting_object()))
@@ -48,6 +46,16 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
 }
 
 } // namespace
+
+void require_shown_for(const ad_monetization_scripting& manager, std::string_view mechanic, const shown_video& named)
+{
+    const std::optional<shown_video> shown = manager.get_shown_video(mechanic);
+    if (!shown)
+        fail("no video of {} is being shown", mechanic);
+    if (*shown != named)
+        fail("the video of {} was not shown for view {} of object {}{}", mechanic, named.cooldown_event_id,
+            named.item_id, named.material_name.empty() ? "" : " with " + named.material_name);
+}
 
 vorn_scriptable_command create_ad_monetization_pick_bubble_cmd(const std::string& cooldown_event_id, object_id item_id)
 {

@@ -87,10 +87,10 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
     return false;
 }
 
-bool ad_monetization_manager::is_showing_video(std::string_view name) const
+std::optional<shown_video> ad_monetization_manager::get_shown_video(std::string_view name) const
 {
     const video_state* video = get_video_state(name);
-    return video && video->status == video_status::showing;
+    return video && video->status == video_status::showing ? std::optional(video->shown) : std::nullopt;
 }
 
 void ad_monetization_manager::request_video(std::string_view name)
@@ -171,6 +171,7 @@ void ad_monetization_manager::show_ad(ad_show_args args)
 
     video_state& video = m_videos[name];
     video.status = video_status::showing;
+    video.shown = {video_id, args.item_id, args.material_name};
     m_statistics.show_video(placement, network, video_id);
     m_statistics.record_pending_show(placement, network, video_id);
     if (ads.read_test_settings(network, "show_video", name) == "error") {

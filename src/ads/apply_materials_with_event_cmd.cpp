@@ -43,9 +43,8 @@ vorn_cmd_local_status apply_materials_with_event(
     ad_monetization_scripting* manager = host->scripting_object();
     if (!manager)
         fail("ad_monetization_manager is nil");
-    // The manager sends the command at the end of the material row's video, and only then.
-    if (!manager->is_showing_video(buildsites))
-        fail("no video of {} is being shown", buildsites);
+    // The manager sends the command at the end of the material row's video, and only then, for that row.
+    require_shown_for(*manager, buildsites, {params.text("cooldown_event_id"), item_id, material});
     const ad_mechanic_info* config = manager->get_mechanic_config(buildsites);
     if (!config)
         fail("mechanic_config is nil");

@@ -5,6 +5,8 @@
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
 
+#include <gmock/gmock.h>
+
 namespace city::ads {
 namespace {
 
@@ -116,6 +118,44 @@ TEST_F(ad_commands, a_reward_that_the_server_refuses_may_be_sent_again)
     EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 10);
     EXPECT_FALSE(manager().is_showing_video(buildsites));
     EXPECT_EQ(buildsite_views(), views + 1);
+}
+
+/// After a refusal the video still waits for its reward, and the reward is for what the video was shown for: the same
+/// view, the same cloud, the same buildsite and material. Another is refused and pays nothing; the video waits on.
+TEST_F(ad_commands, a_reward_that_waits_after_a_refusal_is_for_what_its_video_was_shown_for)
+{
+    play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}}
+        set barn clay_brick 0
+        place monetization_cloud id=97700
+        place monetization_cloud id=97701
+        server refuse pick_bubble
+        server refuse apply_materials_with_event)");
+    watch(bubbles, 97700);
+    const std::string cloud_view = last_sent("pick_bubble").text("cooldown_event_id");
+    watch(buildsites, 3600, "clay_brick");
+    const std::string material_view = last_sent("apply_materials_with_event").text("cooldown_event_id");
+    settle();
+    const std::string other_view = std::to_string(std::stoll(cloud_view) + 1000);
+    const std::string others[] = {
+        "pick_bubble cooldown_event_id=" + cloud_view + " item_id=97701",
+        "pick_bubble cooldown_event_id=" + other_view + " item_id=97700",
+        "apply_materials_with_event cooldown_event_id=" + material_view + " item_id=3600 material=oak_beam",
+        "apply_materials_with_event cooldown_event_id=" + other_view + " item_id=3600 material=clay_brick",
+    };
+    for (const std::string& other : others) {
+        mark();
+        play("schedule " + other);
+        EXPECT_THAT(last_refusal(), testing::HasSubstr("was not shown for")) << other;
+        play("expect gold 100\nexpect barn clay_brick 0");
+        EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 8) << other;
+    }
+    EXPECT_TRUE(manager().is_showing_video(bubbles));
+    EXPECT_TRUE(manager().is_showing_video(buildsites));
+
+    play("schedule pick_bubble cooldown_event_id=" + cloud_view + " item_id=97700\nexpect gold 102");
+    play(
+        "schedule apply_materials_with_event cooldown_event_id=" + material_view + " item_id=3600 material=clay_brick");
+    EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 10);
 }
 
 TEST_F(ad_commands, the_cloud_pays_every_reward_and_reports_them_together)

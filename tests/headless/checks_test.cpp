@@ -488,7 +488,10 @@ public:
     millis get_cooldown_for_mechanic(std::string_view) override { return 0; }
     void request_video(std::string_view) override {}
     bool is_available_video(std::string_view) override { return true; }
-    bool is_showing_video(std::string_view name) const override { return name == "bubbles" && m_is_showing; }
+    std::optional<shown_video> get_shown_video(std::string_view name) const override
+    {
+        return name == "bubbles" && m_is_showing ? std::optional(shown_video{}) : std::nullopt;
+    }
     void show_ad(ad_show_args) override
     {
         m_is_showing = true;

@@ -193,7 +193,7 @@ void factories_competition_residence_orders_page::initialize_order_cell(order_re
     const std::size_t index = static_cast<std::size_t>(&order - m_orders.data());
     const widget button = cell.find_child("complete_order_btn");
     m_complete_buttons.push_back(button);
-    button.set_button_type(has_stored_item ? city_theme_button_type::none : city_theme_button_type::gray);
+    button.set_button_type(has_stored_item ? city_theme_button_type::none : city_theme_button_type::remove_gray);
     button.set_action([this, index, has_stored_item, is_completable] {
         // A tap acts on the counts that the cell shows; when the storage has changed since, it shows them anew.
         if (!m_is_locked && !is_as_shown(m_orders[index]))
@@ -281,7 +281,7 @@ void factories_competition_residence_orders_page::lock_orders()
 {
     m_is_locked = true;
     for (const widget& button : m_complete_buttons)
-        button.set_button_type(city_theme_button_type::gray);
+        button.set_button_type(city_theme_button_type::remove_gray);
 }
 
 void factories_competition_residence_orders_page::drop_tooltip(double points, vector2 position)

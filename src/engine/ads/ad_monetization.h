@@ -78,6 +78,16 @@ struct ad_show_args {
     ad_network provider_type = 0;
 };
 
+/// What a started show of a mechanic's video pays for, as its reward command names it: the view, the object (the cloud
+/// or the buildsite) and, for a buildsite, the material.
+struct shown_video {
+    std::string cooldown_event_id;
+    object_id item_id = 0;
+    std::string material_name;
+
+    bool operator==(const shown_video&) const = default;
+};
+
 /// The ad monetization manager, as the engine and the mechanics see it.
 class ad_monetization_scripting {
 public:
@@ -94,9 +104,11 @@ public:
     virtual millis get_cooldown_for_mechanic(std::string_view name) = 0;
     virtual void request_video(std::string_view name) = 0;
     virtual bool is_available_video(std::string_view name) = 0;
-    /// Whether a show of the mechanic's video was started and has not yet paid its reward: the manager sends the
-    /// mechanic's reward command only then, at the video's end, and the command asks the same.
-    virtual bool is_showing_video(std::string_view name) const = 0;
+    /// The show of the mechanic's video that was started and has not yet paid its reward; none when there is none.
+    /// The manager sends the mechanic's reward command only then, at the video's end, for what the show was for, and
+    /// the command asks the same.
+    virtual std::optional<shown_video> get_shown_video(std::string_view name) const = 0;
+    bool is_showing_video(std::string_view name) const { return get_shown_video(name).has_value(); }
     virtual void show_ad(ad_show_args args) = 0;
     /// A reward command of the mechanic has paid its video's reward in `state`: the video has shown and the view
     /// counts, until the server refuses the command.

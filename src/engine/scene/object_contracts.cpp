@@ -95,9 +95,11 @@ bool scriptable_game_object::local_proc_clean(const command_params&, local_state
         fail("object {} needs no cleaning", id());
 
     apply_rolls(info().get_drop_action_rolls("clean"), state, services);
+    // What the clean gave: the tool that it spent is no reward.
     item_amounts rewards;
     for (const auto& [type_name, quantity] : services.get_objects_checks().last_drop())
-        rewards[type_name] += quantity;
+        if (quantity > 0)
+            rewards[type_name] += quantity;
     set_rewards_after_roll(rewards);
     return enter_ordered_state(*this, object_state_standby, state);
 }

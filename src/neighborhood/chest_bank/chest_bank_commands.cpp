@@ -12,6 +12,8 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "support/text.h"
 
+#include <limits>
+
 namespace city::chest_bank::chest_bank_commands {
 namespace {
 
@@ -37,11 +39,11 @@ chest_bank_manager& require_manager()
 vorn_cmd_local_status take_rewards_local(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string number = params.text("nd_chest_number");
-    const std::optional<double> total_points = to_number(params.text("total_points"));
+    // The clan's combined total, which may stand above the chest record's own.
+    const std::int64_t total_points = params.integer("total_points", 0, std::numeric_limits<std::int64_t>::max());
     chest_bank_manager& manager = require_manager();
     if (!manager.can_take_rewards(number))
-        refuse("can't take rewards for chest number {}, and points {}", number,
-            total_points ? to_text(*total_points) : "nil");
+        refuse("can't take rewards for chest number {}, and points {}", number, total_points);
     objects_checks& checks = services.get_objects_checks();
     const drop_check drop = checks.get_drop_check(state);
 
