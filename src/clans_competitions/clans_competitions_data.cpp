@@ -1,15 +1,15 @@
 #include "clans_competitions/clans_competitions_data.h"
 
-#include "engine/model/journal.h"
-
 #include "clans_competitions/clans_competitions_commands.h"
 #include "clans_competitions/clans_competitions_parser.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "core/ui_utils.h"
 #include "engine/clans_competitions/clans_competition_config.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/startup/startup_platform.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -170,10 +170,10 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
 {
     // Inside a command the points come back out if the command fails.
     if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, document = m_cache.get_competitions_data(), top = m_cache.get_top_data()] {
+        journal.on_rollback([this, document = m_cache.get_competitions_data()] {
             m_cache.update_competitions_data(document, true);
-            m_cache.update_top_data(top);
         });
+    keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
 }
 
@@ -486,15 +486,20 @@ void clans_competitions_data::on_top_page(const competition_info& active, json_v
 
     const std::size_t brought = page.top_list->size();
     const bool has_many = page.has_many;
-    // The first page takes the place of whatever was held, a stale top too.
-    if (first_page) {
-        m_cache.update_top_data(std::move(page));
-    } else {
+    // The top is the answer's to merge into: it lands beneath the commands in flight, and stays when one of them is
+    // refused.
+    framework().cmd_processor().land_outside("a page of the group top", [this, page = std::move(page), first_page] {
+        keep_top_for_rollback();
+        // The first page takes the place of whatever was held, a stale top too.
+        if (first_page) {
+            m_cache.update_top_data(page);
+            return;
+        }
         group_top& held = m_cache.top_data();
         if (!held.top_list)
             held.top_list.emplace();
-        std::ranges::move(*page.top_list, std::back_inserter(*held.top_list));
-    }
+        std::ranges::copy(*page.top_list, std::back_inserter(*held.top_list));
+    });
     if (has_many && brought > 0) {
         const std::size_t held_rows = m_cache.get_top_data().top_list->size();
         return request_top_page(active, to_text(held_rows), dialog_callbacks);
@@ -510,6 +515,12 @@ void clans_competitions_data::end_top_exchange(
         call_if_set(dialog_callbacks->success_callback, m_cache.get_top_data());
     else
         call_if_set(dialog_callbacks->error_callback);
+}
+
+void clans_competitions_data::keep_top_for_rollback()
+{
+    if (change_journal& journal = game().journal(); journal.is_open())
+        journal.on_rollback([this, top = m_cache.get_top_data()] { m_cache.update_top_data(top); });
 }
 
 void clans_competitions_data::update_own_top(const competition_info& active, group_top& top)

@@ -106,6 +106,8 @@ public:
         const std::string& neighborhood_id, const std::string& season_number, place_callbacks dialog_callbacks);
 
 private:
+    /// The group top comes back as it is now when what is under way is taken back.
+    void keep_top_for_rollback();
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
     void request_top_page(
         const competition_info& active, std::string offset, std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);

@@ -2,6 +2,7 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_parser.h"
 #include "clans_competitions/clans_competitions_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/startup/startup_platform.h"
 #include "harness/game_test.h"
 
@@ -110,6 +111,30 @@ TEST_F(tops_test, a_stale_group_top_answers_at_once_and_again_when_the_refresh_e
     manager().get_top_data(group_callbacks());
     settle();
     EXPECT_EQ(group_answers, (std::vector<std::size_t>{3, 2}));
+}
+
+TEST_F(tops_test, a_group_top_brought_while_a_command_is_unanswered_stays_when_the_server_refuses_it)
+{
+    // A command that raises the clan's points, as a clan quest does, and that the server refuses a second later.
+    framework().cmd_processor().add_native_command(
+        "raise_points", [this](const command_params&, local_state&, delegate_obj_info&) {
+            manager().update_clan_rating_exp(30, "1001");
+            return cmd_local_processed_need_send;
+        });
+    play("server refuse raise_points after 1s\nhttp answer get_top " + top_page(1, 3, false));
+    framework().cmd_processor().schedule(vorn_command::native("raise_points"));
+    manager().get_top_data(group_callbacks());
+    settle();
+    EXPECT_EQ(group_answers, std::vector<std::size_t>{3});
+    wait(1000);
+    EXPECT_EQ(manager().data().get_competitions_data()["groups_datas"]["58"]["rating_exp"].number(), 250)
+        << "the refused points are gone";
+
+    // The top that the answer brought is held, and answers at once without a request.
+    mark();
+    manager().get_top_data(group_callbacks());
+    EXPECT_TRUE(traced("http POST").empty());
+    EXPECT_EQ(group_answers, (std::vector<std::size_t>{3, 3}));
 }
 
 TEST_F(tops_test, the_world_top_is_read_from_memory_then_the_device_then_downloaded)

@@ -133,6 +133,19 @@ void neighborhood_manager::keep_own_neighborhood_for_rollback()
             [this, own = get_own_neighborhood()] { m_cache.try_update_cached_neighborhood_info(own, true); });
 }
 
+void neighborhood_manager::merge_into_own_neighborhood(
+    std::string_view source, std::function<bool(neighborhood_info& own)> edit)
+{
+    framework().cmd_processor().land_outside(source, [this, edit = std::move(edit)] {
+        if (!has_own_neighborhood())
+            return;
+        keep_own_neighborhood_for_rollback();
+        neighborhood_info own = get_own_neighborhood();
+        if (edit(own))
+            m_cache.try_update_cached_neighborhood_info(std::move(own), true);
+    });
+}
+
 void neighborhood_manager::show_clans_changed()
 {
     update_neighborhood_dlg(false);

@@ -419,6 +419,9 @@ public:
     /// The own clan's record comes back as it is now when the command, or the change from outside, that is under way
     /// is taken back.
     void keep_own_neighborhood_for_rollback();
+    /// What the chat or an answer merges into the own clan's record: `edit` changes a copy of it, and true stores the
+    /// copy. It lands beneath the commands in flight (`command_processor::land_outside`), so that a refusal keeps it.
+    void merge_into_own_neighborhood(std::string_view source, std::function<bool(neighborhood_info& own)> edit);
     /// What shows the clans follows their records: the clan windows and the room's progress bar redraw.
     void show_clans_changed();
     /// Queues the level-up window once for a level that the player has not been shown.

@@ -93,14 +93,9 @@ void neighborhood_manager::user_joined(std::string_view user_id, int level)
         .last_name = joined.last_name,
         .city_name = joined.city_name,
         .aliase = joined.aliase};
-    // The clan's list is the chat's to merge into: it lands beneath the commands in flight.
-    framework().cmd_processor().land_outside("a member who joined", [this, member = std::move(member)] {
-        if (!has_own_neighborhood())
-            return;
-        keep_own_neighborhood_for_rollback();
-        neighborhood_info own = get_own_neighborhood();
+    merge_into_own_neighborhood("a member who joined", [member = std::move(member)](neighborhood_info& own) {
         own.users[member.id] = member;
-        m_cache.try_update_cached_neighborhood_info(std::move(own), true);
+        return true;
     });
     on_friend_added(user_id, *m_own_neighborhood_id, level);
     m_friends_update_functions.push_back(guard([this, id = std::string(user_id)] { get_player_info(id, {}, true); }));

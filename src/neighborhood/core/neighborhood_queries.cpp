@@ -58,11 +58,12 @@ bool neighborhood_manager::need_show_neighborhood_button() const
 
 void neighborhood_manager::update_user_active(std::string_view user_id)
 {
-    neighborhood_info own = get_own_neighborhood();
-    if (neighborhood_user* member = find_in(own.users, user_id)) {
-        member->active = true;
-        m_cache.try_update_cached_neighborhood_info(own, true);
-    }
+    merge_into_own_neighborhood("a member's activity", [id = std::string(user_id)](neighborhood_info& own) {
+        neighborhood_user* member = find_in(own.users, id);
+        if (member)
+            member->active = true;
+        return member != nullptr;
+    });
     update_neighborhood_dlg(false);
 }
 
@@ -84,13 +85,16 @@ void neighborhood_manager::update_neighborhood_gifts(std::string_view user_id)
 {
     if (!has_own_neighborhood())
         return;
-    neighborhood_info own = get_own_neighborhood();
-    neighborhood_user* member = find_in(own.users, user_id);
-    if (!member)
+    if (const neighborhood_info current = get_own_neighborhood(); !find_in(current.users, user_id))
         return;
-    ++member->mr_this_week;
-    ++own.mr_stat;
-    m_cache.try_update_cached_neighborhood_info(own, true);
+    merge_into_own_neighborhood("a member's gift", [id = std::string(user_id)](neighborhood_info& own) {
+        neighborhood_user* member = find_in(own.users, id);
+        if (!member)
+            return false;
+        ++member->mr_this_week;
+        ++own.mr_stat;
+        return true;
+    });
     update_neighborhood_dlg(false);
 }
 
@@ -98,19 +102,22 @@ void neighborhood_manager::role_changed(int role, std::string_view user_id, std:
 {
     if (!has_own_neighborhood())
         return;
-    neighborhood_info own = get_own_neighborhood();
-    if (own.users.empty()) {
+    const neighborhood_info current = get_own_neighborhood();
+    if (current.users.empty()) {
         errlog("[neighborhood_manager:role_changed] the own neighborhood has no members");
         return;
     }
-    neighborhood_user* member = find_in(own.users, user_id);
-    if (!member) {
+    if (!find_in(current.users, user_id)) {
         vrblog("neighborhood", "[role_changed] {} is no member, changed by {}", user_id, decision_user_id);
         return;
     }
-    member->role = role;
+    merge_into_own_neighborhood("a member's role", [role, id = std::string(user_id)](neighborhood_info& own) {
+        neighborhood_user* changed = find_in(own.users, id);
+        if (changed)
+            changed->role = role;
+        return changed != nullptr;
+    });
     const bool is_my_role_changed = user_id == game().user_id;
-    m_cache.try_update_cached_neighborhood_info(own, true);
     update_neighborhood_dlg(is_my_role_changed);
     close_neighborhood_user_tooltip();
 }
