@@ -26,16 +26,20 @@ bool run_reporting_failure(Job job)
     }
 }
 
-/// A folder is easily given for its scenarios; it is no scenario itself.
-void refuse_a_folder(const std::string& file)
+/// A folder is easily given for its scenarios; it is no scenario itself. Nor is a file of another name, such as a
+/// backup or an included `*.steps`: standard input alone is read as one without a name.
+void require_a_scenario(const std::string& file)
 {
     if (std::filesystem::is_directory(file))
         fail("{}: is a folder; give its scenarios, as in {}/*.scenario", file, file);
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (file != "-" && (!name.ends_with(".scenario") || name == ".scenario"))
+        fail("{}: is no scenario: a scenario is named *.scenario", file);
 }
 
 void play_scenario(const std::string& file, const host_options& options)
 {
-    refuse_a_folder(file);
+    require_a_scenario(file);
     headless::game_driver driver(
         {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.lines().on_line = [&](const log_line& line) {
@@ -49,7 +53,7 @@ void play_scenario(const std::string& file, const host_options& options)
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)
 {
-    refuse_a_folder(file);
+    require_a_scenario(file);
     headless::game_setup setup{
         .register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true};
     if (options.verbose)

@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/device.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/barn_animation.h"
 #include "engine/ui/windows.h"
@@ -25,26 +24,21 @@ shared_flight& flight()
     return framework().add_component<shared_flight>();
 }
 
+/// The edges count as on the screen.
 bool is_on_screen(const rectangle& rect)
 {
-    const device_info& device = framework().device();
+    const rectangle screen = desktop().rect();
     const double x = rect.x + rect.width / 2;
     const double y = rect.y + rect.height / 2;
-    return x >= 0 && y >= 0 && x <= device.screen_size_cx && y <= device.screen_size_cy;
+    return x >= 0 && y >= 0 && x <= screen.width && y <= screen.height;
 }
 
 } // namespace
 
 rectangle get_center_of_screen(double size)
 {
-    const device_info& device = framework().device();
-    double x = device.screen_size_cx / 2 - size / 2;
-    double y = device.screen_size_cy / 2 - size / 2;
-    if (device.hdpi) {
-        x /= 2;
-        y /= 2;
-    }
-    return {x, y, size, size};
+    const vector2 middle = center_of(desktop().rect());
+    return {middle.x - size / 2, middle.y - size / 2, size, size};
 }
 
 void on_drop_trunk_for_pos(std::optional<vector2> position, std::optional<object_type_id> trunk_item_id,

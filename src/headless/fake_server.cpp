@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "headless/checks/document.h"
 #include "support/containers.h"
 
 namespace city::headless {
@@ -180,6 +181,8 @@ state_node fake_server::transmit(state_node node) const
 {
     if (tamper_with_node)
         tamper_with_node(node);
+    if (m_remembers_names)
+        note_names(node, m_names_sent);
     return node;
 }
 

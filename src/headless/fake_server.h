@@ -87,10 +87,15 @@ public:
     std::function<void(const wire_command& command, const command_reply& reply)> on_answer;
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
+    /// From now on the server keeps the name of each node and attribute that it sends to the game.
+    void remember_names() { m_remembers_names = true; }
+    bool has_sent_name(std::string_view name) const { return m_names_sent.contains(name); }
 
     const std::deque<wire_command>& received() const { return m_received; }
 
 private:
+    mutable std::set<std::string, std::less<>> m_names_sent;
+    bool m_remembers_names = false;
     void send(const wire_command& command) override;
     void send(const http_request& request) override;
     void request_field(std::int64_t serial, const travel_destination& destination) override;

@@ -19,11 +19,12 @@ bool is_within(widget inner, const widget& outer)
     return bool(inner);
 }
 
-/// A button must get the touch itself. Anything else stands for the button or module that it is a part of, or holds.
-bool reaches(vector2 point, const widget& target)
+/// A button that is tapped must get the touch itself. Anything else, and a button that a drag begins on, stands for the
+/// button or module that it is a part of, or holds.
+bool reaches(vector2 point, const widget& target, touch kind)
 {
     const widget hit = framework().windows().hit_test(point);
-    if (target.node()->is_button())
+    if (target.node()->is_button() && kind == touch::tap)
         return hit == target;
     return hit && (is_within(target, hit) || is_within(hit, target));
 }
@@ -35,12 +36,12 @@ vector2 aim_at(const widget& target)
     scroll_into_view(target);
     const rectangle rect = target.screen_rect();
     for (const vector2 share : aiming_points)
-        if (const vector2 point = vector2(rect) + size_of(rect) * share; target && reaches(point, target))
+        if (const vector2 point = vector2(rect) + size_of(rect) * share; target && reaches(point, target, touch::tap))
             return point;
     return center_of(rect);
 }
 
-std::optional<std::string> obstacle_to(const widget& target)
+std::optional<std::string> obstacle_to(const widget& target, touch kind)
 {
     if (!is_shown(target))
         return "it is hidden";
@@ -54,7 +55,7 @@ std::optional<std::string> obstacle_to(const widget& target)
     const vector2 point = aim_at(target);
     if (!covers(target.screen_rect(), point))
         return "it has no size";
-    if (reaches(point, target))
+    if (reaches(point, target, kind))
         return std::nullopt;
     if (!covers(desktop().rect(), point))
         return fmt::format("it is off the screen, at {},{}", point.x, point.y);

@@ -7,8 +7,11 @@ namespace city::headless::finger {
 
 /// Scrolls the lists around the widget until it is in view, and gives the best screen point to touch it at.
 vector2 aim_at(const widget& target);
+/// A tap, or the press that begins a drag, which a part of the widget may take.
+enum class touch { tap, drag };
+
 /// Why a touch at `aim_at` would not reach the widget; nothing when it would.
-std::optional<std::string> obstacle_to(const widget& target);
+std::optional<std::string> obstacle_to(const widget& target, touch kind = touch::tap);
 
 void tap(vector2 point);
 

@@ -235,11 +235,11 @@ void city_map_dlg::draw_locked_zone_button(int room_id, int k, const city_map::z
 
 void city_map_dlg::fit_width()
 {
-    const device_info& device = framework().device();
+    const rectangle screen = desktop().rect();
     const window frame = host();
     const rectangle own = frame.rect();
-    const double scale = own.height == 0 ? 1 : device.screen_size_cy / own.height;
-    const double width = scale == 0 ? own.width : std::ceil(device.screen_size_cx / scale);
+    const double scale = own.height == 0 ? 1 : screen.height / own.height;
+    const double width = scale == 0 ? own.width : std::ceil(screen.width / scale);
     frame.set_width(width);
     const rectangle fitted = frame.rect();
     canvas().set_rect(fitted);

@@ -166,10 +166,10 @@ void city_map_dlg::on_device_info_changed()
     const double old_width = host().rect().width;
     show_bg();
 
-    const device_info& device = framework().device();
+    const rectangle screen = desktop().rect();
     const rectangle own = host().rect();
-    const double scale = own.height == 0 ? 1 : device.screen_size_cy / own.height;
-    host().set_width(scale == 0 ? own.width : std::floor(device.screen_size_cx / scale));
+    const double scale = own.height == 0 ? 1 : screen.height / own.height;
+    host().set_width(scale == 0 ? own.width : std::floor(screen.width / scale));
     const rectangle fitted = host().rect();
     canvas().set_rect(fitted);
     find_child("frame_image").set_width(fitted.width).set_height(fitted.height);

@@ -132,11 +132,13 @@ TEST_F(boosters_test, a_booster_that_the_server_refused_to_start_or_raise_runs_a
     EXPECT_FALSE(get_boost(*find_object(5000)).is_applied());
 
     activate("copper_watch");
-    play("wait 0s");
+    settle();
     const std::string running = m_manager.get_boosters_json();
     play(R"(server refuse booster_activate {"country": {"barn": {"silver_watch": 1}}})");
     activate("silver_watch");
-    play("expect sent booster_activate klass=silver_watch\nwait 0s\nexpect barn silver_watch 1");
+    play("expect sent booster_activate klass=silver_watch");
+    settle();
+    play("expect barn silver_watch 1");
     EXPECT_EQ(m_manager.get_boosters_json(), running);
 }
 

@@ -47,12 +47,20 @@ TEST_F(chests_utils_test, nothing_flies_without_an_item_and_the_callback_still_r
     play("wait 2s\nexpect flight chest_bronze");
 }
 
-TEST_F(chests_utils_test, the_centre_of_the_screen_is_halved_on_high_density_displays)
+TEST_F(chests_utils_test, the_centre_of_the_screen_is_the_middle_of_the_desktop_in_its_units_at_any_density)
 {
-    play("device pixels=1000x800");
-    EXPECT_EQ(animation::get_center_of_screen(50), (rectangle{475, 375, 50, 50}));
-    play("device hdpi pixels=1000x800");
-    EXPECT_EQ(animation::get_center_of_screen(50), (rectangle{237.5, 187.5, 50, 50}));
+    const struct {
+        std::string_view device;
+        rectangle centre;
+    } cases[] = {
+        {"pixels=1000x800", {475, 375, 50, 50}},
+        {"scale=1.5 pixels=2048x1536", {2048 / 1.5 / 2 - 25, 487, 50, 50}},
+        {"scale=1 hdpi pixels=1000x800", {225, 175, 50, 50}},
+    };
+    for (const auto& each : cases) {
+        play(fmt::format("device {}", each.device));
+        EXPECT_EQ(animation::get_center_of_screen(50), each.centre) << each.device;
+    }
 }
 
 TEST_F(chests_utils_test, rareness_kinds_and_arrows_follow_the_chest_tables)

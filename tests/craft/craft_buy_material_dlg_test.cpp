@@ -54,7 +54,8 @@ TEST_F(buy_material_dlg, hands_over_once_and_stays_until_the_opener_calls_back)
     ASSERT_EQ(m_actions.size(), 1u);
 
     m_actions[0].error_callback();
-    play("wait 0s\nexpect not window");
+    settle();
+    play("expect not window");
     m_actions[0].finally_callback();
 }
 

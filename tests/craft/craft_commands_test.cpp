@@ -143,7 +143,8 @@ TEST_F(craft_commands, force_moves_the_workers_queue_forward_and_survives_a_relo
     EXPECT_THAT(times_left(shop()), ElementsAre(-30'000, 270'000, 390'000));
 
     craft_force_contract(shop(), 1);
-    play("wait 0s\nexpect gold 15\nreload");
+    settle();
+    play("expect gold 15\nreload");
     EXPECT_THAT(times_left(shop()), ElementsAre(-31'000, -1'000, 120'000));
 
     craft_force_contract(shop(), 2);
@@ -156,7 +157,8 @@ TEST_F(craft_commands, only_a_tutorial_product_is_picked_into_an_overfull_shed)
 {
     play(in_tutorial);
     craft_put_contract(factory(), 0, "craft_contract_iron_tutorial");
-    play("wait 0s\nexpect trace tutorial_end");
+    settle();
+    play("expect trace tutorial_end");
     craft_put_contract(factory(), 1, "craft_contract_timber");
     play("jump 1m\ngive craft_copper 20");
 

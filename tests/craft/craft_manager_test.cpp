@@ -52,7 +52,7 @@ fake_board& give_fake_board(craft_manager& hub)
 /// With a hub of its own, beside the game's.
 class craft_hub : public game_test {
 protected:
-    void SetUp() override { play("wait 0s"); }
+    void SetUp() override { settle(); }
 
     craft_manager m_hub;
     fake_board& m_board = give_fake_board(m_hub);
@@ -293,7 +293,8 @@ TEST_F(craft_hub, the_tutorial_runs_its_steps)
     EXPECT_TRUE(tutorial().is_active_quest(60005));
 
     craft_objects_commands::craft_pick_contract(*find_object(2001), 0);
-    play("wait 0s\nexpect trace tutorial_step 61005\nexpect not window");
+    settle();
+    play("expect trace tutorial_step 61005\nexpect not window");
     EXPECT_TRUE(field().hide_all_animated_status);
     advance("tutorial:next", 60006);
     EXPECT_FALSE(field().hide_all_animated_status);

@@ -117,17 +117,17 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         std::string on_replay; ///< Empty where the replay would end the test too.
     };
     const mistake mistakes[] = {
-        {[] { game().gold = -5; }, "the player has -5 gold", "expect gold >-1"},
+        {[] { game().gold = -5; }, "the player has -5 gold", "expect not gold ~-"},
         {[] {
              errlog("the trap is sprung");
              game().gold = -6;
          },
-            "the player has -6 gold", "expect gold >-1"},
+            "the player has -6 gold", "expect not gold ~-"},
         {refuse_too_late([] { game().city_name += "!"; }), "the refused command leaky has changed /country/city_name",
             "leaky has changed"},
         {refuse_too_late([] { framework().preferences().set_int("seen", "trap", 1); }),
             "leaky has set the preference seen/trap to 1", "seen/trap"},
-        {spend_unchecked, "the player has -", "expect gold >-1"},
+        {spend_unchecked, "the player has -", "expect not gold ~-"},
         {count_too_late, "the refused command count has changed /country/city_name", "count has changed"},
         {ask_forever, "does not come to rest", "does not come to rest"},
         {[] { raise(SIGTERM); }, "try-tap trap\n# FAILED: the game has crashed", ""},

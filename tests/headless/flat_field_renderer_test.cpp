@@ -13,7 +13,17 @@
 namespace city {
 namespace {
 
-using flat_field_renderer_test = game_test;
+class flat_field_renderer_test : public game_test {
+protected:
+    /// A stall of that many cells at that cell of the field.
+    object_id place_stall(vector2 size, vector2 cell, object_id id)
+    {
+        const object_info& stall = m_engine.object_factory().add_object_type("stall",
+            json_value::parse(fmt::format(R"({{"type_id": 99903, "size": [{}, {}]}})", size.x, size.y)).value());
+        const json_value at = json_value::parse(fmt::format(R"({{"x": {}, "y": {}}})", cell.x, cell.y)).value();
+        return m_engine.game().get_field().create_object(stall, state_node::from_json("object", at.view()), id).id();
+    }
+};
 
 TEST_F(flat_field_renderer_test, the_field_is_drawn_from_the_middle_of_the_screen_and_the_lowest_id_is_under_a_finger)
 {
@@ -26,15 +36,8 @@ TEST_F(flat_field_renderer_test, the_field_is_drawn_from_the_middle_of_the_scree
     for (const auto mode : {vorn_coord_convert_mode::plain, vorn_coord_convert_mode::select_no_scroll})
         EXPECT_EQ(renderer.screen_to_field(renderer.field_to_screen({10.5, 20.25}, mode), mode), vector2(10.5, 20.25));
 
-    const object_info& stall = m_engine.object_factory().add_object_type(
-        "stall", json_value::parse(R"({"type_id": 99903, "size": [2, 3]})").value());
-    game_field& field = m_engine.game().get_field();
-    const auto place = [&](vector2 cell, object_id id) {
-        const json_value at = json_value::parse(fmt::format(R"({{"x": {}, "y": {}}})", cell.x, cell.y)).value();
-        return field.create_object(stall, state_node::from_json("object", at.view()), id).id();
-    };
-    const object_id higher = place({-90, -80}, 99911);
-    const object_id lower = place({-89, -79}, 99910);
+    const object_id higher = place_stall({2, 3}, {-90, -80}, 99911);
+    const object_id lower = place_stall({2, 3}, {-89, -79}, 99910);
     const struct {
         vector2 cell;
         object_id found;
@@ -45,6 +48,32 @@ TEST_F(flat_field_renderer_test, the_field_is_drawn_from_the_middle_of_the_scree
             renderer.object_at_screen(renderer.field_to_screen(cell, vorn_coord_convert_mode::plain));
         EXPECT_EQ(object ? object->id() : 0, found) << to_text(cell);
     }
+}
+
+TEST_F(flat_field_renderer_test, tilted_the_camera_is_in_the_middle_and_what_is_drawn_lower_stands_in_front)
+{
+    const headless::flat_field_renderer renderer(headless::field_projection::tilted);
+    scene_view_service& scene = m_engine.scene_view();
+    scene.set_field_view_center({10, 4});
+    const vector2 middle = center_of(m_engine.windows().desktop().rect());
+    EXPECT_EQ(renderer.field_to_screen({10, 4}, vorn_coord_convert_mode::plain), middle);
+    EXPECT_EQ(renderer.field_to_screen({11, 4}, vorn_coord_convert_mode::select), middle + vector2(32, -16));
+    EXPECT_EQ(renderer.field_to_screen({10, 5}, vorn_coord_convert_mode::plain), middle + vector2(32, 16));
+    EXPECT_EQ(renderer.screen_to_field(renderer.field_to_screen({3.5, -2.25}, vorn_coord_convert_mode::plain),
+                  vorn_coord_convert_mode::plain),
+        vector2(3.5, -2.25));
+
+    // Two stalls that share a cell: the one whose cells are drawn lower stands in front, whatever the ids.
+    place_stall({2, 2}, {10, 4}, 99910);
+    const object_id nearer = place_stall({2, 2}, {11, 3}, 99911);
+    const game_object* found =
+        renderer.object_at_screen(renderer.field_to_screen({11.5, 4.5}, vorn_coord_convert_mode::plain));
+    EXPECT_EQ(found ? found->id() : 0, nearer);
+    // Its bubble stands over the building drawn on its cells, above their top corner, and follows the camera.
+    EXPECT_EQ(renderer.bubble_point(*found),
+        renderer.field_to_screen({11, 5}, vorn_coord_convert_mode::select) + vector2(0, 200));
+    scene.set_field_view_center({11, 5});
+    EXPECT_EQ(renderer.bubble_point(*found), middle + vector2(0, 200));
 }
 
 } // namespace

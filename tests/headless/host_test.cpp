@@ -111,6 +111,25 @@ TEST_F(host_test, the_city_data_names_the_file_and_key_of_what_is_not_read)
     }
 }
 
+TEST_F(host_test, random_play_leaves_nothing_in_the_temporary_folder)
+{
+    // The copies that random play forks each make a documents folder of their own once they touch it, and end
+    // without running a destructor.
+    const std::string folder = m_folder + "/tmp";
+    std::filesystem::create_directories(folder);
+    const char* const former = std::getenv("TMPDIR");
+    const std::string kept = former ? former : "";
+    setenv("TMPDIR", folder.c_str(), 1);
+    const int exit_code = run({"random-play", "--seed", "301", "--games", "1", "--steps", "120",
+        "scenarios/announcements/help.scenario"});
+    former ? setenv("TMPDIR", kept.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(exit_code, 0) << m_errors;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::IsEmpty());
+}
+
 TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)
 {
     EXPECT_EQ(play({"scenarios/tour.scenario"}), 0);
@@ -230,6 +249,16 @@ TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
     for (const auto& [arguments, message] : refused) {
         EXPECT_NE(run(arguments), 0) << arguments.front();
         EXPECT_THAT(m_errors + m_output, HasSubstr(message)) << arguments.front();
+    }
+
+    // A file of another name than *.scenario is no scenario, whatever it holds.
+    for (const char* name : {"x.scenaro", "x.scenario.txt", "x.Scenario", "x", "x.scenario~", "x.steps"}) {
+        const std::string file = write(name, "mark\n");
+        for (const char* subcommand : {"play", "random-play"}) {
+            EXPECT_EQ(run({subcommand, file.c_str()}), 1) << name;
+            EXPECT_THAT(m_errors + m_output, HasSubstr(file + ": is no scenario: a scenario is named *.scenario"))
+                << name;
+        }
     }
 
     EXPECT_EQ(run({"bad-input", "--help"}), 0);

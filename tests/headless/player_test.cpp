@@ -45,6 +45,9 @@ protected:
         add_button("under", 180);
         add_button("over", 180);
         add_button("faulty", 240).set_action([panel] { panel.child("nothing"); });
+        // Inactive: one says why not, the other nothing.
+        add_button("explains", 360).set_active(false).set_unactive_action([] { trace("not yet"); });
+        add_button("asleep", 420).set_active(false);
         // It counts the tenths of a second that it is held.
         touch_area_widget(m_engine.json_ui_manager().create_from_string(
                               R"({"type": "lumo_touch_button", "tag": "held", "rect": [300, 0, 50, 50]})", "", panel))
@@ -72,7 +75,19 @@ protected:
         settle();
     }
 
+    ~player_test() override { std::filesystem::remove_all(m_folder); }
+
+    /// A file of steps in a folder of the test's own, which it removes at its end.
+    std::string write_steps(const std::string& name, std::string_view text) const
+    {
+        std::filesystem::create_directories(m_folder);
+        const std::string path = m_folder + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
     millis m_held_since = 0;
+    const std::string m_folder = fmt::format("{}city_player_test_{}", testing::TempDir(), getpid());
 
     /// A strict player is that of `city_host play`: every error line and every scripted reply must be accounted for.
     std::string failure_of(std::string_view lines, bool is_strict = false)
@@ -153,8 +168,8 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
 
 TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
 {
-    const std::string empty = testing::TempDir() + "/empty.steps";
-    std::ofstream(empty) << "# Nothing yet.\n\n";
+    const std::string empty = write_steps("empty.steps", "# Nothing yet.\n\n");
+    const std::string misnamed = write_steps("misnamed.step", "mark\n");
     const std::pair<std::string, std::string> cases[] = {
         // Names that the game cannot have, in either form.
         {"expect not sent run_bufff", "no module and no engine command registers run_bufff; `city_host list`"},
@@ -177,7 +192,7 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not opened plain=1", "no such line of the game has plain="},
         {"expect not object 1 item_idd=3", "no node of the game's state has an attribute item_idd, and the city data"},
         {"expect not state country item_idd=1", "no node of the game's state has an attribute item_idd"},
-        {"expect object 1 !item_idd\nexpect not object 1 materials~x\nexpect not state country gold=-1", "no failure"},
+        {"expect not object 1 materials~x\nexpect not state country gold=-1", "no failure"},
         {"schedule ping a=1\nexpect not sent ping a=2\nexpect not sent ping !a\nexpect sent ping !item_idd\n"
          "expect not sent ping item_id=1\nexpect not sent one b=1",
             "no failure"},
@@ -245,6 +260,10 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "availability=hiden is none of available, disabled, hidden and room_specific"},
         // Files that hold no step.
         {"include " + empty, "file:1: include " + empty + ": " + empty + " holds no step"},
+        {"include " + misnamed, "file:1: include " + misnamed + ": is not named *.steps, as an included file is"},
+        {"try include " + misnamed, "is not named *.steps"},
+        {"include " + write_steps("whole.scenario", "mark\n"), "is not named *.steps"},
+        {"try include " + write_steps("whole.scenario", "mark\n"), "no failure"},
         // Expectations that are always true.
         {"expect text \"\"", "the text is empty"},
         {"expect line \"\"", "the text is empty"},
@@ -253,6 +272,40 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not log eror \"pump is dry\"", "eror is no level: error, warning or info"},
         {"expect coins ~", "holds for every value"},
         {"expect widget plain caption~", "caption~ holds a piece of nothing"},
+        // An absent attribute of a name that nothing has; an object that nothing has had.
+        {"expect object 1 !item_idd", "no node of the game's state has an attribute item_idd, and the city data"},
+        {"expect object 1 !typ", "no node of the game's state has an attribute typ"},
+        {"expect object 1 !proces_end", "an attribute proces_end"},
+        {"expect object 1 !item_id", "no failure"},
+        {"expect not object 99999", "no object of the game has had the id 99999"},
+        {"place reed_cottage id=78\nremove 78\nexpect not object 78", "no failure"},
+        // A step that waits for nothing.
+        {"wait 0ms", "0ms passes no time, and the step would wait for nothing"},
+        {"wait 0s", "0s passes no time"},
+        {"wait 1s every 0ms", "0ms passes no time"},
+        {"jump 0s", "0s passes no time"},
+        {"server delay ping 0ms", "0ms passes no time"},
+        // A key said twice in an expectation.
+        {"schedule ping a=1\nexpect sent ping a=1 a=1", "a=1 is said twice"},
+        {"expect object 1 x>0 x>0", "x>0 is said twice"},
+        // A count or money below 0.
+        {"expect coins >-1", "a count is never below 0: the condition holds whatever it is"},
+        {"expect coins !=-5", "the condition holds whatever it is"},
+        {"expect not coins <0", "a count is never below 0: the condition fails whatever it is"},
+        {"expect barn fieldstone >-1", "a count is never below 0"},
+        {"expect widget panel children>-1", "a count is never below 0"},
+        {"expect coins >0\nexpect not coins <1\nexpect widget panel children>1", "no failure"},
+        // A condition that adds nothing to what its step already checks.
+        {"expect visible @desktop", "the desktop is always shown"},
+        {"expect not hidden @desktop", "the desktop is always shown"},
+        {"expect object 1 id=1", "id=1 is the object that the step names"},
+        {"expect widget plain tag=plain", "tag=plain is the widget that the step names"},
+        // Touches that reach nothing.
+        {"drag unseen plain", "file:1: drag unseen plain: it takes no touch: it is hidden"},
+        {"drag plain dead", "file:1: drag plain dead: it takes no drop: dead is disabled"},
+        {"drag plain under\ndrag 210,110 220,120", "no failure"},
+        {"tap asleep", "it is an inactive button, and the tap has said nothing"},
+        {"tap explains\nexpect trace not yet", "no failure"},
         // A button that counts only while held.
         {"tap held", "it counts while it is held, and the tap has done nothing: say press held, wait TIME, release"},
         {"press held\nwait 300ms\nrelease held\nexpect trace counted 3", "no failure"},
@@ -306,18 +359,18 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
     });
     const auto strict_failure_of = [&](std::string_view lines) { return failure_of(lines, true); };
     // A tried include leaves out its expectations, and with them the claims on the lines that it writes.
-    const std::string tried = testing::TempDir() + "/tried_pump.steps";
-    std::ofstream(tried) << "schedule dry_pump\nexpect log \"pump is dry\"\nschedule ping\n";
+    const std::string tried =
+        write_steps("tried_pump.steps", "schedule dry_pump\nexpect log \"pump is dry\"\nschedule ping\n");
     const std::pair<std::string, const char*> cases[] = {
         {"schedule dry_pump",
             "file:1: schedule dry_pump: an error that no `expect log` claims: error: the pump is dry"},
-        {"schedule ping\nschedule dry_pump\nexpect gold >-1", "file:2: schedule dry_pump: an error that no"},
+        {"schedule ping\nschedule dry_pump\nexpect not window", "file:2: schedule dry_pump: an error that no"},
         {"schedule dry_pump\nschedule ping\nexpect log \"pump is dry\"", "file:1: schedule dry_pump: an error"},
         {"schedule dry_pump\nmark", "file:1: schedule dry_pump: an error"},
-        {"schedule dry_pump\nexpect log \"pump is dry\"\nschedule dry_pump\nexpect gold >-1", "file:3:"},
+        {"schedule dry_pump\nexpect log \"pump is dry\"\nschedule dry_pump\nexpect not window", "file:3:"},
         {"schedule dry_pump\nexpect log \"pump is dry\"\nexpect log \"pump is dry\"",
             "file:3: expect log \"pump is dry\": there is no such line, or it is claimed"},
-        {"schedule dry_pump\nexpect gold >-1\nserver delay ping 1s\nexpect log \"pump is dry\"\nschedule ping",
+        {"schedule dry_pump\nexpect not window\nserver delay ping 1s\nexpect log \"pump is dry\"\nschedule ping",
             "no failure"},
         {"ignore-errors\nschedule dry_pump", "no failure"},
         {"schedule dry_pump\nignore-errors", "file:1: schedule dry_pump: an error"},
@@ -366,8 +419,7 @@ TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scri
     // A reply that a test scripts for the commands it sends itself is not the player's to blame.
     EXPECT_EQ(failure_of("server answer pnig"), "no failure");
     // An included file's step is to blame, not the include, whether tried or not.
-    const std::string included = testing::TempDir() + "/replies.steps";
-    std::ofstream(included) << "# A reply.\nserver answer pnig\n";
+    const std::string included = write_steps("replies.steps", "# A reply.\nserver answer pnig\n");
     for (const std::string how : {"include ", "try include "})
         EXPECT_THAT(strict_failure_of(how + included + "\nschedule ping"),
             HasSubstr(included + ":2: server answer pnig: no command pnig came"));
@@ -417,6 +469,7 @@ TEST(scenario_files, are_each_played_or_included_by_one_that_is)
             HasSubstr("b.scenario.txt: is never played"),
             folder + "/steps/stray.steps: no scenario includes it, so it is never played"));
     EXPECT_THAT(headless::unplayed_scenario_files("scenarios"), testing::IsEmpty());
+    std::filesystem::remove_all(folder);
 }
 
 /// A game test that only scripts a reply, which its end must then blame.
@@ -456,8 +509,7 @@ TEST_F(player_test, a_tried_step_says_that_it_failed_and_what_it_leaves_out)
         shown, HasSubstr("> try tap unseen\n  failed, and the scenario goes on: it takes no tap: it is hidden"));
     EXPECT_THAT(shown, testing::Not(HasSubstr("> try tap plain\n  failed")));
 
-    const std::string included = testing::TempDir() + "/tried.steps";
-    std::ofstream(included) << "expect gold 1\n";
+    const std::string included = write_steps("tried.steps", "expect gold 1\n");
     shown.clear();
     headless::scenario_player(*m_driver, [&](std::string_view text) {
         shown += text;

@@ -94,8 +94,8 @@ TEST_F(cargo_ship_commands, a_ship_is_activated_loaded_and_sent_for_its_rewards)
     EXPECT_EQ(order().loaded_count(), 3);
 
     industrial_complex_utils::start_ship(*find_object(8420));
-    play(R"(wait 0s
-        expect sent industrial_ship_start item_id=8420 shipping_resources=1
+    settle();
+    play(R"(expect sent industrial_ship_start item_id=8420 shipping_resources=1
         expect exp >24
         expect barn industrial_complex_license 1
         expect object 8420 state=4 time_left=3600000
@@ -107,8 +107,9 @@ TEST_F(cargo_ship_commands, a_ship_sent_without_a_complete_order_is_paid_nothing
 {
     play("set object 8420 order_complete=false\n" + all_loaded);
     industrial_complex_utils::start_ship(*find_object(8420));
+    settle();
     play(
-        "wait 0s\nexpect barn industrial_complex_license 0\nexpect object 8420 state=4\nexpect quest_event cargo_ship:shipping_resources_complete");
+        "expect barn industrial_complex_license 0\nexpect object 8420 state=4\nexpect quest_event cargo_ship:shipping_resources_complete");
 }
 
 TEST_F(cargo_ship_commands, an_empty_ship_is_changed_and_its_wait_forced)
@@ -122,16 +123,19 @@ TEST_F(cargo_ship_commands, ships_without_an_order_ask_for_one_and_get_it)
 {
     play(
         "set object 8420 has_order=false\nschedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1");
-    play("wait 0s\nexpect notified shipping_resources_event_complete 8420");
+    settle();
+    play("expect notified shipping_resources_event_complete 8420");
     EXPECT_TRUE(order().has_order);
     EXPECT_EQ(order().get_slots().size(), 2U);
 
     play("mark");
     industrial_complex_utils::update_shipping_resources();
-    play("wait 0s\nexpect not sent shipping_resources_generate");
+    settle();
+    play("expect not sent shipping_resources_generate");
     play("set object 8420 has_order=false");
     industrial_complex_utils::update_shipping_resources();
-    play("wait 0s\nexpect sent shipping_resources_generate item_id=8420 ship_name=cargo_ship_1 shipping_resources=1");
+    settle();
+    play("expect sent shipping_resources_generate item_id=8420 ship_name=cargo_ship_1 shipping_resources=1");
 }
 
 TEST_F(cargo_ship_commands, the_price_of_a_container_is_what_the_stock_lacks)
@@ -150,7 +154,8 @@ namespace {
 
 TEST_F(cargo_ship_commands, a_full_state_gives_every_ship_without_an_order_a_new_one)
 {
-    play("set object 8420 has_order=false\nmark\nreload\nwait 0s");
+    play("set object 8420 has_order=false\nmark\nreload");
+    settle();
     play("expect sent shipping_resources_generate item_id=8420");
     EXPECT_TRUE(order().has_order);
 }

@@ -23,7 +23,8 @@ protected:
 // a cell for each of them.
 TEST_F(cargo_ship_dlg, an_answer_with_too_many_containers_shows_only_those_an_order_can_hold)
 {
-    play(order_answer(50) + "\ntap-object 8420\nwait 0s");
+    play(order_answer(50) + "\ntap-object 8420");
+    settle();
     play(
         "expect visible contener_3\nexpect not widget contener_4\nexpect widget send_button/button_label caption=Cancel");
 }

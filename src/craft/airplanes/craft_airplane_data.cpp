@@ -85,7 +85,7 @@ void show_phase(game_object& plane, const airplane_order& order)
         plane.process_end = order.is_away() ? std::min<millis>(flight_left, -1) : flight_left;
         plane.object_state = object_state_abandoned;
     } else {
-        plane.process_end = flight_left + game().get_server_time_msec() - game().get_update_timestamp();
+        plane.process_end = flight_left + game().time_since_update();
         plane.object_state = object_state_working;
     }
 }
@@ -363,8 +363,13 @@ bool craft_airplane_data::update_airplanes_statuses() const
         return false;
     for (game_object* plane : get_airplanes_on_field()) {
         const std::optional<airplane_order> order = get_airplane_data(airplane_info_of(plane->info()).order_key);
-        if (order && !order->is_sent() && plane->process_end == 0)
-            plane->object_state = loading_state(*order);
+        if (!order || order->is_sent() || plane->process_end != 0)
+            continue;
+        // The plane's window shows the phase too.
+        if (const vorn_object_state phase = loading_state(*order); plane->object_state != phase) {
+            plane->object_state = phase;
+            notify_client(plane->info().type_id);
+        }
     }
     return true;
 }
@@ -407,6 +412,13 @@ void craft_airplane_data::on_notification_received(const notification& event)
 {
     if (event.is(events::country_field_changed))
         process_airplanes_on_field();
+    // The storage changes without the field too: a plane on the ground still shows whether it can be loaded. It
+    // looks once the turn's commands have settled, as an answer is announced while the later ones are taken back.
+    else if (event.is(events::country_state_changed) && !std::exchange(m_is_following_storage, true))
+        framework().post(m_listening.guard([this] {
+            m_is_following_storage = false;
+            update_airplanes_statuses();
+        }));
 }
 
 } // namespace city::craft

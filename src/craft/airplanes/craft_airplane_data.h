@@ -84,6 +84,7 @@ private:
     craft_airplane_cache m_cache;
     name_map<int> m_orders_send_cache;
     std::optional<bool> m_factories_on_field_flag;
+    bool m_is_following_storage = false;
     lifetime m_listening;
 };
 

@@ -71,10 +71,10 @@ void craft_object_dlg::on_post_init_dialog()
 void craft_object_dlg::cut_to_screen_height()
 {
     const vector2 size = size_of(view().rect());
-    if (size <= size_of(desktop().rect()))
+    const vector2 screen = size_of(desktop().rect());
+    if (size <= screen)
         return;
-    const device_info& device = framework().device();
-    m_diff_y = std::max(size.y - device.screen_size_cy / (device.hdpi ? 2 : 1), 0.0);
+    m_diff_y = std::max(size.y - screen.y, 0.0);
     view().set_height(size.y - m_diff_y);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/craft/lens_widget.h"
 #include "engine/engine.h"
-#include "engine/platform/device.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/windows.h"
 
@@ -52,7 +51,7 @@ void lens_fade::fade_in(callback focus)
     m_fade.child("fade_parent").set_rect(screen);
 
     const lens_widget veil(m_fade.child("fade_widget"));
-    const double lens = framework().device().screen_size_cy / 2 * veil.lens_size().x / veil.rect().height;
+    const double lens = screen.height / 2 * veil.lens_size().x / veil.rect().height;
     veil.set_lens_size({lens, lens}).set_rect(screen);
 
     m_fade.set_alpha(0).add_animator(

@@ -100,13 +100,18 @@ std::string get_running_booster_type(const object_info& factory)
     return boosters && !type.empty() && boosters->get_boosters_end_time(type) > 0 ? type : "";
 }
 
-void boost_started_contract(game_object& factory, std::string_view booster_type)
+void boost_started_contract(game_object& factory, std::string_view booster_type, millis since_processing)
 {
-    if (booster_type.empty() || factory.process_end <= 0 || booster_type != get_running_booster_type(factory.info()))
+    const auto* boosters = framework().find_component<running_boosters>();
+    if (!boosters || booster_type.empty() || factory.process_end <= 0 || booster_type != use_booster_type(factory.info()))
         return;
-    const auto& boosters = framework().component<running_boosters>();
-    if (const double acceleration = boosters.get_boosters_acceleration(booster_type); acceleration > 1)
-        apply_boost(factory, factory.process_end, boosters.get_boosters_process_end(booster_type), acceleration);
+    // The booster's time left counts from the last update, the contract's from the processing time.
+    const millis process_end = boosters->get_boosters_process_end(booster_type);
+    const millis booster_time = process_end + since_processing;
+    if (process_end == 0 || booster_time <= 0)
+        return;
+    if (const double acceleration = boosters->get_boosters_acceleration(booster_type); acceleration > 1)
+        apply_boost(factory, factory.process_end, booster_time, acceleration);
 }
 
 double get_work_left(const game_object& factory)
@@ -114,7 +119,7 @@ double get_work_left(const game_object& factory)
     const factory_boost boost = get_boost(factory);
     if (!boost.is_applied())
         return to_seconds(factory.time_left());
-    return boost.work_left(game().get_server_time_msec() - game().get_update_timestamp()) / ms_per_second;
+    return boost.work_left(game().time_since_update()) / ms_per_second;
 }
 
 game_field::object_list get_objects_by_booster_type(std::string_view booster_type)

@@ -24,8 +24,10 @@ void apply_boost(game_object& factory, millis length, millis booster_time, doubl
 
 /// The factory's booster type while a booster of it runs, else empty: what the command "put" carries as "boost".
 std::string get_running_booster_type(const object_info& factory);
-/// Speeds up the contract that has just started, if the booster that it was put under is still running.
-void boost_started_contract(game_object& factory, std::string_view booster_type);
+/// Speeds up the contract that has just started, if the booster that it was put under still ran at the command's
+/// processing time, which lies `since_processing` behind the last update (`local_state::time_since_processing`): a
+/// command that runs again after a refusal reads the time that the booster had left when it first ran.
+void boost_started_contract(game_object& factory, std::string_view booster_type, millis since_processing = 0);
 
 /// The production still to run as of now, in seconds. Under a boost it drains faster than real time.
 double get_work_left(const game_object& factory);

@@ -166,6 +166,8 @@ void command_processor::process_locally(vorn_command& command)
         m_objects_checks.get_generators()};
     journal_segment changes;
     vorn_cmd_local_status status{};
+    const player_counters counters_before = game();
+    const item_amounts barn_before = game().barn();
     try {
         status = run_local_proc(run, state, changes);
     } catch (const error& refusal) {
@@ -189,8 +191,11 @@ void command_processor::process_locally(vorn_command& command)
     const std::string name = m_watcher ? command.m_name : "";
     const std::int64_t serial = open(command, state.is_field_modified(), is_sent);
     // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
-    // own answer is read again on top.
-    if (find_local_proc(run))
+    // own answer is read again on top. One that its rules turned down without a refusal, changing nothing and
+    // sending nothing, has nothing to run again.
+    const bool is_turned_down = !is_sent && !state.is_modified() &&
+        static_cast<const player_counters&>(game()) == counters_before && game().barn() == barn_before;
+    if (find_local_proc(run) && !is_turned_down)
         m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};

@@ -142,6 +142,8 @@ public:
     city_game& get_game() const { return m_game; }
     const std::set<object_id>& modified_object_ids() const { return m_modified_ids; }
     bool is_field_modified() const;
+    /// Whether the rules have marked anything changed: an object, the field or the country.
+    bool is_modified() const { return m_update_flags != 0 || !m_modified_ids.empty(); }
 
 private:
     void move_barn_items(std::string_view type_name, amount quantity);

@@ -105,6 +105,15 @@ game_field::object_list game_field::get_objects()
     return all;
 }
 
+std::vector<object_id> game_field::object_ids() const
+{
+    std::vector<object_id> ids;
+    ids.reserve(m_objects.size());
+    for (const auto& [id, object] : m_objects)
+        ids.push_back(id);
+    return ids;
+}
+
 game_object* game_field::object_by_position(vector2 cell)
 {
     for (const auto& [id, object] : m_objects)

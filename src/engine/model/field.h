@@ -36,6 +36,8 @@ public:
     game_object* get_object_by_origin(vector2 cell);
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
+    /// The ids of every object, which looks none of them up.
+    std::vector<object_id> object_ids() const;
     /// The object whose position is that cell, the lowest id first; null where none is.
     game_object* object_by_position(vector2 cell);
 

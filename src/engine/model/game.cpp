@@ -222,12 +222,15 @@ times_counted_from::times_counted_from(city_game& game, millis moment) : m_game(
         return;
     m_update = game.get_update_timestamp();
     game.count_times_from(moment);
+    m_was_counting_from = std::exchange(game.m_is_counting_from, true);
 }
 
 times_counted_from::~times_counted_from()
 {
-    if (m_update)
-        m_game.count_times_from(*m_update);
+    if (!m_update)
+        return;
+    m_game.count_times_from(*m_update);
+    m_game.m_is_counting_from = m_was_counting_from;
 }
 
 void city_game::reset()

@@ -95,11 +95,11 @@ public:
     std::int64_t get_server_time_sec() const { return get_server_time_msec() / ms_per_second; }
     /// The server time of the last state update, from which every `process_end` counts.
     millis get_update_timestamp() const { return m_update_timestamp; }
+    /// How long ago the last update was: while the field's timers count from a command's processing time
+    /// (`times_counted_from`), that moment is now for its rules, and none has passed.
+    millis time_since_update() const { return m_is_counting_from ? 0 : get_server_time_msec() - m_update_timestamp; }
     /// A `process_end` as of now; below 0 once it has passed.
-    millis time_left(millis process_end) const
-    {
-        return process_end - (get_server_time_msec() - get_update_timestamp());
-    }
+    millis time_left(millis process_end) const { return process_end - time_since_update(); }
 
     /// The storage, by type name.
     const item_amounts& barn() const { return m_barn; }
@@ -173,6 +173,7 @@ private:
 
     const game_clock& m_clock;
     millis m_update_timestamp;
+    bool m_is_counting_from = false;
     item_amounts m_barn;
     item_amounts m_resources;
     item_amounts m_resource_maxima;
@@ -202,6 +203,7 @@ public:
 private:
     city_game& m_game;
     std::optional<millis> m_update;
+    bool m_was_counting_from = false;
 };
 
 /// Short for `framework().game()`.

@@ -56,7 +56,7 @@ bool scriptable_game_object::local_proc_put(
     city_local_proc_put(params, state, services);
     const bool is_instant = contract.stage_length <= 0;
     enter_state(native(), {is_instant ? object_state_abandoned : object_state_working, contract.stage_length}, state);
-    boost_started_contract(native(), params.text("boost"));
+    boost_started_contract(native(), params.text("boost"), state.time_since_processing());
     return true;
 }
 

@@ -256,6 +256,19 @@ void scene_view_service::focus_on_object_without_bubble(const game_object& objec
     m_view_center = object.position;
 }
 
+void scene_view_service::set_field_view_center(vector2 point)
+{
+    const auto* renderer = framework().find_component<scene_renderer>();
+    const game_object* selected = get_selected_object();
+    if (!renderer || !selected || !m_bubble) {
+        m_view_center = point;
+        return;
+    }
+    const vector2 before = renderer->bubble_point(*selected);
+    m_view_center = point;
+    m_bubble.move_by(renderer->bubble_point(*selected) - before);
+}
+
 vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode mode) const
 {
     const auto* renderer = framework().find_component<scene_renderer>();
@@ -281,6 +294,8 @@ game_object* scene_view_service::object_at_screen(vector2 point) const
 
 bool scene_view_service::tap_field(vector2 point)
 {
+    if (framework().windows().takes_touch_at(point))
+        return false;
     game_object* object = object_at_screen(point);
     if (object)
         tap_object(*object);

@@ -82,6 +82,9 @@ public:
     bool on_object_purchased_type(std::string_view type_name, vector2 position, vorn_tool_type tool);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
+    /// The player has scrolled the field: that point of it is in the middle of the screen now. Unlike
+    /// `focus_on_object`, it writes no line and keeps the selection; its bubble goes along with its object.
+    void set_field_view_center(vector2 point);
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.
@@ -99,7 +102,8 @@ public:
     vector2 screen_to_field(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
     /// The object drawn in front at a point of the screen; null where none is.
     game_object* object_at_screen(vector2 point) const;
-    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is.
+    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is, and
+    /// where the windows take the touch (`window_system::takes_touch_at`): the field beneath hears nothing then.
     bool tap_field(vector2 point);
 
     void select_object(game_object& object);

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/platform/device.h"
 #include "engine/platform/emoji.h"
 #include "engine/ui/internal/widget_control.h"
 #include "engine/ui/keyboard.h"
@@ -220,7 +219,7 @@ void keyboard_service::show_for(const widget& field)
     if (!field.control<edit_control>())
         return;
     if (m_height <= 0)
-        m_height = framework().device().screen_size_cy / 3;
+        m_height = desktop().rect().height / 3;
     if (m_field && m_field != field)
         hide_keyboard();
     m_field = field;

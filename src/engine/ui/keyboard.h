@@ -23,7 +23,8 @@ class keyboard_service {
 public:
     /// In screen pixels; 0 while it is down.
     double get_keyboard_height() const { return m_field ? m_height : 0; }
-    /// The height that it takes when it comes up, as the device tells it; a third of the screen until it does.
+    /// The height that it takes when it comes up, in the desktop's units, as the device tells it; a third of the
+    /// desktop until it does.
     void set_height(double height);
     bool is_shown() const { return static_cast<bool>(m_field); }
     const widget& field() const { return m_field; }

@@ -89,6 +89,11 @@ widget window_system::hit_test(vector2 point) const
     return target ? target->handle() : widget();
 }
 
+bool window_system::takes_touch_at(vector2 point) const
+{
+    return (m_input_gate && !m_input_gate()) || get_active_modal_dialog() || hit_test(point);
+}
+
 void window_system::touch(const touch_event& event)
 {
     // The widget that was pressed keeps the touch until the last finger is up; each release lifts one.

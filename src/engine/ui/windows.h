@@ -49,6 +49,9 @@ public:
     /// While it answers false, no touch reaches anything: the whole interface is locked.
     void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
     void touch(const touch_event& event);
+    /// Whether a touch at this point is the windows' own, and the field beneath hears nothing of it: while the
+    /// interface is locked, while a modal window is open, or where a widget takes it (`hit_test`).
+    bool takes_touch_at(vector2 point) const;
     /// While a widget holds the input capture, its module alone hears every touch, wherever it falls.
     void set_capture(const widget& holder) { m_capture = holder; }
     /// Only the holder lets go.

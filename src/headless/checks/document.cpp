@@ -79,6 +79,18 @@ std::string document::write(const editor& edit) const
     return edit ? edit(*this, std::move(text)) : text;
 }
 
+void note_names(const state_node& node, std::set<std::string, std::less<>>& names)
+{
+    for (const auto& [attribute, value] : node.attributes())
+        if (!names.contains(attribute))
+            names.emplace(attribute);
+    for (const state_node& child : node.get_childs_vector()) {
+        if (!names.contains(child.get_name()))
+            names.emplace(child.get_name());
+        note_names(child, names);
+    }
+}
+
 std::vector<std::string> differences(const state_node& before, const state_node& after)
 {
     std::vector<std::string> lines;

@@ -2,6 +2,8 @@
 
 #include "engine/model/state_node.h"
 
+#include <set>
+
 namespace city::headless {
 
 /// A JSON document as a tree that can be written back with any part replaced by any text. It goes on into texts that
@@ -28,6 +30,8 @@ struct document {
 
 /// A line "PATH: BEFORE became AFTER" for each value in which the states differ.
 std::vector<std::string> differences(const state_node& before, const state_node& after);
+/// Adds the name of every node and attribute of the tree, its own aside.
+void note_names(const state_node& node, std::set<std::string, std::less<>>& names);
 /// One of those lines that a state read in again is meant to make, as save_and_load.cpp lists them.
 bool is_worked_out_anew(const std::string& difference);
 

@@ -386,8 +386,8 @@ private:
         for (const auto& [subject, quantity] : debts()) {
             if (old_debts.contains(subject))
                 continue;
-            // So that the steps alone fail the same way.
-            m_trials.note(fmt::format("expect {} >-1", subject));
+            // So that the steps alone fail the same way: no minus sign, as a count below 0 is no condition to write.
+            m_trials.note(fmt::format("expect not {} ~-", subject));
             fail("the player has {} {}", quantity, subject.substr(subject.find(' ') + 1));
         }
     }
@@ -423,7 +423,7 @@ private:
             // The twin must leave the report alone.
             if (m_is_twin) {
                 write_all(m_twin->answers, fmt::format("!{}", failure.what()));
-                std::_Exit(EXIT_SUCCESS);
+                std::quick_exit(EXIT_SUCCESS);
             }
             throw;
         }
@@ -530,7 +530,7 @@ private:
             close(from_twin[0]);
             m_question = read_all(to_twin[0]);
             if (m_question.empty())
-                std::_Exit(EXIT_SUCCESS);
+                std::quick_exit(EXIT_SUCCESS);
             m_trials.watch_copy();
             m_is_twin = true;
             m_twin = {0, -1, from_twin[1]};
@@ -752,7 +752,7 @@ private:
         // The twin: the server has this command's answer in its queue, and it hears the other game's answers.
         playing.question = json_value::parse(m_question);
         if (!playing.question)
-            std::_Exit(EXIT_SUCCESS);
+            std::quick_exit(EXIT_SUCCESS);
         playing.to_hear = (*playing.question)["answers"].elements();
         playing.to_draw = (*playing.question)["draws"].elements();
         server.leave_out(name);
@@ -791,7 +791,7 @@ private:
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
-        std::_Exit(EXIT_SUCCESS);
+        std::quick_exit(EXIT_SUCCESS);
     }
 
     json_value sending_times_since(std::size_t first) const
@@ -923,7 +923,7 @@ private:
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
-        std::_Exit(EXIT_SUCCESS);
+        std::quick_exit(EXIT_SUCCESS);
     }
 
     /// Sends the twin the step that sends the command again, or nothing, and gives its answer.

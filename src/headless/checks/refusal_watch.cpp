@@ -55,6 +55,7 @@ bool refusal_watch::on_local_processing(std::string_view name)
         return false;
     ++m_processed;
     m_state = framework().game_state().save();
+    note_names(m_state, m_names);
     m_server_time = framework().clock().server_time();
     m_preferences = preferences();
     return true;

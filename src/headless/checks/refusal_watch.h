@@ -26,6 +26,8 @@ public:
 
     /// Of the commands processed here so far.
     int processed_count() const { return m_processed; }
+    /// Whether a node or an attribute of that name has stood in the state as a command began.
+    bool has_seen_name(std::string_view name) const { return m_names.contains(name); }
     /// As it was just before the last of them.
     const state_node& state_before_last() const { return m_state; }
     millis server_time_before_last() const { return m_server_time; }
@@ -77,6 +79,7 @@ private:
     std::optional<state_node> m_before_refusal_steps;
     bool m_awaits_refusal = false;
     std::set<std::string> m_changed_by_refusal_steps;
+    std::set<std::string, std::less<>> m_names;
     lifetime m_lifetime;
 };
 

@@ -110,7 +110,7 @@ void trial_runner::run(const callback& body)
         return;
     if (m_looks_for_leaks)
         std::exit(EXIT_SUCCESS);
-    std::_Exit(EXIT_SUCCESS);
+    std::quick_exit(EXIT_SUCCESS);
 }
 
 bool trial_runner::branch(std::string_view title, int stuck_after)
@@ -149,7 +149,7 @@ void trial_runner::note(std::string_view line)
 void trial_runner::fail_trial(std::string_view reason)
 {
     note(as_comment(fmt::format("FAILED: {}", reason)));
-    std::_Exit(exit_code_after_error);
+    std::quick_exit(exit_code_after_error);
 }
 
 void trial_runner::end_with_time(double seconds, std::size_t step)
@@ -157,7 +157,7 @@ void trial_runner::end_with_time(double seconds, std::size_t step)
     note(fmt::format("{}{:.3f} s, step {}", time_note, seconds, step));
     if (m_looks_for_leaks)
         std::exit(EXIT_SUCCESS);
-    std::_Exit(EXIT_SUCCESS);
+    std::quick_exit(EXIT_SUCCESS);
 }
 
 std::optional<trial_runner::timed_step> trial_runner::last_time() const
@@ -191,7 +191,7 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
             code = exit_code_after_error;
         }
         write_all(ends[1], answer);
-        std::_Exit(code);
+        std::quick_exit(code);
     }
 
     close(ends[1]);

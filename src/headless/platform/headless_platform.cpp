@@ -14,6 +14,13 @@ namespace city::headless {
 
 headless_platform::headless_platform()
 {
+    // The whole run may be played on another projection of the field, as a device would draw it.
+    if (const char* chosen = std::getenv("CITY_FIELD_PROJECTION")) {
+        const auto projection = projection_named(chosen);
+        if (!projection)
+            throw std::invalid_argument(fmt::format("CITY_FIELD_PROJECTION is flat or tilted, not \"{}\"", chosen));
+        m_renderer.set_projection(*projection);
+    }
     engine& host = framework();
     describe_headless_device(host);
     m_preferences.hand_over(host.preferences());

@@ -4,6 +4,7 @@
 #include "support/error.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -13,10 +14,40 @@ namespace {
 
 constexpr std::string_view documents_template = "city-documents-XXXXXX";
 
+/// The folders made for a copy of the game, with the process that made each. A forked copy ends without running a
+/// destructor (`std::quick_exit`, or `std::exit` where it looks for leaks), so it removes its own as it ends.
+std::vector<std::pair<pid_t, std::string>>& folders_of_copies()
+{
+    // Never destroyed, so that it outlives every static that the end of a process destroys before the handlers run.
+    static auto* const folders = new std::vector<std::pair<pid_t, std::string>>;
+    return *folders;
+}
+
+void remove_own_folders()
+{
+    const pid_t self = getpid();
+    for (const auto& [maker, folder] : folders_of_copies())
+        if (maker == self) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+}
+
+void remove_own_folders_at_the_end()
+{
+    [[maybe_unused]] static const bool registered = [] {
+        folders_of_copies();
+        std::atexit(remove_own_folders);
+        std::at_quick_exit(remove_own_folders);
+        return true;
+    }();
+}
+
 } // namespace
 
 temp_documents::temp_documents()
 {
+    remove_own_folders_at_the_end();
     m_folder = make_folder();
     m_owner = getpid();
 }
@@ -24,6 +55,7 @@ temp_documents::temp_documents()
 temp_documents::~temp_documents()
 {
     // A forked copy of the game that never touched its documents leaves the folder to the process that made it.
+    // What a copy made is removed as it ends, where this destructor does not run.
     if (getpid() != m_owner)
         return;
     std::error_code ignored;
@@ -46,6 +78,7 @@ const std::string& temp_documents::folder() const
         std::error_code ignored;
         std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
         m_former_folders.push_back(m_folder);
+        folders_of_copies().emplace_back(getpid(), copy);
         m_folder = copy;
         m_owner = getpid();
     }

@@ -65,6 +65,26 @@ void condition::require_whole_number() const
             m_relation == relation::equal ? "fails" : "holds");
 }
 
+void condition::require_count() const
+{
+    require_whole_number();
+    const auto operand = to_number(m_operand);
+    if (!operand || m_relation == relation::holding || m_relation == relation::absent)
+        return;
+    const bool is_below_nothing = *operand < 0 || (m_relation == relation::below && *operand <= 0);
+    if (is_below_nothing)
+        fail("a count is never below 0: the condition {} whatever it is",
+            m_relation == relation::unequal || m_relation == relation::above ? "holds" : "fails");
+}
+
+std::string condition::text() const
+{
+    constexpr std::string_view signs[] = {"=", "!=", "~", ">", "<"};
+    if (m_relation == relation::absent)
+        return "!" + m_name;
+    return m_name + std::string(signs[static_cast<int>(m_relation)]) + m_operand;
+}
+
 bool condition::holds_in(const property_list& properties) const
 {
     if (m_relation == relation::absent)

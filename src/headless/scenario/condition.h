@@ -19,6 +19,11 @@ public:
     /// For a whole number, such as a count: fails where it compares with a word or a fraction, which the number never
     /// equals, so that the condition would hold, or fail, whatever the number.
     void require_whole_number() const;
+    /// For a count or an amount of money, which is a whole number from 0: fails too where the condition compares it
+    /// with a number below 0, or asks for one below 0.
+    void require_count() const;
+    /// The word that it was written as.
+    std::string text() const;
     /// A name may stand more than once: one of its values must fit.
     bool holds_in(const property_list& properties) const;
 

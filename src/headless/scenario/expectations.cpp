@@ -59,6 +59,15 @@ finding claim_line(const question& asked, const transcript::line_test& test, con
     return {false, "there is no such line, or it is claimed or too early, among:\n  " + join(related, "\n  ")};
 }
 
+/// A condition said twice tests nothing more than once, and is a slip for another.
+void require_said_once(std::vector<std::string>& said, const condition& each)
+{
+    std::string text = each.text();
+    if (contains(said, text))
+        fail("{} is said twice", text);
+    said.push_back(std::move(text));
+}
+
 bool is_word_character(char letter)
 {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
@@ -114,11 +123,13 @@ finding find_trace(const question& asked, const std::string& kind, const std::st
 {
     std::vector<std::string> phrases;
     std::vector<condition> conditions;
+    std::vector<std::string> said;
     while (!asked.arguments.empty()) {
         std::string word = required_piece(asked.arguments, "a word");
-        if (auto parsed = condition::parse(word))
+        if (auto parsed = condition::parse(word)) {
+            require_said_once(said, *parsed);
             conditions.push_back(std::move(*parsed));
-        else
+        } else
             phrases.push_back(std::move(word));
     }
     const auto is_alike = [beginning, phrases](const log_line& line) {
@@ -252,12 +263,24 @@ finding faulted(const question& asked)
 
 // On the game.
 
-finding compare(const question& asked, const text_value& actual, bool is_count = false)
+/// What a compared value is: any text, a whole number (a resource, which an overfull storage takes below 0), or a
+/// count or money, which never is below 0.
+enum class value_kind { text, whole_number, count };
+
+finding compare(const question& asked, const text_value& actual, value_kind kind = value_kind::text)
 {
     const condition wanted = condition::on_value(asked.arguments.word("the value"));
-    if (is_count)
+    if (kind == value_kind::whole_number)
         wanted.require_whole_number();
+    if (kind == value_kind::count)
+        wanted.require_count();
     return {wanted.holds_for(actual.text()), "it is " + actual.text()};
+}
+
+bool has_node_named(const state_node& node, std::string_view name)
+{
+    return std::ranges::any_of(node.get_childs_vector(),
+        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
 }
 
 bool has_attribute_named(const state_node& node, std::string_view name)
@@ -268,36 +291,56 @@ bool has_attribute_named(const state_node& node, std::string_view name)
 }
 
 /// A saved attribute that is left out at its default may be missing, but one of a name that no node of the game's
-/// state has by its end, that the city data does not name and no command reads, is a slip (`item_idd=`).
+/// state has had after a step, that the city data does not name and no command reads, is a slip (`item_idd=`), also
+/// where the condition says that it is absent.
 void require_possible_attribute(const question& asked, const std::string& name)
 {
-    if (is_param_name_asked(name) || framework().data().mentions(name))
+    if (is_param_name_asked(name) || framework().data().mentions(name) || asked.player.has_seen_state_name(name))
         return;
-    asked.player.check_at_end([name]() -> std::string {
-        if (has_attribute_named(framework().game_state().save(), name))
+    asked.player.check_at_end([&player = asked.player, name]() -> std::string {
+        const state_node state = framework().game_state().save();
+        if (player.has_seen_state_name(name) || has_attribute_named(state, name) || has_node_named(state, name))
             return "";
         return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
     });
 }
 
+/// What the step has named already, which a condition would only say again: an object's id, a widget's tag.
+struct named_by_step {
+    std::string_view name;
+    std::string value;
+};
+
+/// The properties that count something, and are never below 0.
+constexpr std::string_view count_properties[] = {"children"};
+
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
-finding compare(const question& asked, const property_list& properties, bool may_lack)
+finding compare(
+    const question& asked, const property_list& properties, bool may_lack, const named_by_step& named = {})
 {
     std::vector<std::string> names;
     for (const auto& [name, value] : properties)
         names.push_back(name);
 
     finding result{true, "it is there"};
+    std::vector<std::string> said;
     while (!asked.arguments.empty()) {
         const std::string word = asked.arguments.word("");
         const auto wanted = condition::parse(word);
         if (!wanted)
             fail("\"{}\" is no condition such as name=value", word);
+        require_said_once(said, *wanted);
+        if (!named.name.empty() && word == fmt::format("{}={}", named.name, named.value))
+            fail("{} is the {} that the step names, and adds nothing", word,
+                named.name == "id" ? "object" : "widget");
+        if (contains(count_properties, wanted->name()))
+            wanted->require_count();
         const auto* actual = find_first(properties, [&](const auto& each) { return each.first == wanted->name(); });
         const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
         if (!actual && !may_lack)
             fail("{}", lack);
-        if (!actual && !wanted->is_absence())
+        // Absent or not, an attribute of a name that nothing has would test nothing.
+        if (!actual)
             require_possible_attribute(asked, wanted->name());
         if (result.holds)
             result = {wanted->holds_in(properties),
@@ -309,18 +352,20 @@ finding compare(const question& asked, const property_list& properties, bool may
 template <auto Counter>
 finding counter(const question& asked)
 {
-    return compare(asked, game().*Counter, true);
+    return compare(asked, game().*Counter, value_kind::count);
 }
 
 finding stored(const question& asked)
 {
     return compare(asked,
-        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
+        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))),
+        value_kind::count);
 }
 
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)), true);
+    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)),
+        value_kind::whole_number);
 }
 
 finding preference(const question& asked)
@@ -332,15 +377,18 @@ finding preference(const question& asked)
 finding object(const question& asked)
 {
     const std::string name = asked.arguments.word("the object");
-    if (asked.arguments.empty() && !find_named_object(name))
+    if (asked.arguments.empty() && !find_named_object(name)) {
+        // An id that no object has had: that it is missing tests nothing.
+        if (const auto id = to_exact_integer(name))
+            asked.player.check_at_end([&player = asked.player, id = *id]() -> std::string {
+                if (player.has_seen_object(id))
+                    return "";
+                return fmt::format("no object of the game has had the id {}", id);
+            });
         return {false, "there is no such object"};
-    return compare(asked, properties_of(require_named_object(name)), true);
-}
-
-bool has_node_named(const state_node& node, std::string_view name)
-{
-    return std::ranges::any_of(node.get_childs_vector(),
-        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
+    }
+    game_object& found = require_named_object(name);
+    return compare(asked, properties_of(found), true, {"id", fmt::format("{}", found.id())});
 }
 
 /// A node that the state lacks now must be one that it may have: the city data names it, or the game has saved one of
@@ -415,7 +463,10 @@ finding text_shown(const question& asked)
 template <bool Shown>
 finding visibility(const question& asked)
 {
-    const bool shown = is_shown(require_widget(asked.arguments.word("the path")));
+    const widget target = require_widget(asked.arguments.word("the path"));
+    if (target == desktop())
+        fail("the desktop is always shown: name a widget on it");
+    const bool shown = is_shown(target);
     return {shown == Shown, shown ? "it is shown" : "it is hidden"};
 }
 
@@ -435,7 +486,11 @@ finding widget_with(const question& asked)
     const std::string path = asked.arguments.word("the path");
     if (asked.arguments.empty() && !find_widget(path))
         return {false, "there is no such widget"};
-    return compare(asked, properties_of(require_widget(path)), false);
+    const widget found = require_widget(path);
+    // A path that ends in the tag has named it; a cell's number or a child's place has not.
+    const std::string_view last = std::string_view(path).substr(path.rfind('/') + 1);
+    const bool names_tag = last.substr(0, last.find('[')) == found.tag();
+    return compare(asked, properties_of(found), false, names_tag ? named_by_step{"tag", found.tag()} : named_by_step{});
 }
 
 struct expectation {

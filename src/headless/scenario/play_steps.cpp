@@ -9,9 +9,12 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/edit.h"
+#include "engine/ui/internal/widget_node.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
+#include "headless/platform/flat_field_renderer.h"
 #include "headless/scenario/steps.h"
 #include "headless/scenario/subjects.h"
 #include "headless/screen_printer.h"
@@ -39,19 +42,27 @@ void tap(scenario_player& player, step_arguments& arguments)
     const widget target = require_widget(path);
     if (const auto obstacle = finger::obstacle_to(target))
         fail("it takes no tap: {}", *obstacle);
-    if (!finger::is_hold_button(target))
+    // A tap lets go at once: a button that counts only while a finger holds it then does nothing. An inactive button
+    // takes a tap only to say why it will not act.
+    const bool is_held = finger::is_hold_button(target);
+    const bool is_inactive = target.node()->is_button() && !target.active();
+    if (!is_held && !is_inactive)
         return finger::tap(finger::aim_at(target));
 
-    // A tap lets go at once: a button that counts only while a finger holds it then does nothing.
+    // What the game did: a held button that counts has traced it; an inactive one says why not in any line.
     game_driver& driver = player.driver();
     driver.settle();
-    const std::size_t traces = driver.lines().trace_count();
+    const auto said = [&] { return is_held ? driver.lines().trace_count() : driver.lines().size(); };
+    const std::size_t before = said();
     const std::string screen = print_screen(desktop());
     finger::tap(finger::aim_at(target));
     driver.settle();
-    if (driver.lines().trace_count() == traces && print_screen(desktop()) == screen)
+    if (said() != before || print_screen(desktop()) != screen)
+        return;
+    if (is_held)
         fail("it counts while it is held, and the tap has done nothing: say press {}, wait TIME, release {}", path,
             path);
+    fail("it is an inactive button, and the tap has said nothing: no line, no window, nothing on the screen");
 }
 
 /// As a player types into a field: it takes the focus, and keeps what its maximum length allows.
@@ -72,12 +83,89 @@ void try_tap(scenario_player&, step_arguments& arguments)
     finger::tap(read_place(arguments));
 }
 
+/// The stand-in's flat projection lays the whole field out whatever the camera, off the screen too, with objects that
+/// share cells stacked and none in front, and every bubble in the middle of the screen.
+bool draws_the_whole_field()
+{
+    const auto* drawn = dynamic_cast<const flat_field_renderer*>(framework().find_component<scene_renderer>());
+    return drawn && drawn->projection() == field_projection::flat;
+}
+
+/// The player scrolls the field until the bubble that has opened is on the screen, as far as it fits.
+void bring_bubble_on_screen()
+{
+    scene_view_service& scene = framework().scene_view();
+    const widget bubble = scene.get_bubble();
+    if (!bubble || draws_the_whole_field())
+        return;
+    const rectangle screen = desktop().rect();
+    // What it draws, its parts beyond its own rectangle too.
+    rectangle shown = bubble.screen_rect();
+    for_each_shown(bubble, [&shown](const shown_widget& part) {
+        const rectangle drawn = part.screen_rect;
+        const double right = std::max(shown.x + shown.width, drawn.x + drawn.width);
+        const double top = std::max(shown.y + shown.height, drawn.y + drawn.height);
+        shown.x = std::min(shown.x, drawn.x);
+        shown.y = std::min(shown.y, drawn.y);
+        shown.width = right - shown.x;
+        shown.height = top - shown.y;
+    });
+    const auto shift = [](double low, double length, double room) {
+        return low < 0 ? -low : low + length > room ? std::max(room - low - length, -low) : 0.0;
+    };
+    const vector2 by{shift(shown.x, shown.width, screen.width), shift(shown.y, shown.height, screen.height)};
+    if (by != vector2())
+        scene.set_field_view_center(scene.screen_to_field(center_of(screen) - by));
+}
+
+/// Where a finger reaches the object as the renderer draws it: the middle of its cells, else the middle of the first
+/// of its cells where it shows, clear of the widgets and of what is drawn in front of it. Where none is, the player
+/// scrolls the field to put it in the middle of the screen. The flat projection follows no camera: nothing scrolls
+/// there, and a hidden object is tapped as it is.
 void tap_object(scenario_player&, step_arguments& arguments)
 {
     game_object& object = require_named_object(arguments.word("the object"));
-    if (const window modal = framework().windows().get_active_modal_dialog())
+    window_system& windows = framework().windows();
+    if (const window modal = windows.get_active_modal_dialog())
         fail("it takes no tap: the field is covered by {}", modal.tag());
-    framework().scene_view().tap_object(object);
+    scene_view_service& scene = framework().scene_view();
+    const vector2 size = object.info().size;
+    const vector2 middle = object.position + size / 2;
+    const rectangle screen = desktop().rect();
+    const bool scrolls = !draws_the_whole_field();
+    std::vector<vector2> cells{middle};
+    for (int row = 0; row < size.y; ++row)
+        for (int column = 0; column < size.x; ++column)
+            cells.push_back(object.position + vector2(column + 0.5, row + 0.5));
+    std::string obstacle;
+    const auto reachable = [&]() -> std::optional<vector2> {
+        for (const vector2 cell : cells) {
+            const vector2 point = scene.field_to_screen(cell);
+            const game_object* front = scene.object_at_screen(point);
+            if (!covers(screen, point) && scrolls)
+                obstacle = fmt::format("it is off the screen, at {}", to_text(point));
+            else if (const widget cover = windows.hit_test(point))
+                obstacle = fmt::format("{} lies over it", cover.tag());
+            else if (front != &object)
+                obstacle = fmt::format("{} is drawn in front of it",
+                    front ? fmt::format("{} {}", front->info().type_name, front->id()) : "no object");
+            else
+                return point;
+        }
+        return std::nullopt;
+    };
+    auto point = reachable();
+    if (!point && scrolls && scene.get_field_view_center() != middle) {
+        scene.set_field_view_center(middle);
+        point = reachable();
+    }
+    if (point) {
+        scene.tap_field(*point);
+        bring_bubble_on_screen();
+    } else if (!scrolls)
+        scene.tap_object(object);
+    else
+        fail("no finger reaches it: {}", obstacle);
 }
 
 /// Places after the first are further fingers.
@@ -90,10 +178,31 @@ void touch(scenario_player&, step_arguments& arguments)
     framework().windows().touch(event);
 }
 
+/// Where a drag begins, which a finger must reach, or where it lets go, which must be shown and enabled: a drop
+/// area need not take touches itself.
+vector2 read_drag_place(step_arguments& arguments, bool is_start)
+{
+    const std::string place = arguments.next();
+    if (place.find(',') != place.npos)
+        return read_place(arguments);
+    const widget target = require_widget(arguments.word("the place"));
+    if (is_start) {
+        if (const auto obstacle = finger::obstacle_to(target, finger::touch::drag))
+            fail("it takes no touch: {}", *obstacle);
+    } else if (!is_shown(target)) {
+        fail("it takes no drop: it is hidden");
+    } else {
+        for (widget outer = target; outer; outer = outer.get_parent())
+            if (outer.disabled())
+                fail("it takes no drop: {} is disabled", path_of(outer));
+    }
+    return finger::aim_at(target);
+}
+
 void drag(scenario_player&, step_arguments& arguments)
 {
-    const vector2 from = read_place(arguments);
-    const vector2 to = read_place(arguments);
+    const vector2 from = read_drag_place(arguments, true);
+    const vector2 to = read_drag_place(arguments, false);
     window_system& windows = framework().windows();
     windows.touch({from, touch_action_press});
     for (int move = 1; move <= moves_per_drag; ++move) {
@@ -110,9 +219,9 @@ void press_back(scenario_player&, step_arguments&)
 
 void wait(scenario_player& player, step_arguments& arguments)
 {
-    const millis time = arguments.time();
+    const millis time = arguments.passing_time();
     if (arguments.accept("every"))
-        player.driver().wait(time, arguments.time());
+        player.driver().wait(time, arguments.passing_time());
     else
         player.driver().wait(time);
 }
@@ -121,7 +230,7 @@ void jump(scenario_player&, step_arguments& arguments)
 {
     // The game goes to the background, and comes back that much later.
     framework().notify_center().fire_event(events::application_will_suspend, call_sync);
-    framework().clock().advance(arguments.time());
+    framework().clock().advance(arguments.passing_time());
 }
 
 void use_action(scenario_player&, step_arguments& arguments)

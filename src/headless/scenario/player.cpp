@@ -1,6 +1,8 @@
 #include "headless/scenario/player.h"
 
 #include "engine/log.h"
+#include "engine/model/field.h"
+#include "headless/fake_server.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
 #include "support/containers.h"
@@ -62,6 +64,14 @@ bool expects_fault(const script_line& line)
 } // namespace
 
 scenario_player::scenario_player(game_driver& driver, printer print) : m_driver(driver), m_print(std::move(print)) {}
+
+void scenario_player::expect_every_error(bool expects)
+{
+    m_expects_every_error = expects;
+    // So that a condition on a name that no state has had can tell.
+    if (expects)
+        m_driver.server().remember_names();
+}
 
 void scenario_player::print(std::string_view text) const
 {
@@ -153,7 +163,12 @@ void scenario_player::include(const script_line& line)
         fail_at(line, "it takes one file");
     if (m_include_depth == deepest_include)
         fail_at(line, "the files include each other");
+    // A tried include may take a whole scenario, its expectations left out, as the checks' reports replay one.
     const std::string& name = line.words.back().text;
+    const std::string file_name = name.substr(name.rfind('/') + 1);
+    const bool is_named = file_name.ends_with(".steps") || (m_tried_includes > 0 && file_name.ends_with(".scenario"));
+    if (!is_named || file_name.starts_with('.'))
+        fail_at(line, "is not named *.steps, as an included file is");
     const std::string path = name.starts_with('/') ? name : line.file.substr(0, line.file.rfind('/') + 1) + name;
     const auto text = read_whole_file(path);
     if (!text)
@@ -199,6 +214,25 @@ void scenario_player::run_step(const script_line& line)
     m_driver.settle();
     if (!m_driver.has_settled())
         report_fault("the game does not come to rest");
+    note_objects();
+}
+
+void scenario_player::note_objects()
+{
+    for (const object_id id : field().object_ids())
+        m_seen_objects.insert(id);
+}
+
+bool scenario_player::has_seen_state_name(std::string_view name) const
+{
+    const refusal_watch* watch = m_driver.refusals();
+    return m_driver.server().has_sent_name(name) || (watch && watch->has_seen_name(name));
+}
+
+bool scenario_player::has_seen_object(std::int64_t id)
+{
+    note_objects();
+    return m_seen_objects.contains(id);
 }
 
 void scenario_player::check_at_end(std::function<std::string()> check)

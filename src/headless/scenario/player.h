@@ -3,6 +3,8 @@
 #include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
 
+#include <set>
+
 namespace city::headless {
 
 class game_driver;
@@ -25,7 +27,7 @@ public:
     /// An error line in the game's logs, or a command refused here, fails the step that wrote it, unless an
     /// expectation claims it before the next step that acts, the next `mark` or the end; and a scripted reply that
     /// nothing has taken by the end fails the step that scripted it.
-    void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
+    void expect_every_error(bool expects = true);
     /// Scripted replies name the step that scripted them, but the caller, not the end of `play`, looks for those
     /// that nothing has taken (`fake_server::take_untaken_replies`): a test may send their commands afterwards.
     void leave_untaken_replies_to_caller() { m_caller_takes_untaken = true; }
@@ -46,6 +48,11 @@ public:
     std::optional<state_node> checkpoint;
 
     game_driver& driver() const { return m_driver; }
+    /// Whether an object of that id has stood on a field that the game has shown after a step, this one's included.
+    bool has_seen_object(std::int64_t id);
+    /// Whether a node or an attribute of that name has come from the server, or stood in the state before a command.
+    /// The server keeps the names only where every error is expected, as a scenario's are: elsewhere nothing asks.
+    bool has_seen_state_name(std::string_view name) const;
     void print(std::string_view text) const;
 
 private:
@@ -56,6 +63,7 @@ private:
     void blame_faults();
     void blame_errors();
     void blame_untaken_replies();
+    void note_objects();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -81,6 +89,7 @@ private:
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
     std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
+    std::set<std::int64_t> m_seen_objects;
     void run_checks_at_end();
 };
 

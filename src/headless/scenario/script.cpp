@@ -184,6 +184,15 @@ millis step_arguments::time()
     fail("\"{}\" is no time such as 250ms, 2s, 10m, 1h or 3d", text);
 }
 
+millis step_arguments::passing_time()
+{
+    const std::string text = next();
+    const millis length = time();
+    if (length == 0)
+        fail("{} passes no time, and the step would wait for nothing", text);
+    return length;
+}
+
 json_value step_arguments::json()
 {
     std::string problem;

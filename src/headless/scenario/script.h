@@ -49,6 +49,8 @@ public:
     int small_count();
     bool flag();
     millis time();
+    /// A time that passes: a wait or a jump of none would wait for nothing.
+    millis passing_time();
     json_value json();
     /// KEY=VALUE words, up to the end or to bare JSON. A key said twice fails, unless it may repeat: an opener's
     /// lists of words are the key said again.

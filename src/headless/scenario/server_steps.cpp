@@ -13,7 +13,7 @@ Reply read_reply(step_arguments& arguments, Reader read_middle)
     if (arguments.accept("delay")) {
         if (arguments.size() > 1)
             reply.target = arguments.word("the target");
-        reply.delay = arguments.time();
+        reply.delay = arguments.passing_time();
         return reply;
     }
     reply.is_success = arguments.accept("answer");

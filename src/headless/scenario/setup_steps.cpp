@@ -10,8 +10,10 @@
 #include "engine/platform/versions.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/windows.h"
 #include "headless/game_driver.h"
+#include "headless/platform/flat_field_renderer.h"
 #include "headless/scenario/steps.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -52,7 +54,8 @@ vector2 size_named(std::string_view text)
     return {*width, *height};
 }
 
-/// `name=value` traits: the screen in pixels and the platform.
+/// `name=value` traits: the screen in pixels, the pixels to a unit, the keyboard's height, the field's projection and
+/// the platform.
 bool set_device_value(std::string_view trait)
 {
     const auto equals = trait.find('=');
@@ -64,6 +67,26 @@ bool set_device_value(std::string_view trait)
     if (name == "pixels") {
         const vector2 pixels = size_named(value);
         set_screen(pixels / device.pixels_per_unit(), device.hdpi);
+    } else if (name == "scale") {
+        // The same pixels, so many to a unit: the desktop grows or shrinks behind them.
+        const auto scale = to_number(value);
+        if (!scale || *scale <= 0)
+            fail("\"{}\" is no scale", value);
+        const vector2 pixels{device.screen_size_cx, device.screen_size_cy};
+        device.scale = *scale;
+        set_screen(pixels / device.pixels_per_unit(), device.hdpi);
+    } else if (name == "projection") {
+        auto* drawn = dynamic_cast<flat_field_renderer*>(framework().find_component<scene_renderer>());
+        const auto projection = projection_named(value);
+        if (!drawn || !projection)
+            fail("\"{}\" is no projection of the stand-in's field", value);
+        drawn->set_projection(*projection);
+    } else if (name == "keyboard") {
+        // The height that the device tells its keyboard stands, in the desktop's units.
+        const auto height = to_number(value);
+        if (!height || *height <= 0)
+            fail("\"{}\" is no height", value);
+        keyboard().set_height(*height);
     } else if (name == "model") {
         device.model = value;
     } else if (name == "platform") {

@@ -10,7 +10,6 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
-#include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
@@ -192,7 +191,7 @@ void city_chat::on_post_init_dialog()
 void city_chat::resize()
 {
     const rectangle before = host().rect();
-    const double screen_height = framework().device().screen_size_cy;
+    const double screen_height = desktop().rect().height;
     m_screen_scale = screen_height > 0 ? before.height * m_scale / screen_height : 1;
     host().set_translate({m_translate_x, 0});
     scale_child(host(), m_scale);

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/model/object_info.h"
-#include "engine/platform/device.h"
 #include "engine/platform/formats.h"
+#include "engine/ui/windows.h"
 #include "support/text.h"
 
 namespace city {
@@ -32,7 +32,7 @@ void fit_factory_name(const widget& box)
     if (growth <= 0)
         return;
     name.set_height(needed);
-    box.set_height(std::min(box.rect().height + growth, framework().device().screen_size_cy));
+    box.set_height(std::min(box.rect().height + growth, desktop().rect().height));
     box.child("label_order_name").move_by({0, growth});
     box.child("label_to_complete_order_need").move_by({0, growth});
 }

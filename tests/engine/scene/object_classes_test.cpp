@@ -226,6 +226,75 @@ TEST_F(object_classes_test, the_field_is_where_the_renderer_draws_it_and_a_tap_r
     m_engine.plug_in<scene_renderer>(nullptr);
 }
 
+TEST_F(object_classes_test, a_tap_on_the_field_reaches_no_object_where_the_windows_take_the_touch)
+{
+    stacked_renderer renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    const vector2 point{50, 50};
+    renderer.stacks[to_text(point)] = {901};
+    window_system& windows = m_engine.windows();
+    // Each covers the point, and gives back what it took.
+    const struct {
+        std::string_view cover;
+        std::function<callback()> put;
+    } cases[] = {
+        {"a modal window",
+            [&] {
+                show_dialog("sample_dialog");
+                return [&] { windows.close_all_modals(); };
+            }},
+        {"the locked interface",
+            [&] {
+                windows.set_input_gate([] { return false; });
+                return [&] { windows.set_input_gate(nullptr); };
+            }},
+        {"a button",
+            [&] {
+                const widget button = desktop().create_child({40, 40, 20, 20}).set_action([] {});
+                return [button] { button.destroy(); };
+            }},
+    };
+    for (const auto& each : cases) {
+        const callback take_back = each.put();
+        EXPECT_FALSE(scene().tap_field(point)) << each.cover;
+        m_engine.turn();
+        EXPECT_EQ(scene().get_selected_object(), nullptr) << each.cover;
+        EXPECT_EQ(bubble(), "") << each.cover;
+        take_back();
+        m_engine.turn();
+    }
+    EXPECT_TRUE(scene().tap_field(point));
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    m_engine.plug_in<scene_renderer>(nullptr);
+}
+
+TEST_F(object_classes_test, a_scrolled_field_takes_the_open_bubble_along_and_writes_no_line)
+{
+    // Drawn ten times as far from the camera's point, which stands at the screen's corner.
+    struct : scene_renderer {
+        vector2 field_to_screen(vector2 point, vorn_coord_convert_mode) const override
+        {
+            return (point - framework().scene_view().get_field_view_center()) * 10;
+        }
+        vector2 screen_to_field(vector2 point, vorn_coord_convert_mode) const override
+        {
+            return point / 10 + framework().scene_view().get_field_view_center();
+        }
+        game_object* object_at_screen(vector2) const override { return nullptr; }
+    } renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    tap_object(901);
+    const widget shown = scene().get_bubble();
+    const vector2 before = center_of(shown.screen_rect());
+    const std::size_t lines = m_lines.size();
+    scene().set_field_view_center({2, 3});
+    EXPECT_EQ(scene().get_field_view_center(), vector2(2, 3));
+    EXPECT_EQ(center_of(shown.screen_rect()), before - vector2(20, 30));
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    EXPECT_EQ(m_lines.size(), lines);
+    m_engine.plug_in<scene_renderer>(nullptr);
+}
+
 TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)
 {
     place("kiosk", R"({"id": 903, "x": 7, "y": 4})");

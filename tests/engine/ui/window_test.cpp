@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/platform/device.h"
+#include "engine/ui/keyboard.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/widget_look.h"
 #include "engine/ui/window.h"
 
@@ -272,6 +274,21 @@ TEST_F(window_test, the_desktop_is_the_devices_screen_in_layout_units_as_soon_as
     device.hdpi = false;
     m_engine.notify_center().fire_event(events::device_info_changed, call_sync);
     EXPECT_EQ(heard, (rectangle{0, 0, 1280, 800}));
+}
+
+TEST_F(window_test, the_keyboard_stands_a_third_of_the_desktop_high_until_the_device_tells_its_height)
+{
+    device_info& device = m_engine.device();
+    device.scale = 1.5;
+    device.screen_size_cx = 2048;
+    device.screen_size_cy = 1536;
+    const widget field = m_engine.json_ui_manager().create_from_string(
+        R"({"type": "lumo_edit", "tag": "name"})", "", m_engine.windows().desktop());
+    keyboard().show_for(field);
+    EXPECT_DOUBLE_EQ(keyboard().get_keyboard_height(), 1024.0 / 3);
+    keyboard().set_height(300);
+    EXPECT_DOUBLE_EQ(keyboard().get_keyboard_height(), 300);
+    keyboard().hide_keyboard();
 }
 
 } // namespace

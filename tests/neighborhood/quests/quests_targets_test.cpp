@@ -32,7 +32,7 @@ protected:
     void show(const generated_quest_goal& target)
     {
         generated_quests_targets::show_goal_target(&target);
-        play("wait 0s");
+        settle();
     }
 };
 

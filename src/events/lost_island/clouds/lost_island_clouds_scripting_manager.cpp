@@ -60,7 +60,8 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
     const double left = countdown.is_number() ? countdown.number() : 0;
-    if (left <= 0)
+    // A countdown at rest stays there: time counted in pieces must leave it where time counted in one go does.
+    if (left <= 0 || left == resting_countdown)
         return;
     const double after = left - static_cast<double>(delta) / ms_per_second_d;
     m_clouds->set("dt", after > 0 ? after : resting_countdown);

@@ -109,18 +109,14 @@ void ui_chests_and_keys_dlg::fill_row(int index, const widget& cell)
     ui_utils::set_picture(cell.find_child("chest_image"), row.image_name);
     cell.find_child("counter").set_caption(
         replace_fields(tr("*CityNewYearChestCounter", "\u0445{value}"), {{"value", row.counter}}));
-    const chest_reward_info key_preview = m_manager->get_rewards_info(row.chest_class, open_by_key_action);
-    const chest_reward_info real_preview = m_manager->get_rewards_info(row.chest_class, open_by_real_action);
     if (row.counter > 0) {
         const widget for_key = cell.find_child("open_for_key");
         const widget for_real = cell.find_child("open_for_real");
-        for_key.set_action([this, row, key_preview, for_key] { open_for_key(row, key_preview, for_key); })
-            .set_unactive_action([this, row, real_preview, for_key, for_real] {
-                show_no_key_notice(row, real_preview, for_key, for_real);
-            })
+        for_key.set_action([this, row, for_key] { open_for_key(row, for_key); })
+            .set_unactive_action([this, row, for_key, for_real] { show_no_key_notice(row, for_key, for_real); })
             .set_active(row.can_open_chest_for_key);
         cell.find_child("open_for_key_image").set_image_name(row.key_image_name);
-        for_real.set_action([this, row, real_preview, for_real] { open_for_real(row, real_preview, for_real); })
+        for_real.set_action([this, row, for_real] { open_for_real(row, for_real); })
             .set_unactive_action(
                 [] { framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold); })
             .set_active(row.can_open_chest_for_real);
@@ -142,8 +138,9 @@ void ui_chests_and_keys_dlg::refresh()
     update_keys_count();
 }
 
-callback ui_chests_and_keys_dlg::success_handler(const std::string& chest, const chest_reward_info& preview)
+callback ui_chests_and_keys_dlg::success_handler(const std::string& chest, std::string_view drop_action)
 {
+    const chest_reward_info preview = m_manager->get_rewards_info(chest, drop_action);
     return guard([this, chest, preview] {
         refresh();
         framework().sound().play_sample("open_chest");
@@ -157,15 +154,16 @@ callback ui_chests_and_keys_dlg::error_handler()
     return guard([this] { refresh(); });
 }
 
-void ui_chests_and_keys_dlg::open_for_key(const chest_row& row, const chest_reward_info& preview, const widget& button)
+void ui_chests_and_keys_dlg::open_for_key(const chest_row& row, const widget& button)
 {
     if (!is_alive() || !m_manager)
         return;
     button.set_disabled(true);
-    m_manager->send_chests_and_keys_open(row.chest_class, success_handler(row.chest_class, preview), error_handler());
+    callback on_complete = success_handler(row.chest_class, open_by_key_action);
+    m_manager->send_chests_and_keys_open(row.chest_class, std::move(on_complete), error_handler());
 }
 
-void ui_chests_and_keys_dlg::open_for_real(const chest_row& row, const chest_reward_info& preview, const widget& button)
+void ui_chests_and_keys_dlg::open_for_real(const chest_row& row, const widget& button)
 {
     if (!is_alive() || !m_manager)
         return;
@@ -181,8 +179,9 @@ void ui_chests_and_keys_dlg::open_for_real(const chest_row& row, const chest_rew
             .product =
                 replace_fields(tr("*CityNewChestOpening", "Open \"{chest_name}\""), {{"chest_name", row.description}}),
             .price = cost,
-            .ok_callback = guard([this, chest = row.chest_class, preview] {
-                m_manager->send_chests_and_keys_open_real(chest, success_handler(chest, preview), error_handler());
+            .ok_callback = guard([this, chest = row.chest_class] {
+                callback on_complete = success_handler(chest, open_by_real_action);
+                m_manager->send_chests_and_keys_open_real(chest, std::move(on_complete), error_handler());
             }),
             .no_callback = [button] { button.set_disabled(false); },
             // The currency's name stays a field, which the confirmation draws.
@@ -193,12 +192,11 @@ void ui_chests_and_keys_dlg::open_for_real(const chest_row& row, const chest_rew
         return;
     }
     button.set_active(false);
-    m_manager->send_chests_and_keys_open_real(
-        row.chest_class, success_handler(row.chest_class, preview), error_handler());
+    callback on_complete = success_handler(row.chest_class, open_by_real_action);
+    m_manager->send_chests_and_keys_open_real(row.chest_class, std::move(on_complete), error_handler());
 }
 
-void ui_chests_and_keys_dlg::show_no_key_notice(
-    const chest_row& row, const chest_reward_info& preview, const widget& for_key, const widget& for_real)
+void ui_chests_and_keys_dlg::show_no_key_notice(const chest_row& row, const widget& for_key, const widget& for_real)
 {
     if (!is_alive())
         return;
@@ -209,7 +207,7 @@ void ui_chests_and_keys_dlg::show_no_key_notice(
         .button_text =
             replace_fields(tr("*CityNewYearChestGoldPrice2", "Open for {tb_icon} {value}"), {{"value", row.price}}),
         // The premium opening of the row, with the same checks as its own button.
-        .on_ok_callback = guard([this, row, preview, for_real] { open_for_real(row, preview, for_real); }),
+        .on_ok_callback = guard([this, row, for_real] { open_for_real(row, for_real); }),
         .on_close_callback = [for_key] { for_key.set_disabled(false); },
         .show_close_button = true,
         .theme_type = lumo_dialog_theme_type::wood,

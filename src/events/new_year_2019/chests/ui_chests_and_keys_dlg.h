@@ -36,11 +36,12 @@ private:
     void update_keys_count() const;
     void fill_row(int index, const widget& cell);
     void refresh();
-    void open_for_key(const chest_row& row, const chest_reward_info& preview, const widget& button);
-    void open_for_real(const chest_row& row, const chest_reward_info& preview, const widget& button);
-    void show_no_key_notice(
-        const chest_row& row, const chest_reward_info& preview, const widget& for_key, const widget& for_real);
-    callback success_handler(const std::string& chest, const chest_reward_info& preview);
+    void open_for_key(const chest_row& row, const widget& button);
+    void open_for_real(const chest_row& row, const widget& button);
+    void show_no_key_notice(const chest_row& row, const widget& for_key, const widget& for_real);
+    /// Takes the preview of the opening as the command about to be sent will draw it: an opening sent before has
+    /// moved the draws on since the row was filled.
+    callback success_handler(const std::string& chest, std::string_view drop_action);
     callback error_handler();
     void on_info_button_action() const;
 
