@@ -170,9 +170,8 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
 {
     // Inside a command the points come back out if the command fails.
     if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, document = m_cache.get_competitions_data()] {
-            m_cache.update_competitions_data(document, true);
-        });
+        journal.on_rollback(
+            [this, document = m_cache.get_competitions_data()] { m_cache.update_competitions_data(document, true); });
     keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
 }

@@ -388,6 +388,7 @@ void command_processor::land_beneath(
 {
     // What shows a record that all this changes hears of it once the later entries are on top again.
     const settling settle(game());
+    const bool was_landing = std::exchange(m_is_landing, true);
     const auto later = m_kept.upper_bound(place_of(serial));
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
@@ -408,6 +409,7 @@ void command_processor::land_beneath(
     // What a command scheduled as it ran the first time has been scheduled already.
     m_queued.resize(queued);
     m_is_processing = was_processing;
+    m_is_landing = was_landing;
     m_objects_checks.set_generators(draws);
     process_queued();
 }
@@ -451,13 +453,19 @@ void command_processor::forget_changes()
 
 void command_processor::land_outside(std::string_view source, callback write)
 {
-    // Within a command, or while one is taken back or runs again, the write is part of that.
-    if (game().journal().is_open() || m_kept.empty()) {
-        const settling settle(game());
-        run_hook(source, write);
+    // Within a command's rules the write is theirs, and they keep what it changes.
+    if (game().journal().is_open()) {
+        write();
         return;
     }
     const settling settle(game());
+    const outside_write writing(m_outside_writes);
+    // Nothing is unanswered, or the game is reading an answer or landing one beneath the commands kept: the write
+    // stands as the answer's values do.
+    if (m_kept.empty() || m_is_landing || framework().game_state().is_parsing()) {
+        run_hook(source, write);
+        return;
+    }
     const bool was_processing = std::exchange(m_is_processing, true);
     journal_segment changes;
     {
@@ -480,6 +488,7 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     const running_again again(game());
     // It sees the commands that had been sent when it came.
     m_running_again = place.first + 1;
+    const outside_write writing(m_outside_writes);
     const times_counted_from as_of(game(), kept.run.processing_time);
     transaction outside(game());
     run_hook("a change from outside, again", kept.outside);

@@ -135,6 +135,9 @@ public:
     /// do (the field, the counters, `change_journal::on_rollback` for a feature's own records); played again, it
     /// sends nothing and skips what `on_commit` does. Commands that it schedules run once it is done.
     void land_outside(std::string_view source, callback write);
+    /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
+    /// command's rules keep their own.
+    bool is_landing_outside() const { return m_outside_writes > 0; }
 
 private:
     struct native_command {
@@ -253,6 +256,14 @@ private:
     std::map<journal_place, kept_changes> m_kept;
     /// The command that runs again, if one does.
     std::int64_t m_running_again = 0;
+    /// While answers land beneath the commands kept.
+    bool m_is_landing = false;
+    int m_outside_writes = 0;
+    struct outside_write {
+        explicit outside_write(int& depth) : m_depth(depth) { ++m_depth; }
+        ~outside_write() { --m_depth; }
+        int& m_depth;
+    };
     std::set<std::int64_t> m_unanswered;
     /// By serial, so that the callbacks of one turn come in the order in which their commands were processed.
     std::map<std::int64_t, server_answer> m_answers;

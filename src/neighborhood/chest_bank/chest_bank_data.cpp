@@ -4,11 +4,14 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/containers.h"
@@ -176,6 +179,11 @@ chest_data chest_bank_data::get_chest_data_by_number(std::optional<std::string_v
 void chest_bank_data::set_chest_data_by_number(std::string_view number, std::optional<chest_data> record)
 {
     m_cache.set_data_record(number, std::move(record));
+    // After a take-back, a run again or a change from outside, the open chest window follows the chest.
+    game().journal().announce("clan chest", [] {
+        if (auto* shown = framework().windows().find_module<ui_chest_bank_dlg>(neighborhood::ui_chest_bank_dlg))
+            shown->show_chest_changed();
+    });
 }
 
 void chest_bank_data::set_chest_by_number(std::string_view number, std::optional<chest_info> record)

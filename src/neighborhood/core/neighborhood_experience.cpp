@@ -139,7 +139,9 @@ void neighborhood_manager::merge_into_own_neighborhood(
     framework().cmd_processor().land_outside(source, [this, edit = std::move(edit)] {
         if (!has_own_neighborhood())
             return;
-        keep_own_neighborhood_for_rollback();
+        // Inside a command its rules keep the record.
+        if (framework().cmd_processor().is_landing_outside())
+            keep_own_neighborhood_for_rollback();
         neighborhood_info own = get_own_neighborhood();
         if (edit(own))
             m_cache.try_update_cached_neighborhood_info(std::move(own), true);

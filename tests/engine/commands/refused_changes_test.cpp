@@ -337,8 +337,8 @@ TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run
 }
 
 /// A clan's total that a command "raise" raises, and into which what comes from outside merges: the chat a larger
-/// total, taken only when larger, and a member who joined; an HTTP answer a top list. What shows the total hears of each
-/// change after a take-back or a change from outside.
+/// total, taken only when larger, and a member who joined; an HTTP answer a top list. What shows the total hears of
+/// each change after a take-back or a change from outside.
 class outside_changes : public refused_changes {
 protected:
     outside_changes()

@@ -99,6 +99,13 @@ void ui_chest_bank_dlg::on_tab_action(tab& selected)
     selected.page_script->on_page_showed();
 }
 
+void ui_chest_bank_dlg::show_chest_changed()
+{
+    for (tab& entry : m_tabs)
+        if (entry.tag == "main" && entry.page_script)
+            entry.page_script->update_page();
+}
+
 void ui_chest_bank_dlg::notify_callback(const notification& event)
 {
     if (event.is(neighborhood::events::on_leave_neighborhood))

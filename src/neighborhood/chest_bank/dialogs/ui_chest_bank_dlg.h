@@ -22,6 +22,9 @@ public:
 
     const std::vector<tab>& get_tabs() const { return m_tabs; }
     const tab* active_tab() const { return m_active_tab; }
+    /// The chest's record has changed: the reward levels redraw. The members' page, which asks the server for its
+    /// list, waits for the next state change.
+    void show_chest_changed();
 
 private:
     /// The parts of a tab button that are switched.
