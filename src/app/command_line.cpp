@@ -41,6 +41,8 @@ int run_city_host(int argc, const char* const* argv)
         ->add_option("--sequences", options.checks.sequences_by_percent,
             "Of the steps, the percentage that send commands in a row before a refused one's answer")
         ->check(CLI::Range(0, 100, "0 to 100"));
+    random_play->add_flag("!--no-windows", options.checks.compares_windows,
+        "After a refusal, leave out what the front window shows from the comparison with the game that never sent it");
 
     CLI::App* bad_input = add_scenario_command("bad-input", "Play scenarios with their states and answers damaged");
     bad_input->add_option("--seed", options.checks.first_seed, "Chooses the members that are damaged");

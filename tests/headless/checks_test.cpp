@@ -4,8 +4,13 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
 
@@ -578,6 +583,236 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
     EXPECT_THAT(failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
+}
+
+/// A clan's experience, which a member's total that the chat brings raises when it is larger, and which a completion
+/// raises by 30 while no other command is unanswered. A refused completion puts its record back as it stood before
+/// it. What the chat brings lands through the engine's one way in for outside changes, which plays it again over the
+/// record put back, or is written straight into the record, which the refusal then wipes out.
+game_setup clan_total(bool lands_through_the_engine)
+{
+    return {[lands_through_the_engine](engine& host) {
+        const auto exp = std::make_shared<std::int64_t>(120);
+        host.game_state().add_handler(
+            {.name = "clan", .save = [exp](state_node& country) { country.set_attribute("clan_exp", *exp); }});
+        host.chat_client().chat_join_completed = true;
+        host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
+            if (response.params.get_integer("msg_type") != 21)
+                return;
+            const auto merge = [exp, total = response.params.get_long("neighborhood_exp")] {
+                if (change_journal& journal = game().journal(); journal.is_open())
+                    journal.on_rollback([exp, before = *exp] { *exp = before; });
+                *exp = std::max(*exp, total);
+            };
+            if (lands_through_the_engine)
+                framework().cmd_processor().land_outside("chat", merge);
+            else
+                merge();
+        });
+        host.cmd_processor().add_native_command("complete", [=](const auto&, auto&, auto&) {
+            if (framework().cmd_processor().unanswered_count() > 0)
+                fail("a completion is unanswered");
+            game().journal().on_rollback([exp, before = *exp] { *exp = before; });
+            *exp += 30;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("complete").set_action([] {
+            schedule(vorn_command::native("complete"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_brought_meanwhile)
+{
+    // 120, a completion at 150, the chat's 180: after the refusal the clan stands at 180 in the game that never sent
+    // it, and at 120 where the record was put back whole.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, clan_total(false), bare_game, games).failures,
+        Contains(
+            AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
+    EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
+}
+
+/// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When
+/// the server refuses an activation, the ship's window sends a new one at once, as a tap would have: later than in a
+/// game that never sent the refused one, where the tap sent it. With `leaves_a_mark` the ship also counts a voyage for
+/// each activation, and a refusal leaves that count.
+struct ship_voyage {
+    std::int64_t activated_at = 0;
+    millis voyage_end = 0;
+    std::string voyages;
+};
+
+void activate_ship(const std::shared_ptr<ship_voyage>& ship)
+{
+    if (ship->activated_at == 0)
+        schedule(vorn_command::native("activate"), {}, [ship] { activate_ship(ship); });
+}
+
+game_setup cargo_ship(bool leaves_a_mark)
+{
+    return {[leaves_a_mark](engine& host) {
+        const auto ship = std::make_shared<ship_voyage>();
+        host.game_state().add_handler({.name = "ship", .save = [ship](state_node& country) {
+                                           country.set_attribute("activated_at", ship->activated_at);
+                                           country.set_attribute("voyage_end", ship->voyage_end);
+                                           country.set_attribute("voyages", ship->voyages);
+                                       }});
+        host.cmd_processor().add_native_command("activate", [=](const auto&, auto&, auto&) {
+            if (ship->activated_at != 0)
+                fail("the ship is at sea");
+            game().journal().on_rollback([=, before = *ship] {
+                const std::string voyages = ship->voyages;
+                *ship = before;
+                if (leaves_a_mark)
+                    ship->voyages = voyages;
+            });
+            ship->activated_at = game().get_server_time_sec();
+            ship->voyage_end = game().get_server_time_msec() + 3'600'000;
+            ship->voyages += "|";
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("activate").set_action([ship] { activate_ship(ship); });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_send_later_and_finds_the_rest)
+{
+    // The first activation refused, a tap behind it that sends nothing while the ship is at sea; the window sends
+    // after the refusal what the tap sent in the other game: the ship's times are later by just that much.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, cargo_ship(false), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, cargo_ship(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused activate"),
+            HasSubstr("/country/voyages: "), Not(HasSubstr("/country/voyage_end: ")))));
+}
+
+/// A list of three budgets, each cell with a button that launches its own. The launch's rule bounds the index by the
+/// budgets it has, or only by a hundred, and then reads the budget.
+game_setup budget_list(bool bounds_by_the_list)
+{
+    return {[bounds_by_the_list](engine& host) {
+        host.cmd_processor().add_native_command("launch", [=](const command_params& params, local_state& state, auto&) {
+            const std::vector<int> budgets = {10, 20, 30};
+            state.coins +=
+                budgets.at(static_cast<std::size_t>(params.integer("budget_index", 0, bounds_by_the_list ? 2 : 100)));
+            return cmd_local_processed;
+        });
+        const auto list = R"({"type": "lumo_table", "rect": [0, 100, 200, 300], "visible_count": 3})";
+        list_widget(host.json_ui_manager().create_from_string(list, "budgets", desktop()))
+            .set_delegate({[] { return 3; },
+                [](const widget& parent, int index, const rectangle& rect) {
+                    const widget cell = parent.create_child(rect);
+                    cell.create_child(rectangle{0, 0, 40, 40}).set_tag("launch").set_action([index] {
+                        schedule(vorn_command::native("launch", {{"budget_index", index}}));
+                    });
+                    return cell;
+                }});
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
+{
+    const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, budget_list(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
+    EXPECT_THAT(result_of(check_random_play, budget_list(true), bare_game, games).failures, IsEmpty());
+}
+
+/// A restart, whose word that the event has restarted waits until the command holds, once or, wrongly, at every run,
+/// and a clap that changes nothing: a refused clap makes a restart behind it run again.
+game_setup restart_and_clap(bool says_it_at_every_run)
+{
+    return {[says_it_at_every_run](engine& host) {
+        const auto restarts = std::make_shared<int>(0);
+        host.game_state().add_handler({.name = "restarts",
+            .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
+        host.cmd_processor().add_native_command("restart", [=](const auto&, auto&, auto&) {
+            game().journal().on_rollback([restarts, before = *restarts] { *restarts = before; });
+            ++*restarts;
+            const callback say = [] { trace("restart_event_success"); };
+            if (says_it_at_every_run)
+                game().journal().on_every_commit(say);
+            else
+                game().journal().on_commit(say);
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("clap", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        for (const auto& [tag, x] : {std::pair{"restart", 300.0f}, std::pair{"clap", 500.0f}})
+            desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
+                schedule(vorn_command::native(name));
+            });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, restart_and_clap(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
+            HasSubstr("# Done again as a command ran again, more often than in the game that never sent it: "
+                      "restart_event_success"))));
+    EXPECT_THAT(result_of(check_random_play, restart_and_clap(false), bare_game, games).failures, IsEmpty());
+}
+
+/// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
+/// back; the window's error callback redraws the row, or leaves it stale.
+struct booster_levels {
+    static inline bool is_active = false;
+    static inline bool redraws_on_refusal = false;
+
+    static void draw(const widget& row)
+    {
+        if (row)
+            row.set_caption(is_active ? "Active" : "Buy");
+    }
+};
+
+struct booster_levels_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        const widget row = view().create_child(rectangle{0, 0, 200, 50}).set_tag("row");
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("activate").set_action([row] {
+            schedule(vorn_command::native("activate"), {}, [row] {
+                if (booster_levels::redraws_on_refusal)
+                    booster_levels::draw(row);
+            });
+            booster_levels::draw(row);
+        });
+        booster_levels::draw(row);
+    }
+};
+
+game_setup booster_window(bool redraws_on_refusal)
+{
+    return {[redraws_on_refusal](engine& host) {
+        booster_levels::is_active = false;
+        booster_levels::redraws_on_refusal = redraws_on_refusal;
+        host.game_state().add_handler({.name = "booster",
+            .save = [](state_node& country) { country.set_attribute("booster", booster_levels::is_active); }});
+        host.cmd_processor().add_native_command("activate", [](const auto&, auto&, auto&) {
+            if (booster_levels::is_active)
+                fail("the booster is active");
+            game().journal().on_rollback([] { booster_levels::is_active = false; });
+            booster_levels::is_active = true;
+            return cmd_local_processed;
+        });
+        host.modules().add<booster_levels_dlg>("booster_levels_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("boosters").set_action([] {
+            show_dialog("booster_levels_dlg");
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_window_that_still_shows_what_a_refusal_took_back)
+{
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused activate, the front window does not"),
+            HasSubstr(
+                "# The front window shows otherwise here than in the game that never sent it: here: row: Active\n# there: row: Buy"))));
+    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
 }
 
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself

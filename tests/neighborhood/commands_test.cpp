@@ -248,6 +248,31 @@ TEST_F(clan_commands, a_refused_change_leaves_the_clan_still_to_be_asked_for_aga
     EXPECT_TRUE(manager().get_own_neighborhood().need_update.value_or(false));
 }
 
+TEST_F(clan_commands, a_member_who_left_while_a_command_was_unanswered_stays_gone_after_its_refusal)
+{
+    play("server refuse neighborhood_fetch_friends after 1s");
+    play("schedule neighborhood_fetch_friends user_id=1001 neighborhood_id=7 friend_ids=2002");
+    play("expect sent neighborhood_fetch_friends");
+    manager().remove_user("2002", "", {}, true);
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_fetch_friends");
+    const neighborhood_info own = manager().get_own_neighborhood();
+    EXPECT_FALSE(own.users.contains("2002"));
+    EXPECT_TRUE(own.users.contains("1001"));
+}
+
+TEST_F(clan_commands, a_refusal_beneath_a_chat_message_leaves_the_clan_still_to_be_asked_for_again)
+{
+    manager().cache().try_update_cached_neighborhood_info(neighborhood_patch{.id = "7", .users_count = 3});
+    play("server refuse neighborhood_fetch_friends after 1s");
+    play("schedule neighborhood_fetch_friends user_id=1001 neighborhood_id=7 friend_ids=2002");
+    // A message from someone outside the clan changes nothing in it.
+    manager().update_user_active("3003");
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_fetch_friends");
+    EXPECT_TRUE(manager().get_own_neighborhood().need_update.value_or(false));
+}
+
 TEST_F(clan_commands, a_refused_change_is_taken_back_alone_while_the_next_one_is_on_its_way)
 {
     const int access_before = manager().get_own_neighborhood().access_type;

@@ -162,7 +162,11 @@ void local_state::add_modified_object_id(object_id id)
 
 void local_state::set_local_proc_contract_input(const game_object& object, object_type_id contract_type_id)
 {
-    effects().set_local_proc_contract_input(object, contract_type_id);
+    // Shown once, as the command holds: a run again after a refusal does not show it again.
+    m_game.journal().on_commit([id = object.id(), contract_type_id] {
+        if (const game_object* still = find_object(id))
+            effects().set_local_proc_contract_input(*still, contract_type_id);
+    });
 }
 
 void local_state::update_modify_flag(vorn_country_state_update_flags flag)

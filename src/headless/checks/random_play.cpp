@@ -3,6 +3,8 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/ui/internal/widget_node.h"
+#include "engine/ui/widget_look.h"
+#include "engine/ui/windows.h"
 #include "headless/checks/checks.h"
 #include "headless/checks/document.h"
 #include "headless/checks/random_player.h"
@@ -118,9 +120,8 @@ std::string expectation_of(const std::string& name, const std::optional<refusal_
 /// Of the differences between two saved states, those on any of these paths.
 auto leaves_out(std::set<std::string> paths)
 {
-    return [paths = std::move(paths)](const std::string& change) {
-        return paths.contains(change.substr(0, change.find(": ")));
-    };
+    return [paths = std::move(paths)](
+               const std::string& change) { return paths.contains(change.substr(0, change.find(": "))); };
 }
 
 /// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
@@ -229,11 +230,104 @@ bool would_be_sent(std::string_view command)
     return found == std::end(sending_conditions) || found->holds();
 }
 
+/// How much later each command went out here than the same command in the other game, where that differs: a window
+/// that sends once the refusal has freed its record sends what it would have sent at once in a game that never sent
+/// the refused command, and that is sound play.
+std::set<millis> shifts_of(json_view there, json_view here)
+{
+    std::set<millis> shifts;
+    const auto there_times = there.elements();
+    const auto here_times = here.elements();
+    for (std::size_t each = 0; each < std::min(there_times.size(), here_times.size()); ++each)
+        if (const millis shift = here_times[each].integer() - there_times[each].integer();
+            shift != 0 && there_times[each].integer() >= 0 && here_times[each].integer() >= 0)
+            shifts.insert(shift);
+    return shifts;
+}
+
+/// A difference of a time that a command sent later wrote later by just that much, either way (a time at which
+/// something ends, or how long it has left): in milliseconds, or in whole seconds for a moment of the server's clock,
+/// which the shift may have carried over a second. Any other difference stays.
+auto shifted_by(std::set<millis> shifts)
+{
+    return [shifts = std::move(shifts)](const std::string& change) {
+        const std::size_t colon = change.find(": ");
+        const std::size_t became = change.find(" became ", colon);
+        if (shifts.empty() || colon == change.npos || became == change.npos)
+            return false;
+        const auto number = [](std::string_view text) -> std::optional<std::int64_t> {
+            const auto value = json_value::parse(text);
+            const std::optional<std::string> plain = value ? value->view().as_text() : std::nullopt;
+            return plain ? to_exact_integer(*plain) : std::nullopt;
+        };
+        const auto there = number(std::string_view(change).substr(colon + 2, became - colon - 2));
+        const auto here = number(std::string_view(change).substr(became + 8));
+        if (!there || !here)
+            return false;
+        // Seconds since the epoch, as the server's clock has them.
+        constexpr std::int64_t moments = 1'000'000'000;
+        const bool is_moment = std::min(*there, *here) >= moments;
+        const std::int64_t moved = std::abs(*here - *there);
+        return std::ranges::any_of(shifts, [&](millis shift) {
+            shift = std::abs(shift);
+            return moved == shift ||
+                (is_moment && (moved == shift / ms_per_second || moved == (shift + ms_per_second - 1) / ms_per_second));
+        });
+    };
+}
+
+/// Lines that a command's every run writes: the events that tell its records changed, the quests' and tutorials' events
+/// whose counts the state holds, and a refusal.
+bool is_bookkeeping(std::string_view line)
+{
+    return std::ranges::any_of(
+        std::array<std::string_view, 4>{"notified ", "quest_event ", "tutorial_event ", "refused "},
+        [line](std::string_view kind) { return line.starts_with(kind); });
+}
+
+/// What the front window shows the player: its name, and each caption and button in it by its path, an inactive button
+/// as such. Empty where no window is open.
+std::string front_window_shows()
+{
+    const window front = framework().windows().get_active_modal_dialog();
+    if (!front)
+        return "";
+    std::string shows = front.node()->module ? front.node()->module->module_name() : path_of(front);
+    for_each_shown(front, [&](const shown_widget& shown) {
+        if (!shown.caption.empty() || shown.is_button)
+            shows += fmt::format("\n{}: {}{}", path_of(shown.handle), shown.caption,
+                shown.is_button && !shown.look.active ? " [inactive]" : "");
+    });
+    return shows;
+}
+
+/// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
+/// here ("there: LINE"). A window in front of only one (a refusal's message) is not compared.
+std::vector<std::string> window_differences(const std::string& here, const std::string& there)
+{
+    const std::vector<std::string> here_lines = split_keeping_empty(here, '\n');
+    const std::vector<std::string> there_lines = split_keeping_empty(there, '\n');
+    if (here.empty() || there.empty() || here_lines.front() != there_lines.front() || here == there)
+        return {};
+    const std::multiset<std::string> here_set(here_lines.begin() + 1, here_lines.end());
+    const std::multiset<std::string> there_set(there_lines.begin() + 1, there_lines.end());
+    std::vector<std::string> differ;
+    std::ranges::set_difference(here_set, there_set, std::back_inserter(differ));
+    for (std::string& line : differ)
+        line.insert(0, "here: ");
+    std::vector<std::string> only_there;
+    std::ranges::set_difference(there_set, here_set, std::back_inserter(only_there));
+    for (const std::string& line : only_there)
+        differ.push_back("there: " + line);
+    return differ;
+}
+
 class random_game {
 public:
-    random_game(const game_setup& setup, trial_runner& trials)
-        : m_setup(setup), m_trials(trials), m_driver(std::make_unique<game_driver>(watched(setup))),
-          m_player(std::in_place, *m_driver), m_taps(m_driver->server())
+    random_game(const game_setup& setup, trial_runner& trials, bool compares_windows)
+        : m_setup(setup), m_trials(trials), m_compares_windows(compares_windows),
+          m_driver(std::make_unique<game_driver>(watched(setup))), m_player(std::in_place, *m_driver),
+          m_taps(m_driver->server())
     {
         m_player->on_step = [this](const script_line& line) { m_taps.before(line); };
     }
@@ -284,6 +378,8 @@ public:
 private:
     /// The server's answers in a sequence come this late, after all of its commands have gone out.
     static constexpr std::string_view answers_due = "2s";
+    /// And the answers to what it asks over HTTP meanwhile, before them.
+    static constexpr std::string_view outside_answers_due = "1s";
 
     void check_debts(const item_amounts& old_debts)
     {
@@ -302,8 +398,16 @@ private:
         setup.on_line = [this, outer = setup.on_line](const log_line& line) {
             if (outer)
                 outer(line);
-            if (line.kind == log_kind::trace)
-                m_lines.push_back(line.text);
+            if (line.kind != log_kind::trace)
+                return;
+            m_lines.push_back(line.text);
+            // What a command does as it runs again, beyond the events that tell its records changed and the quests'
+            // and tutorials' events, whose counts are in the state.
+            if (m_driver && game().journal().is_running_again() && !is_bookkeeping(line.text))
+                m_run_again_lines.push_back(line.text);
+            // The command reaches the server just after the line.
+            if (m_driver && line.text.starts_with("sent "))
+                m_sent_at[m_driver->server().received().size()] = framework().clock().server_time();
         };
         return setup;
     }
@@ -514,7 +618,10 @@ private:
             server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
             const std::size_t first = server.received().size();
             const bool refuses_first = anybody.below(3) != 0;
-            std::int64_t refusal = 0;
+            // What the game asks over HTTP meanwhile is answered while the commands are unanswered.
+            if (anybody.below(2) == 0 && !server.is_next_request_scripted())
+                play(fmt::format("http delay {}", outside_answers_due));
+            std::int64_t refusal = std::ssize(steps.view().elements());
             play(refuses_first ? fmt::format("server refuse after {}", answers_due)
                                : fmt::format("server delay {}", answers_due));
             const auto sent_since = [&](std::size_t since, std::size_t count) {
@@ -540,6 +647,9 @@ private:
             if (anybody.below(4) == 0)
                 if (const std::string step = anybody.travel(); !step.empty())
                     play(step);
+            // And the clans' chat brings what other members did.
+            for (std::size_t changes = anybody.below(4); changes > 0; --changes)
+                play(anybody.outside_change());
             if (is_answered_early)
                 return std::string();
             play(fmt::format("wait {}", answers_due));
@@ -575,6 +685,7 @@ private:
             return 0;
         m_sequence = std::move(planned);
         m_lines.clear();
+        m_run_again_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_noted(m_sequence->steps[index]);
             if (m_is_twin)
@@ -671,6 +782,9 @@ private:
                 m_player->play(playing.steps[index], "random step");
             json_value told = json_value::object();
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
+            told.set("times", sending_times_since(playing.fork_point));
+            told.set("lines", join(m_lines, "\n"));
+            told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
             told.set("state", framework().game_state().save().to_json());
             write_all(m_twin->answers, told.view().dump());
@@ -678,6 +792,14 @@ private:
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
         std::quick_exit(EXIT_SUCCESS);
+    }
+
+    json_value sending_times_since(std::size_t first) const
+    {
+        json_value times = json_value::array();
+        for (std::size_t each = first; each < m_driver->server().received().size(); ++each)
+            times.push(find_in(m_sent_at, each) ? *find_in(m_sent_at, each) : millis(-1));
+        return times;
     }
 
     std::vector<std::string> sent_since(std::size_t first) const
@@ -731,17 +853,51 @@ private:
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
-        if (changes.empty())
+        std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
+        // Its window counts down from a later time too.
+        const bool compares_windows = m_compares_windows && shifts.empty();
+        std::erase_if(changes, shifted_by(std::move(shifts)));
+        const std::vector<std::string> done_again =
+            done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
+        const std::vector<std::string> shown_otherwise = compares_windows
+            ? window_differences(front_window_shows(), (*there)["window"].text())
+            : std::vector<std::string>();
+        if (changes.empty() && done_again.empty() && shown_otherwise.empty())
             return;
         for (const std::string& expectation : expectations_of(changes))
             m_trials.note(expectation);
-        m_trials.note("# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        if (!changes.empty())
+            m_trials.note(
+                "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        if (!done_again.empty())
+            m_trials.note("# Done again as a command ran again, more often than in the game that never sent it: " +
+                join(done_again, "\n# "));
+        if (!shown_otherwise.empty())
+            m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
+                join(shown_otherwise, "\n# "));
         std::vector<std::string> names;
         for (std::size_t each = played.fork_point + 1; each < received.size(); ++each)
             names.push_back(received[each].name);
         m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, with {} sent behind it, "
-                                        "the game does not save what the same game that never sent it saves",
-            refused.name, names.empty() ? std::string("nothing") : join(names, ", ")));
+                                        "the game does not {} what the same game that never sent it {}",
+            refused.name, names.empty() ? std::string("nothing") : join(names, ", "),
+            !changes.empty()          ? "save"
+                : !done_again.empty() ? "do"
+                                      : "show",
+            !changes.empty()          ? "saves"
+                : !done_again.empty() ? "does"
+                                      : "shows"));
+    }
+
+    /// What a command did as it ran again after the refusal (a command sent, a window opened, a word to a listener),
+    /// of which this game's sequence holds more than the other game's: only its first run does that.
+    std::vector<std::string> done_more_often(const std::vector<std::string>& there) const
+    {
+        std::vector<std::string> more;
+        for (const std::string& line : std::set<std::string>(m_run_again_lines.begin(), m_run_again_lines.end()))
+            if (std::ranges::count(m_lines, line) > std::ranges::count(there, line))
+                more.push_back(line);
+        return more;
     }
 
     /// The twin has played on to the end of the step: it sends the command again, tells what that came to, and ends.
@@ -758,10 +914,12 @@ private:
             framework().cmd_processor().get_objects_checks().set_generators(generators);
             m_question.erase(0, end_of_position + 1);
             m_is_in_left_out_step = false;
+            const std::string shown = json_value(front_window_shows()).dump();
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
-            write_all(m_twin->answers, outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : "");
+            write_all(m_twin->answers,
+                shown + "\n" + (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
@@ -828,6 +986,7 @@ private:
         const std::set<std::string> changed_by_refusal_steps = watch()->refusal_steps_of_what_time_sent();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
+        const std::string shown_here = front_window_shows();
         play_noted("mark");
         // What the command drew the first time is no mark of it: the twin draws what this game draws now.
         const auto generators = framework().cmd_processor().get_objects_checks().get_generators();
@@ -840,23 +999,37 @@ private:
         if (!answer || answer->starts_with('!'))
             return;
 
-        const std::size_t end_of_verdict = answer->find('\n');
+        // The twin tells first what its front window shows, then what the command came to there.
+        const std::size_t end_of_window = answer->find('\n');
+        const auto shown_there = json_value::parse(answer->substr(0, end_of_window));
+        const std::string outcome_there = end_of_window == answer->npos ? "" : answer->substr(end_of_window + 1);
+        const std::size_t end_of_verdict = outcome_there.find('\n');
         std::optional<refusal_watch::outcome> there;
-        if (!answer->empty())
-            there = refusal_watch::outcome{answer->substr(0, end_of_verdict),
-                state_node::from_json("state", json_value::parse(answer->substr(end_of_verdict + 1))->view())};
+        if (!outcome_there.empty())
+            there = refusal_watch::outcome{outcome_there.substr(0, end_of_verdict),
+                state_node::from_json("state", json_value::parse(outcome_there.substr(end_of_verdict + 1))->view())};
         std::vector<std::string> changes =
             here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
         std::erase_if(changes, leaves_out(changed_by_refusal_steps));
+        const std::vector<std::string> shown_otherwise = m_compares_windows
+            ? window_differences(shown_here, shown_there ? shown_there->view().text() : "")
+            : std::vector<std::string>();
         if (describe(here) != describe(there)) {
             m_trials.note(fmt::format("# Never sent: {}", describe(there)));
             m_trials.note(expectation_of(name, there));
         } else if (!changes.empty()) {
             m_trials.note(
                 "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        } else if (!shown_otherwise.empty()) {
+            m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
+                join(shown_otherwise, "\n# "));
         } else {
             return;
         }
+        if (describe(here) == describe(there) && changes.empty())
+            m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, the front window does "
+                                            "not show what it shows in the same game that never sent it",
+                name));
         m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, sent again it does not "
                                         "come to what it comes to in the same game that never sent it ({})",
             name, describe(here)));
@@ -870,7 +1043,10 @@ private:
 
     const game_setup m_setup;
     trial_runner& m_trials;
-    std::vector<std::string> m_lines; ///< The trace of the step being played.
+    const bool m_compares_windows;
+    std::vector<std::string> m_lines;           ///< The trace of the step being played.
+    std::map<std::size_t, millis> m_sent_at;    ///< Of each command received, by its place, the server's time.
+    std::vector<std::string> m_run_again_lines; ///< Of the sequence being played.
     std::unique_ptr<game_driver> m_driver;
     std::optional<scenario_player> m_player;
     tap_senders m_taps;
@@ -906,7 +1082,7 @@ check_result check_random_play(const game_setup& setup, const std::string& scena
         const std::string opening =
             fmt::format("device {}\nignore-errors\ntry include {}", first % 2 ? "phone" : "tablet", path);
         trials.run([&] {
-            random_game game(setup, trials);
+            random_game game(setup, trials, options.compares_windows);
             game.player().play(opening, "the opening");
             game.player().driver().start();
             for (int seed = first; seed < end_seed; seed += 2) {

@@ -138,6 +138,9 @@ widget random_player::pick_widget(bool (*test)(const widget&))
     std::vector<widget> shown;
     const widget modal = front_modal();
     collect_shown(modal ? modal : desktop(), shown);
+    for (const widget& each : shown)
+        if (each.control<list_control>())
+            m_list_sizes.insert(list_widget(each).cell_count());
     std::erase_if(shown, std::not_fn(test));
     return shown.empty() ? widget() : m_dice.pick(shown);
 }
@@ -210,6 +213,41 @@ std::string random_player::travel()
         if (!room.name.empty() && room.id != game().room_id && (room.opened || m_dice.below(4) == 0))
             others.push_back(room.id);
     return others.empty() ? "" : fmt::format("try travel {}", m_dice.pick(others));
+}
+
+std::string random_player::outside_change()
+{
+    // Members that the sample clans may list, and newcomers.
+    std::string member = fmt::format("{}", m_dice.pick(std::array{2002, 3003, 5005, 5006, 5007}));
+    if (member == game().user_id)
+        member = "5008";
+    const millis time = game().get_server_time_msec() + ++m_messages;
+    json_value params = json_value::object();
+    params.set("user_name", member);
+    switch (m_dice.below(4)) {
+    case 0:
+        params.set("msg_type", 3);
+        params.set("level", 12);
+        params.set("decision", game().user_id);
+        break;
+    case 1:
+        params.set("msg_type", 4);
+        params.set("decision", "");
+        break;
+    case 2:
+        params.set("msg_type", 21);
+        params.set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 395, 1000, 50000}));
+        break;
+    default:
+        params.set("msg_type", 30);
+        params.set("nd_chest_number", static_cast<std::int64_t>(m_dice.below(3)));
+        params.set("nd_chest_points", m_dice.pick(std::array{5, 120, 395, 400, 2000}));
+        break;
+    }
+    params.set("time", time);
+    json_value message = json_value::object();
+    message.set("params", std::move(params));
+    return "chat receive " + message.view().dump();
 }
 
 std::string random_player::enter_again()
@@ -481,11 +519,16 @@ std::string random_player::command_step(const std::string& name, const command_p
     return step;
 }
 
-/// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word. A name is swapped for
-/// another that the game has sent under the same key, or else for any other name it has sent.
+/// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word, and the size of a
+/// list that has been shown, one past its last cell, or that last cell. A name is swapped for another that the game
+/// has sent under the same key, or else for any other name it has sent.
 std::string random_player::damaged_value(const std::string& key, const std::string& value)
 {
     if (const auto number = to_exact_integer(value)) {
+        if (!m_list_sizes.empty() && m_dice.below(3) == 0) {
+            const int size = *std::next(m_list_sizes.begin(), static_cast<long>(m_dice.below(m_list_sizes.size())));
+            return fmt::format("{}", std::max(0, size - static_cast<int>(m_dice.below(2))));
+        }
         const std::string damages[] = {
             fmt::format("{}", -std::max<std::int64_t>(*number, 1)), fmt::format("{}.5", *number), "4294967298", "lots"};
         return m_dice.pick(damages);

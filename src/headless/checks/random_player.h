@@ -27,6 +27,10 @@ public:
     std::string sending_step(const wire_command* after);
     /// A travel to another room of the city that the player knows, when there is one.
     std::string travel();
+    /// A change from outside any command, as the clans' chat brings it: another member joins or leaves, or the clan's
+    /// experience or a chest's progress moves on. Messages of the kinds that the chat server sends, with values that
+    /// may be above or below those held.
+    std::string outside_change();
     /// What the last step has put in place of a record that a window listed, when it has sent such a command again:
     /// "NAME with KEY=VALUE in place of RECORD". Empty otherwise.
     const std::string& unlisted() const { return m_unlisted; }
@@ -71,6 +75,8 @@ private:
     bool m_has_checkpoint = false;
     std::string m_unlisted;
     std::set<std::string> m_forged; ///< The commands that it has made up, by their steps.
+    int m_messages = 0;             ///< Of the chat, each later than the one before.
+    std::set<int> m_list_sizes;     ///< The cell counts of the lists that it has seen shown.
 };
 
 } // namespace city::headless

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_buildsite.h"
@@ -353,7 +354,8 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
     state.append_barn_quantity(material->type_name, -1);
     state.add_modified_object_id(building.object.id());
     state.update_modify_flag(vorn_country_update_flag_field);
-    framework().sound().play_sample(fills_material ? "buy_big" : "material_nested");
+    services.get_game().journal().on_commit(
+        [fills_material] { framework().sound().play_sample(fills_material ? "buy_big" : "material_nested"); });
     return cmd_local_processed;
 }
 

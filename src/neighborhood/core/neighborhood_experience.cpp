@@ -129,8 +129,9 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
 void neighborhood_manager::keep_own_neighborhood_for_rollback()
 {
     if (has_own_neighborhood())
+        // Put back as it stood, whether it was due to be asked again included.
         game().journal().on_rollback(
-            [this, own = get_own_neighborhood()] { m_cache.try_update_cached_neighborhood_info(own, true); });
+            [this, own = get_own_neighborhood()] { m_cache.set_cached_neighborhood_info(own, own.need_update); });
 }
 
 void neighborhood_manager::merge_into_own_neighborhood(

@@ -184,16 +184,18 @@ void neighborhood_manager::remove_user(
         vrblog("neighborhood", "[remove_user] user_info is nil");
         return;
     }
-    own.users.erase(std::string(user_id));
-    const std::string own_id = own.id;
     bool is_my_role_changed = false;
     if (user_id == game().user_id && !decision.empty()) {
+        own.users.erase(std::string(user_id));
         on_remove_self(decision);
         is_my_role_changed = true;
+        m_cache.try_update_cached_neighborhood_info(own, true);
     } else {
-        on_friend_removed(user_id, own_id, server_time);
+        on_friend_removed(user_id, own.id, server_time);
+        // The chat's word that a member left stays when a command in flight beneath it is refused.
+        merge_into_own_neighborhood("a member who left",
+            [id = std::string(user_id)](neighborhood_info& record) { return record.users.erase(id) > 0; });
     }
-    m_cache.try_update_cached_neighborhood_info(own, true);
     if (has_own_neighborhood() && need_update_dialogs)
         update_neighborhood_dlg(is_my_role_changed);
     close_neighborhood_user_tooltip();
