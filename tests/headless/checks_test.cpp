@@ -609,7 +609,7 @@ game_setup clan_total(bool lands_through_the_engine)
             else
                 merge();
         });
-        host.cmd_processor().add_native_command("complete", [=](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("complete", "", [=](const auto&, auto&, auto&) {
             if (framework().cmd_processor().unanswered_count() > 0)
                 fail("a completion is unanswered");
             game().journal().on_rollback([exp, before = *exp] { *exp = before; });
@@ -658,7 +658,7 @@ game_setup cargo_ship(bool leaves_a_mark)
                                            country.set_attribute("voyage_end", ship->voyage_end);
                                            country.set_attribute("voyages", ship->voyages);
                                        }});
-        host.cmd_processor().add_native_command("activate", [=](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("activate", "", [=](const auto&, auto&, auto&) {
             if (ship->activated_at != 0)
                 fail("the ship is at sea");
             game().journal().on_rollback([=, before = *ship] {
@@ -692,7 +692,7 @@ TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_sen
 game_setup budget_list(bool bounds_by_the_list)
 {
     return {[bounds_by_the_list](engine& host) {
-        host.cmd_processor().add_native_command("launch", [=](const command_params& params, local_state& state, auto&) {
+        host.cmd_processor().add_native_command("launch", "budget_index=N", [=](const command_params& params, local_state& state, auto&) {
             const std::vector<int> budgets = {10, 20, 30};
             state.coins +=
                 budgets.at(static_cast<std::size_t>(params.integer("budget_index", 0, bounds_by_the_list ? 2 : 100)));
@@ -727,7 +727,7 @@ game_setup restart_and_clap(bool says_it_at_every_run)
         const auto restarts = std::make_shared<int>(0);
         host.game_state().add_handler({.name = "restarts",
             .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
-        host.cmd_processor().add_native_command("restart", [=](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("restart", "", [=](const auto&, auto&, auto&) {
             game().journal().on_rollback([restarts, before = *restarts] { *restarts = before; });
             ++*restarts;
             const callback say = [] { trace("restart_event_success"); };
@@ -737,7 +737,7 @@ game_setup restart_and_clap(bool says_it_at_every_run)
                 game().journal().on_commit(say);
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("clap", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.cmd_processor().add_native_command("clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
         for (const auto& [tag, x] : {std::pair{"restart", 300.0f}, std::pair{"clap", 500.0f}})
             desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
                 schedule(vorn_command::native(name));
@@ -791,7 +791,7 @@ game_setup booster_window(bool redraws_on_refusal)
         booster_levels::redraws_on_refusal = redraws_on_refusal;
         host.game_state().add_handler({.name = "booster",
             .save = [](state_node& country) { country.set_attribute("booster", booster_levels::is_active); }});
-        host.cmd_processor().add_native_command("activate", [](const auto&, auto&, auto&) {
+        host.cmd_processor().add_native_command("activate", "", [](const auto&, auto&, auto&) {
             if (booster_levels::is_active)
                 fail("the booster is active");
             game().journal().on_rollback([] { booster_levels::is_active = false; });
