@@ -12,6 +12,7 @@
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/services/chat_service.h"
@@ -194,7 +195,12 @@ void neighborhood_manager::remove_user(
         on_friend_removed(user_id, own.id, server_time);
         // The chat's word that a member left stays when a command in flight beneath it is refused.
         merge_into_own_neighborhood("a member who left",
-            [id = std::string(user_id)](neighborhood_info& record) { return record.users.erase(id) > 0; });
+            [id = std::string(user_id)](neighborhood_info& record) {
+                if (record.users.erase(id) == 0)
+                    return false;
+                record.has_friends = neighborhood_parser::has_friends_among(record);
+                return true;
+            });
     }
     if (has_own_neighborhood() && need_update_dialogs)
         update_neighborhood_dlg(is_my_role_changed);

@@ -57,7 +57,8 @@ json_value to_json(const neighborhood_user& member)
         written.set("active", *member.active);
     for (const auto& [name, value] : {std::pair{"first_name", &member.first_name}, {"last_name", &member.last_name},
              {"city_name", &member.city_name}, {"aliase", &member.aliase}})
-        if (*value)
+        // An empty name is read as none.
+        if (*value && !(*value)->empty())
             written.set(name, **value);
     return written;
 }
@@ -193,13 +194,17 @@ bool process_neighborhood_info(neighborhood_info& neighborhood_obj, json_view ne
     neighborhood_obj.cn_season_info = read_points(raw["cn_season_info"]);
     neighborhood_obj.emblem = read_emblem(raw["emblem"]);
 
-    const friends_service& friends = framework().friends();
-    for (const auto& [id, member] : raw["users"].members()) {
+    for (const auto& [id, member] : raw["users"].members())
         neighborhood_obj.users.emplace(id, read_member(id, member));
-        if (friends.find_friend(id))
-            neighborhood_obj.has_friends = true;
-    }
+    if (has_friends_among(neighborhood_obj))
+        neighborhood_obj.has_friends = true;
     return true;
+}
+
+bool has_friends_among(const neighborhood_info& record)
+{
+    const friends_service& friends = framework().friends();
+    return std::ranges::any_of(record.users, [&](const auto& each) { return friends.find_friend(each.first); });
 }
 
 json_value to_json(const neighborhood_info& record)

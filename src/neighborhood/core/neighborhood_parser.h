@@ -40,6 +40,8 @@ std::string write_pair_list(const pair_list& pairs);
 bool process_neighborhood_info(neighborhood_info& neighborhood_obj, json_view neighborhood_info);
 /// The record as the "neighborhoods" node carries it back; it normalises to the same record.
 json_value to_json(const neighborhood_info& record);
+/// Whether a member is the player's friend, as a clan's record is read with its members: kept up as members come and go.
+bool has_friends_among(const neighborhood_info& record);
 emblem_info read_emblem(json_view source);
 json_value to_json(const emblem_info& emblem);
 
