@@ -1,6 +1,7 @@
 #include "ui_common/sell_alert_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/events.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
@@ -44,6 +45,12 @@ void sell_alert_dlg::update_dialog() const
     child("sell_description")
         .set_caption(replace_field(
             tr(m_look.description_key, m_look.description_default), m_look.description_field, obj_info->description));
+}
+
+void sell_alert_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        update_dialog();
 }
 
 void sell_alert_dlg::sell_one() const

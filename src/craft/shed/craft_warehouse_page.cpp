@@ -47,19 +47,22 @@ struct column_position {
 
 // A sale counts for the quests even when the page has gone by the time of the answer, so these need no page.
 
-void on_sell_barn_success_callback(const object_info& item, amount quantity, const widget& quantity_label)
+/// A sale of one hands over its cell's label; one that the page has redrawn since is gone, and the page shows the
+/// count already.
+void on_sell_barn_success_callback(
+    const object_info& item, amount quantity, const std::optional<widget>& quantity_label)
 {
     city_utils::fire_event("coins:sell_from_craft_shed_reward", bounded_product(item.cost_sell_game, quantity));
 
     const amount left = game().get_barn_items_count_by_type_name(item.type_name);
-    if (left > 0 && quantity_label)
-        quantity_label.set_caption(counter_text(left));
-    else
+    if (left > 0 && quantity_label && *quantity_label)
+        quantity_label->set_caption(counter_text(left));
+    else if (left <= 0 || !quantity_label)
         framework().notify_center().fire_event(events::metro_style_update, call_sync, 0);
     conlog("{}[on_sell_barn_success_callback] processed", log_prefix);
 }
 
-void sell(const object_info& item, amount quantity, const widget& quantity_label)
+void sell(const object_info& item, amount quantity, const std::optional<widget>& quantity_label)
 {
     send_sell_barn_command(item.type_id, game().room_id, quantity,
         [&item, quantity, quantity_label] { on_sell_barn_success_callback(item, quantity, quantity_label); });
@@ -67,7 +70,7 @@ void sell(const object_info& item, amount quantity, const widget& quantity_label
 
 void on_sell_all_callback(const object_info& item)
 {
-    sell(item, game().get_barn_items_count_by_type_name(item.type_name), {});
+    sell(item, game().get_barn_items_count_by_type_name(item.type_name), std::nullopt);
 }
 
 void show_sale_alert(const object_info& item, const widget& quantity_label)
@@ -138,6 +141,18 @@ void craft_warehouse_page::on_init_page()
         child(tag).set_parent(view());
 }
 
+void craft_warehouse_page::notify_callback(const notification& event)
+{
+    if (!event.is(events::country_state_changed))
+        return;
+    const game_object* shed = craft_manager::get_warehouse_object();
+    if (!shed)
+        return;
+    const auto& stores = shed->info().facet<craft_shed_info>();
+    if (stored_of(stores.store_materials) != m_materials.items || stored_of(stores.store_products) != m_products.items)
+        update_content();
+}
+
 void craft_warehouse_page::update_content()
 {
     const game_object* shed = craft_manager::get_warehouse_object();
@@ -147,12 +162,14 @@ void craft_warehouse_page::update_content()
     const auto& stores = shed->info().facet<craft_shed_info>();
     m_materials.list_stored(stores.store_materials);
     m_products.list_stored(stores.store_products);
-    list_widget(child("spinboard")).update_content();
+    const list_widget spinboard(child("spinboard"));
+    const int shown_page = spinboard.active_page();
+    spinboard.update_content().set_active_page(shown_page);
 
-    if (m_materials.items.empty() && m_products.items.empty()) {
-        child("info_empty_bg").show();
+    const bool is_empty = m_materials.items.empty() && m_products.items.empty();
+    child("info_empty_bg").set_visible(is_empty);
+    if (is_empty)
         child("go_to_button").set_action([] { craft_utils::get_craft_manager().goto_any_materials_factory(); });
-    }
 }
 
 widget craft_warehouse_page::create_cell(const widget& list, int index, const rectangle& rect) const

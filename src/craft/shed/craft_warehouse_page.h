@@ -8,7 +8,8 @@ struct object_info;
 
 namespace city::craft {
 
-/// What the shed holds, in columns of two: first the materials, then the products. Any of it can be sold.
+/// What the shed holds, in columns of two: first the materials, then the products. Any of it can be sold. It follows
+/// the storage: a sale refused or run again, or a change from outside, redraws what it lists.
 class craft_warehouse_page final : public page {
 public:
     /// The page's name in the shed's window.
@@ -23,6 +24,8 @@ private:
     struct stored_item {
         std::string name;
         amount quantity = 0;
+
+        bool operator==(const stored_item&) const = default;
     };
     /// Those of the types that the storage holds, with their counts.
     static std::vector<stored_item> stored_of(const std::vector<std::string>& type_names);
@@ -37,6 +40,7 @@ private:
     };
 
     void on_init_page() override;
+    void notify_callback(const notification& event) override;
 
     void update_content();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
