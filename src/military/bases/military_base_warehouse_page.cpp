@@ -3,6 +3,7 @@
 #include "core/sell_barn.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_config.h"
@@ -83,6 +84,18 @@ void military_base_warehouse_page::update_content()
     parent_widget().update_tab_captions();
 }
 
+void military_base_warehouse_page::notify_callback(const notification& event)
+{
+    if (!event.is(events::country_state_changed) || m_arms.empty())
+        return;
+    if (read_arms() != m_arms)
+        return update_content();
+    const list_widget list(child("spinboard"));
+    for (int index = 0; index < list.cell_count(); ++index)
+        if (const auto* stored = element_at(m_arms, index))
+            list.cell(index).find_child("sell_button").set_active(!is_selling(stored->type_name));
+}
+
 void military_base_warehouse_page::fill_cell(int index, const widget& cell)
 {
     cell.set_tag(fmt::format("cell_{}", index));
@@ -104,6 +117,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
+    sell_button.set_active(!is_selling(equipment->type_name));
     show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
@@ -114,7 +128,10 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    const auto release_button = [sell_button] { sell_button.set_active(true); };
+    // The button waits while a sale of its kind is unanswered, also one sent behind this one.
+    const auto release_button = [sell_button, type_name = equipment.type_name] {
+        sell_button.set_active(!is_selling(type_name));
+    };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();
