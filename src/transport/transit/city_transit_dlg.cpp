@@ -162,8 +162,24 @@ void city_transit_dlg::on_timer(millis tick)
 
 void city_transit_dlg::notify_callback(const notification& event)
 {
-    if (event.is(events::country_state_changed) && m_look && m_send_btn)
-        follow_stock();
+    if (!event.is(events::country_state_changed) || !m_look)
+        return;
+    if (m_send_btn)
+        return follow_stock();
+    // The warehouse was empty as the window opened: once it holds something, the window loads it.
+    const bool has_stock = std::ranges::any_of(m_init_resources_vector,
+        [](const stock_entry& entry) { return resources_manager_api::get_value(entry.name) > 0; });
+    if (!has_stock)
+        return;
+    child("warehouse_empty_page").hide();
+    for (const std::string_view shown :
+        {board_tag, std::string_view("resources_spinboard_low"), std::string_view("send_button")})
+        child(shown).show();
+    m_init_resources_vector.clear();
+    m_quantity_resource = 0;
+    read_stock();
+    setup_loading_page();
+    list_widget(child(board_tag)).update_content();
 }
 
 void city_transit_dlg::follow_stock()
