@@ -68,6 +68,7 @@ std::vector<military_base::stored_arms> military_base_warehouse_page::read_arms(
 
 void military_base_warehouse_page::create_list()
 {
+    m_has_list = true;
     const list_widget list(child("spinboard"));
     list.set_delegate(cells_from(
         "military_base_warehouse_cell", [this] { return count_of(m_arms); },
@@ -86,7 +87,8 @@ void military_base_warehouse_page::update_content()
 
 void military_base_warehouse_page::notify_callback(const notification& event)
 {
-    if (!event.is(events::country_state_changed) || m_arms.empty())
+    // A page that opened on an empty base has no list to follow.
+    if (!event.is(events::country_state_changed) || !m_has_list)
         return;
     if (read_arms() != m_arms)
         return update_content();

@@ -26,6 +26,7 @@ private:
     void go_to_factory(void (window::*close_window)() const) const;
 
     std::vector<military_base::stored_arms> m_arms;
+    bool m_has_list = false;
 };
 
 } // namespace city::military
