@@ -1,6 +1,7 @@
 #include "ui_common/sell_alert_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/events.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
@@ -56,6 +57,12 @@ void sell_alert_dlg::sell_all() const
 {
     sell_all_callback(*obj_info);
     close();
+}
+
+void sell_alert_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        update_dialog();
 }
 
 bool sell_alert_dlg::on_end_dialog()
