@@ -69,11 +69,9 @@ void craft_orders_dlg::on_timer(millis tick)
 
 void craft_orders_dlg::notify_callback(const notification& event)
 {
-    if (event.is(board_orders_updated))
+    // A refusal, an answer or a state may also have changed the board without a callback of the window's own.
+    if (event.is(board_orders_updated) || (event.is(events::country_state_changed) && take_picture() != m_drawn))
         update_dialog(false, tutorial().is_active());
-    // A refusal, an answer or a state may have changed the board without a callback of the window's own.
-    else if (event.is(events::country_state_changed) && take_picture() != m_drawn)
-        update_dialog();
 }
 
 craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
