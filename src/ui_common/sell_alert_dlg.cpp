@@ -61,7 +61,10 @@ void sell_alert_dlg::sell_all() const
 
 void sell_alert_dlg::notify_callback(const notification& event)
 {
-    if (event.is(events::country_state_changed))
+    // It redraws only: what empties the storage meanwhile, such as a contract that a refusal may still take back, does
+    // not end the window.
+    if (event.is(events::country_state_changed) && obj_info &&
+        game().get_barn_items_count_by_type_name(obj_info->type_name) > 0)
         update_dialog();
 }
 
