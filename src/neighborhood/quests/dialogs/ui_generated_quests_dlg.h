@@ -21,6 +21,8 @@ class order_slots_manager;
 class ui_generated_quests_dlg final : public dialog {
 public:
     void on_close_button_action() override { close(); }
+    /// The quests changed after a take-back, a run again or a change from outside: the rows show them as they stand.
+    void show_quests_changed() { update_dialog(); }
 
 private:
     static constexpr int row_count = 2;
