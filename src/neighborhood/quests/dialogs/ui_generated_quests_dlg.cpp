@@ -355,14 +355,10 @@ void ui_generated_quests_dlg::on_timer(millis /*tick*/)
 
 void ui_generated_quests_dlg::notify_callback(const notification& event)
 {
-    using namespace quests_events;
-    if (event.provider_id == provider) {
-        for (const event_name refreshing : {new_quest_complete, new_quest_cancel, new_quest_clean, new_quest_accepted,
-                 quest_updated, goal_counter_changed, complete_animation_ends})
-            if (event.is(refreshing))
-                return update_dialog();
+    if (quests_events::is_quest_change(event))
+        return update_dialog();
+    if (event.provider_id == quests_events::provider)
         return;
-    }
     if (event.is(events::on_neighborhood_changed)) {
         if (!m_neighborhoods->has_own_neighborhood())
             close();
