@@ -493,8 +493,9 @@ void generated_quests_manager::on_timer(millis tick)
 
 void generated_quests_manager::notify_callback(const notification& event)
 {
-    // The quest list shows the waiting clan quests, as the clan quests window does.
-    if (quests_events::is_quest_change(event))
+    // The quest list shows the waiting clan quests, as the clan quests window does; a command that runs again after
+    // another's refusal leaves that to the refusal's notice.
+    if (quests_events::is_quest_change(event) && !game().journal().is_running_again())
         quest_windows().show_list_changed();
     if (!event.is(quests_events::complete_animation_ends))
         return;
