@@ -47,12 +47,6 @@ void sell_alert_dlg::update_dialog() const
             tr(m_look.description_key, m_look.description_default), m_look.description_field, obj_info->description));
 }
 
-void sell_alert_dlg::notify_callback(const notification& event)
-{
-    if (event.is(events::country_state_changed))
-        update_dialog();
-}
-
 void sell_alert_dlg::sell_one() const
 {
     sell_one_callback(*obj_info);
@@ -63,6 +57,15 @@ void sell_alert_dlg::sell_all() const
 {
     sell_all_callback(*obj_info);
     close();
+}
+
+void sell_alert_dlg::notify_callback(const notification& event)
+{
+    // It redraws only: what empties the storage meanwhile, such as a contract that a refusal may still take back, does
+    // not end the window.
+    if (event.is(events::country_state_changed) && obj_info &&
+        game().get_barn_items_count_by_type_name(obj_info->type_name) > 0)
+        update_dialog();
 }
 
 bool sell_alert_dlg::on_end_dialog()

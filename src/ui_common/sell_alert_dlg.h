@@ -25,8 +25,7 @@ struct sell_alert_params {
 };
 
 /// Shows what one unit of a stored item and all of them fetch, and stays open after a sale of one while any are left.
-/// The opener does the selling. It follows the storage: a refused sale, one run again or a change from outside redraws
-/// the count and the total before the next tap.
+/// The opener does the selling.
 class sell_alert_dlg final : public dialog, public sell_alert_params {
 public:
     explicit sell_alert_dlg(sell_alert_look look) : m_look(look) {}
@@ -35,6 +34,7 @@ private:
     void on_init_dialog() override;
     bool on_end_dialog() override;
     void on_close_button_action() override { host().request_close(); }
+    /// A refusal, an answer or a state may change the stored count: the window shows it as it stands.
     void notify_callback(const notification& event) override;
 
     void update_dialog() const;

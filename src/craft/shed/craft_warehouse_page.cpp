@@ -47,22 +47,19 @@ struct column_position {
 
 // A sale counts for the quests even when the page has gone by the time of the answer, so these need no page.
 
-/// A sale of one hands over its cell's label; one that the page has redrawn since is gone, and the page shows the
-/// count already.
-void on_sell_barn_success_callback(
-    const object_info& item, amount quantity, const std::optional<widget>& quantity_label)
+void on_sell_barn_success_callback(const object_info& item, amount quantity, const widget& quantity_label)
 {
     city_utils::fire_event("coins:sell_from_craft_shed_reward", bounded_product(item.cost_sell_game, quantity));
 
     const amount left = game().get_barn_items_count_by_type_name(item.type_name);
-    if (left > 0 && quantity_label && *quantity_label)
-        quantity_label->set_caption(counter_text(left));
-    else if (left <= 0 || !quantity_label)
+    if (left > 0 && quantity_label)
+        quantity_label.set_caption(counter_text(left));
+    else
         framework().notify_center().fire_event(events::metro_style_update, call_sync, 0);
     conlog("{}[on_sell_barn_success_callback] processed", log_prefix);
 }
 
-void sell(const object_info& item, amount quantity, const std::optional<widget>& quantity_label)
+void sell(const object_info& item, amount quantity, const widget& quantity_label)
 {
     send_sell_barn_command(item.type_id, game().room_id, quantity,
         [&item, quantity, quantity_label] { on_sell_barn_success_callback(item, quantity, quantity_label); });
@@ -70,7 +67,7 @@ void sell(const object_info& item, amount quantity, const std::optional<widget>&
 
 void on_sell_all_callback(const object_info& item)
 {
-    sell(item, game().get_barn_items_count_by_type_name(item.type_name), std::nullopt);
+    sell(item, game().get_barn_items_count_by_type_name(item.type_name), {});
 }
 
 void show_sale_alert(const object_info& item, const widget& quantity_label)
@@ -139,12 +136,14 @@ void craft_warehouse_page::on_init_page()
     update_content();
     for (const char* tag : {"arrow_button_left", "arrow_button_right", "spinboard_pages"})
         child(tag).set_parent(view());
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            follow_storage();
+    });
 }
 
-void craft_warehouse_page::notify_callback(const notification& event)
+void craft_warehouse_page::follow_storage()
 {
-    if (!event.is(events::country_state_changed))
-        return;
     const game_object* shed = craft_manager::get_warehouse_object();
     if (!shed)
         return;
@@ -162,9 +161,7 @@ void craft_warehouse_page::update_content()
     const auto& stores = shed->info().facet<craft_shed_info>();
     m_materials.list_stored(stores.store_materials);
     m_products.list_stored(stores.store_products);
-    const list_widget spinboard(child("spinboard"));
-    const int shown_page = spinboard.active_page();
-    spinboard.update_content().set_active_page(shown_page);
+    list_widget(child("spinboard")).update_content();
 
     const bool is_empty = m_materials.items.empty() && m_products.items.empty();
     child("info_empty_bg").set_visible(is_empty);

@@ -8,8 +8,7 @@ struct object_info;
 
 namespace city::craft {
 
-/// What the shed holds, in columns of two: first the materials, then the products. Any of it can be sold. It follows
-/// the storage: a sale refused or run again, or a change from outside, redraws what it lists.
+/// What the shed holds, in columns of two: first the materials, then the products. Any of it can be sold.
 class craft_warehouse_page final : public page {
 public:
     /// The page's name in the shed's window.
@@ -40,9 +39,11 @@ private:
     };
 
     void on_init_page() override;
-    void notify_callback(const notification& event) override;
 
     void update_content();
+    /// After a change of the game's state, such as a refusal that gave back what a sale or a contract took: lists the
+    /// storage again when it no longer holds what is listed.
+    void follow_storage();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     static void fill_place(const widget& place, const stored_item* item, double edge_shift);
 
