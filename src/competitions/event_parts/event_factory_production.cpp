@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
@@ -120,6 +121,12 @@ list_delegate event_factory_production_page::queue_cells()
 std::vector<std::string> event_factory_production_page::offered_contracts(const object_info& factory) const
 {
     return listed_contracts(factory);
+}
+
+void event_factory_production_page::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        m_conveyor.follow_state([this] { on_state_changed(); });
 }
 
 bool event_factory_production_page::update_content()

@@ -28,6 +28,8 @@ private:
     void finish_init() override;
     void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell) override;
     void on_conveyor_refresh() override { update_content(false); }
+    /// The tools' counters follow the storage too, unless a picked tool is on its way to its counter.
+    void on_state_changed() override { update_content(!m_animation_progress); }
 
     void update_content(bool with_tools);
     void update_tools_info();

@@ -45,6 +45,13 @@ bool conveyor_controller::begin_refresh()
     return true;
 }
 
+void conveyor_controller::follow_state(const callback& redraw)
+{
+    const bool was_locked = m_lock_interface;
+    redraw();
+    m_lock_interface = was_locked;
+}
+
 bool conveyor_controller::check_interface_is_locked() const
 {
     if (m_lock_interface && m_timer.is_force_progress_animation())

@@ -27,6 +27,9 @@ public:
     bool begin_refresh();
 
     void set_lock_interface(bool lock) { m_lock_interface = lock; }
+    /// A take-back, a command run again or an outside change: `redraw` (the owner's refresh) shows the line as it now
+    /// stands, and the lock stays as it was, for only a command's answer or a new reading of the page releases it.
+    void follow_state(const callback& redraw);
     /// Also tells the player when it is a forcing that has to be waited for.
     bool check_interface_is_locked() const;
 
