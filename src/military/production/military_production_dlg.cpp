@@ -254,11 +254,8 @@ void military_production_dlg::send_to_base(int index, const widget& cell)
     if (military_utils::find_full_base(line->info()))
         return show_full_base_dlg(index, *ready, *base);
 
-    std::optional<flight_source> source;
-    if (const widget picture = cell.find_child("contract_texture"))
-        source = flight_source{picture.screen_rect(), picture.texture_name()};
-    m_conveyor.pick_contract(
-        index, get_military_pick_baff_ids(), [this, id = line->id(), &contract = ready->contract, source] {
+    m_conveyor.pick_contract(index, get_military_pick_baff_ids(),
+        [this, id = line->id(), &contract = ready->contract, source = conveyor::picture_of_contract(cell)] {
             if (const game_object* picked_from = find_object(id))
                 picked_from->scripting_object().play_action_sound(action_pick, {contract.type_name});
             send_to_base_animation(contract, source);
@@ -279,7 +276,7 @@ void military_production_dlg::show_full_base_dlg(
 }
 
 void military_production_dlg::send_to_base_animation(
-    const object_info& contract, const std::optional<flight_source>& source)
+    const object_info& contract, const std::optional<conveyor::contract_picture>& source)
 {
     // The catalogue may show another line now: the tab can have changed while the server answered.
     const widget target = contracts_spinboard().find_child(contract.type_name).find_child("counter_bg");

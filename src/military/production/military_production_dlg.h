@@ -46,12 +46,7 @@ class military_production_dlg final : public dialog, public military_production_
     game_object* find_base() const;
     void send_to_base(int index, const widget& cell);
     void show_full_base_dlg(int index, const conveyor::contract_product& ready, const game_object& base) const;
-    /// The queue cell's picture as the tap found it: the state's changes redraw the queue before the answer comes.
-    struct flight_source {
-        rectangle screen_rect;
-        std::string texture_name;
-    };
-    void send_to_base_animation(const object_info& contract, const std::optional<flight_source>& source);
+    void send_to_base_animation(const object_info& contract, const std::optional<conveyor::contract_picture>& source);
 
     production_hints hints() const { return production_hints(host()); }
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
