@@ -285,8 +285,8 @@ void military_production_dlg::send_to_base_animation(
 
     const vector2 start(source->screen_rect);
     const vector2 offset = vector2(target.screen_rect()) - start;
-    const widget proxy = framework().json_ui_manager().create_widget(view(), "vorn_proxy_texture_widget",
-        {0, 0, source->screen_rect.width, source->screen_rect.height});
+    const widget proxy = framework().json_ui_manager().create_widget(
+        view(), "vorn_proxy_texture_widget", {0, 0, source->screen_rect.width, source->screen_rect.height});
     proxy.set_tag("flying_equipment").set_position(start - vector2(view().screen_rect()));
     proxy.set_texture_name(source->texture_name);
     update_content();
