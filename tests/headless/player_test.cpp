@@ -195,7 +195,7 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not opened plain=1", "no such line of the game has plain="},
         {"expect not object 1 item_idd=3", "no node of the game's state has an attribute item_idd, and the city data"},
         {"expect not state country item_idd=1", "no node of the game's state has an attribute item_idd"},
-        {"expect not object 1 materials~x\nexpect not state country gold=-1", "no failure"},
+        {"expect not object 1 materials~x\nexpect not state country gold=123456789", "no failure"},
         {"schedule ping a=1\nexpect not sent ping a=2\nexpect not sent ping !a\nexpect sent ping !item_idd\n"
          "expect not sent ping item_id=1\nexpect not sent one b=1",
             "no failure"},
@@ -297,6 +297,9 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not coins <0", "a count is never below 0: the condition fails whatever it is"},
         {"expect barn fieldstone >-1", "a count is never below 0"},
         {"expect widget panel children>-1", "a count is never below 0"},
+        {"expect not state country gold=-1", "a count is never below 0: the condition fails whatever it is"},
+        {"expect state country/barn copper_coil>-1", "a count is never below 0"},
+        {"expect state country gold>0 room_id>-1\nexpect state country/barn copper_coil>0", "no failure"},
         {"expect coins >0\nexpect not coins <1\nexpect widget panel children>1", "no failure"},
         // A condition that adds nothing to what its step already checks.
         {"expect visible @desktop", "the desktop is always shown"},

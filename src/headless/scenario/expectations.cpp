@@ -312,11 +312,12 @@ struct named_by_step {
     std::string_view what;
 };
 
-/// The properties that count something, and are never below 0.
-constexpr std::string_view count_properties[] = {"children"};
+/// Which of the thing's properties count something, or are money, and are never below 0.
+using count_test = std::function<bool(std::string_view name)>;
 
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
-finding compare(const question& asked, const property_list& properties, bool may_lack, const named_by_step& named = {})
+finding compare(const question& asked, const property_list& properties, bool may_lack, const named_by_step& named = {},
+    const count_test& is_count = {})
 {
     std::vector<std::string> names;
     for (const auto& [name, value] : properties)
@@ -332,7 +333,7 @@ finding compare(const question& asked, const property_list& properties, bool may
         require_said_once(said, *wanted);
         if (!named.name.empty() && word == fmt::format("{}={}", named.name, named.value))
             fail("{} is the {} that the step names, and adds nothing", word, named.what);
-        if (contains(count_properties, wanted->name()))
+        if (is_count && is_count(wanted->name()))
             wanted->require_count();
         const auto* actual = find_first(properties, [&](const auto& each) { return each.first == wanted->name(); });
         const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
@@ -422,7 +423,8 @@ finding saved_node(const question& asked)
     const std::string path = asked.arguments.word("the node");
     const auto node = find_saved_node(path);
     if (node)
-        return compare(asked, properties_of(*node), true);
+        return compare(asked, properties_of(*node), true, {},
+            [&path](std::string_view name) { return is_count_in_state(path, name); });
     if (!asked.arguments.empty())
         fail("the state has no such node");
     require_possible_node(asked, path);
@@ -493,8 +495,9 @@ finding widget_with(const question& asked)
     // A path that ends in the tag has named it; a cell's number or a child's place has not.
     const std::string_view last = std::string_view(path).substr(path.rfind('/') + 1);
     const bool names_tag = last.substr(0, last.find('[')) == found.tag();
-    return compare(
-        asked, properties_of(found), false, names_tag ? named_by_step{"tag", found.tag(), "widget"} : named_by_step{});
+    return compare(asked, properties_of(found), false,
+        names_tag ? named_by_step{"tag", found.tag(), "widget"} : named_by_step{},
+        [](std::string_view name) { return name == "children"; });
 }
 
 struct expectation {
