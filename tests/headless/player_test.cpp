@@ -287,6 +287,8 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"wait 0s", "0s passes no time"},
         {"wait 1s every 0ms", "0ms passes no time"},
         {"jump 0s", "0s passes no time"},
+        {"server answer ping after 0s", "file:1: server answer ping after 0s: 0s passes no time"},
+        {"http refuse after 0ms", "0ms passes no time"},
         {"server delay ping 0ms", "0ms passes no time"},
         // A key said twice in an expectation.
         {"schedule ping a=1\nexpect sent ping a=1 a=1", "a=1 is said twice"},
