@@ -6,7 +6,6 @@
 #include "engine/model/drop.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/need_materials.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -173,7 +172,7 @@ namespace {
 
 game_object* find_object_that_needs(std::string_view type_name)
 {
-    for (game_object* object : get_objects_asking_materials())
+    for (game_object* object : field().get_objects())
         if (object->scripting_object().get_need_materials().contains(std::string(type_name)))
             return object;
     return nullptr;

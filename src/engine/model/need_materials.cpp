@@ -9,15 +9,10 @@
 
 namespace city {
 
-std::vector<game_object*> get_objects_asking_materials()
-{
-    return field().get_objects_of_types([](const object_info& info) { return !info.materials.empty(); });
-}
-
 need_materials_by_rooms get_need_materials_by_rooms()
 {
     need_materials_by_rooms::room_needs needs;
-    for (game_object* object : get_objects_asking_materials())
+    for (game_object* object : field().get_objects())
         for (const auto& [material, lack] : object->scripting_object().get_need_materials())
             if (const object_info* info = find_info(material); info && lack > 0)
                 needs[info->type_id] = bounded_sum(needs[info->type_id], lack);

@@ -21,9 +21,4 @@ private:
 /// Gathered now from the objects of the field.
 need_materials_by_rooms get_need_materials_by_rooms();
 
-class game_object;
-/// The objects of the field whose type asks for building materials, in id order: only they can lack any, and the idle
-/// objects around them are neither looked at nor handed out.
-std::vector<game_object*> get_objects_asking_materials();
-
 } // namespace city

@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
-#include "engine/model/need_materials.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/effects.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -21,7 +20,7 @@ bool buildmaterial_certificates_manager::has_objects_with_necessary_materials_li
 {
     if (materials <= 0)
         return false;
-    for (game_object* object : get_objects_asking_materials())
+    for (game_object* object : field().get_objects())
         for (const auto& [material, lack] : object->scripting_object().get_need_materials())
             if (lack > 0)
                 return true;

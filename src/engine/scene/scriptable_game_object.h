@@ -246,8 +246,7 @@ public:
     /// The object has become its next stage; this is the instance that serves it from now on.
     virtual void upgrade_object(local_state&, delegate_obj_info&) {}
     virtual void downgrade_object(local_state&, delegate_obj_info&) {}
-    /// What the upgrade still lacks, by type name: of the materials that the type asks for, so an object whose type asks
-    /// for none lacks none.
+    /// What the upgrade still lacks, by type name.
     virtual item_amounts get_need_materials();
     virtual const object_info* get_field_upgrade_info() { return nullptr; }
     virtual const object_info* get_respect_level_up_info() { return nullptr; }

@@ -2,7 +2,6 @@
 #include "engine/commands/native_commands.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
-#include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
 
 namespace city {
@@ -108,33 +107,6 @@ TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_a
         state_node barn = m_engine.game_state().save_country_node("barn");
         const double seconds = seconds_of([&] { barn = m_engine.game_state().save_country_node("barn"); });
         EXPECT_EQ(barn.get_integer("fieldstone"), 3);
-        return seconds;
-    });
-    EXPECT_LT(growth, 0.5);
-}
-
-/// What the field's buildsites lack, which the marketplace and the clan's requests look up on every refresh: the idle
-/// objects around them, which need nothing, add nothing to its cost.
-TEST_F(city_field, what_the_buildsites_lack_is_found_at_a_cost_apart_from_the_idle_objects)
-{
-    // New types come in on an empty field, whose objects point into the types.
-    load(R"("field": {"object": []})");
-    add_type("cottage_site", R"({"materials": {"fieldstone": 5, "oak_beam": 2}})");
-    add_type("oak_beam", "{}");
-    add_type("fieldstone", "{}");
-
-    const double growth = growth_per_item(20'000, [&](int count) {
-        std::vector<std::string> objects = {
-            R"({"id": 1, "type": "cottage_site", "applied_materials": {"fieldstone": 1, "oak_beam": 2}})"};
-        for (int id = 2; id <= count; ++id)
-            objects.push_back(fmt::format(R"({{"id": {}, "type": "kiosk", "x": {}}})", id, id));
-        load(fmt::format(R"("room_id": 4, "field": {{"object": [{}]}})", join(objects, ",")));
-        settle();
-        std::map<int, need_materials_by_rooms::room_needs> found;
-        const double seconds =
-            seconds_of([&] { found = get_need_materials_by_rooms().get_need_materials_by_rooms_map(); });
-        const need_materials_by_rooms::room_needs lacking = {{find_info("fieldstone")->type_id, 4}};
-        EXPECT_THAT(found, ElementsAre(std::pair(4, lacking)));
         return seconds;
     });
     EXPECT_LT(growth, 0.5);
