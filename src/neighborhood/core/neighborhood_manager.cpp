@@ -237,21 +237,6 @@ bool neighborhood_manager::preprocess_neighborhood_info(json_view raw, bool full
     return m_cache.try_update_cached_neighborhood_info(record, full_update).value_or(false);
 }
 
-bool neighborhood_manager::land_clan_records(std::vector<json_value> records, bool full_update)
-{
-    // The first run tells whether a record changed.
-    bool is_changed = false;
-    land_on_clans(
-        "the clans' records", [this, records = std::move(records), full_update, first_run = &is_changed]() mutable {
-            bool changed = false;
-            for (const json_value& record : records)
-                changed |= preprocess_neighborhood_info(record.view(), full_update, false);
-            if (first_run)
-                *std::exchange(first_run, nullptr) = changed;
-        });
-    return is_changed;
-}
-
 void neighborhood_manager::update_neighborhoods_data(bool is_changed)
 {
     m_old_neighborhood_id = is_own_field() ? m_current_field_neighborhood_id : m_own_neighborhood_id;

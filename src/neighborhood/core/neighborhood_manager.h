@@ -422,8 +422,6 @@ public:
     /// What the chat or an answer to a request of the game's own writes into the clans' records lands beneath the
     /// commands in flight (`command_processor::land_outside`), with the own clan's record kept for a take-back.
     void land_on_clans(std::string_view source, callback write);
-    /// What an answer brings of clans merges into the cache as `land_on_clans` lands it; true when a record changed.
-    bool land_clan_records(std::vector<json_value> records, bool full_update);
     /// What the chat or an answer merges into the own clan's record: `edit` changes a copy of it, and true stores the
     /// copy. It lands beneath the commands in flight (`command_processor::land_outside`), so that a refusal keeps it.
     void merge_into_own_neighborhood(std::string_view source, std::function<bool(neighborhood_info& own)> edit);

@@ -75,7 +75,8 @@ std::string neighborhood_manager::processing_result_request_neighborhood_info(
     if (!parsed)
         return std::string(error);
     if (const json_view record = parsed->view()["data"]; record.is_object()) {
-        if (land_clan_records({format_http_request_neighborhoods_users(record)}, true)) {
+        const json_value formatted = format_http_request_neighborhoods_users(record);
+        if (preprocess_neighborhood_info(formatted.view(), true, false)) {
             validate_requests();
             handle_event(events::foreign_neighborhood_info_updated, 0);
         }
@@ -103,11 +104,11 @@ std::string neighborhood_manager::processing_result_request_neighborhoods_infos(
         if (records.is_object())
             for (const auto& [id, record] : records.members())
                 each.push_back(record);
-        std::vector<json_value> formatted;
-        for (const json_view record : each)
-            formatted.push_back(format_http_request_neighborhoods_users(record));
-        if (land_clan_records(std::move(formatted), false))
-            validate_requests();
+        for (const json_view record : each) {
+            const json_value formatted = format_http_request_neighborhoods_users(record);
+            if (preprocess_neighborhood_info(formatted.view(), false, false))
+                validate_requests();
+        }
         handle_event(events::foreign_neighborhood_info_updated, 0);
         return std::string(success);
     }
