@@ -24,7 +24,7 @@ public:
     void reset_top_data() { m_cache.reset_top_data(); }
     /// The group top held in memory, as a node beside the saved state's (`state_handler::hold`).
     void hold_top(state_node& held) const;
-    void set_competition_data(competitions_data data) { m_cache.update_competitions_data(std::move(data), true); }
+    void set_competition_data(competitions_data data);
     const competitions_data& get_competitions_data() const { return m_cache.get_competitions_data(); }
     bool is_competition_started() const;
     bool get_need_check_rewards_to_take() const { return m_need_check_rewards_to_take; }
@@ -110,6 +110,8 @@ public:
 private:
     /// The group top comes back as it is now when what is under way is taken back.
     void keep_top_for_rollback();
+    /// After a take-back, a run again or a change from outside, what shows the competitions follows them.
+    static void announce_change();
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
     void request_top_page(
         const competition_info& active, std::string offset, std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);

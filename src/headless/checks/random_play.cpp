@@ -701,6 +701,7 @@ private:
                 answer_sequence_as_twin(index + 1);
         }
         check_sequence();
+        check_field_as_the_server_keeps_it();
         release_twin();
         m_driver->server().on_answer = {};
         watch()->on_verdict = {};
@@ -818,6 +819,26 @@ private:
         for (std::size_t each = first; each < received.size(); ++each)
             sent.push_back(resend_step(received[each]));
         return sent;
+    }
+
+    /// Where the player has travelled to the field that he stands on, and nothing has gone out from it since, it is
+    /// the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
+    /// of that room, and a refusal takes back nothing here.
+    void check_field_as_the_server_keeps_it()
+    {
+        const std::optional<fake_server::kept_field> kept = m_driver->server().field_kept_here();
+        if (!kept)
+            return;
+        const state_node state = framework().game_state().save();
+        const state_node* field = state.find_in_country("field");
+        std::vector<std::string> changes = differences(kept->field, field ? *field : state_node("field"));
+        std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
+        if (changes.empty())
+            return;
+        m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));
+        m_trials.fail_trial(fmt::format("the field of room {} that the player stands on is not the server's copy of "
+                                        "it, though nothing has gone out from it since he arrived",
+            game().room_id));
     }
 
     /// The refused command's effects must be gone and every other command's must stay: this game must save what the
