@@ -1,8 +1,10 @@
 #include "clans_competitions/clans_competitions_data.h"
 
 #include "clans_competitions/clans_competitions_commands.h"
+#include "clans_competitions/clans_competitions_dialogs.h"
 #include "clans_competitions/clans_competitions_parser.h"
 #include "clans_competitions/clans_competitions_utils.h"
+#include "clans_competitions/dialogs/clans_competitions_dlg.h"
 #include "core/ui_utils.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/commands/command_processor.h"
@@ -12,6 +14,7 @@
 #include "engine/model/journal.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/startup/startup_platform.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "support/text.h"
@@ -73,6 +76,7 @@ void clans_competitions_data::parse_competition_data(const state_node& state, bo
 {
     std::optional<competitions_data> parsed = clans_competitions_parser::parse_competitions_data(&state);
     m_cache.update_competitions_data(std::move(parsed), !response);
+    announce_change();
     const auto calculated = m_cache.get_last_calculated_state();
     if (calculated != m_last_competitions_calculated_state) {
         m_last_competitions_calculated_state = calculated;
@@ -84,6 +88,21 @@ void clans_competitions_data::parse_competition_data(const state_node& state, bo
 void clans_competitions_data::change(const std::function<void(json_value& document)>& edit)
 {
     edit(m_cache.competitions_data_to_change());
+    announce_change();
+}
+
+void clans_competitions_data::set_competition_data(competitions_data data)
+{
+    m_cache.update_competitions_data(std::move(data), true);
+    announce_change();
+}
+
+void clans_competitions_data::announce_change()
+{
+    game().journal().announce("clan competitions", [] {
+        if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
+            shown->show_competitions_changed();
+    });
 }
 
 bool clans_competitions_data::is_competition_started() const
@@ -170,10 +189,10 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
 {
     // Inside a command the points come back out if the command fails.
     if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback(
-            [this, document = m_cache.get_competitions_data()] { m_cache.update_competitions_data(document, true); });
+        journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
     keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
+    announce_change();
 }
 
 json_value clans_competitions_data::get_competition_user_data(const std::string& cn_number) const
@@ -519,7 +538,10 @@ void clans_competitions_data::end_top_exchange(
 void clans_competitions_data::keep_top_for_rollback()
 {
     if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, top = m_cache.get_top_data()] { m_cache.update_top_data(top); });
+        journal.on_rollback([this, top = m_cache.get_top_data()] {
+            m_cache.update_top_data(top);
+            announce_change();
+        });
 }
 
 void clans_competitions_data::update_own_top(const competition_info& active, group_top& top)

@@ -22,7 +22,7 @@ public:
     /// A game state replaces the document; a response is merged into it.
     void parse_competition_data(const state_node& state, bool response);
     void reset_top_data() { m_cache.reset_top_data(); }
-    void set_competition_data(competitions_data data) { m_cache.update_competitions_data(std::move(data), true); }
+    void set_competition_data(competitions_data data);
     const competitions_data& get_competitions_data() const { return m_cache.get_competitions_data(); }
     bool is_competition_started() const;
     bool get_need_check_rewards_to_take() const { return m_need_check_rewards_to_take; }
@@ -108,6 +108,8 @@ public:
 private:
     /// The group top comes back as it is now when what is under way is taken back.
     void keep_top_for_rollback();
+    /// After a take-back, a run again or a change from outside, what shows the competitions follows them.
+    static void announce_change();
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
     void request_top_page(
         const competition_info& active, std::string offset, std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);

@@ -92,13 +92,14 @@ private:
     std::optional<double> m_next_step;
 };
 
-/// Lets work through once in each whole second of the tick counter.
+/// Lets work through once in each whole second of the tick counter or clock it is given: a countdown drawn from a
+/// clock's whole seconds shows what the clock says, whenever its window was drawn. A clock set back lets it through too.
 class second_gate {
 public:
-    bool is_new_second(millis tick)
+    bool is_new_second(millis time)
     {
-        const millis second = tick / ms_per_second;
-        if (second <= m_last_second)
+        const millis second = time / ms_per_second;
+        if (second == m_last_second)
             return false;
         m_last_second = second;
         return true;

@@ -1,6 +1,7 @@
 #include "ui_common/sell_alert_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/events.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
@@ -56,6 +57,15 @@ void sell_alert_dlg::sell_all() const
 {
     sell_all_callback(*obj_info);
     close();
+}
+
+void sell_alert_dlg::notify_callback(const notification& event)
+{
+    // It redraws only: what empties the storage meanwhile, such as a contract that a refusal may still take back, does
+    // not end the window.
+    if (event.is(events::country_state_changed) && obj_info &&
+        game().get_barn_items_count_by_type_name(obj_info->type_name) > 0)
+        update_dialog();
 }
 
 bool sell_alert_dlg::on_end_dialog()

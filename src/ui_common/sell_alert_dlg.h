@@ -34,6 +34,8 @@ private:
     void on_init_dialog() override;
     bool on_end_dialog() override;
     void on_close_button_action() override { host().request_close(); }
+    /// A refusal, an answer or a state may change the stored count: the window shows it as it stands.
+    void notify_callback(const notification& event) override;
 
     void update_dialog() const;
     void sell_one() const;

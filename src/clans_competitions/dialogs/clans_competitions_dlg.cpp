@@ -125,6 +125,15 @@ void clans_competitions_dlg::notify_callback(const notification& event)
             each.page->notify_callback(event);
 }
 
+void clans_competitions_dlg::show_competitions_changed() const
+{
+    if (m_ended)
+        return;
+    for (const tab& each : m_tabs)
+        if (each.page)
+            each.page->follow_records();
+}
+
 void clans_competitions_dlg::on_timer(millis tick)
 {
     if (m_ended || !view())

@@ -29,6 +29,9 @@ public:
     void select_tab(competitions_tab id);
     std::optional<competitions_tab> active_tab() const { return m_active; }
     clans_competitions_page* page(competitions_tab id) const;
+    /// The competitions changed after a take-back, a run again or a change from outside: every page follows them, on
+    /// whichever tab the player stands.
+    void show_competitions_changed() const;
 
 private:
     struct tab {

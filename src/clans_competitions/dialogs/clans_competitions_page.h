@@ -45,6 +45,9 @@ public:
     virtual void on_page_hided(dialog& /*host*/) {}
     /// The host refreshes all its pages.
     virtual void update() {}
+    /// After a take-back, a run again or a change from outside: the page redraws what it shows from the records as
+    /// they stand, keeping its scroll; it sends nothing.
+    virtual void follow_records() {}
 
     /// Once, when the host ends.
     void end_page();

@@ -27,6 +27,7 @@ public:
     widget init(dialog& host, std::string_view tag, const page_init_args& args) override;
     void on_page_showed(dialog& host) override;
     void on_timer(millis tick) override;
+    void follow_records() override { update_page(true); }
 
     /// Scrolls to the active cell unless told to keep the scroll position.
     void update_page(bool restore_scroll_pos);

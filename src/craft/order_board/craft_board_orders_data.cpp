@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 
@@ -124,8 +125,11 @@ std::optional<board_order> craft_board_orders_data::get_order(std::int64_t index
 
 void craft_board_orders_data::set_order(int index, board_order order)
 {
-    if (is_valid_order_index(index))
-        m_cache.set_order(index, std::move(order));
+    if (!is_valid_order_index(index))
+        return;
+    m_cache.set_order(index, std::move(order));
+    // After a take-back, a run again or a change from outside, the open board follows its orders.
+    game().journal().announce("craft order board", notify_board);
 }
 
 // Asking for new orders.

@@ -100,6 +100,7 @@ void contract_cell::pick() const
     // Refused for a full shed, it can be tried again.
     if (!craft_objects_commands::craft_pick_contract(*m_owner.current_object(), m_idx, {redraw, redraw}))
         return;
+    m_owner.take_own_change();
     for (const auto tag : {"active_contract_button", "all_slot_button"})
         m_cell.child(tag).set_action({});
 }

@@ -137,6 +137,9 @@ void craft_object_dlg::notify_callback(const notification& event)
         on_field_changed();
     else if (event.is(events::country_level_changed))
         m_produce_dlg_item->on_level_changed();
+    // A refusal, an answer or a state may have changed the slots without a callback of the window's own.
+    if (m_produce_dlg_item && event.is(events::country_state_changed))
+        m_produce_dlg_item->follow_slots();
 }
 
 void craft_object_dlg::on_field_changed()

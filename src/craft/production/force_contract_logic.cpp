@@ -87,6 +87,7 @@ void force_contract_logic::force_contract() const
     m_cell.child("active_contract_button").set_action({});
     craft_objects_commands::craft_force_contract(*m_owner.current_object(), m_idx,
         {.complete_callback = m_owner.guard([self = shared_from_this()] { self->run_progress_out(); })});
+    m_owner.take_own_change();
 }
 
 void force_contract_logic::run_progress_out() const
@@ -106,6 +107,7 @@ void force_contract_logic::pick_forced_product() const
         return;
     craft_objects_commands::craft_pick_contract(
         *m_owner.current_object(), m_idx, {.complete_callback = m_owner.redraw_later(m_idx)});
+    m_owner.take_own_change();
 }
 
 void update_force_button_label(const craft_slot& slot, const widget& cell)

@@ -8,6 +8,7 @@
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
@@ -45,7 +46,29 @@ void produce_dlg_base::init()
 {
     set_headline();
     create_contract_slots();
+    m_drawn = take_slots_picture();
     update_active_contract();
+}
+
+void produce_dlg_base::follow_slots()
+{
+    if (slots_picture now = take_slots_picture(); now != m_drawn) {
+        m_drawn = std::move(now);
+        update_active_contract();
+    }
+}
+
+produce_dlg_base::slots_picture produce_dlg_base::take_slots_picture() const
+{
+    slots_picture picture;
+    const game_object* object = current_object();
+    if (!object)
+        return picture;
+    const millis now = game().get_server_time_msec();
+    for (const craft_slot& slot : slots_of(*object).get_craft_slots())
+        picture.first.emplace_back(slot.contract_id, slot.worker_id, now + slot.time_left(), slot.process_length);
+    picture.second = slots_of(*object).slots_count;
+    return picture;
 }
 
 void produce_dlg_base::end()
@@ -174,6 +197,7 @@ bool produce_dlg_base::try_put_contract(const std::string& contract_type, int id
         return false;
     craft_objects_commands::craft_put_contract(*current_object(), idx, contract_type, 0,
         {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx))});
+    take_own_change();
     return true;
 }
 
@@ -188,6 +212,7 @@ void produce_dlg_base::show_craft_buy_material_dlg(const std::string& contract_t
             return offer.error_callback();
         craft_objects_commands::craft_put_contract(*current_object(), *idx, contract_type, price_now(),
             {in_turn(redraw_later(), offer.complete_callback), in_turn(redraw_later(), offer.error_callback)});
+        take_own_change();
     };
     m_buy_material_dlg = show_dialog(
         craft_buy_material_dlg_name, craft_buy_material_dlg_params{missing, price_of(missing), buy_and_put, price_now});

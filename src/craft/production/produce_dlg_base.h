@@ -19,6 +19,12 @@ public:
     /// Takes away all that it has built; answers that are still on their way find nobody.
     void end();
     void on_level_changed();
+    /// After a change of the game's state: redraws the contract slots when they no longer hold what was drawn, as
+    /// after a refusal that took a put, a pick or a purchase back.
+    void follow_slots();
+    /// After a command of the window's own has run here: the slots as it left them count as drawn, since the window
+    /// shows that change itself, on the answer or with an animation.
+    void take_own_change() { m_drawn = take_slots_picture(); }
     /// Refreshes the times and the prices.
     virtual void timer_update() const = 0;
     /// Redraws that slot, or all of them.
@@ -76,8 +82,13 @@ private:
     void show_craft_buy_material_dlg(const std::string& contract_type, const missing_materials& missing);
     std::string get_tooltip_message() const;
 
+    /// What the slots held when they were last drawn: each slot's contract, worker and end, and the slots bought.
+    using slots_picture = std::pair<std::vector<std::tuple<object_type_id, int, millis, millis>>, int>;
+    slots_picture take_slots_picture() const;
+
     object_id m_object;
     const object_info& m_building;
+    slots_picture m_drawn;
     recipe_slots m_recipes;
     std::unique_ptr<base_info_bubble> m_craft_info_bubble;
     craft_upgrade_bubble m_craft_upgrade_bubble;

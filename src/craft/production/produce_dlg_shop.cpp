@@ -220,8 +220,10 @@ amount produce_dlg_shop::next_slot_price() const
 void produce_dlg_shop::buy_slot(const widget& button)
 {
     button.set_action({});
-    if (game_object* shop = current_object())
+    if (game_object* shop = current_object()) {
         craft_objects_commands::craft_buy_slot(*shop, {.complete_callback = redraw_later()});
+        take_own_change();
+    }
 }
 
 void produce_dlg_shop::timer_update() const

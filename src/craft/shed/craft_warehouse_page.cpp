@@ -136,6 +136,20 @@ void craft_warehouse_page::on_init_page()
     update_content();
     for (const char* tag : {"arrow_button_left", "arrow_button_right", "spinboard_pages"})
         child(tag).set_parent(view());
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            follow_storage();
+    });
+}
+
+void craft_warehouse_page::follow_storage()
+{
+    const game_object* shed = craft_manager::get_warehouse_object();
+    if (!shed)
+        return;
+    const auto& stores = shed->info().facet<craft_shed_info>();
+    if (stored_of(stores.store_materials) != m_materials.items || stored_of(stores.store_products) != m_products.items)
+        update_content();
 }
 
 void craft_warehouse_page::update_content()
@@ -149,10 +163,10 @@ void craft_warehouse_page::update_content()
     m_products.list_stored(stores.store_products);
     list_widget(child("spinboard")).update_content();
 
-    if (m_materials.items.empty() && m_products.items.empty()) {
-        child("info_empty_bg").show();
+    const bool is_empty = m_materials.items.empty() && m_products.items.empty();
+    child("info_empty_bg").set_visible(is_empty);
+    if (is_empty)
         child("go_to_button").set_action([] { craft_utils::get_craft_manager().goto_any_materials_factory(); });
-    }
 }
 
 widget craft_warehouse_page::create_cell(const widget& list, int index, const rectangle& rect) const

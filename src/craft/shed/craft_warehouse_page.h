@@ -23,6 +23,8 @@ private:
     struct stored_item {
         std::string name;
         amount quantity = 0;
+
+        bool operator==(const stored_item&) const = default;
     };
     /// Those of the types that the storage holds, with their counts.
     static std::vector<stored_item> stored_of(const std::vector<std::string>& type_names);
@@ -39,6 +41,9 @@ private:
     void on_init_page() override;
 
     void update_content();
+    /// After a change of the game's state, such as a refusal that gave back what a sale or a contract took: lists the
+    /// storage again when it no longer holds what is listed.
+    void follow_storage();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     static void fill_place(const widget& place, const stored_item* item, double edge_shift);
 

@@ -45,14 +45,19 @@ void quest_list_dlg::on_init_dialog()
     load_content(module_name());
     host().center_dialog();
 
-    m_entries = quest_windows().list_entries();
     list_widget(child("quests_table"))
         .set_delegate({
             .get_cell_count = [this] { return count_of(m_entries); },
             .create_cell = [this](const widget& list, int index,
                                const rectangle& rect) { return create_cell(list, m_entries.at(index), rect); },
-        })
-        .update_content();
+        });
+    refill();
+}
+
+void quest_list_dlg::refill()
+{
+    m_entries = quest_windows().list_entries();
+    list_widget(child("quests_table")).update_content();
 }
 
 widget quest_list_dlg::create_cell(const widget& list, const quest_list_entry& entry, const rectangle& rect) const

@@ -7,6 +7,11 @@
 namespace city {
 
 class quest_list_dlg : public dialog {
+public:
+    /// Lists the entries anew, as the quests and what adds entries to the list now stand.
+    void refill();
+
+private:
     void on_init_dialog() override;
     widget create_cell(const widget& list, const quest_list_entry& entry, const rectangle& rect) const;
 

@@ -44,6 +44,12 @@ window quest_window_service::show_quest_list() const
     return show_dialog(quest_list_dlg_name);
 }
 
+void quest_window_service::show_list_changed() const
+{
+    if (auto* shown = framework().windows().find_module<quest_list_dlg>(quest_list_dlg_name))
+        shown->refill();
+}
+
 void quest_window_service::press(const press_hook& hook, vorn_quest_id id) const
 {
     if (!hook || hook(id) == quest_press_result::not_processed)

@@ -71,6 +71,8 @@ public:
 
     std::vector<quest_list_entry> list_entries() const;
     window show_quest_list() const;
+    /// What adds entries to the list tells of a change in them: an open quest list lists them anew.
+    void show_list_changed() const;
     void press_panel_button(vorn_quest_id id) const { press(quest_panel_button_pressed, id); }
     void press_list_entry(vorn_quest_id id) const { press(quest_button_pressed, id); }
     /// The window that the quest names, or else the engine's own.

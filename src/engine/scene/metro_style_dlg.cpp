@@ -82,7 +82,24 @@ void metro_style_dlg::add_tabs(game_object& object)
         m_tabs.push_back({std::string(metro_style_upgrade_page), ""});
 
     for (const tab& each : m_tabs)
-        host().add_tab(tr("*CityMetroStyleTab_" + each.page_name, each.page_name), each.page_name);
+        add_tab_button(each);
+}
+
+void metro_style_dlg::add_tab_button(const tab& added) const
+{
+    host().add_tab(tr("*CityMetroStyleTab_" + added.page_name, added.page_name), added.page_name);
+}
+
+void metro_style_dlg::follow_upgrade_tab(const game_object& object)
+{
+    const bool has_next = get_produced_obj_info(object.info()) != nullptr;
+    const auto upgrade = std::ranges::find(m_tabs, metro_style_upgrade_page, &tab::page_name);
+    if (upgrade != m_tabs.end())
+        host().set_tab_visible(static_cast<int>(upgrade - m_tabs.begin()), has_next);
+    else if (has_next) {
+        m_tabs.push_back({std::string(metro_style_upgrade_page), ""});
+        add_tab_button(m_tabs.back());
+    }
 }
 
 void metro_style_dlg::on_post_init_dialog()
@@ -212,8 +229,10 @@ void metro_style_dlg::on_field_changed()
     const game_object* object = get_object();
     if (!object)
         return close();
-    if (&object->info() != m_shown_stage)
+    if (&object->info() != m_shown_stage) {
+        follow_upgrade_tab(*object);
         return rebuild_page();
+    }
     m_materials.update();
     update_balance();
     update_dialog();

@@ -53,6 +53,10 @@ private:
     void on_close_play_sound() override { m_sounds.on_close(); }
 
     void add_tabs(game_object& object);
+    /// The upgrade tab is there while the shown stage has a next one: a stage that a refusal or a state has put back
+    /// may bring it, or take it away.
+    void follow_upgrade_tab(const game_object& object);
+    void add_tab_button(const tab& added) const;
     void add_info_button(game_object& object);
     void adopt(std::unique_ptr<building_window_module> module, const widget& place);
     void create_upgrade_page(game_object& object);

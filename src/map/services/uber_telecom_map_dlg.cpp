@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/map/map_field.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/field.h"
@@ -106,13 +107,36 @@ void uber_telecom_map_dlg::fill_tooltip(const game_object& tower, int zone)
             .set_caption(
                 fmt::format("{}({}/{})", descr.name.value_or(""), place_in_chain.current, place_in_chain.max_stage));
         place.find_child("population_coins_label").set_caption(to_text(tower_ratio(stage)));
-        const amount limit = tower_limit(stage);
-        place.find_child("progress_bar")
-            .set_range(0, static_cast<double>(limit))
-            .set_pos(static_cast<double>(coins_left(tower)));
-        place.find_child("progress_label").set_caption(progress_text(coins_left(tower), limit));
+        show_tower_coins(place, tower);
     }
     find_child(fmt::format("tooltip_tail_{}", zone)).show();
+}
+
+void uber_telecom_map_dlg::show_tower_coins(const widget& tooltip, const game_object& tower) const
+{
+    const amount limit = tower_limit(tower.info());
+    tooltip.find_child("progress_bar")
+        .set_range(0, static_cast<double>(limit))
+        .set_pos(static_cast<double>(coins_left(tower)));
+    tooltip.find_child("progress_label").set_caption(progress_text(coins_left(tower), limit));
+}
+
+void uber_telecom_map_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        follow_towers();
+}
+
+void uber_telecom_map_dlg::follow_towers()
+{
+    update_total_info();
+    for (int zone = 1; zone <= max_zone_id; ++zone) {
+        const field_bound* record = get_map_field().get_bound_by_id(zone);
+        const game_object* tower = record ? first_tower(*record) : nullptr;
+        const widget tooltip = find_child(fmt::format("tooltip_content_{}", zone));
+        if (tower && tooltip && is_improve(*tower))
+            show_tower_coins(tooltip, *tower);
+    }
 }
 
 void uber_telecom_map_dlg::fill_telecom_inactive_cell(const widget& cell, const game_object* tower, int zone)

@@ -25,6 +25,11 @@ public:
 private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
+    void notify_callback(const notification& event) override;
+    /// After a change of the game's state, such as a refusal of a collection: the coins waiting, in all and in each
+    /// working tower's tooltip, as the towers hold them.
+    void follow_towers();
+    void show_tower_coins(const widget& tooltip, const game_object& tower) const;
 
     void fill_zone(int zone, const widget& cell, const field_bound& record);
     void fill_telecom_active_cell(const widget& cell, const game_object& tower, int zone);

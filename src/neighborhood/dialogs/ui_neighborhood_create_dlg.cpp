@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/emoji.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/edit.h"
 #include "engine/ui/scriptable_widget.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
@@ -156,6 +158,37 @@ void ui_neighborhood_create_dlg::fill_edit_form()
     m_emblem = m_record.emblem;
     child("neighborhood_unableedit_label").hide();
     redraw_emblem();
+}
+
+void ui_neighborhood_create_dlg::follow_clan()
+{
+    if (!m_edit_mode || !m_manager->has_own_neighborhood())
+        return;
+    neighborhood_info now = m_manager->get_own_neighborhood();
+    if (now.id != m_record.id || now == m_record)
+        return;
+    const widget description = child("description_edit");
+    if (description.caption() == m_record.description)
+        description.set_caption(now.description);
+    if (m_min_level->level() == m_record.level)
+        m_min_level->set_level(now.level);
+    if (m_access_type == m_record.access_type) {
+        m_access_type = -1;
+        set_neighborhood_type(now.access_type);
+    }
+    if (m_countries.selected() == m_record.country.value_or(""))
+        m_countries.select(now.country.value_or(""), true);
+    if (m_emblem == m_record.emblem) {
+        m_emblem = now.emblem;
+        redraw_emblem();
+    }
+    m_record = std::move(now);
+}
+
+void ui_neighborhood_create_dlg::notify_callback(const notification& event)
+{
+    if (event.is(city::events::country_game_state_changed) || event.is(events::on_neighborhood_changed))
+        follow_clan();
 }
 
 void ui_neighborhood_create_dlg::redraw_emblem() const

@@ -30,11 +30,15 @@ private:
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
+    void notify_callback(const notification& event) override;
     void end_dialog() override;
 
     void prepare_form();
     void fill_create_form();
     void fill_edit_form();
+    /// After a take-back, a run again or a change from outside: the fields that still show the clan as the form took
+    /// it show the clan as it stands; what the player changed stays.
+    void follow_clan();
     void choose_start_emblem();
     void redraw_emblem() const;
     void update_unique_alert() const;

@@ -76,7 +76,10 @@ void require_active(const generated_quests_manager& manager, const generated_que
 /// The quest as it stands now comes back when the command fails.
 void keep_for_rollback(local_state& state, const shared_quest& quest)
 {
-    state.on_rollback([quest, before = *quest] { *quest = before; });
+    state.on_rollback([quest, before = *quest] {
+        *quest = before;
+        generated_quests_manager::announce_quests_changed();
+    });
 }
 
 /// Completing or cancelling a quest changes the slots of the quest's order house only.

@@ -11,16 +11,21 @@
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/state_node.h"
 #include "engine/neighborhood/generated_quests_config.h"
 #include "engine/platform/strings.h"
+#include "engine/quests/quest_windows.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/quests/dialogs/ui_generated_quests_dlg.h"
 #include "neighborhood/quests/goal_images.h"
 #include "neighborhood/quests/order_json.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/quests/quests_events.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -221,6 +226,15 @@ shared_quest generated_quests_manager::get_generated_quest_by_id(std::int64_t qu
 }
 
 // Times.
+
+void generated_quests_manager::announce_quests_changed()
+{
+    game().journal().announce("clan quests", [] {
+        quest_windows().show_list_changed();
+        if (auto* shown = framework().windows().find_module<class ui_generated_quests_dlg>(ui_generated_quests_dlg))
+            shown->show_quests_changed();
+    });
+}
 
 std::int64_t generated_quests_manager::get_time_to_tick(const generated_quest* quest) const
 {
@@ -479,6 +493,10 @@ void generated_quests_manager::on_timer(millis tick)
 
 void generated_quests_manager::notify_callback(const notification& event)
 {
+    // The quest list shows the waiting clan quests, as the clan quests window does; a command that runs again after
+    // another's refusal leaves that to the refusal's notice.
+    if (quests_events::is_quest_change(event) && !game().journal().is_running_again())
+        quest_windows().show_list_changed();
     if (!event.is(quests_events::complete_animation_ends))
         return;
     const std::optional<std::int64_t> id = event.value.as_integer();

@@ -108,6 +108,8 @@ public:
     void on_generated_quest_cancel(generated_quest& quest, std::int64_t now_sec);
     void on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index);
     void on_generated_quest_skip_cooldown(std::string_view quest_type);
+    /// After a take-back, a run again or a change from outside, what shows the clan quests follows them.
+    static void announce_quests_changed();
 
     // Completion, as goal counting drives it. `goal_number` from 1.
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "engine/events.h"
 #include "engine/notifications.h"
 
@@ -21,5 +24,13 @@ constexpr event_name complete_animation_ends = city::events::generated_quest_com
 
 constexpr event_name order_slots_updated{"order_slots_manager_provider_id", "order_slots_updated"};
 // clang-format on
+
+/// Whether what shows the clan quests draws them again after the event: one of a quest's changes.
+inline bool is_quest_change(const notification& event)
+{
+    return std::ranges::any_of(std::initializer_list<event_name>{new_quest_complete, new_quest_cancel, new_quest_clean,
+                                   new_quest_accepted, quest_updated, goal_counter_changed, complete_animation_ends},
+        [&event](const event_name& change) { return event.is(change); });
+}
 
 } // namespace city::neighborhood::quests_events

@@ -7,6 +7,7 @@
 #include "craft/order_board/craft_board_events.h"
 #include "craft/order_board/craft_board_order_checks.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
@@ -68,8 +69,14 @@ void craft_orders_dlg::on_timer(millis tick)
 
 void craft_orders_dlg::notify_callback(const notification& event)
 {
-    if (event.is(board_orders_updated))
+    // A refusal, an answer or a state may also have changed the board without a callback of the window's own.
+    if (event.is(board_orders_updated) || (event.is(events::country_state_changed) && take_picture() != m_drawn))
         update_dialog(false, tutorial().is_active());
+}
+
+craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
+{
+    return {m_board->get_orders(), m_board->does_factories_created()};
 }
 
 void craft_orders_dlg::on_touch(vector2 /*point*/, lumo_touch_action /*action*/)
@@ -111,6 +118,7 @@ void craft_orders_dlg::on_close_button_pressed() const
 
 void craft_orders_dlg::update_dialog(bool has_error, bool tutor_update)
 {
+    m_drawn = take_picture();
     if (tutor_update)
         m_table->refresh_completable_orders();
     else
@@ -195,6 +203,7 @@ void craft_orders_dlg::animate_complete_command(int index, amount price, const c
         m_table->select_next_order();
         m_table->set_cell_view(index, cell_state::progress);
         send();
+        take_own_change();
     };
     const auto enable_plate = [this] {
         child("products_cells_plate").set_disabled(false);
@@ -220,6 +229,7 @@ void craft_orders_dlg::do_cancel_order(int index)
     m_plate->lock_orders_plate_control(true);
     const auto unlock_orders_plate_control = [this] { m_plate->lock_orders_plate_control(false); };
     m_board->cancel_order(index, guard(unlock_orders_plate_control), update_dialog_callback(true));
+    take_own_change();
 }
 
 // Skipping a cooldown.
@@ -243,6 +253,7 @@ void craft_orders_dlg::do_skip_cooldown(int index)
     m_table->set_cell_view(index, cell_state::progress);
     m_plate->lock_orders_plate_control(true);
     m_board->skip_cooldown_order(index, update_dialog_callback(false), update_dialog_callback(true));
+    take_own_change();
 }
 
 } // namespace city::craft

@@ -52,7 +52,22 @@ void board_order_bubble_dlg::on_init_dialog()
     load_content(board_order_bubble_dlg_name);
     if (!find_slot())
         return close();
+    fill();
+    if (pair_idx) {
+        child(*pair_idx == 1 ? "bubble_tail_top" : "bubble_tail_low").show();
+    }
+}
 
+void board_order_bubble_dlg::follow_board()
+{
+    if (!find_slot())
+        return close();
+    fill();
+    fit_to_slot();
+}
+
+void board_order_bubble_dlg::fill()
+{
     for (const auto& [type_name, quantity] : active_slot->r.value_or(item_amounts())) {
         if (const object_info* reward = framework().object_factory().get_surrogate_object_info_by_type_name(type_name))
             child("reward_texture").set_image_name(reward->shop_image_path);
@@ -63,20 +78,19 @@ void board_order_bubble_dlg::on_init_dialog()
         ui_utils::set_picture(child("item_texture"), item->image_path);
         update_order_bubble(true);
     }
-    if (pair_idx) {
-        child(*pair_idx == 1 ? "bubble_tail_top" : "bubble_tail_low").show();
-    }
 }
 
-void board_order_bubble_dlg::fit_to_slot() const
+void board_order_bubble_dlg::fit_to_slot()
 {
-    const double offset = active_slot && active_slot->is_full() ? full_offset() : 0;
+    const bool full = active_slot && active_slot->is_full();
+    const double offset = full ? full_offset() : 0;
+    const double change = offset - (std::exchange(m_shown_full, full) ? full_offset() : 0);
     for (const std::string_view tag : {"item_name", "item_bg", "bubble_tail_top"})
-        child(tag).move_by({0, offset});
+        child(tag).move_by({0, change});
     const widget back = child("back");
-    back.set_height(back.rect().height + offset);
+    back.set_height(back.rect().height + change);
     rectangle own = host().rect();
-    own.height += offset;
+    own.height += change;
     if (bubble_rect) {
         own.x = bubble_rect->x;
         // The tail keeps pointing at the slot: on top for the first pair, below for the others.
@@ -90,11 +104,10 @@ void board_order_bubble_dlg::update_order_bubble(bool process_init_dlg)
     if (!find_slot())
         return;
     const board_slot& data = *active_slot;
-    if (!process_init_dlg && data.is_full())
+    if (!process_init_dlg)
         fit_to_slot();
     child("item_texture").set_alpha(data.qa == 0 ? 0.5 : 1.0);
-    if (data.is_full())
-        child("complete_icon").show();
+    child("complete_icon").set_visible(data.is_full());
     child("item_quantity")
         .set_caption(replace_fields(
             tr("*CityMilitaryBaseProgressLabel", "{value1}/{value2}"), {{"value1", data.qa}, {"value2", data.iq}}));

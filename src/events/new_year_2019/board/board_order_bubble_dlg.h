@@ -9,14 +9,18 @@ namespace city::new_year {
 class board_order_bubble_dlg final : public order_bubble_dlg, public board_order_bubble_params {
 public:
     std::string get_init_tag() const override { return init_tag; }
+    void follow_board() override;
 
 private:
     void on_init_dialog() override;
     void on_post_init_dialog() override { fit_to_slot(); }
 
     bool find_slot();
+    /// The slot's toy, its reward and its progress.
+    void fill();
     void update_order_bubble(bool process_init_dlg);
-    void fit_to_slot() const;
+    /// A full slot's bubble is shorter; it grows back when the slot is no longer full.
+    void fit_to_slot();
     void buy(amount price);
     void applay_item(std::string_view button, bool buying, amount quantity);
     /// How far a full slot's bubble is shorter: a negative height.
@@ -24,6 +28,7 @@ private:
 
     std::optional<room_board_order> active_order;
     std::optional<board_slot> active_slot;
+    bool m_shown_full = false;
 };
 
 } // namespace city::new_year

@@ -17,6 +17,8 @@ public:
     /// The point is in the bubble's coordinates.
     virtual bool is_touch_inside(vector2 point) const = 0;
     virtual std::string get_init_tag() const = 0;
+    /// The board's orders have changed: the bubble shows its slot as it stands now.
+    virtual void follow_board() {}
 };
 
 /// One slot of the running order; pairs and slots count from 1.

@@ -297,8 +297,12 @@ void board_orders_dlg::refresh()
 
 void board_orders_dlg::unpdate_board_orders_data(bool animation_reward)
 {
-    if (!animation_reward)
-        return refresh();
+    if (!animation_reward) {
+        refresh();
+        if (auto* open = desktop().find_child(board_order_bubble_tag).scripting_object<order_bubble>())
+            open->follow_board();
+        return;
+    }
     // The model has shifted the order already: the earned rewards are those of the columns as they stand.
     fly(m_earned_list);
 }

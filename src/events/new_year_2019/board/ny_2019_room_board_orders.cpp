@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/new_year_2019/new_year_2019.h"
 #include "engine/ui/windows.h"
 #include "events/new_year_2019/board/new_year_2019_commands.h"
@@ -311,6 +312,7 @@ void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
         next_expire_time = expire_time;
         endless_expire_time = endless;
         m_changes = previous;
+        announce_change();
     });
 }
 
@@ -337,7 +339,7 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
         found->qa = std::max<amount>(found->qa - toys, 0);
         m_cache.update_room_board_orders(std::move(orders), true);
         ++m_changes;
-        refresh_open_board(false);
+        announce_change();
     });
 }
 
@@ -368,8 +370,13 @@ void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
             endless_expire_time = endless;
         }
         ++m_changes;
-        refresh_open_board(false);
+        announce_change();
     });
+}
+
+void ny_2019_room_board_orders::announce_change()
+{
+    game().journal().announce("new year board", [] { refresh_open_board(false); });
 }
 
 } // namespace city::new_year

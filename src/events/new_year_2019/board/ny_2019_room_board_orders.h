@@ -110,6 +110,8 @@ private:
     void generate_orders() const;
     void check_expiry();
     static void refresh_open_board(bool animation_reward);
+    /// After a take-back, a run again or a change from outside, the open board follows the orders.
+    static void announce_change();
 
     ny_2019_cache m_cache;
     /// Counts the board's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.

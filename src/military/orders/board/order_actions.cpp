@@ -116,6 +116,7 @@ void order_actions::send_military_complete_order_cmd(amount premium_sum)
     need_update_cooldown_flag();
     schedule(create_military_complete_order_cmd(index, price, get_buff_ids()), on_complete,
         later(&order_actions::after_completion));
+    m_view.take_own_change();
 }
 
 void order_actions::on_next_plate_shown()
@@ -167,6 +168,7 @@ void order_actions::send_military_cancel_order_cmd()
     need_update_cooldown_flag();
     m_view.lock_order(index, cell_state::watch);
     schedule(create_military_cancel_order_cmd(index), on_complete, later(&order_actions::on_cancel_failed));
+    m_view.take_own_change();
 }
 
 void order_actions::on_cancel_failed()
@@ -215,6 +217,7 @@ void order_actions::send_military_skip_cooldown_cmd()
     const int index = m_view.select_next_order();
     m_view.lock_order(index, cell_state::progress);
     schedule(create_military_skip_cooldown_cmd(index), {}, later(&order_actions::on_skip_failed, index));
+    m_view.take_own_change();
 }
 
 void order_actions::on_skip_failed(int index)

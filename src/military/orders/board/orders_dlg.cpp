@@ -1,5 +1,6 @@
 #include "military/orders/board/orders_dlg.h"
 
+#include "engine/events.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_ranks.h"
 #include "engine/quests/tutorial.h"
@@ -66,6 +67,9 @@ void orders_dlg::notify_callback(const notification& event)
 {
     if (event.is(military_board_updated))
         m_actions->on_board_updated();
+    // A refusal, an answer or a state may have changed the board without a callback of the window's own.
+    else if (event.is(events::country_state_changed))
+        m_actions->view().follow_board();
 }
 
 void orders_dlg::on_touch(vector2, lumo_touch_action)

@@ -38,8 +38,21 @@ void orders_view::update_orders_and_progress(bool has_error)
 {
     if (!military_board())
         return;
+    m_drawn = take_picture();
     update_orders(has_error);
     update_progress();
+}
+
+void orders_view::follow_board()
+{
+    if (m_dialog && military_board() && take_picture() != m_drawn)
+        update_orders_and_progress();
+}
+
+orders_view::board_picture orders_view::take_picture()
+{
+    const vorn_military_board* board = military_board();
+    return {board ? board->orders : std::vector<military_order>(), game().get_resource(military_points_resource)};
 }
 
 void orders_view::update_progress() const

@@ -19,6 +19,12 @@ public:
     /// With `has_error`, a tap on an empty position blames the connection.
     void update_orders(bool has_error);
     void update_orders_and_progress(bool has_error = false);
+    /// After a change of the game's state: redraws the board when its orders or the points are no longer those drawn,
+    /// as after a refusal that took a deletion, a completion or a skip back.
+    void follow_board();
+    /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
+    /// shows that change itself, with its animation and on the answer.
+    void take_own_change() { m_drawn = take_picture(); }
     void update_progress() const;
     void set_rank_button_image(std::string_view texture) const;
     /// Keeps the selected order's countdown current. False when there are orders and none of them is selected.
@@ -51,6 +57,10 @@ private:
     void draw_technics_plate_data() const;
     void on_order_tapped(int index);
 
+    /// What the board held when it was last drawn: the orders and the points.
+    using board_picture = std::pair<std::vector<military_order>, amount>;
+    static board_picture take_picture();
+
     static constexpr int no_selection = -2;
 
     window m_dialog;
@@ -58,6 +68,7 @@ private:
     millis m_cooldown_time = 0;
     int m_selected = no_selection;
     int m_drawn_count = 0;
+    board_picture m_drawn;
 };
 
 } // namespace city::military

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/quests/quest_windows.h"
+#include "support/throttle.h"
 
 namespace city::neighborhood {
 
@@ -17,7 +18,8 @@ private:
     void set_timer_label() const;
 
     widget m_timer_label;
-    millis num_tick = 0;
+    /// The countdown changes as the clock's second does.
+    second_gate m_countdown;
 };
 
 /// Opens the clan quests window.

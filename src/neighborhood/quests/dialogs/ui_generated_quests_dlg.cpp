@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
@@ -29,7 +30,6 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr millis countdown_period = 1000;
 constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
 
 bool is_material_row(int index)
@@ -338,11 +338,10 @@ void ui_generated_quests_dlg::lock()
     host().lock_interface();
 }
 
-void ui_generated_quests_dlg::on_timer(millis tick)
+void ui_generated_quests_dlg::on_timer(millis /*tick*/)
 {
-    if (tick <= num_tick)
+    if (!m_countdown.is_new_second(game().get_server_time_msec()))
         return;
-    num_tick = tick + countdown_period;
     if (m_generated_quests.empty() || !m_quests)
         return;
     for (int index = 1; index <= static_cast<int>(m_generated_quests.size()); ++index) {
@@ -356,14 +355,10 @@ void ui_generated_quests_dlg::on_timer(millis tick)
 
 void ui_generated_quests_dlg::notify_callback(const notification& event)
 {
-    using namespace quests_events;
-    if (event.provider_id == provider) {
-        for (const event_name refreshing : {new_quest_complete, new_quest_cancel, new_quest_clean, new_quest_accepted,
-                 quest_updated, goal_counter_changed, complete_animation_ends})
-            if (event.is(refreshing))
-                return update_dialog();
+    if (quests_events::is_quest_change(event))
+        return update_dialog();
+    if (event.provider_id == quests_events::provider)
         return;
-    }
     if (event.is(events::on_neighborhood_changed)) {
         if (!m_neighborhoods->has_own_neighborhood())
             close();

@@ -3,6 +3,7 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/records/neighborhood_records.h"
+#include "support/throttle.h"
 
 namespace city {
 class list_widget;
@@ -20,6 +21,8 @@ class order_slots_manager;
 class ui_generated_quests_dlg final : public dialog {
 public:
     void on_close_button_action() override { close(); }
+    /// The quests changed after a take-back, a run again or a change from outside: the rows show them as they stand.
+    void show_quests_changed() { update_dialog(); }
 
 private:
     static constexpr int row_count = 2;
@@ -90,7 +93,8 @@ private:
     std::array<std::optional<widget>, row_count> m_timers;
     std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
-    millis num_tick = 0;
+    /// The countdowns change as the clock's second does.
+    second_gate m_countdown;
     generated_quests_manager* m_quests = nullptr;
     order_slots_manager* m_slots = nullptr;
     neighborhood_manager* m_neighborhoods = nullptr;
