@@ -293,7 +293,7 @@ TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_p
     const amount points = game().get_resource(military_points_resource);
     play(R"(server refuse military_get_orders after 1s
         schedule military_get_orders only_head=1 military_orders=1
-        schedule military_complete_order order_index=1
+        schedule military_complete_order head_with_barn=1 military_orders=1 order_index=1
         expect sent military_complete_order)");
     wait(millis(1500));
     settle();
