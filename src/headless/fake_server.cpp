@@ -3,11 +3,14 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "headless/checks/document.h"
 #include "support/containers.h"
+
+#include <ranges>
 
 namespace city::headless {
 namespace {
@@ -114,6 +117,11 @@ fake_server::fake_server()
     framework().cmd_processor().set_server_link(this);
     framework().http_service().set_link(this);
     framework().rooms_api().set_link(this);
+    // A state loaded other than on arrival (a reload, a rewind, a full state) is no longer the field that was sent.
+    framework().notify_center().subscribe(m_lifetime, [this](const notification& event) {
+        if (event.is(events::country_make_render_after_parse_gs) && !m_is_arriving)
+            m_arrived_on.reset();
+    });
 }
 
 fake_server::~fake_server()
@@ -194,9 +202,10 @@ void fake_server::leave_out(std::string_view name)
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     // A refusal left out holds a travel as long as the refusal would have.
     const std::int64_t left_out = -std::ssize(m_received) - 1;
+    const pending_place place =
+        answer_at(m_last_command_due, [this, left_out] { m_refusals_in_flight.erase(left_out); });
     if (!reply.is_success)
-        m_refusals_in_flight.insert(left_out);
-    answer_at(m_last_command_due, [this, left_out] { m_refusals_in_flight.erase(left_out); });
+        m_refusals_in_flight.emplace(left_out, place);
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -214,14 +223,15 @@ void fake_server::send(const wire_command& command)
     m_received.push_back(command);
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
-    if (!reply.is_success)
-        m_refusals_in_flight.insert(command.serial);
     // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
     // been told of.
     if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    const bool is_refused = !reply.is_success;
+    const pending_place place = answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    if (is_refused)
+        m_refusals_in_flight.emplace(command.serial, place);
 }
 
 void fake_server::send(const http_request& request)
@@ -235,27 +245,51 @@ void fake_server::send(const http_request& request)
 void fake_server::request_field(std::int64_t serial, const travel_destination& destination)
 {
     const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == travel_name; });
-    answer_at(now() + reply.delay, [this, serial, destination, is_success = reply.is_success] {
-        trace("server {} travel room_id={}", is_success ? "confirmed" : "refused", destination.room_id);
-        arrive(serial, destination, is_success);
-    });
+    if (!reply.is_success)
+        return void(answer_at(now() + reply.delay, [this, serial, room = destination.room_id] {
+            trace("server refused travel room_id={}", room);
+            framework().rooms_api().on_arrival(serial, std::nullopt);
+        }));
+    arrive_when_refusals_are_in(serial, destination, now() + reply.delay);
 }
 
-void fake_server::arrive(std::int64_t serial, const travel_destination& destination, bool is_success)
+void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due)
 {
-    if (!is_success)
-        return framework().rooms_api().on_arrival(serial, std::nullopt);
-    // The answers that came before are read on the field that they were sent from, before the player leaves it.
-    if (framework().cmd_processor().has_answers_waiting())
-        return framework().post([this, serial, destination] { arrive(serial, destination, true); });
-    // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
-    // come first, as the server has refused before it lets the player in.
-    // The answers due with the last of them are heard first, whether that one is heard here or was left out.
+    // The state of arrival is the game's own, which still holds what a command that the server refuses has done:
+    // the refusals come first, as the server has refused before it lets the player in, and the answers behind them
+    // may come after the field, and land on the field that their commands were sent from.
+    pending_place place = next_place(due);
+    if (!m_refusals_in_flight.empty()) {
+        const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
+        place = std::max(place, {last.first, last.second + 1});
+    }
+    deliver_at(place, [this, serial, destination] { arrive(serial, destination); }, true);
+}
+
+void fake_server::arrive(std::int64_t serial, const travel_destination& destination)
+{
+    // A refusal that went out while the player was on his way comes first too.
     if (!m_refusals_in_flight.empty())
-        return answer_at(m_last_command_due, [this, serial, destination] {
-            framework().post([this, serial, destination] { arrive(serial, destination, true); });
-        });
+        return arrive_when_refusals_are_in(serial, destination, now());
+    trace("server confirmed travel room_id={}", destination.room_id);
+    const bool was_arriving = std::exchange(m_is_arriving, true);
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
+    m_is_arriving = was_arriving;
+    // The server's copy of the field is what the game has read of it.
+    m_arrived_on = current_field();
+    const state_node state = framework().game_state().save();
+    if (const state_node* field = state.find_in_country("field"))
+        m_fields[*m_arrived_on] = *field;
+    m_received_on_arrival = m_received.size();
+    m_arrived_at = now();
+}
+
+std::optional<fake_server::kept_field> fake_server::field_kept_here() const
+{
+    if (!m_arrived_on || *m_arrived_on != current_field() || m_received.size() != m_received_on_arrival)
+        return std::nullopt;
+    const state_node* field = find_in(m_fields, *m_arrived_on);
+    return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;
 }
 
 fake_server::field_key fake_server::current_field() const
@@ -307,7 +341,8 @@ void fake_server::keep_answer(const wire_command& command, const state_node& con
 {
     const field_key* sent_from = find_in(m_sent_from, command.serial);
     const state_node* changes = content.find_in_country("field");
-    if (!sent_from || !changes || *sent_from == current_field())
+    // The field that the player is on is the game's to hold, and the server's copy of it follows what it says.
+    if (!sent_from || !changes || (*sent_from == current_field() && m_arrived_on != *sent_from))
         return;
     if (state_node* kept = find_in(m_fields, *sent_from))
         *kept = merged_field(*kept, *changes);
@@ -326,13 +361,28 @@ void fake_server::answer(const http_request& request, http_reply reply) const
     framework().http_service().on_answer(request.serial, std::move(reply.content));
 }
 
-void fake_server::answer_at(millis due, callback deliver)
+fake_server::pending_place fake_server::next_place(millis due)
+{
+    // Places of their own are even, so that one may be made right behind any of them.
+    return {due, ++m_last_order * 2};
+}
+
+fake_server::pending_place fake_server::answer_at(millis due, callback deliver)
+{
+    const pending_place place = next_place(due);
+    deliver_at(place, std::move(deliver), false);
+    return place;
+}
+
+void fake_server::deliver_at(pending_place place, callback deliver, bool comes_apart)
 {
     // An answer comes to what asked for it, as time passed or for the player, whatever else is delivered with it.
-    m_pending.emplace(due, [deliver = std::move(deliver), is_time_passing = framework().is_time_passing()] {
-        const time_passing as_asked(framework(), is_time_passing);
-        deliver();
-    });
+    m_pending.emplace(place,
+        pending_answer{[deliver = std::move(deliver), is_time_passing = framework().is_time_passing()] {
+            const time_passing as_asked(framework(), is_time_passing);
+            deliver();
+        },
+            comes_apart});
     look_again_next_turn();
 }
 
@@ -344,10 +394,15 @@ void fake_server::look_again_next_turn()
 
 void fake_server::deliver_due_answers()
 {
-    // What these answers make the game send waits for the next turn.
+    // What these answers make the game send waits for the next turn. A travel's field waits for a turn in which the
+    // game has read what came before it, and those behind it come after it.
     std::vector<callback> due;
-    while (!m_pending.empty() && m_pending.begin()->first <= now())
-        due.push_back(std::move(m_pending.extract(m_pending.begin()).mapped()));
+    while (!m_pending.empty() && m_pending.begin()->first.first <= now()) {
+        if (m_pending.begin()->second.comes_apart &&
+            (!due.empty() || framework().cmd_processor().has_answers_waiting()))
+            break;
+        due.push_back(std::move(m_pending.extract(m_pending.begin()).mapped().deliver));
+    }
     m_is_looking = false;
     look_again_next_turn();
     for (const callback& deliver : due)

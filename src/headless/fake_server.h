@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/model/rooms_api.h"
 #include "engine/platform/http.h"
+#include "support/lifetime.h"
 
 #include <set>
 
@@ -93,6 +94,16 @@ public:
 
     const std::deque<wire_command>& received() const { return m_received; }
 
+    /// The server's copy of the field that the player stands on, as he arrived on it by a travel and as the answers
+    /// since have changed it, and the tick of his arrival: what the game must hold there, times aside, while nothing
+    /// has been sent from it since. None before a travel, after a state loaded otherwise, or once a command has gone out
+    /// from the field, whose changes the server, knowing no rules, cannot tell.
+    struct kept_field {
+        state_node field;
+        millis arrived_at = 0;
+    };
+    std::optional<kept_field> field_kept_here() const;
+
 private:
     mutable std::set<std::string, std::less<>> m_names_sent;
     bool m_remembers_names = false;
@@ -108,10 +119,21 @@ private:
     field_key current_field() const;
     /// The state that the player arrives with; it remembers the field that the player leaves.
     state_node arrival_state(const travel_destination& destination);
-    void arrive(std::int64_t serial, const travel_destination& destination, bool is_success);
+    void arrive(std::int64_t serial, const travel_destination& destination);
     /// What an answer says of a field that the player has left changes the field kept.
     void keep_answer(const wire_command& command, const state_node& content);
-    void answer_at(millis due, callback deliver);
+    /// Where an answer stands in the order of delivery: the tick at which it is due, then the order given.
+    using pending_place = std::pair<millis, std::int64_t>;
+    struct pending_answer {
+        callback deliver;
+        /// A travel's field comes in a turn of its own, once the game has read every answer that came before it.
+        bool comes_apart = false;
+    };
+    pending_place next_place(millis due);
+    pending_place answer_at(millis due, callback deliver);
+    void deliver_at(pending_place place, callback deliver, bool comes_apart);
+    /// The field comes right behind the last refusal in flight, or when due if none is.
+    void arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due);
     void look_again_next_turn();
     void deliver_due_answers();
 
@@ -125,11 +147,20 @@ private:
     std::map<field_key, state_node> m_fields;
     /// The field that each command was sent from, by serial, until it is answered.
     std::map<std::int64_t, field_key> m_sent_from;
-    /// The commands that the script refuses, by serial, until they are answered; one left out is below 0.
-    std::set<std::int64_t> m_refusals_in_flight;
+    /// The commands that the script refuses, by serial, until they are answered, with the place of their answers; one
+    /// left out is below 0.
+    std::map<std::int64_t, pending_place> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
-    std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
+    std::map<pending_place, pending_answer> m_pending;
+    std::int64_t m_last_order = 0;
     millis m_last_command_due = 0;
+    /// The field that the player arrived on last, while the server's copy of it is whole: the commands received
+    /// by then, and the tick of the arrival.
+    std::optional<field_key> m_arrived_on;
+    std::size_t m_received_on_arrival = 0;
+    millis m_arrived_at = 0;
+    bool m_is_arriving = false;
+    lifetime m_lifetime;
     bool m_is_looking = false;
 };
 

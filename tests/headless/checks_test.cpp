@@ -588,13 +588,14 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
 /// A clan's experience, which a member's total that the chat brings raises when it is larger, and which a completion
 /// raises by 30 while no other command is unanswered. A refused completion puts its record back as it stood before
 /// it. What the chat brings lands through the engine's one way in for outside changes, which plays it again over the
-/// record put back, or is written straight into the record, which the refusal then wipes out.
-game_setup clan_total(bool lands_through_the_engine)
+/// record put back, or is written straight into the record, which the refusal then wipes out. The record is saved, or
+/// held only in memory, as a top list that answers bring is.
+game_setup clan_total(bool lands_through_the_engine, bool is_saved = true)
 {
-    return {[lands_through_the_engine](engine& host) {
+    return {[lands_through_the_engine, is_saved](engine& host) {
         const auto exp = std::make_shared<std::int64_t>(120);
-        host.game_state().add_handler(
-            {.name = "clan", .save = [exp](state_node& country) { country.set_attribute("clan_exp", *exp); }});
+        const std::function<void(state_node&)> write = [exp](state_node& node) { node.set_attribute("clan_exp", *exp); };
+        host.game_state().add_handler({.name = "clan", .save = is_saved ? write : nullptr, .hold = is_saved ? nullptr : write});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 21)
@@ -631,6 +632,14 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_bro
         Contains(
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
     EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_brought_into_a_record_held_in_memory)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, clan_total(false, false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
+    EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
 /// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When
@@ -883,6 +892,42 @@ TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlie
     // Where the order's answer has closed it, the rush run again rightly finds no order, in both games.
     EXPECT_THAT(result_of(check_random_play, order_and_rush(order_closing::by_answer), bare_game, games).failures,
         Each(Not(HasSubstr("as if never sent"))));
+}
+
+/// A button whose command builds a cottage: the server's answer brings it onto the field that the command was sent
+/// from. The command's callback reads that answer once more, into the field that the player stands on, which after a
+/// travel is another room's; or, minding the room, only while he is still on the field that it was sent from.
+game_setup cottage_order(bool minds_the_room)
+{
+    const auto cottage = [] {
+        return response_from(json_value::parse(
+            R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8}]}}})")
+                                 ->view());
+    };
+    game_setup setup{[=](engine& host) {
+        host.cmd_processor().add_native_command(
+            "build", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("build").set_action([=] {
+            schedule(vorn_command::native("build"), [=, room = game().room_id] {
+                if (!minds_the_room || game().room_id == room)
+                    framework().game_state().apply_response(cottage());
+            });
+        });
+    }};
+    setup.add_own_responders = [=](fake_server& server) {
+        server.add_responder("build", [=](const wire_command&) { return cottage(); });
+    };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_that_the_player_stands_on)
+{
+    // Builds sent at home, one of them refused, and the player sets out before the answers: the confirmations behind
+    // the refusal reach him in the other room.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, cottage_order(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("nothing became \"reed_cottage\""))));
+    EXPECT_THAT(result_of(check_random_play, cottage_order(true), bare_game, games).failures, IsEmpty());
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the

@@ -109,8 +109,9 @@ void ui_boosters_dlg::on_timer(millis tick)
 
 void ui_boosters_dlg::notify_callback(const notification& event)
 {
-    // An answer that comes to another window, or to one closed since, also gives this window's button back.
-    if (event.is(booster_activated))
+    // An answer that comes to another window, or to one closed since, also gives this window's button back; a
+    // take-back, a command run again or an outside change may move the items and the acceleration.
+    if (event.is(booster_activated) || event.is(events::country_state_changed))
         on_activated();
     else if (event.is(events::command_processor_command_error))
         update_rows();

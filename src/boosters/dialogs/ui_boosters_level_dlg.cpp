@@ -7,6 +7,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/strings.h"
@@ -248,6 +249,15 @@ void ui_boosters_level_dlg::on_timer(millis tick)
     if (!close_window(confirm_action_tag))
         close_window(message_box_tag);
     close();
+}
+
+void ui_boosters_level_dlg::notify_callback(const notification& event)
+{
+    // A take-back, a command run again or an outside change may move the acceleration: the rows and the timer follow.
+    if (!event.is(events::country_state_changed))
+        return;
+    update_dialog();
+    update_countdown();
 }
 
 void ui_boosters_level_dlg::update_countdown()

@@ -16,6 +16,7 @@ class ui_boosters_level_dlg final : public dialog, public boosters_level_dlg_par
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     /// Both raise an error when there is nothing to sell.
     void read_item();

@@ -380,6 +380,8 @@ void lost_island_competition_dlg::notify_callback(const notification& event)
 {
     if (event.is(events::country_room_changed))
         return close();
+    if (event.is(events::country_state_changed) && m_store_page)
+        m_store_page->page_notify(event);
     if (event.provider_id == events::country_room_changed.provider)
         return;
     if (m_events_page)

@@ -9,6 +9,7 @@
 #include "engine/commands/native_commands.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/drop.h"
 #include "engine/model/game.h"
@@ -450,24 +451,34 @@ void lost_island_store_page::on_complete_end_buying()
     update_store_page();
 }
 
-void lost_island_store_page::update_store_page()
+void lost_island_store_page::page_notify(const notification& event)
+{
+    // A store without its currency has nothing to show again.
+    if (event.is(events::country_state_changed) && dialog().attached() && m_currency_info)
+        update_store_page(false);
+}
+
+void lost_island_store_page::update_store_page(bool reports_missing)
 {
     if (m_balance_widget)
         m_balance_widget.set_ancient_coins_label(balance());
     if (!m_spinboard) {
-        log_error("update_store_page", "spinboard is empty");
+        if (reports_missing)
+            log_error("update_store_page", "spinboard is empty");
         return;
     }
     const amount funds = balance();
     for (int position = 1; position <= count_of(m_items); ++position) {
         const widget cell = m_spinboard.find_child(fmt::format("cell_{}", position));
         if (!cell) {
-            log_error("update_store_page", "can't get cell by id {}", position);
+            if (reports_missing)
+                log_error("update_store_page", "can't get cell by id {}", position);
             continue;
         }
         const object_info* offer = offer_info(position);
         if (!offer) {
-            log_error("update_store_page", "item with id = {}: can't get info for shop item", position);
+            if (reports_missing)
+                log_error("update_store_page", "item with id = {}: can't get info for shop item", position);
             continue;
         }
         const bool can_pay = offer_of(*offer).cost_by_currency <= funds;

@@ -20,6 +20,8 @@ std::vector<shop_entry> order_offers(std::vector<shop_entry> sorted, int count, 
 class lost_island_store_page final : public event_page {
 public:
     void on_page_timer(millis tick) override;
+    /// A take-back, a command run again or an outside change: the balance and the buttons show the currency held.
+    void page_notify(const notification& event) override;
     void clear() override;
 
 private:
@@ -42,7 +44,9 @@ private:
     bool start_fly_animation(int position);
     void on_buy_item_error(int position);
     void on_complete_end_buying();
-    void update_store_page();
+    /// `reports_missing` logs what is missing (the list, a cell that it has not built, an offer's info), as the end
+    /// of a purchase does.
+    void update_store_page(bool reports_missing = true);
     void buy_chest(int position);
 
     void on_buy_item_unactive();

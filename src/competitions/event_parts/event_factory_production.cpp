@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
@@ -122,6 +123,12 @@ std::vector<std::string> event_factory_production_page::offered_contracts(const 
     return listed_contracts(factory);
 }
 
+void event_factory_production_page::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        m_conveyor.follow_state([this] { on_state_changed(); });
+}
+
 bool event_factory_production_page::update_content()
 {
     if (!m_is_dialog_active || !parent_widget().attached() || !m_conveyor.begin_refresh())
@@ -198,20 +205,21 @@ void event_factory_production_page::pick_tool(int index, const widget& cell)
     if (m_conveyor.check_interface_is_locked() || !get_object() || !picked || !may_pick(index))
         return;
     // The product is taken now: once the pick is done, the queue no longer holds its contract.
-    m_conveyor.pick_contract(index, "", [this, picked = *picked, cell] { pick_tool_animation(picked, cell); });
+    m_conveyor.pick_contract(index, "", [this, picked = *picked, source = conveyor::picture_of_contract(cell)] {
+        pick_tool_animation(picked, source);
+    });
 }
 
 void event_factory_production_page::pick_tool_animation(
-    const conveyor::contract_product& /*picked*/, const widget& cell)
+    const conveyor::contract_product& /*picked*/, const std::optional<conveyor::contract_picture>& source)
 {
-    const widget texture = cell.find_child("contract_texture");
-    if (!texture || !m_barn_animator) {
+    if (!source || !m_barn_animator) {
         update_content();
         return;
     }
     m_barn_animator_params.close_window = false;
     m_barn_animator_params.callback = m_conveyor.refresh();
-    m_barn_animator->set_rewards_data({texture.texture_name()}, {texture.screen_rect()});
+    m_barn_animator->set_rewards_data({source->texture_name}, {source->screen_rect});
     m_barn_animator->show_barn_update_animation(m_barn_animator_params, view());
 }
 

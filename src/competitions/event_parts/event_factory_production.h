@@ -33,16 +33,20 @@ public:
     bool on_end_dialog() override;
     void on_end_page() override;
     void on_timer(millis tick) override { m_conveyor.timer().on_timer(tick); }
+    void notify_callback(const notification& event) override;
 
 protected:
     /// A contract cell whose contract and product are known, after the parts that every cell has.
     virtual void fill_contract_cell(const widget& cell, const conveyor::contract_product& offer);
     /// The end of the opening, once the lists are bound and the state is read.
     virtual void finish_init();
-    /// A completed pick of the contract's product from the queue slot `cell`.
-    virtual void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell);
+    /// A completed pick of the contract's product from the queue slot whose picture was `source` at the tap.
+    virtual void pick_tool_animation(
+        const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source);
     /// The refresh that a command's completion or the countdown asks for.
     virtual void on_conveyor_refresh() { update_content(); }
+    /// What the page shows again when the state changes.
+    virtual void on_state_changed() { update_content(); }
     /// The cells of the queue list.
     virtual list_delegate queue_cells();
     /// The contracts of the list, in their order.

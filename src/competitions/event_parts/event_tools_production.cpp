@@ -126,21 +126,21 @@ widget event_tools_production_page::get_tool_info_icon(const object_info& produc
     return view().find_child(make_icon_name_for_item(product.type_id));
 }
 
-void event_tools_production_page::pick_tool_animation(const conveyor::contract_product& picked, const widget& cell)
+void event_tools_production_page::pick_tool_animation(
+    const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source)
 {
     const object_info& product = picked.product;
     const object_id factory = get_object() ? get_object()->id() : 0;
-    const widget texture = cell.find_child("contract_texture");
-    const widget icon = texture ? get_tool_info_icon(product) : widget();
-    if (!texture || !icon) {
+    const widget icon = source ? get_tool_info_icon(product) : widget();
+    if (!source || !icon) {
         update_content(true);
     } else {
-        const rectangle from = texture.screen_rect();
+        const rectangle from = source->screen_rect;
         const rectangle to = icon.screen_rect();
         const rectangle page_area = view().screen_rect();
         const widget proxy = framework().json_ui_manager().create_widget(
             view(), "vorn_proxy_texture_widget", {from.x - page_area.x, from.y - page_area.y, from.width, from.height});
-        proxy.set_texture_name(texture.texture_name());
+        proxy.set_texture_name(source->texture_name);
         update_content(false);
         m_animation_progress = true;
         proxy.add_animator(animation::sequence({

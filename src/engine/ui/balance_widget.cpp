@@ -1,6 +1,7 @@
 #include "engine/ui/balance_widget.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/internal/widget_control.h"
@@ -20,6 +21,7 @@ constexpr double add_button_size = 40;
 struct balance_control final : widget_control {
     balance_composition composition = balance_composition::coins_and_gold;
     bool uses_standard_size = false;
+    lifetime life;
 
     void configure(json_view) override
     {
@@ -28,8 +30,16 @@ struct balance_control final : widget_control {
             layouts.create_widget(owner(), "lumo_label").set_tag(tag);
         layouts.create_widget(owner(), "lumo_image").set_tag(currency_image_tag);
         layouts.create_widget(owner(), "lumo_button").set_tag(add_button_tag);
-        balance_widget(owner()).update_coins(game().coins).update_bucks(game().gold).layout_controls();
+        show_money();
+        lay_out();
+        // Whatever changes the money (a take-back, a command run again, an outside change) ends in this notice.
+        framework().notify_center().subscribe(life, [this](const notification& event) {
+            if (event.is(events::country_state_changed))
+                show_money();
+        });
     }
+
+    void show_money() const { balance_widget(owner()).update_coins(game().coins).update_bucks(game().gold); }
 
     void lay_out() const
     {

@@ -11,7 +11,8 @@ class layout_manager;
 enum class balance_composition { coins_and_gold, coins, gold, ancient_coins };
 
 /// A weak handle to a "city_balance_widget": the player's money, in the labels "balance_coins" and "balance_gold".
-/// It starts with what the player has, and does not follow the game by itself.
+/// It starts with what the player has and shows it again whenever the state changes; an event's currency is the
+/// window's to show.
 class balance_widget : public widget {
 public:
     using self = const balance_widget&;

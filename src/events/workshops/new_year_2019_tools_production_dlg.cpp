@@ -251,12 +251,12 @@ bool new_year_2019_tools_production_dlg::may_pick(int index)
 }
 
 void new_year_2019_tools_production_dlg::pick_tool_animation(
-    const conveyor::contract_product& picked, const widget& cell)
+    const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source)
 {
     // The contract's picture flies to the storage button, lifted over the windows, while the page refreshes.
-    if (const widget texture = cell.find_child("contract_texture"))
+    if (source)
         ui_utils::play_custom_pick_animation_to_desktop_icon(
-            vector2(texture.screen_rect()), picked.contract.shop_image_path, "storage_button", &m_lifted);
+            vector2(source->screen_rect), picked.contract.shop_image_path, "storage_button", &m_lifted);
     update_content();
 }
 

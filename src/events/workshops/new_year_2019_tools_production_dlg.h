@@ -27,7 +27,8 @@ private:
     list_delegate queue_cells() override;
     void after_read(const game_object& factory) override;
     bool may_pick(int index) override;
-    void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell) override;
+    void pick_tool_animation(
+        const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source) override;
 
     void put_contract(const object_info& contract);
     void fill_queue_cell(int index, const widget& cell);

@@ -35,6 +35,15 @@ item_amounts debts()
     return owed;
 }
 
+/// The saved state, with what the game holds beyond it in memory beside the country (`state_handler::hold`): two
+/// games that should be alike must hold the same too.
+state_node state_and_held()
+{
+    state_node state = framework().game_state().save();
+    state.append(framework().game_state().held());
+    return state;
+}
+
 std::string resend_step(const wire_command& command)
 {
     return "try " + random_player::command_step(command.name, command.params);
@@ -692,6 +701,7 @@ private:
                 answer_sequence_as_twin(index + 1);
         }
         check_sequence();
+        check_field_as_the_server_keeps_it();
         release_twin();
         m_driver->server().on_answer = {};
         watch()->on_verdict = {};
@@ -786,7 +796,7 @@ private:
             told.set("lines", join(m_lines, "\n"));
             told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
-            told.set("state", framework().game_state().save().to_json());
+            told.set("state", state_and_held().to_json());
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -809,6 +819,26 @@ private:
         for (std::size_t each = first; each < received.size(); ++each)
             sent.push_back(resend_step(received[each]));
         return sent;
+    }
+
+    /// Where the player has travelled to the field that he stands on, and nothing has gone out from it since, it is
+    /// the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
+    /// of that room, and a refusal takes back nothing here.
+    void check_field_as_the_server_keeps_it()
+    {
+        const std::optional<fake_server::kept_field> kept = m_driver->server().field_kept_here();
+        if (!kept)
+            return;
+        const state_node state = framework().game_state().save();
+        const state_node* field = state.find_in_country("field");
+        std::vector<std::string> changes = differences(kept->field, field ? *field : state_node("field"));
+        std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
+        if (changes.empty())
+            return;
+        m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));
+        m_trials.fail_trial(fmt::format("the field of room {} that the player stands on is not the server's copy of "
+                                        "it, though nothing has gone out from it since he arrived",
+            game().room_id));
     }
 
     /// The refused command's effects must be gone and every other command's must stay: this game must save what the
@@ -848,7 +878,7 @@ private:
         // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
-            differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
+            differences(state_node::from_json("state", (*there)["state"]), state_and_held());
         std::erase_if(changes, is_none_either_way);
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.

@@ -4,6 +4,7 @@
 #include "core/sound/sound_loops.h"
 #include "core/string_extensions.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_config.h"
 #include "engine/model/field.h"
@@ -165,6 +166,12 @@ void military_production_dlg::bind_lists()
                 .pick = [this](int index, const widget& cell) { send_to_base(index, cell); }}));
 }
 
+void military_production_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        m_conveyor.follow_state([this] { update_content(); });
+}
+
 void military_production_dlg::update_content()
 {
     if (!m_conveyor.begin_refresh() || !host().attached() || !host().active())
@@ -247,11 +254,11 @@ void military_production_dlg::send_to_base(int index, const widget& cell)
     if (military_utils::find_full_base(line->info()))
         return show_full_base_dlg(index, *ready, *base);
 
-    m_conveyor.pick_contract(
-        index, get_military_pick_baff_ids(), [this, id = line->id(), &contract = ready->contract, cell] {
+    m_conveyor.pick_contract(index, get_military_pick_baff_ids(),
+        [this, id = line->id(), &contract = ready->contract, source = conveyor::picture_of_contract(cell)] {
             if (const game_object* picked_from = find_object(id))
                 picked_from->scripting_object().play_action_sound(action_pick, {contract.type_name});
-            send_to_base_animation(contract, cell);
+            send_to_base_animation(contract, source);
         });
 }
 
@@ -268,20 +275,20 @@ void military_production_dlg::show_full_base_dlg(
             .m_sell_callback = m_conveyor.refresh()});
 }
 
-void military_production_dlg::send_to_base_animation(const object_info& contract, const widget& cell)
+void military_production_dlg::send_to_base_animation(
+    const object_info& contract, const std::optional<conveyor::contract_picture>& source)
 {
-    // Either may be gone: the lists can have been rebuilt, even for another line, while the server answered.
-    const widget source = cell.find_child("contract_texture");
+    // The catalogue may show another line now: the tab can have changed while the server answered.
     const widget target = contracts_spinboard().find_child(contract.type_name).find_child("counter_bg");
     if (!source || !target)
         return update_content();
 
-    const vector2 start(source.screen_rect());
+    const vector2 start(source->screen_rect);
     const vector2 offset = vector2(target.screen_rect()) - start;
-    const widget proxy =
-        framework().json_ui_manager().create_widget(view(), "vorn_proxy_texture_widget", source.rect());
+    const widget proxy = framework().json_ui_manager().create_widget(
+        view(), "vorn_proxy_texture_widget", {0, 0, source->screen_rect.width, source->screen_rect.height});
     proxy.set_tag("flying_equipment").set_position(start - vector2(view().screen_rect()));
-    proxy.set_texture_name(source.texture_name());
+    proxy.set_texture_name(source->texture_name);
     update_content();
 
     ++m_running_flights;

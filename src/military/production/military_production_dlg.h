@@ -20,6 +20,7 @@ class military_production_dlg final : public dialog, public military_production_
     void on_post_init_dialog() override;
     void create_page(std::string_view page_name, const widget& page_container) override;
     void on_timer(millis tick) override { m_conveyor.timer().on_timer(tick); }
+    void notify_callback(const notification& event) override;
     bool on_end_dialog() override;
     void on_show_play_sound() override;
     void on_close_play_sound() override;
@@ -45,7 +46,7 @@ class military_production_dlg final : public dialog, public military_production_
     game_object* find_base() const;
     void send_to_base(int index, const widget& cell);
     void show_full_base_dlg(int index, const conveyor::contract_product& ready, const game_object& base) const;
-    void send_to_base_animation(const object_info& contract, const widget& cell);
+    void send_to_base_animation(const object_info& contract, const std::optional<conveyor::contract_picture>& source);
 
     production_hints hints() const { return production_hints(host()); }
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }

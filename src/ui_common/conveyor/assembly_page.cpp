@@ -5,6 +5,7 @@
 #include "engine/boosters/production_chain.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
@@ -146,6 +147,12 @@ void assembly_page::start_animation_progress(millis left, millis whole)
         .set_all_progress_time(whole)
         .set_finish_callback([this] { refresh_if_state_changed(); })
         .start_animation();
+}
+
+void assembly_page::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed) && view())
+        refresh_if_state_changed();
 }
 
 void assembly_page::refresh_if_state_changed()

@@ -11,6 +11,11 @@ namespace city::conveyor {
 /// says. The page follows that state: a refresh reads the engine anew (`update_data`), and the progress bar's end and
 /// a forced contract both lead to one. What the product is, its cells' texts and its log lines are the page's own.
 class assembly_page : public page {
+public:
+    /// A take-back, a command run again or an outside change that moves the object's state refreshes the page at
+    /// once, as the countdown's next step would.
+    void notify_callback(const notification& event) override;
+
 protected:
     /// `action_button_tag` names the page's one action button in its layout.
     explicit assembly_page(std::string_view action_button_tag) : m_action_button_tag(action_button_tag) {}

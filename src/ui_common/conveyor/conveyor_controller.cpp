@@ -25,6 +25,14 @@ void show_wait_force_action_msg()
 
 } // namespace
 
+std::optional<contract_picture> picture_of_contract(const widget& cell)
+{
+    const widget texture = cell.find_child("contract_texture");
+    if (!texture)
+        return std::nullopt;
+    return contract_picture{texture.screen_rect(), texture.texture_name()};
+}
+
 conveyor_controller::conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner)
     : m_owner(owner), m_refresh(owner.guard(std::move(update_content))),
       m_close_owner(owner.guard(std::move(close_owner)))
@@ -43,6 +51,13 @@ bool conveyor_controller::begin_refresh()
         return false;
     set_lock_interface(false);
     return true;
+}
+
+void conveyor_controller::follow_state(const callback& redraw)
+{
+    const bool was_locked = m_lock_interface;
+    redraw();
+    m_lock_interface = was_locked;
 }
 
 bool conveyor_controller::check_interface_is_locked() const

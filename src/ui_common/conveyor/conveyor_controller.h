@@ -8,6 +8,15 @@
 
 namespace city::conveyor {
 
+/// A queue cell's "contract_texture" as the tap found it. A change of the state redraws the queue before the answer
+/// comes, so a flight after the answer starts from what the player saw.
+struct contract_picture {
+    rectangle screen_rect;
+    std::string texture_name;
+};
+/// Nothing for a cell without that picture.
+std::optional<contract_picture> picture_of_contract(const widget& cell);
+
 /// What a production window does with its line: it keeps the last reading, and sends one command at a time. The lock
 /// is set when a command is scheduled and holds, even if the command fails, until the next refresh.
 class conveyor_controller {
@@ -27,6 +36,10 @@ public:
     bool begin_refresh();
 
     void set_lock_interface(bool lock) { m_lock_interface = lock; }
+    bool is_locked() const { return m_lock_interface; }
+    /// A take-back, a command run again or an outside change: `redraw` (the owner's refresh) shows the line as it now
+    /// stands, and the lock stays as it was, for only a command's answer or a new reading of the page releases it.
+    void follow_state(const callback& redraw);
     /// Also tells the player when it is a forcing that has to be waited for.
     bool check_interface_is_locked() const;
 

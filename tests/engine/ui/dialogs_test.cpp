@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/balance_widget.h"
@@ -166,6 +167,14 @@ TEST_F(dialogs_test, the_balance_shows_the_money_that_it_is_composed_of)
     balance.set_composition(balance_composition::gold).layout_controls().update_bucks(3);
     EXPECT_FALSE(balance.child("balance_coins").visible());
     EXPECT_EQ(balance.child("balance_gold").caption(), "3");
+
+    // A take-back, a command run again or an outside change: the money shown follows without the window's help.
+    game().coins = 1234;
+    game().gold = 40;
+    framework().game_state().mark_changed(false);
+    framework().game_state().announce_changes();
+    EXPECT_EQ(balance.child("balance_coins").caption(), "1,234");
+    EXPECT_EQ(balance.child("balance_gold").caption(), "40");
 }
 
 TEST_F(dialogs_test, an_info_plate_describes_a_type_and_an_award_leaves_out_its_needs)
