@@ -302,6 +302,17 @@ std::optional<fake_server::kept_field> fake_server::field_kept_here() const
     return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;
 }
 
+state_node fake_server::fields_left() const
+{
+    state_node left("fields_left");
+    for (const auto& [key, field] : m_fields)
+        if (key != current_field()) {
+            const auto& [owner, room, clan] = key;
+            left.child(fmt::format("room {} of {}{}", room, owner, clan.empty() ? "" : " in clan " + clan)).append(field);
+        }
+    return left;
+}
+
 fake_server::field_key fake_server::current_field() const
 {
     return {game().owner_id, game().room_id, m_field_neighborhood};

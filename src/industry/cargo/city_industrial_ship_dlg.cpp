@@ -158,14 +158,17 @@ void city_industrial_ship_dlg::update_data()
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
                                       .set_rect(cell_rect)
                                       .set_tag(fmt::format("contener_{}", index + 1)));
+        // A container that this window loads shows as it was until the server answers and its doors close.
+        if (m_loads_awaited.contains(index))
+            continue;
         fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
 
-    const ship_state derived = slots.empty() ? state_loading_data
-        : ship_order->is_fully_loaded()      ? state_all_conteners_fill
-        : loaded > 0                         ? state_one_contener_fill
-                                             : state_all_conteners_empty;
+    const ship_state derived = slots.empty()                       ? state_loading_data
+        : ship_order->is_fully_loaded() && m_loads_awaited.empty() ? state_all_conteners_fill
+        : loaded > 0                                               ? state_one_contener_fill
+                                                                   : state_all_conteners_empty;
     // A closing container keeps its animation's state; the refresh after it brings the derived one.
     if (m_ship_state == state_animation_conteners)
         m_previous_ship_state = derived;
@@ -258,7 +261,9 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         cell.find_child("cell_fill_button").set_action({});
     }
     const std::size_t index = static_cast<std::size_t>(slot.index);
+    m_loads_awaited.insert(index);
     resources_load(*object, slot, price, guard([this, index] {
+        m_loads_awaited.erase(index);
         m_previous_ship_state = m_ship_state;
         const widget closing = index < m_conteners.size() ? m_conteners[index] : widget();
         show_close_contener_animation(closing, [this] {
@@ -267,7 +272,10 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         });
         update_send_button();
     }),
-        guard([this] { update_data(); }));
+        guard([this, index] {
+            m_loads_awaited.erase(index);
+            update_data();
+        }));
 }
 
 void city_industrial_ship_dlg::show_close_contener_animation(const widget& cell, callback end_step)
