@@ -266,7 +266,9 @@ millis boosters_manager::get_nearest_process_end() const
 void boosters_manager::process_end_update(millis delta)
 {
     for (auto& [type, booster] : active_boosters) {
-        const millis aged = std::max(booster.process_end - delta, run_out);
+        // One that a take-back has put back after its expiry counts on below 0, until its expiry runs again.
+        const millis aged =
+            booster.process_end <= 0 ? booster.process_end - delta : std::max(booster.process_end - delta, run_out);
         vrblog("general", "[ boosters_manager:process_end_update ] {}: {} -> {}", type, booster.process_end, aged);
         booster.process_end = aged;
     }
@@ -279,11 +281,30 @@ void boosters_manager::run_tick_command(millis time_to_process_tick)
     for (const auto& [type, booster] : name_map<active_booster>(active_boosters)) {
         if (booster.process_end > nearest)
             continue;
-        // The command is processed at once, and must find the type no longer running.
-        active_boosters.erase(type);
+        // The command drops the booster as it is processed, at once, so that a refusal beneath it puts it back.
         send_booster_expire(
             type, boosters_utils::join_ids(boosters_utils::get_factories_list_by_booster_type(type, false)));
     }
+}
+
+bool boosters_manager::expire_booster(std::string_view type, local_state& state)
+{
+    const auto found = active_boosters.find(type);
+    if (found == active_boosters.end())
+        return true;
+    // As of the command's processing time: one that runs again after a refusal sees the booster as it was then.
+    if (found->second.process_end + state.time_since_processing() > run_out)
+        return false;
+    // Taken back later, the booster comes back as having run out when it was dropped, and as long ago since: a
+    // command that runs again as of an earlier moment reads how long it still ran then.
+    state.on_rollback([this, type = std::string(type), booster = found->second, stamp = state.last_update()] {
+        active_booster back = booster;
+        back.process_end = std::min<millis>(back.process_end, 0) -
+            std::max<millis>(game().get_update_timestamp() - stamp, 0);
+        active_boosters[type] = back;
+    });
+    active_boosters.erase(found);
+    return true;
 }
 
 void boosters_manager::send_booster_expire(std::string_view type, std::string_view factory_ids) const

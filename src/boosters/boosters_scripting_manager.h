@@ -90,6 +90,9 @@ public:
 
     millis get_nearest_process_end() const;
     void process_end_update(millis delta);
+    /// Drops the type's booster once it has run out as of the command's processing time; false while it runs.
+    /// Undone if the command fails.
+    bool expire_booster(std::string_view type, local_state& state);
     void run_tick_command(millis time_to_process_tick);
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
+#include "engine/model/state_node.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/windows.h"
@@ -486,6 +487,28 @@ void clans_competitions_data::request_top_page(
             .request_error_callback = [this, dialog_callbacks] { end_top_exchange(dialog_callbacks, false); },
             .error_callback = [this, dialog_callbacks] { end_top_exchange(dialog_callbacks, false); },
         });
+}
+
+void clans_competitions_data::hold_top(state_node& held) const
+{
+    const group_top& top = m_cache.get_top_data();
+    if (top.empty())
+        return;
+    json_value rows = json_value::array();
+    for (const group_top_row& row : top.top_list.value_or(std::vector<group_top_row>{})) {
+        json_value entry = json_value::object();
+        entry.set("neighborhood_id", row.neighborhood_id);
+        entry.set("rating_exp", row.rating_exp);
+        if (row.row_diff)
+            entry.set("row_diff", *row.row_diff);
+        rows.push(std::move(entry));
+    }
+    json_value written = json_value::object();
+    written.set("top_list", std::move(rows));
+    written.set("has_many", top.has_many);
+    if (top.expire_date)
+        written.set("expire_date", *top.expire_date);
+    held.child("clans_competitions_top").set_text(written.dump());
 }
 
 void clans_competitions_data::on_top_page(const competition_info& active, json_view reply, bool first_page,

@@ -22,6 +22,8 @@ public:
     /// A game state replaces the document; a response is merged into it.
     void parse_competition_data(const state_node& state, bool response);
     void reset_top_data() { m_cache.reset_top_data(); }
+    /// The group top held in memory, as a node beside the saved state's (`state_handler::hold`).
+    void hold_top(state_node& held) const;
     void set_competition_data(competitions_data data);
     const competitions_data& get_competitions_data() const { return m_cache.get_competitions_data(); }
     bool is_competition_started() const;

@@ -49,6 +49,7 @@ void clans_competitions_manager::on_init_script(engine& host)
         .parse_server_response = [this](const state_node& response) { parse_server_response(response); },
         .save = [this](
                     state_node& country) { country.child(competitions_node).set_text(get_clans_competitions_json()); },
+        .hold = [this](state_node& held) { m_data.hold_top(held); },
     });
     host.game_state().add_handler({
         .name = std::string(flags_node),

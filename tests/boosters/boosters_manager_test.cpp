@@ -207,6 +207,26 @@ TEST_F(boosters_test, a_put_names_only_the_booster_that_runs_for_its_line)
     }
 }
 
+TEST_F(boosters_test, a_put_in_a_boosters_last_seconds_holds_as_it_runs_again_after_a_refusal_once_the_booster_ended)
+{
+    play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
+        type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
+        place fin_line id=5900
+        set coins 5000
+        give craft_timber 10)");
+    activate("copper_watch", "");
+    // Five seconds at x2 cover ten of the contract's fourteen minutes; the refusal comes three seconds after the end.
+    play(R"(jump 595s
+        server refuse craft_put_contract after 8s
+        schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_planks
+        schedule put item_id=5900 klass=quick_fin boost=workroom
+        expect sent put
+        wait 8s
+        expect trace server refused craft_put_contract
+        expect not trace refused put
+        expect object 5900 process_end=827000 !booster_ratio)");
+}
+
 TEST_F(boosters_test, a_refused_command_changes_nothing)
 {
     run_workroom_for(3'600'000);

@@ -588,13 +588,14 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
 /// A clan's experience, which a member's total that the chat brings raises when it is larger, and which a completion
 /// raises by 30 while no other command is unanswered. A refused completion puts its record back as it stood before
 /// it. What the chat brings lands through the engine's one way in for outside changes, which plays it again over the
-/// record put back, or is written straight into the record, which the refusal then wipes out.
-game_setup clan_total(bool lands_through_the_engine)
+/// record put back, or is written straight into the record, which the refusal then wipes out. The record is saved, or
+/// held only in memory, as a top list that answers bring is.
+game_setup clan_total(bool lands_through_the_engine, bool is_saved = true)
 {
-    return {[lands_through_the_engine](engine& host) {
+    return {[lands_through_the_engine, is_saved](engine& host) {
         const auto exp = std::make_shared<std::int64_t>(120);
-        host.game_state().add_handler(
-            {.name = "clan", .save = [exp](state_node& country) { country.set_attribute("clan_exp", *exp); }});
+        const std::function<void(state_node&)> write = [exp](state_node& node) { node.set_attribute("clan_exp", *exp); };
+        host.game_state().add_handler({.name = "clan", .save = is_saved ? write : nullptr, .hold = is_saved ? nullptr : write});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 21)
@@ -631,6 +632,14 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_bro
         Contains(
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
     EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_brought_into_a_record_held_in_memory)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, clan_total(false, false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
+    EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
 /// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When

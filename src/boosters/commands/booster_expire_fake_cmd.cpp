@@ -13,9 +13,9 @@ constexpr auto wire_name = "booster_expire_fake";
 
 vorn_cmd_local_status booster_expire_fake(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    // The manager drops a booster that has run out before it clears its factories, and names only those of its type.
+    // The booster that has run out goes before its factories are cleared; the manager names only those of its type.
     const std::string type = params.text("booster_type");
-    if (require_boosters_manager().get_boosters_process_end(type) != 0)
+    if (!require_boosters_manager().expire_booster(type, state))
         fail("booster type \"{}\" is still running", type);
     const std::vector<game_object*> factories = require_listed_objects(params);
     for (const game_object* factory : factories)

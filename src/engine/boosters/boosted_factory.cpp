@@ -93,11 +93,13 @@ void apply_boost(game_object& factory, millis length, millis booster_time, doubl
     set_boost(factory, {.original_process_end = length, .booster_ratio = acceleration});
 }
 
-std::string get_running_booster_type(const object_info& factory)
+std::string get_running_booster_type(const object_info& factory, millis since_processing)
 {
     const std::string& type = use_booster_type(factory);
     const auto* boosters = framework().find_component<running_boosters>();
-    return boosters && !type.empty() && boosters->get_boosters_end_time(type) > 0 ? type : "";
+    return boosters && !type.empty() && boosters->get_boosters_end_time(type) + to_seconds(since_processing) > 0
+        ? type
+        : "";
 }
 
 void boost_started_contract(game_object& factory, std::string_view booster_type, millis since_processing)

@@ -22,8 +22,9 @@ void set_boost(game_object& factory, const factory_boost& boost);
 /// Re-times a run that has `length` to go at normal speed, for a booster with `booster_time` left.
 void apply_boost(game_object& factory, millis length, millis booster_time, double acceleration);
 
-/// The factory's booster type while a booster of it runs, else empty: what the command "put" carries as "boost".
-std::string get_running_booster_type(const object_info& factory);
+/// The factory's booster type while a booster of it runs, else empty: what the command "put" carries as "boost". A
+/// rule reads it as of its processing time, `since_processing` behind the last update.
+std::string get_running_booster_type(const object_info& factory, millis since_processing = 0);
 /// Speeds up the contract that has just started, if the booster that it was put under still ran at the command's
 /// processing time, which lies `since_processing` behind the last update (`local_state::time_since_processing`): a
 /// command that runs again after a refusal reads the time that the booster had left when it first ran.

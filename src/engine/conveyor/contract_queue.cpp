@@ -96,7 +96,7 @@ contract_list get_contract_queue(const game_object& line)
     return queue ? queue->contracts : contract_list();
 }
 
-void set_contract_queue(game_object& line, contract_list contracts)
+void set_contract_queue(game_object& line, contract_list contracts, millis since_processing)
 {
     auto* queue = line.facet<contract_queue>();
     if (!queue)
@@ -106,7 +106,7 @@ void set_contract_queue(game_object& line, contract_list contracts)
         line.process_end == -1 && std::exchange(queue->is_ended_on_the_moment, false) ? 0 : line.process_end;
     line.process_end = run_line(contracts, time_left);
     if (const queued_contract* working = first_in(contracts, work); working && !was_at_work)
-        boost_started_contract(line, working->added_param);
+        boost_started_contract(line, working->added_param, since_processing);
     if (line.process_end > 0)
         line.object_state = object_state_working;
     else

@@ -37,7 +37,9 @@ struct conveyor_info {
 /// Empty for an object that is no production line.
 contract_list get_contract_queue(const game_object& line);
 /// Contracts whose time is up become ready, the next waiting one starts, and the object's state follows.
-void set_contract_queue(game_object& line, contract_list contracts);
+/// A contract that starts under a booster starts as of the rule's processing time, `since_processing` behind the last
+/// update (`local_state::time_since_processing`).
+void set_contract_queue(game_object& line, contract_list contracts, millis since_processing = 0);
 
 /// The position of the last contract in that state.
 std::optional<int> find_last_contract(const contract_list& contracts, queue_contract_state state);

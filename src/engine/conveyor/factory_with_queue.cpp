@@ -66,12 +66,13 @@ bool vorn_factory_with_queue_base::local_proc_put(
     if (state.coins < contract.cost_buy_game)
         fail("not enough coins");
     // A window or the map's put names the booster that runs for the line, or none; the contract starts under it.
-    if (const std::string boost = params.text("boost"); !boost.empty() && boost != get_running_booster_type(info()))
+    if (const std::string boost = params.text("boost"); !boost.empty() &&
+        boost != get_running_booster_type(info(), state.time_since_processing()))
         fail("line {} runs no booster {}", id(), boost);
 
     state.coins -= bounded(contract.cost_buy_game);
     queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});
-    set_contract_queue(native(), std::move(queue));
+    set_contract_queue(native(), std::move(queue), state.time_since_processing());
     city_local_proc_put(params, state, services);
     return true;
 }

@@ -118,6 +118,15 @@ state_node state_service::save()
     return state;
 }
 
+state_node state_service::held() const
+{
+    state_node held("held");
+    for (const state_handler& handler : m_handlers)
+        if (handler.hold)
+            run_hook(handler.name, [&] { handler.hold(held); });
+    return held;
+}
+
 state_node state_service::save_country_node(std::string_view name)
 {
     state_node country("country");

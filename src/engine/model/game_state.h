@@ -20,6 +20,9 @@ struct state_handler {
     std::function<void(state_node& country)> save;
     /// Where `save` writes one node of the country alone: its name, so that the saving of another node leaves it out.
     std::string own_node;
+    /// What it holds beyond what it saves, such as the records that answers and the chat bring, written as nodes
+    /// beside the country's: nothing reads them back, but two games that hold the same write the same.
+    std::function<void(state_node& held)> hold;
 };
 
 /// The game state in and out.
@@ -38,6 +41,8 @@ public:
     /// A full state that `load` reads back, with its times relative to now. The nodes beside "country" come back as the
     /// last full state had them.
     state_node save();
+    /// What the handlers hold beyond the saved state (`state_handler::hold`), to compare two games by.
+    state_node held() const;
     /// The country's node of that name as `save` writes it, or an empty one. The field's objects are stored only for
     /// the field's own node.
     state_node save_country_node(std::string_view name);

@@ -35,6 +35,15 @@ item_amounts debts()
     return owed;
 }
 
+/// The saved state, with what the game holds beyond it in memory beside the country (`state_handler::hold`): two
+/// games that should be alike must hold the same too.
+state_node state_and_held()
+{
+    state_node state = framework().game_state().save();
+    state.append(framework().game_state().held());
+    return state;
+}
+
 std::string resend_step(const wire_command& command)
 {
     return "try " + random_player::command_step(command.name, command.params);
@@ -787,7 +796,7 @@ private:
             told.set("lines", join(m_lines, "\n"));
             told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
-            told.set("state", framework().game_state().save().to_json());
+            told.set("state", state_and_held().to_json());
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -869,7 +878,7 @@ private:
         // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
-            differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
+            differences(state_node::from_json("state", (*there)["state"]), state_and_held());
         std::erase_if(changes, is_none_either_way);
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.

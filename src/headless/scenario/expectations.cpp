@@ -305,18 +305,19 @@ void require_possible_attribute(const question& asked, const std::string& name)
     });
 }
 
-/// What the step has named already, which a condition would only say again: an object's id, a widget's tag.
+/// What the step has named already, which a condition would only say again: an object's id or type, a widget's tag.
 struct named_by_step {
     std::string_view name;
     std::string value;
+    std::string_view what;
 };
 
-/// The properties that count something, and are never below 0.
-constexpr std::string_view count_properties[] = {"children"};
+/// Which of the thing's properties count something, or are money, and are never below 0.
+using count_test = std::function<bool(std::string_view name)>;
 
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
-finding compare(
-    const question& asked, const property_list& properties, bool may_lack, const named_by_step& named = {})
+finding compare(const question& asked, const property_list& properties, bool may_lack, const named_by_step& named = {},
+    const count_test& is_count = {})
 {
     std::vector<std::string> names;
     for (const auto& [name, value] : properties)
@@ -331,9 +332,8 @@ finding compare(
             fail("\"{}\" is no condition such as name=value", word);
         require_said_once(said, *wanted);
         if (!named.name.empty() && word == fmt::format("{}={}", named.name, named.value))
-            fail("{} is the {} that the step names, and adds nothing", word,
-                named.name == "id" ? "object" : "widget");
-        if (contains(count_properties, wanted->name()))
+            fail("{} is the {} that the step names, and adds nothing", word, named.what);
+        if (is_count && is_count(wanted->name()))
             wanted->require_count();
         const auto* actual = find_first(properties, [&](const auto& each) { return each.first == wanted->name(); });
         const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
@@ -388,7 +388,11 @@ finding object(const question& asked)
         return {false, "there is no such object"};
     }
     game_object& found = require_named_object(name);
-    return compare(asked, properties_of(found), true, {"id", fmt::format("{}", found.id())});
+    // Named by its type, the object is the first of that type.
+    const bool is_named_by_id = to_exact_integer(name).has_value();
+    return compare(asked, properties_of(found), true,
+        is_named_by_id ? named_by_step{"id", fmt::format("{}", found.id()), "object"}
+                       : named_by_step{"type", name, "object"});
 }
 
 /// A node that the state lacks now must be one that it may have: the city data names it, or the game has saved one of
@@ -419,7 +423,8 @@ finding saved_node(const question& asked)
     const std::string path = asked.arguments.word("the node");
     const auto node = find_saved_node(path);
     if (node)
-        return compare(asked, properties_of(*node), true);
+        return compare(asked, properties_of(*node), true, {},
+            [&path](std::string_view name) { return is_count_in_state(path, name); });
     if (!asked.arguments.empty())
         fail("the state has no such node");
     require_possible_node(asked, path);
@@ -490,7 +495,9 @@ finding widget_with(const question& asked)
     // A path that ends in the tag has named it; a cell's number or a child's place has not.
     const std::string_view last = std::string_view(path).substr(path.rfind('/') + 1);
     const bool names_tag = last.substr(0, last.find('[')) == found.tag();
-    return compare(asked, properties_of(found), false, names_tag ? named_by_step{"tag", found.tag()} : named_by_step{});
+    return compare(asked, properties_of(found), false,
+        names_tag ? named_by_step{"tag", found.tag(), "widget"} : named_by_step{},
+        [](std::string_view name) { return name == "children"; });
 }
 
 struct expectation {

@@ -170,18 +170,8 @@ void tap_object(scenario_player&, step_arguments& arguments)
         fail("no finger reaches it: {}", obstacle);
 }
 
-/// Places after the first are further fingers.
-template <lumo_touch_action Action>
-void touch(scenario_player&, step_arguments& arguments)
-{
-    touch_event event{read_place(arguments), Action, {}};
-    while (!arguments.empty())
-        event.other_points.push_back(read_place(arguments));
-    framework().windows().touch(event);
-}
-
-/// Where a drag begins, which a finger must reach, or where it lets go, which must be shown and enabled: a drop
-/// area need not take touches itself.
+/// Where a finger goes down, as a press or a drag begins, which it must reach; or where a drag lets go, which must be
+/// shown and enabled: a drop area need not take touches itself.
 vector2 read_drag_place(step_arguments& arguments, bool is_start)
 {
     const std::string place = arguments.next();
@@ -199,6 +189,19 @@ vector2 read_drag_place(step_arguments& arguments, bool is_start)
                 fail("it takes no drop: {} is disabled", path_of(outer));
     }
     return finger::aim_at(target);
+}
+
+/// Places after the first are further fingers. A finger that goes down on a widget must reach it, as a drag's does.
+template <lumo_touch_action Action>
+void touch(scenario_player&, step_arguments& arguments)
+{
+    const auto read = [&] {
+        return Action == touch_action_press ? read_drag_place(arguments, true) : read_place(arguments);
+    };
+    touch_event event{read(), Action, {}};
+    while (!arguments.empty())
+        event.other_points.push_back(read());
+    framework().windows().touch(event);
 }
 
 void drag(scenario_player&, step_arguments& arguments)

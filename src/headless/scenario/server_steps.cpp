@@ -21,7 +21,7 @@ Reply read_reply(step_arguments& arguments, Reader read_middle)
         fail("answer, refuse or delay is missing");
     read_middle(reply);
     if (arguments.accept("after"))
-        reply.delay = arguments.time();
+        reply.delay = arguments.passing_time();
     return reply;
 }
 

@@ -201,12 +201,14 @@ std::vector<std::string> below_zero(json_view patch)
         if (const auto number = to_number(given); number && *number < 0)
             found.push_back(fmt::format("{}: {} is below 0", path, given));
     };
-    const json_view country = patch["country"];
-    for (const std::string_view name : {"coins", "gold", "exp"})
-        look_at(country[name], fmt::format("state/country/{}", name));
-    if (country["barn"].is_object())
-        for (const auto& [name, quantity] : country["barn"].members())
-            look_at(quantity, fmt::format("state/country/barn/{}", name));
+    const auto look_in = [&](json_view node, std::string_view path) {
+        if (node.is_object())
+            for (const auto& [name, value] : node.members())
+                if (is_count_in_state(path, name))
+                    look_at(value, fmt::format("state/{}/{}", path, name));
+    };
+    look_in(patch["country"], "country");
+    look_in(patch["country"]["barn"], "country/barn");
     return found;
 }
 

@@ -86,6 +86,12 @@ std::optional<state_node> find_saved_node(std::string_view path)
     return node ? std::optional(*node) : std::nullopt;
 }
 
+bool is_count_in_state(std::string_view path, std::string_view name)
+{
+    constexpr std::string_view counters[] = {"coins", "gold", "exp"};
+    return path == "country/barn" || (path == "country" && contains(counters, name));
+}
+
 std::vector<std::string> stored_attributes(game_object& object)
 {
     const state_node saved = saved_node_of(object);

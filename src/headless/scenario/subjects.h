@@ -25,6 +25,9 @@ bool is_provider_known(std::string_view provider);
 
 /// Of the state as it would be saved now, by a path such as "country/boosters"; the empty one is the root.
 std::optional<state_node> find_saved_node(std::string_view path);
+/// Whether the attribute of that node of the state (such as "country/barn") is a count or money, which no command
+/// leaves below 0: the player's money and experience, and what the storage holds.
+bool is_count_in_state(std::string_view path, std::string_view name);
 
 /// The names of the attributes that the object's saved state holds now.
 std::vector<std::string> stored_attributes(game_object& object);

@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
@@ -109,6 +110,13 @@ void city_industrial_ship_dlg::on_post_init_dialog()
 
 void city_industrial_ship_dlg::notify_callback(const notification& event)
 {
+    // The window follows the ship's order and the stock: a load or an activation refused or run again, or a change
+    // from outside, redraws it. A closing container redraws at its end.
+    if (event.is(events::country_state_changed)) {
+        if (m_ship_state != state_animation_conteners && order())
+            update_data();
+        return;
+    }
     if (!event.is(shipping_resources_event_complete) || event.value.as_integer() != native_object)
         return;
     const game_object* found = ship();
@@ -441,8 +449,11 @@ void city_industrial_ship_dlg::update_timer()
     const game_object* object = ship();
     if (!object)
         return;
+    // A ship whose activation was taken back has no loading period to count down.
     if (object->process_end > 0)
         find_child("date_time").show().set_time(to_seconds(game().time_left(object->process_end)));
+    else
+        find_child("date_time").hide();
     const bool has_sailed = m_last_seen_state == object_state_working && object->object_state == object_state_abandoned;
     m_last_seen_state = object->object_state;
     if (has_sailed || object->object_state == object_state_dirty)

@@ -99,22 +99,21 @@ void uber_telecom_map_dlg::fill_tooltip(const game_object& tower, int zone)
     if (!place)
         return;
     framework().json_ui_manager().build_from_resource("uber_telecom_map_tooltip", place);
-    if (get_map_field().get_bound_by_id(zone)) {
-        const object_info& stage = tower.info();
-        const gsm_stage place_in_chain = get_current_max_stage(stage);
-        const auto descr = get_room_zone_unlock_descr(game().room_id, zone - 1, 0);
-        place.find_child("zone_name")
-            .set_caption(
-                fmt::format("{}({}/{})", descr.name.value_or(""), place_in_chain.current, place_in_chain.max_stage));
-        place.find_child("population_coins_label").set_caption(to_text(tower_ratio(stage)));
-        show_tower_coins(place, tower);
-    }
+    if (get_map_field().get_bound_by_id(zone))
+        show_tower(place, tower, zone);
     find_child(fmt::format("tooltip_tail_{}", zone)).show();
 }
 
-void uber_telecom_map_dlg::show_tower_coins(const widget& tooltip, const game_object& tower) const
+void uber_telecom_map_dlg::show_tower(const widget& tooltip, const game_object& tower, int zone) const
 {
-    const amount limit = tower_limit(tower.info());
+    const object_info& stage = tower.info();
+    const gsm_stage place_in_chain = get_current_max_stage(stage);
+    const auto descr = get_room_zone_unlock_descr(game().room_id, zone - 1, 0);
+    tooltip.find_child("zone_name")
+        .set_caption(
+            fmt::format("{}({}/{})", descr.name.value_or(""), place_in_chain.current, place_in_chain.max_stage));
+    tooltip.find_child("population_coins_label").set_caption(to_text(tower_ratio(stage)));
+    const amount limit = tower_limit(stage);
     tooltip.find_child("progress_bar")
         .set_range(0, static_cast<double>(limit))
         .set_pos(static_cast<double>(coins_left(tower)));
@@ -135,7 +134,7 @@ void uber_telecom_map_dlg::follow_towers()
         const game_object* tower = record ? first_tower(*record) : nullptr;
         const widget tooltip = find_child(fmt::format("tooltip_content_{}", zone));
         if (tower && tooltip && is_improve(*tower))
-            show_tower_coins(tooltip, *tower);
+            show_tower(tooltip, *tower, zone);
     }
 }
 

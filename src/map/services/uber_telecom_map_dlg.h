@@ -26,10 +26,11 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void notify_callback(const notification& event) override;
-    /// After a change of the game's state, such as a refusal of a collection: the coins waiting, in all and in each
-    /// working tower's tooltip, as the towers hold them.
+    /// After a change of the game's state, such as a refusal of a collection or of an upgrade: the coins waiting, in
+    /// all and in each working tower's tooltip, and each tooltip's stage and rate, as the towers hold them.
     void follow_towers();
-    void show_tower_coins(const widget& tooltip, const game_object& tower) const;
+    /// A working tower's tooltip: the zone with the tower's stage, its rate and the coins waiting against its limit.
+    void show_tower(const widget& tooltip, const game_object& tower, int zone) const;
 
     void fill_zone(int zone, const widget& cell, const field_bound& record);
     void fill_telecom_active_cell(const widget& cell, const game_object& tower, int zone);

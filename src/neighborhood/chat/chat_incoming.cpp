@@ -239,33 +239,36 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
                 listed.user_id = new_id;
 
     // Without the clan's member table there is nothing more that the new id changes.
-    neighborhood_info own = manager.get_own_neighborhood();
+    const neighborhood_info own = manager.get_own_neighborhood();
     if (own.id.empty() || own.users.empty())
         return;
-    if (auto member = own.users.find(old_id); member != own.users.end()) {
-        neighborhood_user moved = std::move(member->second);
-        own.users.erase(member);
-        moved.id = new_id;
-        own.users[new_id] = std::move(moved);
-        manager.cache().try_update_cached_neighborhood_info(own, true);
-    }
-    if (chat_window_entries* window = find_chat_window())
-        window->on_update_message_time_by_user_id(new_id, old_id);
-
-    city_game& city = game();
-    city_game::staff_map staff = city.get_staff();
-    for (auto& [object, jobs] : staff)
-        for (auto& [job, user] : jobs)
-            if (user == old_id)
-                user = new_id;
-    city.set_staff(std::move(staff));
-    city_game::staff_all_map staff_all = city.get_staff_all();
-    for (auto& [room, rooms_staff] : staff_all)
-        for (auto& [object, jobs] : rooms_staff)
+    // The member's new id and the staff that he works as land beneath the commands in flight: a refusal keeps them.
+    manager.land_on_clans("a member's new id", [&manager, old_id, new_id] {
+        neighborhood_info moved_in = manager.get_own_neighborhood();
+        if (auto member = moved_in.users.find(old_id); member != moved_in.users.end()) {
+            neighborhood_user moved = std::move(member->second);
+            moved_in.users.erase(member);
+            moved.id = new_id;
+            moved_in.users[new_id] = std::move(moved);
+            manager.cache().try_update_cached_neighborhood_info(moved_in, true);
+        }
+        city_game& city = game();
+        city_game::staff_map staff = city.get_staff();
+        for (auto& [object, jobs] : staff)
             for (auto& [job, user] : jobs)
                 if (user == old_id)
                     user = new_id;
-    city.set_staff_all(std::move(staff_all));
+        city.set_staff(std::move(staff));
+        city_game::staff_all_map staff_all = city.get_staff_all();
+        for (auto& [room, rooms_staff] : staff_all)
+            for (auto& [object, jobs] : rooms_staff)
+                for (auto& [job, user] : jobs)
+                    if (user == old_id)
+                        user = new_id;
+        city.set_staff_all(std::move(staff_all));
+    });
+    if (chat_window_entries* window = find_chat_window())
+        window->on_update_message_time_by_user_id(new_id, old_id);
 
     framework().friends().update_migration_friend(old_id, new_id);
     framework().requests().update_requests_friend_id(old_id, new_id);

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/state_node.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -103,6 +104,32 @@ void chest_bank_cache::reset_data()
 {
     m_data = {};
     m_user_lists.clear();
+}
+
+void chest_bank_cache::hold_user_lists(state_node& held) const
+{
+    if (m_user_lists.empty())
+        return;
+    json_value clans = json_value::object();
+    for (const auto& [clan, chests] : m_user_lists) {
+        json_value lists = json_value::object();
+        for (const auto& [number, list] : chests) {
+            json_value written = json_value::object();
+            if (list.total_points)
+                written.set("total_points", *list.total_points);
+            if (list.expire_date)
+                written.set("expire_date", *list.expire_date);
+            if (list.error)
+                written.set("error", *list.error);
+            json_value users = json_value::object();
+            for (const auto& [id, user] : list.users.value_or(name_map<chest_user>{}))
+                users.set(id, json_value::object().set("active", user.active).set("points", user.points));
+            written.set("users", std::move(users));
+            lists.set(number, std::move(written));
+        }
+        clans.set(clan, std::move(lists));
+    }
+    held.child("chest_bank_member_lists").set_text(clans.dump());
 }
 
 } // namespace city::chest_bank

@@ -2,6 +2,10 @@
 
 #include "neighborhood/chest_bank/chest_bank_records.h"
 
+namespace city {
+class state_node;
+}
+
 namespace city::chest_bank {
 
 /// The chest bank between two states: the last parse, and the member lists by clan and chest.
@@ -34,6 +38,8 @@ public:
 
     void reset_data();
     void reset_user_list_data() { m_user_lists.clear(); }
+    /// The member lists held in memory, as a node beside the saved state's (`state_handler::hold`).
+    void hold_user_lists(state_node& held) const;
 
 private:
     chests_data m_data;

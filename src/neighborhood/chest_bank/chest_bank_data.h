@@ -31,6 +31,7 @@ public:
     std::optional<std::string> get_data_json() const;
     void reset_data();
     void reset_user_list_data() { m_cache.reset_user_list_data(); }
+    void hold_user_lists(state_node& held) const { m_cache.hold_user_lists(held); }
 
     const chests_data& get_chests_data() const { return m_cache.get_chests_data(); }
     chest_map get_chests() const { return m_cache.get_chests(); }

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "engine/model/journal.h"
 #include "engine/platform/versions.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
@@ -40,6 +41,8 @@ void chest_bank_manager::on_init_script(engine& host)
     m_first_time_autpo_complete_checked = false;
     m_listener = std::make_unique<notification_listener>(*this);
     host.modules().start(*m_listener, "chest_bank_manager_listener");
+    host.game_state().add_handler(
+        {.name = "chest_bank_member_lists", .hold = [this](state_node& held) { m_data.hold_user_lists(held); }});
 }
 
 void chest_bank_manager::parse(const state_node& state, bool response)

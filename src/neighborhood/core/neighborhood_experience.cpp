@@ -134,15 +134,22 @@ void neighborhood_manager::keep_own_neighborhood_for_rollback()
             [this, own = get_own_neighborhood()] { m_cache.set_cached_neighborhood_info(own, own.need_update); });
 }
 
-void neighborhood_manager::merge_into_own_neighborhood(
-    std::string_view source, std::function<bool(neighborhood_info& own)> edit)
+void neighborhood_manager::land_on_clans(std::string_view source, callback write)
 {
-    framework().cmd_processor().land_outside(source, [this, edit = std::move(edit)] {
-        if (!has_own_neighborhood())
-            return;
+    framework().cmd_processor().land_outside(source, [this, write = std::move(write)] {
         // Inside a command its rules keep the record.
         if (framework().cmd_processor().is_landing_outside())
             keep_own_neighborhood_for_rollback();
+        write();
+    });
+}
+
+void neighborhood_manager::merge_into_own_neighborhood(
+    std::string_view source, std::function<bool(neighborhood_info& own)> edit)
+{
+    land_on_clans(source, [this, edit = std::move(edit)] {
+        if (!has_own_neighborhood())
+            return;
         neighborhood_info own = get_own_neighborhood();
         if (edit(own))
             m_cache.try_update_cached_neighborhood_info(std::move(own), true);

@@ -419,6 +419,9 @@ public:
     /// The own clan's record comes back as it is now when the command, or the change from outside, that is under way
     /// is taken back.
     void keep_own_neighborhood_for_rollback();
+    /// What the chat or an answer to a request of the game's own writes into the clans' records lands beneath the
+    /// commands in flight (`command_processor::land_outside`), with the own clan's record kept for a take-back.
+    void land_on_clans(std::string_view source, callback write);
     /// What the chat or an answer merges into the own clan's record: `edit` changes a copy of it, and true stores the
     /// copy. It lands beneath the commands in flight (`command_processor::land_outside`), so that a refusal keeps it.
     void merge_into_own_neighborhood(std::string_view source, std::function<bool(neighborhood_info& own)> edit);

@@ -27,24 +27,50 @@ namespace {
 constexpr std::string_view success = "success";
 constexpr std::string_view error_info = "error_info";
 
-/// Logs a change of one clan parameter, and says whether there was one.
+/// Takes a change of one clan parameter, logged if asked, and says whether there was one.
 template <class Value>
-bool take_changed(std::string_view what, Value& kept, const std::optional<Value>& incoming)
+bool take_changed(std::string_view what, Value& kept, const std::optional<Value>& incoming, bool logs)
 {
     if (!incoming || kept == *incoming)
         return false;
-    vrblog("neighborhood", "[update_neighborhood_params] {}: {} -> {}", what, kept, *incoming);
+    if (logs)
+        vrblog("neighborhood", "[update_neighborhood_params] {}: {} -> {}", what, kept, *incoming);
     kept = *incoming;
     return true;
 }
 
-bool take_changed(std::string_view what, std::optional<std::string>& kept, const std::optional<std::string>& incoming)
+bool take_changed(
+    std::string_view what, std::optional<std::string>& kept, const std::optional<std::string>& incoming, bool logs)
 {
     if (!incoming || kept == incoming)
         return false;
-    vrblog("neighborhood", "[update_neighborhood_params] {}: {} -> {}", what, kept.value_or(""), *incoming);
+    if (logs)
+        vrblog("neighborhood", "[update_neighborhood_params] {}: {} -> {}", what, kept.value_or(""), *incoming);
     kept = incoming;
     return true;
+}
+
+/// What a settings message of the chat changes in the clan's record, and whether it changes anything.
+bool take_settings(neighborhood_info& own, const chat_message& message, bool logs)
+{
+    bool is_changed = take_changed("description", own.description, message.description, logs);
+    is_changed |= take_changed("min_level", own.level, message.min_level, logs);
+    is_changed |= take_changed("country", own.country, message.country, logs);
+    is_changed |= take_changed("access_type", own.access_type, message.access_type, logs);
+    if (message.emblem) {
+        const std::optional<json_value> parsed = json_value::parse(*message.emblem);
+        if (parsed && parsed->view().is_object()) {
+            const emblem_info emblem = neighborhood_parser::read_emblem(parsed->view());
+            if (emblem != own.emblem) {
+                if (logs)
+                    vrblog("neighborhood", "[update_neighborhood_params] emblem: {} -> {}",
+                        neighborhood_parser::to_json(own.emblem).dump(), *message.emblem);
+                own.emblem = emblem;
+                is_changed = true;
+            }
+        }
+    }
+    return is_changed;
 }
 
 /// The result of processing an information answer picks the callback.
@@ -194,13 +220,12 @@ void neighborhood_manager::remove_user(
     } else {
         on_friend_removed(user_id, own.id, server_time);
         // The chat's word that a member left stays when a command in flight beneath it is refused.
-        merge_into_own_neighborhood("a member who left",
-            [id = std::string(user_id)](neighborhood_info& record) {
-                if (record.users.erase(id) == 0)
-                    return false;
-                record.has_friends = neighborhood_parser::has_friends_among(record);
-                return true;
-            });
+        merge_into_own_neighborhood("a member who left", [id = std::string(user_id)](neighborhood_info& record) {
+            if (record.users.erase(id) == 0)
+                return false;
+            record.has_friends = neighborhood_parser::has_friends_among(record);
+            return true;
+        });
     }
     if (has_own_neighborhood() && need_update_dialogs)
         update_neighborhood_dlg(is_my_role_changed);
@@ -211,26 +236,12 @@ void neighborhood_manager::update_neighborhood_params(const chat_message& messag
 {
     if (!has_own_neighborhood())
         return;
-    neighborhood_info own = get_own_neighborhood();
-    bool is_changed = take_changed("description", own.description, message.description);
-    is_changed |= take_changed("min_level", own.level, message.min_level);
-    is_changed |= take_changed("country", own.country, message.country);
-    is_changed |= take_changed("access_type", own.access_type, message.access_type);
-    if (message.emblem) {
-        const std::optional<json_value> parsed = json_value::parse(*message.emblem);
-        if (parsed && parsed->view().is_object()) {
-            const emblem_info emblem = neighborhood_parser::read_emblem(parsed->view());
-            if (emblem != own.emblem) {
-                vrblog("neighborhood", "[update_neighborhood_params] emblem: {} -> {}",
-                    neighborhood_parser::to_json(own.emblem).dump(), *message.emblem);
-                own.emblem = emblem;
-                is_changed = true;
-            }
-        }
-    }
-    if (!is_changed)
+    neighborhood_info probe = get_own_neighborhood();
+    if (!take_settings(probe, message, true))
         return;
-    m_cache.try_update_cached_neighborhood_info(own, true);
+    // A refusal of a command in flight beneath it keeps the settings that the chat brought.
+    merge_into_own_neighborhood(
+        "the clan's settings", [message](neighborhood_info& own) { return take_settings(own, message, false); });
     on_update_neighborhood_info();
 }
 

@@ -60,12 +60,16 @@ void neighborhood_manager::search_neighborhood(const search_params& params, call
     neighborhood_commands::send_search_command(&params,
         guard([this, params, finish](const vorn_net_param_scripting* answer) {
             std::vector<std::string> ids;
+            std::vector<neighborhood_info> found;
             if (answer)
-                for (const neighborhood_info& record :
-                    parse_neighborhood_search_response(answer, params).value_or(std::vector<neighborhood_info>{})) {
+                found = parse_neighborhood_search_response(answer, params).value_or(std::vector<neighborhood_info>{});
+            for (const neighborhood_info& record : found)
+                ids.push_back(record.id);
+            // The clans found merge into the cache beneath the commands in flight, so that a refusal keeps them.
+            land_on_clans("the clans found", [this, found = std::move(found)] {
+                for (const neighborhood_info& record : found)
                     m_cache.try_update_cached_neighborhood_info(record, false);
-                    ids.push_back(record.id);
-                }
+            });
             finish(ids);
         }),
         [on_error](const vorn_net_param_scripting*) { call_if_set(on_error); });

@@ -1,6 +1,7 @@
 #include "competitions/competition_scripting_manager.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/military/military_board.h"
+#include "engine/military/military_ranks.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -270,6 +271,29 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     settle();
     EXPECT_EQ(traced("server refused military_complete_order").size(), 1);
     EXPECT_EQ(slot->owner.rating, 1000);
+}
+
+TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_pays_once)
+{
+    join_competition();
+    military_order& order = *find_military_order(1);
+    order.military_points = 200;
+    order.exp = 40;
+    const amount exp = game().exp;
+    const amount points = game().get_resource(military_points_resource);
+    play(R"(server refuse military_get_orders after 1s
+        schedule military_get_orders only_head=1 military_orders=1
+        schedule military_complete_order order_index=1
+        expect sent military_complete_order)");
+    wait(millis(1500));
+    settle();
+    ASSERT_EQ(traced("server refused military_get_orders").size(), 1U);
+    ASSERT_EQ(last_refusal(), "");
+    EXPECT_TRUE(find_military_order(1)->is_empty);
+    EXPECT_EQ(game().exp, exp + 40);
+    EXPECT_EQ(game().get_resource(military_points_resource), points + 200);
+    EXPECT_EQ(competitions::competition_scripting().get_military_competition_data()->owner.rating, 330);
+    EXPECT_EQ(competition_manager().get_competition_points(competition_id), 330);
 }
 
 TEST_F(order_commands, a_competition_gets_no_points_in_the_second_in_which_it_ends)
