@@ -2,6 +2,7 @@
 
 #include "engine/ads/ad_monetization.h"
 #include "engine/events.h"
+#include "engine/industry/cargo_ship.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -962,6 +963,38 @@ TEST_F(checks_test, random_play_compares_the_fields_that_the_player_has_left_wit
         Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"), HasSubstr("/fields_left/"),
             HasSubstr("nothing became \"reed_cottage\""))));
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
+}
+
+/// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
+/// before the answer: the answer lands on the field that he stands on. Its slots leave out whether they are loaded,
+/// which the game reads as not, and saves as 0.
+game_setup cargo_order_in_the_room_that_the_player_comes_back_to()
+{
+    game_setup setup{[](engine& host) {
+        register_cargo_ships(host);
+        host.cmd_processor().add_native_command(
+            "order", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("order").set_action([] {
+            schedule(vorn_command::native("order"));
+            framework().rooms_api().enter_room(game().room_id);
+        });
+    }};
+    setup.add_own_responders = [](fake_server& server) {
+        server.add_responder("order", [](const wire_command&) {
+            return response_from(json_value::parse(R"({"country": {"field": {"object": [{"id": 8420, "has_order": true,
+                "slot": [{"index": 0, "resource_id": 20070, "quantity": 10}]}]}}})")
+                                     ->view());
+        });
+    };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_takes_a_slot_flag_that_an_answer_leaves_out_on_the_field_that_the_player_stands_on_as_0)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, cargo_order_in_the_room_that_the_player_comes_back_to(), bare_game, games)
+                    .failures,
+        Each(Not(HasSubstr("is not the server's copy of it"))));
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the

@@ -173,6 +173,14 @@ bool is_none_either_way(std::string_view change)
     return is_amount && (change.ends_with(": nothing became \"0\"") || change.ends_with(": \"0\" became nothing"));
 }
 
+/// The server's copy of a field holds an answer's objects as they came, and the game saves each number that it read,
+/// one that the answer left out as 0: a cargo slot's `ok` that no order carries. The other way, an attribute of the
+/// server's that the game has lost, it is a difference all the same.
+bool is_left_out_and_read_as_0(std::string_view change)
+{
+    return change.ends_with(": nothing became \"0\"");
+}
+
 /// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
 /// fields would differ by that alone.
 bool places_objects(const state_node& before, const state_node& after)
@@ -833,6 +841,7 @@ private:
         const state_node* field = state.find_in_country("field");
         std::vector<std::string> changes = differences(kept->field, field ? *field : state_node("field"));
         std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
+        std::erase_if(changes, is_left_out_and_read_as_0);
         if (changes.empty())
             return;
         m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));

@@ -100,6 +100,22 @@ void chest_bank_cache::set_user_list_cache_expired(std::string_view neighborhood
         list->second.expire_date = -1;
 }
 
+void chest_bank_cache::put_back_user_list(
+    std::string_view neighborhood_id, std::string_view chest_number, std::optional<user_list_data> list)
+{
+    if (list) {
+        m_user_lists[std::string(neighborhood_id)][std::string(chest_number)] = std::move(*list);
+        return;
+    }
+    const auto lists = m_user_lists.find(neighborhood_id);
+    if (lists == m_user_lists.end())
+        return;
+    if (const auto found = lists->second.find(chest_number); found != lists->second.end())
+        lists->second.erase(found);
+    if (lists->second.empty())
+        m_user_lists.erase(lists);
+}
+
 void chest_bank_cache::reset_data()
 {
     m_data = {};

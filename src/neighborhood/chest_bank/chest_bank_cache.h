@@ -35,6 +35,9 @@ public:
         std::string_view neighborhood_id, std::string_view chest_number, std::optional<user_list_data> list);
     static bool check_is_user_list_data_fresh(const user_list_data& list);
     void set_user_list_cache_expired(std::string_view neighborhood_id, std::string_view chest_number);
+    /// Puts a list back as it was held; with nothing, it is no longer held.
+    void put_back_user_list(
+        std::string_view neighborhood_id, std::string_view chest_number, std::optional<user_list_data> list);
 
     void reset_data();
     void reset_user_list_data() { m_user_lists.clear(); }

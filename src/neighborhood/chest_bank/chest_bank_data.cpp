@@ -1,6 +1,7 @@
 #include "neighborhood/chest_bank/chest_bank_data.h"
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -542,6 +543,7 @@ void chest_bank_data::set_total_points_by_number(std::string_view number, double
 
 void chest_bank_data::set_user_list_cache_expired(std::string_view neighborhood_id, std::string_view number)
 {
+    keep_user_list_for_rollback(neighborhood_id, number);
     m_cache.set_user_list_cache_expired(neighborhood_id, number);
 }
 
@@ -738,10 +740,24 @@ void chest_bank_data::send_get_user_list_request(
     m_requests.send_get_user_list(neighborhood_id, number, callbacks,
         [this, callbacks, clan = std::string(neighborhood_id), chest = std::string(number)](
             const user_list_data& reply) {
-            m_cache.update_user_list_data(clan, chest, reply);
+            // The list lands beneath the commands in flight, as the chat's marks of it do, so that a refusal
+            // taking those back plays the two again in the order they came.
+            framework().cmd_processor().land_outside("the chest's member list", [this, clan, chest, reply] {
+                keep_user_list_for_rollback(clan, chest);
+                m_cache.update_user_list_data(clan, chest, reply);
+            });
             if (const std::optional<user_list_data> held = m_cache.get_user_list_data(clan, chest);
                 held && callbacks->success_callback)
                 callbacks->success_callback(*held);
+        });
+}
+
+void chest_bank_data::keep_user_list_for_rollback(std::string_view neighborhood_id, std::string_view number)
+{
+    if (change_journal& journal = game().journal(); journal.is_open())
+        journal.on_rollback([this, clan = std::string(neighborhood_id), chest = std::string(number),
+                                held = m_cache.get_user_list_data(std::string(neighborhood_id), number)] {
+            m_cache.put_back_user_list(clan, chest, held);
         });
 }
 

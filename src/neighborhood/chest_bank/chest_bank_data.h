@@ -139,6 +139,8 @@ public:
 private:
     void send_get_user_list_request(
         std::string_view neighborhood_id, std::string_view number, std::shared_ptr<user_list_callbacks> callbacks);
+    /// Within a journal, a member list comes back as it was held should the journal be taken back.
+    void keep_user_list_for_rollback(std::string_view neighborhood_id, std::string_view number);
     const chest_data* find_data(std::string_view number) const;
     const chest_info* find_chest(std::string_view number) const;
     std::string actual_number(std::optional<std::string_view> number) const;
