@@ -284,6 +284,9 @@ void boosters_manager::run_tick_command(millis time_to_process_tick)
         // The command drops the booster as it is processed, at once, so that a refusal beneath it puts it back.
         send_booster_expire(
             type, boosters_utils::join_ids(boosters_utils::get_factories_list_by_booster_type(type, false)));
+        // On a friend's field, where none of the boosters' commands runs, the record goes all the same.
+        if (!game().is_own_field())
+            active_boosters.erase(type);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "core/sell_barn.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
+#include "engine/engine.h"
 
 namespace city {
 
@@ -9,6 +11,12 @@ void send_sell_barn_command(
 {
     schedule(
         vorn_sell_barn_command(type_id, quantity, room_id), std::move(complete_callback), std::move(error_callback));
+}
+
+bool is_selling(std::string_view type_name)
+{
+    return framework().cmd_processor().is_awaiting_answer(
+        "sell_barn", [type_name](const command_params& params) { return params.text("klass") == type_name; });
 }
 
 } // namespace city

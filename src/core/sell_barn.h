@@ -7,5 +7,7 @@ namespace city {
 /// Sells that many of a stored item.
 void send_sell_barn_command(object_type_id type_id, int room_id, amount quantity, callback complete_callback = {},
     callback error_callback = {});
+/// Whether a sale of the stored item is unanswered: a window holds its sell button back until then.
+bool is_selling(std::string_view type_name);
 
 } // namespace city

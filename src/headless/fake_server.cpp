@@ -88,8 +88,9 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
-/// A command goes out only with the keys that its registration declares, or that the clan adds to any command. Where
-/// both the engine and a feature have the name, either's declaration will do.
+/// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
+/// with every key that it declares it always goes with. Where both the engine and a feature have the name, either's
+/// declaration will do.
 void check_declared_keys(const wire_command& command)
 {
     const command_processor& processor = framework().cmd_processor();
@@ -108,6 +109,15 @@ void check_declared_keys(const wire_command& command)
         report_fault("{} goes out with {}, which it does not declare: it declares {}", command.name, key,
             described.empty() ? "no keys" : described);
     }
+    const auto lacks = [&command](const command_keys* keys) {
+        return std::ranges::find_if(keys->required(),
+                   [&command](const std::string& key) { return !command.params.find(key); }) != keys->required().end();
+    };
+    if (std::ranges::all_of(declared, lacks))
+        for (const std::string& key : declared.front()->required())
+            if (!command.params.find(key))
+                report_fault("{} goes out without {}, which it always goes with: it declares {}", command.name, key,
+                    declared.front()->describe());
 }
 
 } // namespace
@@ -290,6 +300,17 @@ std::optional<fake_server::kept_field> fake_server::field_kept_here() const
         return std::nullopt;
     const state_node* field = find_in(m_fields, *m_arrived_on);
     return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;
+}
+
+state_node fake_server::fields_left() const
+{
+    state_node left("fields_left");
+    for (const auto& [key, field] : m_fields)
+        if (key != current_field()) {
+            const auto& [owner, room, clan] = key;
+            left.child(fmt::format("room {} of {}{}", room, owner, clan.empty() ? "" : " in clan " + clan)).append(field);
+        }
+    return left;
 }
 
 fake_server::field_key fake_server::current_field() const

@@ -103,6 +103,9 @@ public:
         millis arrived_at = 0;
     };
     std::optional<kept_field> field_kept_here() const;
+    /// The server's copies of the fields that the player is not on, as he left them and as answers since have changed
+    /// them: a child for each, named by its room, owner and clan.
+    state_node fields_left() const;
 
 private:
     mutable std::set<std::string, std::less<>> m_names_sent;

@@ -92,14 +92,13 @@ private:
     std::optional<double> m_next_step;
 };
 
-/// Lets work through once in each whole second of the tick counter or clock it is given: a countdown drawn from a
-/// clock's whole seconds shows what the clock says, whenever its window was drawn. A clock set back lets it through too.
+/// Lets work through once in each whole second of the tick counter.
 class second_gate {
 public:
-    bool is_new_second(millis time)
+    bool is_new_second(millis tick)
     {
-        const millis second = time / ms_per_second;
-        if (second == m_last_second)
+        const millis second = tick / ms_per_second;
+        if (second <= m_last_second)
             return false;
         m_last_second = second;
         return true;

@@ -243,22 +243,23 @@ TEST_F(boosters_test, a_refused_command_changes_nothing)
     const state_node before = m_engine.game_state().save();
 
     const std::pair<const char*, const char*> cases[] = {
-        {"booster_activate klass=sundial", R"(booster info is nil for "sundial")"},
-        {"booster_activate klass=stray_watch", R"(can't get booster config by type "stray")"},
-        {"booster_activate klass=silver_watch", R"(not enough boosters of type "silver_watch")"},
-        {"booster_activate klass=idle_watch", R"(can't activate booster "idle_watch")"},
+        {"booster_activate apply_to= klass=sundial", R"(booster info is nil for "sundial")"},
+        {"booster_activate apply_to= klass=stray_watch", R"(can't get booster config by type "stray")"},
+        {"booster_activate apply_to= klass=silver_watch", R"(not enough boosters of type "silver_watch")"},
+        {"booster_activate apply_to= klass=idle_watch", R"(can't activate booster "idle_watch")"},
         {"booster_activate klass=copper_watch apply_to=5000,x", "object not found on field with id x"},
         {"booster_activate klass=copper_watch apply_to=5000.5", "object not found on field with id 5000.5"},
         {"booster_activate klass=copper_watch apply_to=5000,5000", "object listed twice with id 5000"},
-        {"booster_level_activate klass=night_shift booster_level=0.5", "or input level incorrect"},
+        {"booster_level_activate apply_to= klass=night_shift booster_level=0.5", "or input level incorrect"},
         {"booster_activate klass=copper_watch apply_to=5000,5001", R"(is not equal use booster type "laboratory")"},
         {"booster_activate klass=copper_watch apply_to=5000,5900", "not working factory with id 5900"},
         {"booster_activate klass=copper_watch apply_to=5901", "can't calc original length for factory with id 5901"},
         {"booster_activate klass=slow_watch apply_to=5000", R"(can't get correct time scale by type "workroom": 1)"},
-        {"booster_level_activate klass=night_shift booster_level=-1", "or input level incorrect"},
-        {"booster_level_activate klass=night_shift booster_level=4", "or input level incorrect"},
-        {"booster_level_activate klass=night_shift booster_level=1", R"("0" with required: {min: 2, max: 2})"},
-        {"booster_level_activate klass=night_shift booster_level=0", "gold - 100 of 0; coins - 1499 of 1500"},
+        {"booster_level_activate apply_to= klass=night_shift booster_level=-1", "or input level incorrect"},
+        {"booster_level_activate apply_to= klass=night_shift booster_level=4", "or input level incorrect"},
+        {"booster_level_activate apply_to= klass=night_shift booster_level=1",
+            R"("0" with required: {min: 2, max: 2})"},
+        {"booster_level_activate apply_to= klass=night_shift booster_level=0", "gold - 100 of 0; coins - 1499 of 1500"},
         {"booster_level_activate klass=night_shift booster_level=3 apply_to=5001", "not working factory"},
     };
     for (const auto& [command, message] : cases) {
@@ -278,17 +279,19 @@ TEST_F(boosters_test, a_level_is_bought_only_as_the_levels_window_sells_it)
             {"min_required": 0, "max_required": 6, "booster_time_ratio": 4, "coins_price": 10},
             {"min_required": 0, "max_required": 6, "booster_time_ratio": 6, "coins_price": 10, "is_force": true}]}
         set coins 100)");
-    expect_refused("booster_level_activate klass=loose_shift booster_level=1",
+    expect_refused("booster_level_activate apply_to= klass=loose_shift booster_level=1",
         R"(booster level "1" is not on sale at acceleration "0")");
     mark();
-    play("schedule booster_level_activate klass=loose_shift booster_level=0\nexpect sent booster_level_activate");
-    expect_refused("booster_level_activate klass=loose_shift booster_level=0",
+    play(
+        "schedule booster_level_activate apply_to= klass=loose_shift booster_level=0\nexpect sent booster_level_activate");
+    expect_refused("booster_level_activate apply_to= klass=loose_shift booster_level=0",
         R"(booster level "0" is not on sale at acceleration "2")");
     for (const std::string_view level : {"1", "2"}) {
         mark();
-        play(fmt::format("schedule booster_level_activate klass=loose_shift booster_level={}\nexpect sent", level));
+        play(fmt::format(
+            "schedule booster_level_activate apply_to= klass=loose_shift booster_level={}\nexpect sent", level));
     }
-    expect_refused("booster_level_activate klass=loose_shift booster_level=2",
+    expect_refused("booster_level_activate apply_to= klass=loose_shift booster_level=2",
         R"(booster level "2" is not on sale at acceleration "6")");
 }
 
@@ -330,11 +333,11 @@ TEST_F(boosters_test, a_booster_ends_with_its_event)
     play(R"(quests {"quests": {"5900": {"lifetime": 1800, "goals": [{"object_klass": "a", "object_action": "b"}]}},
                     "events": {"science_fair": {"quest_event_base": 5900}}}
         start-quest 5900
-        schedule booster_level_activate klass=night_shift booster_level=0)");
+        schedule booster_level_activate apply_to= klass=night_shift booster_level=0)");
     EXPECT_EQ(m_manager.get_boosters_end_time("laboratory"), 1800);
 
     play(R"(jump 31m
-        schedule booster_level_activate klass=night_shift booster_level=0
+        schedule booster_level_activate apply_to= klass=night_shift booster_level=0
         expect refused booster_level_activate
         expect log "skip booster activating")");
 }

@@ -20,7 +20,7 @@ protected:
 TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"cn_take_rewards_for_competitions cn_numbers=57,58",
+        {"cn_take_rewards_for_competitions only_head=1 cn_numbers=57,58",
             "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 58"},
         {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
@@ -165,21 +165,22 @@ TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_
                        "58": {"cn_number": 58, "rating_exp": 25, "rewarded": false, "neighborhood_id": "7"}}}}}})");
     ASSERT_EQ(manager().check_need_take_rewards_for_competitions(), (std::vector<std::string>{"56", "57"}));
     constexpr std::string_view refused = "[clans_competitions] [clans_competitions_command_take_rewards] ";
-    expect_refused("cn_take_rewards_for_competitions cn_numbers=", std::string(refused) + "cn_numbers is empty");
-    expect_refused("cn_take_rewards_for_competitions cn_numbers=57,57",
+    expect_refused(
+        "cn_take_rewards_for_competitions only_head=1 cn_numbers=", std::string(refused) + "cn_numbers is empty");
+    expect_refused("cn_take_rewards_for_competitions only_head=1 cn_numbers=57,57",
         std::string(refused) + "competition 57 is named twice in cn_numbers");
 
-    play("schedule cn_take_rewards_for_competitions cn_numbers=57");
+    play("schedule cn_take_rewards_for_competitions only_head=1 cn_numbers=57");
     EXPECT_FALSE(manager().get_own_participant_info_in_competition("57"));
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
-    expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
+    expect_refused("cn_take_rewards_for_competitions only_head=1 cn_numbers=57",
         std::string(refused) + "there are no rewards for competition 57");
     EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
 
     // A take that the server refuses leaves the rewards to take.
     play("server refuse cn_take_rewards_for_competitions");
-    play("schedule cn_take_rewards_for_competitions cn_numbers=56");
+    play("schedule cn_take_rewards_for_competitions only_head=1 cn_numbers=56");
     play("expect sent cn_take_rewards_for_competitions cn_numbers=56");
     settle();
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
@@ -200,7 +201,8 @@ TEST_F(commands_test, taking_the_place_rewards_of_many_competitions_costs_in_pro
         play(fmt::format(R"(state {{"country": {{"competitions_of_neighborhoods": {{"$text": {{
             "states": {{{}}}, "groups_datas": {{}}, "user_datas": {{{}}}}}}}}}}})",
             join(states, ","), join(users, ",")));
-        const std::string command = "schedule cn_take_rewards_for_competitions cn_numbers=" + join(numbers, ",");
+        const std::string command =
+            "schedule cn_take_rewards_for_competitions only_head=1 cn_numbers=" + join(numbers, ",");
         const double seconds = seconds_of([&] { play(command); });
         EXPECT_EQ(last_refusal(), "");
         EXPECT_FALSE(manager().get_own_participant_info_in_competition(numbers.back()));

@@ -296,13 +296,13 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     // The clicker's slot is one that its type pays nothing for.
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["acorn"], "s": 1}}}})");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"get_click_reward zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil"},
+        {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil"},
         // A point is whole: 40.5 is not the clicker at 40.
-        {"get_click_reward zone=ny2019_glade_1 x_coord=40.5 y_coord=20", "clicker is nil"},
-        {"gen_click_object zone=ny2019_glade_1 x_coord=1 y_coord=2",
+        {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40.5 y_coord=20", "clicker is nil"},
+        {"gen_click_object user_id=1001 first_clicker=0 zone=ny2019_glade_1 x_coord=1 y_coord=2",
             "clicker_entry for zone = ny2019_glade_1, x = 1, y = 2 not found"},
-        {"gen_click_object zone=ny2019_glade_1", "incorrect params"},
-        {"gen_click_object zone=ny2019_glade_1 clicker=snowman x_coord=40 y_coord=20",
+        {"gen_click_object user_id=1001 first_clicker=0 zone=ny2019_glade_1", "incorrect params"},
+        {"gen_click_object user_id=1001 first_clicker=0 zone=ny2019_glade_1 clicker=snowman x_coord=40 y_coord=20",
             "clicker_entry for zone = ny2019_glade_1, x = 40, y = 20 is snowdrift not snowman"},
     };
     for (const auto& [command, message] : cases) {
@@ -319,7 +319,8 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     ASSERT_TRUE(entry);
     entry->can_apply_and_fly = true;
-    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn");
+    expect_refused(
+        "get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn");
     entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     EXPECT_EQ(entry->current_num_click, 2);
     EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"acorn"});
@@ -332,7 +333,7 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "acorn"],
         "s": 1}, "30_32": {"t": "snowdrift", "r": ["star", "bear"], "s": 1}}}})");
     clickers().get_clicker_exists_in_zone("ny2019_glade_1", 30, 32)->need_sync_cause_newborn = true;
-    constexpr std::string_view announce = "gen_click_object zone=ny2019_glade_1 clicker=snowdrift";
+    constexpr std::string_view announce = "gen_click_object user_id=1001 zone=ny2019_glade_1 clicker=snowdrift";
     const std::pair<std::string, std::string_view> cases[] = {
         {fmt::format("{} slots=star,acorn x_coord=40 y_coord=20 state=1", announce),
             "clicker_entry for zone = ny2019_glade_1, x = 40, y = 20 is known to the server already"},
@@ -350,7 +351,7 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
         {fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1 first_clicker=2", announce),
             "first_clicker 2 is neither 0 nor 1"},
         // The tap sends nothing for a slot that pays nothing, even where no reward would be applied.
-        {"get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn"},
+        {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn"},
     };
     clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->reward_slots = {"acorn"};
     const int clicks = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->current_num_click;
@@ -358,7 +359,7 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
         expect_refused(command, message);
     EXPECT_EQ(clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->current_num_click, clicks);
 
-    const std::string sound = fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1", announce);
+    const std::string sound = fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1 first_clicker=0", announce);
     play(fmt::format("server delay 2s\nmark\nschedule {}\nexpect not refused\nexpect sent gen_click_object", sound));
     expect_refused(sound, "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 is announced already");
 }
@@ -372,7 +373,8 @@ TEST_F(clickers_test, a_zone_announces_its_first_clicker_once)
         "r": ["star", "bear"], "s": 1}, "26_14": {"t": "snowdrift", "r": ["bear", "star"], "s": 1}}}})");
     for (const char* point : {"10_10", "26_14"})
         clickers().clickers_by_zone["ny2019_glade_2"][point].need_sync_cause_newborn = true;
-    constexpr std::string_view first = "gen_click_object zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
+    constexpr std::string_view first =
+        "gen_click_object user_id=1001 zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
     const std::string one = fmt::format("{} slots=star,bear x_coord=10 y_coord=10", first);
     const std::string other = fmt::format("{} slots=bear,star x_coord=26 y_coord=14", first);
 
@@ -394,7 +396,8 @@ TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
     entry->reward_slots.clear();
     entry->current_num_click = clicks;
     // The refusal puts the clickers back as they were: the entry is read afresh.
-    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clickers's reward_slots is nil");
+    expect_refused(
+        "get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "clickers's reward_slots is nil");
     EXPECT_EQ(clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20")->current_num_click, clicks);
 }
 
@@ -403,7 +406,7 @@ TEST_F(clickers_test, a_tap_pays_the_slot_that_it_uses)
     // The reward is the one of the slot that the tap takes, whatever the clicker's last tap was paid.
     shown_clicker_of_star_and_bear();
     play("tap-clicker ny2019_glade_1 40 20\nexpect barn ny_toy_star 2");
-    play("schedule get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20");
+    play("schedule get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20");
     play("expect barn ny_toy_star 2\nexpect barn ny_toy_bear 1");
 }
 

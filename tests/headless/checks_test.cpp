@@ -1,11 +1,13 @@
 #include "headless/checks/checks.h"
 
 #include "engine/ads/ad_monetization.h"
+#include "engine/events.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/dialog.h"
@@ -894,16 +896,19 @@ TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlie
         Each(Not(HasSubstr("as if never sent"))));
 }
 
+/// An answer that brings a cottage onto the field.
+state_node cottage()
+{
+    return response_from(
+        json_value::parse(R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8}]}}})")
+            ->view());
+}
+
 /// A button whose command builds a cottage: the server's answer brings it onto the field that the command was sent
 /// from. The command's callback reads that answer once more, into the field that the player stands on, which after a
 /// travel is another room's; or, minding the room, only while he is still on the field that it was sent from.
 game_setup cottage_order(bool minds_the_room)
 {
-    const auto cottage = [] {
-        return response_from(json_value::parse(
-            R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8}]}}})")
-                                 ->view());
-    };
     game_setup setup{[=](engine& host) {
         host.cmd_processor().add_native_command(
             "build", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
@@ -928,6 +933,35 @@ TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_t
     EXPECT_THAT(result_of(check_random_play, cottage_order(false), bare_game, games).failures,
         Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("nothing became \"reed_cottage\""))));
     EXPECT_THAT(result_of(check_random_play, cottage_order(true), bare_game, games).failures, IsEmpty());
+}
+
+/// A button whose command changes nothing here, and a listener that may leave a cottage on the field that the
+/// player is leaving when it hears of a refusal while he is on his way.
+game_setup refused_on_the_way(bool leaves_a_cottage)
+{
+    return {[=](engine& host) {
+        host.cmd_processor().add_native_command(
+            "plant", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("plant").set_action([] {
+            schedule(vorn_command::native("plant"));
+        });
+        static const lifetime listening;
+        host.notify_center().subscribe(listening, [=](const notification& event) {
+            if (leaves_a_cottage && event.is(events::command_processor_command_error) &&
+                framework().rooms_api().is_travelling())
+                framework().game_state().apply_response(cottage());
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_the_fields_that_the_player_has_left_with_the_game_that_never_sent_it)
+{
+    // The saved state is the other room's: only the server's copy of the field left holds the cottage.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, refused_on_the_way(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"), HasSubstr("/fields_left/"),
+            HasSubstr("nothing became \"reed_cottage\""))));
+    EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the

@@ -69,8 +69,8 @@ protected:
                     });
                     return cell;
                 }});
-        for (const auto& [name, keys] :
-            {std::pair("ping", "[a=N]"), {"ping_all", "[kind=TEXT]"}, {"one", ""}, {"two", ""}})
+        for (const auto& [name, keys] : {std::pair("ping", "[a=N]"), {"ping_all", "[kind=TEXT]"},
+                 {"ping_to", "to=ID [a=N]"}, {"one", ""}, {"two", ""}})
             m_engine.cmd_processor().add_native_command(
                 name, keys, [](const auto&, auto&, auto&) { return cmd_local_processed; });
         m_engine.cmd_processor().add_native_command(
@@ -130,6 +130,9 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"expect not visible absent", "there is no widget absent"},
         {"expect not snet", "there is no such expectation"},
         {"schedule ping a=1\nexpect sent ping a=2", "among:\n  sent ping a=1"},
+        {"schedule ping_to a=1",
+            "file:1: schedule ping_to a=1: fault: ping_to goes out without to, which it always "
+            "goes with: it declares to=ID [a=N]"},
         {"schedule ping_all kind=ping\nexpect sent ping", "there is no such line"},
         {"schedule put\nschedule scriptable put item_id=8401 throughput=10 pump_data=oil_res:10\nexpect not sent",
             "there is the line: sent put item_id=8401"},

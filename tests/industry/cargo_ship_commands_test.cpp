@@ -42,7 +42,7 @@ const refusal refusals[] = {
     {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0", "Object is empty"},
     {activated, activate, "Wrong object state 3"},
     {"set object 8420 has_order=false\nserver answer shipping_resources_generate {}\n"
-     "schedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1",
+     "schedule scriptable shipping_resources_generate shipping_resources=1 item_id=8420 ship_name=cargo_ship_1",
         activate, "Can't get ship slots:8420"},
     {"set object 8420 order_activated_time=5", activate, "Ship has no order to activate 8420"},
     {"set object 8420 has_order=false", "scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_2",
@@ -122,7 +122,7 @@ TEST_F(cargo_ship_commands, an_empty_ship_is_changed_and_its_wait_forced)
 TEST_F(cargo_ship_commands, ships_without_an_order_ask_for_one_and_get_it)
 {
     play(
-        "set object 8420 has_order=false\nschedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1");
+        "set object 8420 has_order=false\nschedule scriptable shipping_resources_generate shipping_resources=1 item_id=8420 ship_name=cargo_ship_1");
     settle();
     play("expect notified shipping_resources_event_complete 8420");
     EXPECT_TRUE(order().has_order);

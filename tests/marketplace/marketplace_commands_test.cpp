@@ -25,8 +25,9 @@ protected:
     {
         // As the window splits it: the gift first, then the storage.
         const int units = std::stoi(std::string(quantity));
-        play(fmt::format("mark\nschedule marketplace_publish items={} item_id={} quantity={} real_cost={} "
-                         "slot_index={} user_id=1001",
+        play(fmt::format(
+            "mark\nschedule marketplace_publish head_with_barn=1 marketplace=1 items={} item_id={} quantity={} real_cost={} "
+            "slot_index={} user_id=1001",
             items(units > 0 ? 1 : 0, std::max(units - 1, 0)), item, quantity, real_cost, slot));
         return last_refusal();
     }
@@ -76,12 +77,14 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
     play("set coins 50");
     for (const auto& [split, refusal] : splits)
         expect_refused(
-            "marketplace_publish item_id=3211 real_cost=5 slot_index=0 user_id=1001 quantity=2 items=" + split,
+            "marketplace_publish head_with_barn=1 marketplace=1 item_id=3211 real_cost=5 slot_index=0 user_id=1001 quantity=2 items=" +
+                split,
             refusal);
     EXPECT_EQ(publish("2", "5", "0", "3299"), "Invalid item_id");
     // Lamp oil is stored, but the window lists only the marketplace's materials.
-    expect_refused(R"(marketplace_publish item_id=3216 real_cost=5 slot_index=0 user_id=1001 quantity=2 )"
-                   R"(items={"barn":[{"q":2}]})",
+    expect_refused(
+        R"(marketplace_publish head_with_barn=1 marketplace=1 item_id=3216 real_cost=5 slot_index=0 user_id=1001 quantity=2 )"
+        R"(items={"barn":[{"q":2}]})",
         "mp_lamp_oil is not sold on the marketplace");
     play("set coins 49");
     EXPECT_EQ(publish("2", "5"), "Not enough coins");
@@ -117,8 +120,9 @@ expect state country/marketplace "text~\"own\":{\"3\":{\"view_order\":0}}}")");
 
     own_slots("{}");
     play("set coins 50\nset barn mp_copper_wire 2\nset level 39");
-    const std::string fifth = R"(marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 )"
-                              "slot_index=4 user_id=1001";
+    const std::string fifth =
+        R"(marketplace_publish head_with_barn=1 marketplace=1 items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 )"
+        "slot_index=4 user_id=1001";
     EXPECT_EQ(run(fifth), "locked slot_index, value: 4");
     play("set level 40");
     EXPECT_EQ(run(fifth), "");
@@ -135,19 +139,21 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
         {"marketplace_get_reward user_id=1001 slot_index=1", "invalid offer state"},
         {"marketplace_get_reward user_id=1001 slot_index=2", "wrong slot_index, value: 2"},
         {"marketplace_get_reward user_id= slot_index=0", "user_id_params empty"},
-        {"marketplace_cancel slot_index=1", "Invalid expire time"},
-        {"marketplace_cancel slot_index=5", "wrong slot_index, value: 5"},
-        {"marketplace_up_slot_priority slot_index=1",
+        {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=1", "Invalid expire time"},
+        {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=5", "wrong slot_index, value: 5"},
+        {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=1",
             fmt::format("up_time is not expired: current time = {0}; up_time = {0}", now)},
-        {"marketplace_up_slot_priority slot_index=0", "wrong state, state:1"},
-        {"marketplace_up_slot_priority slot_index=2", "offer field is nill"},
-        {"marketplace_up_slot_priority slot_index=9", "wrong slot_index, value: 9"},
+        {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=0", "wrong state, state:1"},
+        {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=2", "offer field is nill"},
+        {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=9",
+            "wrong slot_index, value: 9"},
     };
     for (const auto& [command, refusal] : refusals)
         expect_refused(command, refusal);
     // Sold and out of time, it still holds its money.
     play(fmt::format("server-time {}", now + 1));
-    expect_refused("marketplace_cancel slot_index=0", "invalid offer state");
+    expect_refused(
+        "marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=0", "invalid offer state");
     play(fmt::format("server-time {}", now));
 
     EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=0"), "");
@@ -155,11 +161,11 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
 
     play(fmt::format("server-time {}", now + 1));
     play("set coins 29");
-    EXPECT_EQ(run("marketplace_cancel slot_index=1"), "not enough coins");
-    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=1"),
+    EXPECT_EQ(run("marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=1"), "not enough coins");
+    EXPECT_EQ(run("marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=1"),
         fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
     play("set coins 30");
-    EXPECT_EQ(run("marketplace_cancel slot_index=1 user_id=1001"), "");
+    EXPECT_EQ(run("marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 user_id=1001"), "");
     play("expect coins 0\nexpect barn mp_copper_wire 6");
 }
 
@@ -173,15 +179,17 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
         "quantity": 4, "expire_time": {0}}}}}}})",
         now - 1, now + 10));
     play("set coins 50");
-    expect_refused("marketplace_cancel slot_index=2 user_id=1001", "invalid offer state");
+    expect_refused(
+        "marketplace_cancel head_with_barn=1 marketplace=1 slot_index=2 user_id=1001", "invalid offer state");
     const std::pair<std::string, std::string> cases[] = {
         {"", "marketplace_get_reward slot_index=0"},
-        {"", "marketplace_up_slot_priority slot_index=1"},
-        {fmt::format("server-time {}", now - 1), "marketplace_buy_offer offer_user_id=5202 offer_id=12"},
-        {fmt::format("server-time {}\nset owner 5202", now), "marketplace_request_list"},
+        {"", "marketplace_up_slot_priority marketplace=1 only_head=1 slot_index=1"},
+        {fmt::format("server-time {}", now - 1),
+            "marketplace_buy_offer marketplace=1 head_with_barn=1 offer_user_id=5202 offer_id=12"},
+        {fmt::format("server-time {}\nset owner 5202", now), "marketplace_request_list marketplace=1 only_head=1"},
         {"set owner 1001\nset coins 50\nset unlocker marketplace_slot_unlock_3 true",
-            R"(marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=3)"},
-        {R"(config marketplace {"generation_cooldown": 100})", "marketplace_generate_list"},
+            R"(marketplace_publish head_with_barn=1 marketplace=1 items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=3)"},
+        {R"(config marketplace {"generation_cooldown": 100})", "marketplace_generate_list marketplace=1 only_head=1"},
     };
     for (const auto& [setup, command] : cases) {
         SCOPED_TRACE(command);
@@ -191,8 +199,9 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
         EXPECT_EQ(run(command + " user_id=1001"), "");
     }
     play(fmt::format("server-time {}", now + 11));
-    expect_refused("marketplace_cancel slot_index=1 user_id=5202", "user_id is not the player's: 5202");
-    EXPECT_EQ(run("marketplace_cancel slot_index=1 user_id=1001"), "");
+    expect_refused("marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 user_id=5202",
+        "user_id is not the player's: 5202");
+    EXPECT_EQ(run("marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 user_id=1001"), "");
 }
 
 /// The slot shows an offer as expired from the second of its expiry on, and offers no promotion from then.
@@ -201,12 +210,13 @@ TEST_F(marketplace_commands_test, a_promotion_in_the_last_second_passes_and_cost
     own_slots(fmt::format(
         R"({{"0": {{"view_order": 0, "offer": {{"state": 0, "expire_time": {}, "up_time": {}}}}}}})", now, now - 2));
     play("set coins 20");
-    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0 user_id=1001"),
+    EXPECT_EQ(run("marketplace_up_slot_priority marketplace=1 only_head=1 slot_index=0 user_id=1001"),
         fmt::format("expire_time is expire: current time = {0}; expire_time = {0}", now));
     play(fmt::format("server-time {}\nset coins 19", now - 1));
-    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "coins not enough: current = 19; need = 20");
+    EXPECT_EQ(run("marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=0"),
+        "coins not enough: current = 19; need = 20");
     play("set coins 20");
-    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0 user_id=1001"), "");
+    EXPECT_EQ(run("marketplace_up_slot_priority marketplace=1 only_head=1 slot_index=0 user_id=1001"), "");
     play(fmt::format("expect coins 0\nexpect state country/marketplace \"text~\\\"up_time\\\":{}\"", now + 3599));
 }
 
@@ -224,27 +234,28 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
         EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 " + params), refusal);
     play("set gold 100");
     play(fmt::format("server-time {}", now + 1));
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
+    EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 offer_user_id=5202 offer_id=12"),
         fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
     // From the very second of its expiry the window shows it as expired; in the second before, it goes to the server,
     // and nothing is paid here.
     play(fmt::format("server-time {}", now));
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
+    EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 offer_user_id=5202 offer_id=12"),
         fmt::format("expire_time is expire: current time = {0}; expire_time = {0}", now));
     play(fmt::format("server-time {}", now - 1));
     play("server delay marketplace_buy_offer 1s");
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12 user_id=1001"), "");
+    EXPECT_EQ(
+        run("marketplace_buy_offer marketplace=1 head_with_barn=1 offer_user_id=5202 offer_id=12 user_id=1001"), "");
     play("expect gold 100");
     play(fmt::format("server-time {}", now + 1));
 
     // Generated 101 seconds ago, with a cooldown of 100.
     play("config marketplace {\"generation_cooldown\": 102}");
-    EXPECT_EQ(run("marketplace_generate_list user_id=1001"),
+    EXPECT_EQ(run("marketplace_generate_list marketplace=1 only_head=1 user_id=1001"),
         "[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = 1");
     play("config marketplace {\"generation_cooldown\": 101}");
-    EXPECT_EQ(run("marketplace_generate_list user_id=1001"), "");
+    EXPECT_EQ(run("marketplace_generate_list marketplace=1 only_head=1 user_id=1001"), "");
     play("set owner 5202");
-    EXPECT_EQ(run("marketplace_request_list user_id=1001"), "");
+    EXPECT_EQ(run("marketplace_request_list marketplace=1 only_head=1 user_id=1001"), "");
 }
 
 } // namespace

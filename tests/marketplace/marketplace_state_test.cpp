@@ -125,7 +125,7 @@ TEST_F(marketplace_test, before_any_record_the_tables_read_empty_and_a_publicati
     EXPECT_TRUE(fresh.get_own_marketplace_table_copy()->view().members().empty());
 
     play(
-        R"(schedule marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=0 user_id=1001)");
+        R"(schedule marketplace_publish head_with_barn=1 marketplace=1 items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=0 user_id=1001)");
     EXPECT_EQ(
         last_refusal(), "[marketplace_scripting_common] set_own_marketplace_table: no marketplace record is held");
     play("expect barn mp_copper_wire 2\nexpect coins 10000");

@@ -96,7 +96,7 @@ TEST_F(marketplace_windows_test, a_refused_cancel_behind_an_answer_that_brought_
         "global": {{"offers": []}}}}}}}}}} after 1s
         server refuse marketplace_cancel after 2s
         schedule marketplace_up_slot_priority marketplace=1 slot_index=0 only_head=1 user_id=1001
-        schedule marketplace_cancel marketplace=1 slot_index=1 only_head=1 user_id=1001)",
+        schedule marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 only_head=1 user_id=1001)",
         live, now + 50, expired, now + 100));
     ASSERT_EQ(last_refusal(), "");
     wait(2500);

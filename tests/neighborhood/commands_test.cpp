@@ -315,10 +315,12 @@ TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.emblem);
-        expect_refused("neighborhood_change neighborhood_id=7 emblem=" + std::string(each.emblem), each.refusal);
+        expect_refused(
+            "neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 emblem=" + std::string(each.emblem),
+            each.refusal);
         EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
     }
-    play("schedule scriptable neighborhood_create name=Marsh emblem={\"bg_index\":999}");
+    play("schedule scriptable neighborhood_create user_id=1001 only_head=1 name=Marsh emblem={\"bg_index\":999}");
     play("expect refused neighborhood_create \"[neighborhood_create] invalid emblem bg_index: 999\"");
 
     // A unique item that the editor has drawn is one of its items; the last ordinary ones and no tint are too.
@@ -326,7 +328,7 @@ TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
     neighborhood_emblem& model = *get_neighborhood_emblem();
     model.get_emblem_widget_properties(emblem_info{.bg_index = unique});
     play(
-        R"(schedule scriptable neighborhood_change neighborhood_id=7 emblem={"bg_index":40,"bg_color":-1,"border_index":18,"symbol_index":22,"symbol_color":5})");
+        R"(schedule scriptable neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 emblem={"bg_index":40,"bg_color":-1,"border_index":18,"symbol_index":22,"symbol_color":5})");
     play("expect sent neighborhood_change");
     EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, unique);
 }
@@ -363,17 +365,20 @@ TEST_F(clan_commands, a_join_or_a_join_request_goes_only_where_the_clan_panel_of
         std::string_view command;
         std::string_view refusal; ///< None: the command goes out.
     } cases[] = {
-        {"neighborhood_join user_id=1001 neighborhood_id=22", "can't join. Level 12 is below the state's 40"},
-        {"neighborhood_join user_id=1001 neighborhood_id=23", "can't join. Clan is not public"},
-        {"neighborhood_send_join_request user_id=1001 neighborhood_id=21", "can't send join request. Clan is public"},
-        {"neighborhood_send_join_request user_id=1001 neighborhood_id=24",
+        {"neighborhood_join only_head=1 user_id=1001 neighborhood_id=22",
+            "can't join. Level 12 is below the state's 40"},
+        {"neighborhood_join only_head=1 user_id=1001 neighborhood_id=23", "can't join. Clan is not public"},
+        {"neighborhood_send_join_request only_head=1 user_id=1001 neighborhood_id=21",
+            "can't send join request. Clan is public"},
+        {"neighborhood_send_join_request only_head=1 user_id=1001 neighborhood_id=24",
             "can't send join request. Level 12 is below the state's 13"},
-        {"neighborhood_send_join_request user_id=1001 neighborhood_id=25", "can't send join request. Clan is private"},
-        {"neighborhood_send_join_request user_id=1001 neighborhood_id=26",
+        {"neighborhood_send_join_request only_head=1 user_id=1001 neighborhood_id=25",
+            "can't send join request. Clan is private"},
+        {"neighborhood_send_join_request only_head=1 user_id=1001 neighborhood_id=26",
             "can't send join request. The state has invited the user"},
         // Last, as an answer may bring the clan anew.
-        {"neighborhood_send_join_request user_id=1001 neighborhood_id=23", ""},
-        {"neighborhood_join user_id=1001 neighborhood_id=21", ""},
+        {"neighborhood_send_join_request only_head=1 user_id=1001 neighborhood_id=23", ""},
+        {"neighborhood_join only_head=1 user_id=1001 neighborhood_id=21", ""},
     };
     for (const auto& each : cases) {
         if (!each.refusal.empty()) {
@@ -391,15 +396,16 @@ TEST_F(clan_commands, a_join_or_a_join_request_goes_only_where_the_clan_panel_of
 TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place)
 {
     chat.management.messages.push_back({.user_id = "5005", .type = message_types::join_request});
-    const std::string_view accept = "neighborhood_accept_join_request neighborhood_id=7 member_id=5005";
+    const std::string_view accept = "neighborhood_accept_join_request only_head=1 neighborhood_id=7 member_id=5005";
     const neighborhood_info own = manager().get_own_neighborhood();
     neighborhood_info full = own;
     for (int member = 0; member < 28; ++member)
         full.users[std::to_string(6000 + member)];
     manager().cache().try_update_cached_neighborhood_info(full, true);
     expect_refused(accept, "[neighborhood_accept_join_request] the state is full");
-    play("server delay 1s\nmark\nschedule neighborhood_reject_join_request neighborhood_id=7 member_id=5005\n"
-         "expect sent neighborhood_reject_join_request");
+    play(
+        "server delay 1s\nmark\nschedule neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=5005\n"
+        "expect sent neighborhood_reject_join_request");
     manager().cache().try_update_cached_neighborhood_info(own, true);
     play(fmt::format("server delay 1s\nmark\nschedule {}\nexpect sent neighborhood_accept_join_request", accept));
 }
@@ -439,7 +445,8 @@ TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
     EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
 
     // The member table offers the next request once the last one has run out.
-    expect_refused("neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
+    expect_refused(
+        "neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=7 expire_timeout=60",
         "[neighborhood_send_return_friend_request] a request to 2002 is already out");
 }
 
@@ -485,62 +492,69 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     } cases[] = {
         // Roles: only a member's role 0 to 2, given by the player himself, to another member; the lead only by the
         // leader.
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=4294967298", "Invalid role"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=-1", "Invalid role"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=7", "Invalid role"},
-        {"neighborhood_change_role user_id=9999 neighborhood_id=7 member_id=2002 role=2", "Invalid user_id"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=1001 role=0", "can't edit member user"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=2", "can't edit member user", "",
-            as_co_leader},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=4294967298",
+            "Invalid role"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=-1", "Invalid role"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=7", "Invalid role"},
+        {"neighborhood_change_role only_head=1 user_id=9999 neighborhood_id=7 member_id=2002 role=2",
+            "Invalid user_id"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=1001 role=0",
+            "can't edit member user"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=2",
+            "can't edit member user", "", as_co_leader},
         // The member actions tooltip offers the roles to the leader alone, and a member the step up, a co-leader
         // the step down.
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
-            as_co_leader},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=0", "can't edit member user"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
-            both_co_leaders},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=1",
+            "can't edit member user", "", as_co_leader},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=0",
+            "can't edit member user"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=1",
+            "can't edit member user", "", both_co_leaders},
         // It offers a kick only of a role that the player's own may kick.
         {"neighborhood_kick neighborhood_id=7 user_id=1001 member_id=2002",
             "can't kick. The user's role may not kick the member's", "", both_co_leaders},
-        {"neighborhood_change neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
+        {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
         // The editor's stepper goes up to the search's highest lowest level.
-        {"neighborhood_change neighborhood_id=7 min_level=61", "min_level incorrect"},
-        {"neighborhood_create name=Marsh min_level=61", "min_level incorrect"},
-        {"neighborhood_create name=Marsh access_type=3", "Invalid access_type"},
-        {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
-        {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
-        {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 min_level=61", "min_level incorrect"},
+        {"neighborhood_create user_id=1001 only_head=1 name=Marsh min_level=61", "min_level incorrect"},
+        {"neighborhood_create user_id=1001 only_head=1 name=Marsh access_type=3", "Invalid access_type"},
+        {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 access_type=7", "Invalid access_type"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=-1", "Invalid nd_exp"},
         // The level-up window sees the own clan's levels as far as its experience reaches.
-        {"neighborhood_levelup nd_id=9 nd_exp=40", "[neighborhood_levelup] nd_id 9 is not the own neighborhood 7"},
-        {"neighborhood_levelup nd_id=7 nd_exp=500", "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
-        {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=-5",
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=9 nd_exp=40",
+            "[neighborhood_levelup] nd_id 9 is not the own neighborhood 7"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=500",
+            "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
+        {"neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=7 expire_timeout=-5",
             "Invalid expire_timeout"},
         // Material help: a gift is of the material asked for; a receipt is of a material.
-        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
+        {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
-        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=1001",
+        {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9001 member_id=1001",
             "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
             asking_myself},
-        {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        {"neighborhood_commit_material_response user_id=1001 item_id=9010 member_id=2002",
+            "Invalid object, item_id:9010"},
         // The chat commits a gift that another member has made to the player's own request.
-        {"neighborhood_commit_material_response item_id=9001 member_id=1001",
+        {"neighborhood_commit_material_response user_id=1001 item_id=9001 member_id=1001",
             "[neighborhood_commit_material_response] a gift of 1001 is the player's own"},
-        {"neighborhood_commit_material_response item_id=9001", "Invalid member_id"},
+        {"neighborhood_commit_material_response user_id=1001 item_id=9001", "Invalid member_id"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=clan force=true",
             "[neighborhood_send_material_request] Invalid item_id: clan"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=0 force=true",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=0 force=true",
             "[neighborhood_send_material_request] Invalid item_id: 0"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001.5",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001.5",
             "[neighborhood_send_material_request] Invalid item_id: 9001.5"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9440",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9440",
             "[neighborhood_send_material_request] Invalid item_id: 9440"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001",
             "[neighborhood_send_material_request] Invalid item_id: "},
         // A request is forced, and the wait skipped, only while the wait runs.
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001 force=true",
             "[neighborhood_send_material_request] force while no cooldown runs"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001",
             "[neighborhood_send_material_request] no force while the cooldown runs", "", cooling_down},
         {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1",
             "[neighborhood_skip_material_cooldown] no cooldown runs"},
@@ -584,26 +598,28 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         // Every sender names the player's own clan, and the member table asks only an inactive other member back.
         {"neighborhood_kick neighborhood_id=9 user_id=1001 member_id=2002",
             "[neighborhood_kick] wrong neighborhood: 9 / 7"},
-        {"neighborhood_leave neighborhood_id=9", "[neighborhood_leave] wrong neighborhood: 9 / 7"},
-        {"neighborhood_change neighborhood_id=9 description=Marsh", "[neighborhood_change] wrong neighborhood: 9 / 7"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=9 member_id=2002 role=1",
+        {"neighborhood_leave user_id=1001 only_head=1 neighborhood_id=9",
+            "[neighborhood_leave] wrong neighborhood: 9 / 7"},
+        {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=9 description=Marsh",
+            "[neighborhood_change] wrong neighborhood: 9 / 7"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=9 member_id=2002 role=1",
             "[neighborhood_change_role] wrong neighborhood: 9 / 7"},
-        {"neighborhood_send_invite_request neighborhood_id=9 member_id=3003",
+        {"neighborhood_send_invite_request only_head=1 neighborhood_id=9 member_id=3003",
             "[neighborhood_send_invite_request] wrong neighborhood: 9 / 7"},
-        {"neighborhood_accept_join_request neighborhood_id=9 member_id=3003",
+        {"neighborhood_accept_join_request only_head=1 neighborhood_id=9 member_id=3003",
             "[neighborhood_accept_join_request] wrong neighborhood: 9 / 7"},
-        {"neighborhood_reject_join_request neighborhood_id=9 member_id=3003",
+        {"neighborhood_reject_join_request only_head=1 neighborhood_id=9 member_id=3003",
             "[neighborhood_reject_join_request] wrong neighborhood: 9 / 7"},
         // A join request is answered from its cell in the chat's management tab.
-        {"neighborhood_accept_join_request neighborhood_id=7 member_id=3003",
+        {"neighborhood_accept_join_request only_head=1 neighborhood_id=7 member_id=3003",
             "[neighborhood_accept_join_request] 3003 has no join request listed"},
-        {"neighborhood_reject_join_request neighborhood_id=7 member_id=3003",
+        {"neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=3003",
             "[neighborhood_reject_join_request] 3003 has no join request listed"},
-        {"neighborhood_send_material_request neighborhood_id=9 user_id=1001 item_id=9001",
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=9 user_id=1001 item_id=9001",
             "[neighborhood_send_material_request] wrong neighborhood: 9 / 7"},
         {"neighborhood_skip_material_cooldown neighborhood_id=9 only_head=1",
             "[neighborhood_skip_material_cooldown] wrong neighborhood: 9 / 7", "", cooling_down},
-        {"neighborhood_commit_material_request neighborhood_id=9 item_id=9001 member_id=2002",
+        {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=9 item_id=9001 member_id=2002",
             "[neighborhood_commit_material_request] wrong neighborhood: 9 / 7", "clan_brick 1"},
         {"update_room neighborhood_id=9 user_id=1001 only_head=1", "[update_room] wrong neighborhood: 9 / 7"},
         {"neighborhood_fetch_friends neighborhood_id=9 user_id=1001 friend_ids=3003",
@@ -611,13 +627,13 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_item_apply_material neighborhood_id=9 item_id=9102 klass=clan_tower_1 material_id=9001 "
          "quantity=1",
             "[neighborhood_item_apply_material] wrong neighborhood: 9 / 7", "clan_brick 5"},
-        {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=9 expire_timeout=60",
+        {"neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=9 expire_timeout=60",
             "[neighborhood_send_return_friend_request] wrong neighborhood: 9 / 7"},
-        {"neighborhood_send_return_friend_request member_id=3003 neighborhood_id=7 expire_timeout=60",
+        {"neighborhood_send_return_friend_request user_id=1001 member_id=3003 neighborhood_id=7 expire_timeout=60",
             "[neighborhood_send_return_friend_request] 3003 is no member of 7"},
-        {"neighborhood_send_return_friend_request member_id=1001 neighborhood_id=7 expire_timeout=60",
+        {"neighborhood_send_return_friend_request user_id=1001 member_id=1001 neighborhood_id=7 expire_timeout=60",
             "[neighborhood_send_return_friend_request] the member table offers 1001 no request"},
-        {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
+        {"neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=7 expire_timeout=60",
             "[neighborhood_send_return_friend_request] the member table offers 2002 no request", "",
             [this] { manager().update_user_active("2002"); }},
     };
@@ -657,11 +673,11 @@ TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_
         std::string_view command;
         std::function<void()> prepare = {};
     } cases[] = {
-        {"neighborhood_change neighborhood_id=7 description=Lords"},
-        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1"},
-        {"neighborhood_levelup nd_id=7 nd_exp=120"},
-        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=2002"},
-        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001"},
+        {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 description=Lords"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=1"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=120"},
+        {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9001 member_id=2002"},
+        {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001"},
         {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1", cooling_down},
     };
     for (const auto& each : cases) {
@@ -696,7 +712,7 @@ TEST_F(clan_commands, a_refused_level_up_keeps_the_view_that_its_answer_brought)
         manager().get_viewed_exps().erase("7");
         play(fmt::format(
             R"(server refuse neighborhood_levelup {{"country": {{"neighborhood_exps": "{}"}}}})", each.answered));
-        play("schedule neighborhood_levelup nd_id=7 nd_exp=120");
+        play("schedule neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=120");
         settle();
         play("expect trace server refused neighborhood_levelup");
         const double* viewed = find_in(manager().get_viewed_exps(), "7");

@@ -146,7 +146,8 @@ TEST_F(clan_room_items, materials_go_only_into_the_own_clans_buildings)
         "[neighborhood_item_apply_all_materials_with_barn] wrong neighborhood room: 9 / 7");
     play("place clan_mill_1 id=9901 x=6 y=4");
     manager().role_changed(member, game().user_id, "2002");
-    expect_refused("neighborhood_item_send_skin_unlock_request neighborhood_id=7 item_id=9901 klass=clan_mill_1",
+    expect_refused(
+        "neighborhood_item_send_skin_unlock_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9901 klass=clan_mill_1",
         "[neighborhood_item_send_skin_unlock_request] wrong neighborhood room: 9 / 7");
 }
 

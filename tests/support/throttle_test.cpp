@@ -21,6 +21,16 @@ TEST(throttle, a_counter_catches_up_after_a_pause_and_a_throttle_does_not)
     EXPECT_EQ(due_ticks(tick_throttle()), (std::vector<millis>{0, 1000, 4500, 5500}));
 }
 
+TEST(throttle, a_second_gate_lets_each_later_whole_second_through_once)
+{
+    second_gate gate;
+    std::vector<millis> through;
+    for (const millis tick : {999, 1000, 1999, 3500, 2500, 3999, 4000})
+        if (gate.is_new_second(tick))
+            through.push_back(tick);
+    EXPECT_EQ(through, (std::vector<millis>{1000, 3500, 4000}));
+}
+
 TEST(throttle, a_countdown_loses_a_second_at_each_due_tick_and_shows_no_time_below_zero)
 {
     second_countdown countdown;

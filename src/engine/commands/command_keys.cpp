@@ -30,6 +30,8 @@ command_keys::command_keys(std::string_view text) : m_text(text)
             fail("\"{}\" declares no key of its own in \"{}\"; keys are KEY=VALUE, [KEY=VALUE] or KEY=VALUE...", given,
                 text);
         m_names.emplace_back(name);
+        if (!is_optional)
+            m_required.emplace_back(name);
     }
 }
 

@@ -17,12 +17,15 @@ public:
     command_keys(const char* text) : command_keys(std::string_view(text)) {}
 
     bool declares(std::string_view key) const;
+    /// The keys that the command always goes out with, in their declared order.
+    const std::vector<std::string>& required() const { return m_required; }
     /// The declaration as it was given.
     const std::string& describe() const { return m_text; }
 
 private:
     std::string m_text;
     std::vector<std::string> m_names;
+    std::vector<std::string> m_required;
     bool m_passes_others_on = false;
 };
 

@@ -19,21 +19,23 @@ namespace {
 
 using class_handler = bool (scriptable_game_object::*)(const command_params&, local_state&, delegate_obj_info&);
 
-/// Each with the keys that it goes out with. A regional station's pick names its cargo by the station's resource.
+/// Each with the keys that it goes out with. A regional station's pick names its cargo by the station's resource. The
+/// object's type goes only with a command sent alone whose object is on the field, and the upgrade window buys all
+/// the missing materials without naming one.
 constexpr std::tuple<std::string_view, std::string_view, class_handler> class_commands[] = {
     {"put", "item_id=ID klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
         &scriptable_game_object::local_proc_put},
     {"pick",
-        "item_id=ID object_klass=TYPE [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
+        "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
         "[resource_name=TEXT] [railway_up_ids=TEXT] [mb_up_ids=TEXT] [coins=N] [multi_pick=N] [KEY=VALUE...]",
         &scriptable_game_object::local_proc_pick},
-    {"clean", "item_id=ID object_klass=TYPE", &scriptable_game_object::local_proc_clean},
+    {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
     {"force_build", "item_id=ID", &scriptable_game_object::local_proc_force_build},
     {"cancel", "item_id=ID klass=TYPE index=N", &scriptable_game_object::local_proc_cancel},
-    {"apply_item_from_barn", "item_id=ID object_klass=TYPE [klass=TYPE] [quantity=N]",
+    {"apply_item_from_barn", "item_id=ID [object_klass=TYPE] [klass=TYPE] [quantity=N]",
         &scriptable_game_object::local_proc_apply_barn},
-    {"buy_all_materials", "item_id=ID klass=TYPE object_klass=TYPE",
+    {"buy_all_materials", "item_id=ID [klass=TYPE] [object_klass=TYPE]",
         &scriptable_game_object::local_proc_buy_all_materials},
     {"replace", "item_id=ID", &scriptable_game_object::local_proc_replace},
 };

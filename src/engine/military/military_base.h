@@ -18,6 +18,8 @@ public:
     struct stored_arms {
         std::string type_name;
         amount quantity = 0;
+
+        bool operator==(const stored_arms&) const = default;
     };
 
     explicit military_base(const game_object& object) : m_stage(object.info()) {}

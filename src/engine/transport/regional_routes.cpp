@@ -4,6 +4,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -128,6 +129,10 @@ public:
     {
         if (const auto* state = train ? train->facet<regional_train_state>() : nullptr)
             m_route = m_base_route = state->route;
+        framework().notify_center().subscribe(m_life, [this](const notification& event) {
+            if (event.is(events::country_state_changed))
+                follow_train();
+        });
         for (const scheme_station& station : scheme.stations)
             m_stations.push_back(std::make_shared<sample_station_record>(*this, station));
         if (invoker)
@@ -355,6 +360,20 @@ private:
         const game_object* central = field().find_object_by_quest_tag(central_tag());
         need_upgrade_central_station = central && !central->info().produce.empty();
         object_description = central ? central->info().description : "";
+    }
+
+    /// The train's route has changed under the window (a new route refused or run again, a change from outside): the
+    /// editor starts from it, and so does the edit unless the player has changed it.
+    void follow_train()
+    {
+        const game_object* train = find_object(m_train);
+        const auto* state = train ? train->facet<regional_train_state>() : nullptr;
+        if (!state || state->route == m_base_route)
+            return;
+        if (m_route == m_base_route)
+            m_route = state->route;
+        m_base_route = state->route;
+        changed();
     }
 
     /// The window redraws on a later turn, as the engine's controller calls back.

@@ -77,6 +77,28 @@ void christmas_warehouse_page::on_init_page()
     }
     frame.set_balance_type(balance_composition::coins_and_gold);
 
+    list_stored();
+}
+
+void christmas_warehouse_page::notify_callback(const notification& event)
+{
+    if (!event.is(events::country_state_changed))
+        return;
+    // The page keeps the kinds that it listed as it opened, and follows their counts.
+    bool is_changed = false;
+    for (store_item& item : exists_store_items) {
+        const amount stored = game().get_barn_items_count_by_type_name(item.name);
+        is_changed |= std::exchange(item.quantity, stored) != stored;
+    }
+    if (const widget spinboard = find_child("spinboard"); spinboard && is_changed) {
+        const list_widget list(spinboard);
+        const int shown_page = list.active_page();
+        list.update_content().set_active_page(shown_page);
+    }
+}
+
+void christmas_warehouse_page::list_stored()
+{
     exists_store_items.clear();
     if (const game_object* warehouse = get_object())
         exists_store_items = stored_toys(warehouse->info());

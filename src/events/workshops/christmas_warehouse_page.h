@@ -11,7 +11,8 @@ struct object_info;
 namespace city::new_year {
 
 /// The toys that the seasonal warehouse holds, six to a screen in columns of two, each with its sale. The list is the
-/// one of the moment the page opens.
+/// one of the moment the page opens, and its counts follow the storage: a sale, its refusal or a change from outside
+/// redraws them on the screen that the page shows.
 class christmas_warehouse_page final : public page {
 public:
     static constexpr std::string_view name = "christmas_warehouse_page";
@@ -23,6 +24,8 @@ public:
 
 private:
     void on_init_page() override;
+    void notify_callback(const notification& event) override;
+    void list_stored();
 
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fill_sub_cell(const widget& place, int item_index) const;

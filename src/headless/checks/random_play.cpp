@@ -796,7 +796,7 @@ private:
             told.set("lines", join(m_lines, "\n"));
             told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
-            told.set("state", state_and_held().to_json());
+            told.set("state", state_as_compared().to_json());
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -841,6 +841,15 @@ private:
             game().room_id));
     }
 
+    /// What the game saves and holds, and the server's copies of the fields that the player has left: a refusal that
+    /// came before he left has taken its command back from them too.
+    state_node state_as_compared() const
+    {
+        state_node state = state_and_held();
+        state.append(m_driver->server().fields_left());
+        return state;
+    }
+
     /// The refused command's effects must be gone and every other command's must stay: this game must save what the
     /// twin saves, which sent the rest and heard the same answers.
     void check_sequence()
@@ -878,7 +887,7 @@ private:
         // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
-            differences(state_node::from_json("state", (*there)["state"]), state_and_held());
+            differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
         std::erase_if(changes, is_none_either_way);
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.

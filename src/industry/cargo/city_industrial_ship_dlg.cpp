@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
@@ -109,6 +110,13 @@ void city_industrial_ship_dlg::on_post_init_dialog()
 
 void city_industrial_ship_dlg::notify_callback(const notification& event)
 {
+    // The window follows the ship's order and the stock: a load or an activation refused or run again, or a change
+    // from outside, redraws it. A closing container redraws at its end.
+    if (event.is(events::country_state_changed)) {
+        if (m_ship_state != state_animation_conteners && order())
+            update_data();
+        return;
+    }
     if (!event.is(shipping_resources_event_complete) || event.value.as_integer() != native_object)
         return;
     const game_object* found = ship();
@@ -150,14 +158,17 @@ void city_industrial_ship_dlg::update_data()
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
                                       .set_rect(cell_rect)
                                       .set_tag(fmt::format("contener_{}", index + 1)));
+        // A container that this window loads shows as it was until the server answers and its doors close.
+        if (m_loads_awaited.contains(index))
+            continue;
         fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
 
-    const ship_state derived = slots.empty() ? state_loading_data
-        : ship_order->is_fully_loaded()      ? state_all_conteners_fill
-        : loaded > 0                         ? state_one_contener_fill
-                                             : state_all_conteners_empty;
+    const ship_state derived = slots.empty()                       ? state_loading_data
+        : ship_order->is_fully_loaded() && m_loads_awaited.empty() ? state_all_conteners_fill
+        : loaded > 0                                               ? state_one_contener_fill
+                                                                   : state_all_conteners_empty;
     // A closing container keeps its animation's state; the refresh after it brings the derived one.
     if (m_ship_state == state_animation_conteners)
         m_previous_ship_state = derived;
@@ -250,7 +261,9 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         cell.find_child("cell_fill_button").set_action({});
     }
     const std::size_t index = static_cast<std::size_t>(slot.index);
+    m_loads_awaited.insert(index);
     resources_load(*object, slot, price, guard([this, index] {
+        m_loads_awaited.erase(index);
         m_previous_ship_state = m_ship_state;
         const widget closing = index < m_conteners.size() ? m_conteners[index] : widget();
         show_close_contener_animation(closing, [this] {
@@ -259,7 +272,10 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         });
         update_send_button();
     }),
-        guard([this] { update_data(); }));
+        guard([this, index] {
+            m_loads_awaited.erase(index);
+            update_data();
+        }));
 }
 
 void city_industrial_ship_dlg::show_close_contener_animation(const widget& cell, callback end_step)
@@ -441,8 +457,11 @@ void city_industrial_ship_dlg::update_timer()
     const game_object* object = ship();
     if (!object)
         return;
+    // A ship whose activation was taken back has no loading period to count down.
     if (object->process_end > 0)
         find_child("date_time").show().set_time(to_seconds(game().time_left(object->process_end)));
+    else
+        find_child("date_time").hide();
     const bool has_sailed = m_last_seen_state == object_state_working && object->object_state == object_state_abandoned;
     m_last_seen_state = object->object_state;
     if (has_sailed || object->object_state == object_state_dirty)

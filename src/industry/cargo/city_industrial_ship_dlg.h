@@ -5,6 +5,8 @@
 #include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
+#include <set>
+
 namespace city::industry {
 
 /// A cargo ship's order: a container cell for each container, the rewards, and sending or changing the ship.
@@ -48,6 +50,9 @@ private:
     std::string m_type_name;
     /// The container cells, tagged "contener_1" onward: the first holds the order's slot 0.
     std::vector<widget> m_conteners;
+    /// The slots whose load this window sent and the server has not answered: their cells stay open until the answer
+    /// closes them.
+    std::set<std::size_t> m_loads_awaited;
     tick_counter m_countdown{250};
     vorn_object_state m_last_seen_state{};
     /// The license that sending the ship earns, from its picture.

@@ -363,7 +363,7 @@ std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_vie
 void marketplace_publish_cmd_init()
 {
     city_scriptable_commands().add_command(publish_name,
-        "item_id=ID items=TEXT head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID",
+        "item_id=ID [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID",
         marketplace_publish);
 }
 

@@ -3,6 +3,7 @@
 #include "core/sell_barn.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_config.h"
@@ -67,6 +68,7 @@ std::vector<military_base::stored_arms> military_base_warehouse_page::read_arms(
 
 void military_base_warehouse_page::create_list()
 {
+    m_has_list = true;
     const list_widget list(child("spinboard"));
     list.set_delegate(cells_from(
         "military_base_warehouse_cell", [this] { return count_of(m_arms); },
@@ -81,6 +83,19 @@ void military_base_warehouse_page::update_content()
     const int shown_page = list.active_page();
     list.update_content().set_active_page(shown_page);
     parent_widget().update_tab_captions();
+}
+
+void military_base_warehouse_page::notify_callback(const notification& event)
+{
+    // A page that opened on an empty base has no list to follow.
+    if (!event.is(events::country_state_changed) || !m_has_list)
+        return;
+    if (read_arms() != m_arms)
+        return update_content();
+    const list_widget list(child("spinboard"));
+    for (int index = 0; index < list.cell_count(); ++index)
+        if (const auto* stored = element_at(m_arms, index))
+            list.cell(index).find_child("sell_button").set_active(!is_selling(stored->type_name));
 }
 
 void military_base_warehouse_page::fill_cell(int index, const widget& cell)
@@ -104,6 +119,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
+    sell_button.set_active(!is_selling(equipment->type_name));
     show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
@@ -114,7 +130,10 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    const auto release_button = [sell_button] { sell_button.set_active(true); };
+    // The button waits while a sale of its kind is unanswered, also one sent behind this one.
+    const auto release_button = [sell_button, type_name = equipment.type_name] {
+        sell_button.set_active(!is_selling(type_name));
+    };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();

@@ -5,7 +5,8 @@
 
 namespace city::military {
 
-/// Lists the equipment in a base, and sells it by the unit.
+/// Lists the equipment in a base, and sells it by the unit. It follows the storage: a sale refused or run again, or a
+/// change from outside, redraws what it lists, and a sell button waits while a sale of its kind is unanswered.
 class military_base_warehouse_page final : public page {
 public:
     /// Whether the page of the base that stores the equipment lists it, and so offers it for sale.
@@ -13,6 +14,7 @@ public:
 
 private:
     void on_init_page() override;
+    void notify_callback(const notification& event) override;
 
     /// What the page of that base lists.
     static std::vector<military_base::stored_arms> listed_arms(const game_object& base);
@@ -24,6 +26,7 @@ private:
     void go_to_factory(void (window::*close_window)() const) const;
 
     std::vector<military_base::stored_arms> m_arms;
+    bool m_has_list = false;
 };
 
 } // namespace city::military

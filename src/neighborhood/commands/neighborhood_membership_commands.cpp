@@ -375,7 +375,8 @@ void register_membership_commands()
     commands.add_command("neighborhood_create",
         "user_id=ID name=TEXT emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N only_head=N", create);
     commands.add_command("neighborhood_change",
-        "user_id=ID only_head=N neighborhood_id=ID emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N",
+        "user_id=ID only_head=N neighborhood_id=ID [emblem=TEXT] [description=TEXT] [access_type=N] [country=TEXT] "
+        "[min_level=N]",
         change, on_any_field);
     commands.add_command("neighborhood_join", "user_id=ID neighborhood_id=ID only_head=N", join, on_any_field);
     commands.add_command("neighborhood_leave", "user_id=ID neighborhood_id=ID only_head=N", leave, on_any_field);

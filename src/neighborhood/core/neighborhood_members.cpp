@@ -236,13 +236,19 @@ void neighborhood_manager::update_neighborhood_params(const chat_message& messag
 {
     if (!has_own_neighborhood())
         return;
-    neighborhood_info probe = get_own_neighborhood();
-    if (!take_settings(probe, message, true))
-        return;
-    // A refusal of a command in flight beneath it keeps the settings that the chat brought.
-    merge_into_own_neighborhood(
-        "the clan's settings", [message](neighborhood_info& own) { return take_settings(own, message, false); });
-    on_update_neighborhood_info();
+    // A refusal of a command in flight beneath it keeps the settings that the chat brought, even those that the
+    // command had given the clan already: played again over the record put back, they change it then. Its lines
+    // and the views' refresh are for the first time alone.
+    const auto first = std::make_shared<std::optional<bool>>();
+    merge_into_own_neighborhood("the clan's settings", [message, first](neighborhood_info& own) {
+        const bool is_first = !first->has_value();
+        const bool is_changed = take_settings(own, message, is_first);
+        if (is_first)
+            *first = is_changed;
+        return is_changed;
+    });
+    if (first->value_or(false))
+        on_update_neighborhood_info();
 }
 
 // Member queries.

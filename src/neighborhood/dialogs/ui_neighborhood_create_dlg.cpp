@@ -164,25 +164,34 @@ void ui_neighborhood_create_dlg::follow_clan()
 {
     if (!m_edit_mode || !m_manager->has_own_neighborhood())
         return;
-    neighborhood_info now = m_manager->get_own_neighborhood();
+    const neighborhood_info now = m_manager->get_own_neighborhood();
     if (now.id != m_record.id || now == m_record)
         return;
+    // A field follows only while it still shows the clan as the form last took it; what the player changed keeps
+    // that earlier value to compare with, so his own save, taken back, leaves his values in the form.
     const widget description = child("description_edit");
-    if (description.caption() == m_record.description)
+    if (description.caption() == m_record.description) {
         description.set_caption(now.description);
-    if (m_min_level->level() == m_record.level)
+        m_record.description = now.description;
+    }
+    if (m_min_level->level() == m_record.level) {
         m_min_level->set_level(now.level);
+        m_record.level = now.level;
+    }
     if (m_access_type == m_record.access_type) {
         m_access_type = -1;
         set_neighborhood_type(now.access_type);
+        m_record.access_type = now.access_type;
     }
-    if (m_countries.selected() == m_record.country.value_or(""))
+    if (m_countries.selected() == m_record.country.value_or("")) {
         m_countries.select(now.country.value_or(""), true);
+        m_record.country = now.country;
+    }
     if (m_emblem == m_record.emblem) {
         m_emblem = now.emblem;
         redraw_emblem();
+        m_record.emblem = now.emblem;
     }
-    m_record = std::move(now);
 }
 
 void ui_neighborhood_create_dlg::notify_callback(const notification& event)

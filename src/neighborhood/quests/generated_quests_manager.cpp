@@ -236,6 +236,12 @@ void generated_quests_manager::announce_quests_changed()
     });
 }
 
+void generated_quests_manager::show_in_quest_list()
+{
+    if (!game().journal().is_running_again())
+        quest_windows().show_list_changed();
+}
+
 std::int64_t generated_quests_manager::get_time_to_tick(const generated_quest* quest) const
 {
     if (!quest || quest->time < 0)
@@ -493,10 +499,9 @@ void generated_quests_manager::on_timer(millis tick)
 
 void generated_quests_manager::notify_callback(const notification& event)
 {
-    // The quest list shows the waiting clan quests, as the clan quests window does; a command that runs again after
-    // another's refusal leaves that to the refusal's notice.
-    if (quests_events::is_quest_change(event) && !game().journal().is_running_again())
-        quest_windows().show_list_changed();
+    // The quest list shows the waiting clan quests, as the clan quests window does.
+    if (quests_events::is_quest_change(event))
+        show_in_quest_list();
     if (!event.is(quests_events::complete_animation_ends))
         return;
     const std::optional<std::int64_t> id = event.value.as_integer();

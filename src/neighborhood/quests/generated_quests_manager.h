@@ -130,6 +130,9 @@ public:
     void notify_callback(const notification& event) override;
 
 private:
+    /// An open quest list lists the waiting clan quests anew; a command that runs again after another's refusal leaves
+    /// that to the refusal's notice.
+    static void show_in_quest_list();
     void parse(const state_node& state);
     void update_next_update_time();
     /// False without an own clan, or while the clans are locked by version.

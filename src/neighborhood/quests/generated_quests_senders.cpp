@@ -148,7 +148,8 @@ void generated_quests_manager::on_generated_quest_cancel(generated_quest& quest,
 void generated_quests_manager::on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index)
 {
     set_quest_counter_ready(quest, goal_index);
-    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+    // Only the quest's counters change, and no quest event tells of it; the quest list shows it at once.
+    show_in_quest_list();
 }
 
 void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view quest_type)

@@ -6,6 +6,7 @@
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -157,6 +158,51 @@ void city_transit_dlg::on_timer(millis tick)
 {
     if (m_buttons && m_look)
         m_buttons->on_timer(tick);
+}
+
+void city_transit_dlg::notify_callback(const notification& event)
+{
+    if (!event.is(events::country_state_changed) || !m_look)
+        return;
+    if (m_send_btn)
+        return follow_stock();
+    // The warehouse was empty as the window opened: once it holds something, the window loads it.
+    const bool has_stock = std::ranges::any_of(m_init_resources_vector,
+        [](const stock_entry& entry) { return resources_manager_api::get_value(entry.name) > 0; });
+    if (!has_stock)
+        return;
+    child("warehouse_empty_page").hide();
+    for (const std::string_view shown :
+        {board_tag, std::string_view("resources_spinboard_low"), std::string_view("send_button")})
+        child(shown).show();
+    m_init_resources_vector.clear();
+    m_quantity_resource = 0;
+    read_stock();
+    setup_loading_page();
+    list_widget(child(board_tag)).update_content();
+}
+
+void city_transit_dlg::follow_stock()
+{
+    for (int cell = 1; cell <= static_cast<int>(m_init_resources_vector.size()); ++cell) {
+        stock_entry& entry = m_init_resources_vector[cell - 1];
+        const amount stock = resources_manager_api::get_value(entry.name);
+        if (stock == entry.init_quantity)
+            continue;
+        const amount loaded = std::min(loaded_from(cell), std::max<amount>(stock, 0));
+        if (const auto found = std::ranges::find(m_load_resources_vector, entry.name, &load_entry::name);
+            found != m_load_resources_vector.end()) {
+            if (loaded == 0)
+                m_load_resources_vector.erase(found);
+            else
+                found->quantity = loaded;
+        }
+        entry.init_quantity = stock;
+        entry.quantity = stock - loaded;
+        if (entry.quantity > 0 && loaded_resources_quantity() < m_vechicle_resources_capacity)
+            set_available_look(cell);
+        update_dlg(cell);
+    }
 }
 
 void city_transit_dlg::read_stock()

@@ -27,7 +27,7 @@ const transit_vehicle_look& transit_look_of(transport_object_type kind);
 
 /// Loads one vehicle with resources of the warehouse, cell by cell, and sends it: the barge sells its load, the train
 /// carries it to the main city for a fee, the cargo plane flies its contract. Nothing leaves the warehouse before the
-/// send.
+/// send. It follows the warehouse's stock.
 class city_transit_dlg final : public dialog, public city_transit_dlg_params, private transit_quantity_owner {
 public:
     city_transit_dlg() { dont_close_by_back_button = true; }
@@ -46,6 +46,7 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     // What the quantity buttons act on.
     void plus_resources_item(int cell, amount add_value) override;
@@ -59,6 +60,9 @@ private:
     bool is_tutorial() const override;
 
     void read_stock();
+    /// The warehouse's stock has changed under the window (a send refused or run again, a change from outside): each
+    /// cell counts against the stock as it is now, and keeps what the player has picked of it as far as it goes.
+    void follow_stock();
     void setup_loading_page();
     void show_empty_warehouse_page();
     /// The board's columns, two cells each.

@@ -75,18 +75,24 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
             "military_get_orders: Invalid parameter: only_head= 1.0"},
         {"military_get_orders only_head=1 military_orders=one",
             "military_get_orders: Invalid parameter: military_orders= nil"},
-        {"military_complete_order order_index=0 buy_real=12", "local processing failed"},
-        {"military_complete_order order_index=0", "military_complete_order: wrong buy_real: need = 12. have: 0"},
-        {"military_complete_order order_index=0 buy_real=12.0",
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12",
+            "local processing failed"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=0",
+            "military_complete_order: wrong buy_real: need = 12. have: 0"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12.0",
             "military_complete_order: wrong buy_real: need = 12. have: 12.0"},
-        {"military_complete_order order_index=1", "military_complete_order: the order is_empty for index= 1"},
-        {"military_complete_order order_index=3 buy_real=12",
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=1",
+            "military_complete_order: the order is_empty for index= 1"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=3 buy_real=12",
             "military_complete_order: the order is in cooldown for index= 3"},
-        {"military_complete_order order_index=4 buy_real=12",
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=4 buy_real=12",
             "military_complete_order: the order waits for its next order for index= 4"},
-        {"military_complete_order order_index=6", "military_complete_order: error on getting board_order"},
-        {"military_complete_order order_index=0.5", "military_complete_order: Invalid order index: 0.5"},
-        {"military_complete_order order_index=4294967296", "military_complete_order: error on getting board_order"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=6",
+            "military_complete_order: error on getting board_order"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=0.5",
+            "military_complete_order: Invalid order index: 0.5"},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=4294967296",
+            "military_complete_order: error on getting board_order"},
         {"military_cancel_order order_index=3", "military_cancel_order: the order is in cooldown for index= 3"},
         {"military_cancel_order order_index=4",
             "military_cancel_order: the order waits for its next order for index= 4"},
@@ -107,13 +113,14 @@ TEST_F(order_commands, the_bonus_buildings_named_are_those_that_raise_the_points
 {
     play(R"(set gold 20
         response {"country": {"military_orders": {"order": [{"item": {"type": "light_tank", "quantity": 1}}]}}})");
-    expect_refused("military_complete_order order_index=0 buy_real=12 mb_up_ids=6500",
+    expect_refused(
+        "military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12 mb_up_ids=6500",
         "military_complete_order: wrong mb_up_ids: need = . have: 6500");
     play("place war_college_1 id=6500");
-    expect_refused("military_complete_order order_index=0 buy_real=12",
+    expect_refused("military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12",
         "military_complete_order: wrong mb_up_ids: need = 6500. have: ");
     play(
-        "mark\nschedule military_complete_order order_index=0 buy_real=12 mb_up_ids=6500\nexpect sent military_complete_order");
+        "mark\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12 mb_up_ids=6500\nexpect sent military_complete_order");
 }
 
 TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
@@ -148,7 +155,7 @@ TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leav
     const in_flight_case cases[] = {
         {"military_cancel_order order_index=0", ""},
         {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", R"(, "time": 30000)"},
-        {"military_complete_order order_index=0 buy_real=12", ""},
+        {"military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12", ""},
     };
     for (const auto& [command, time] : cases) {
         SCOPED_TRACE(command);
@@ -191,11 +198,14 @@ TEST_F(order_commands, missing_equipment_is_bought_only_where_nothing_must_be_re
         {2, "military_complete_order: troop_carrier can't be bought for index= 2"},
     };
     for (const auto& [index, refusal] : refused)
-        expect_refused(fmt::format("military_complete_order order_index={} buy_real={}", index,
-                           find_military_order(index)->missing_price()),
+        expect_refused(
+            fmt::format("military_complete_order head_with_barn=1 military_orders=1 order_index={} buy_real={}", index,
+                find_military_order(index)->missing_price()),
             refusal);
     const amount price = find_military_order(3)->missing_price();
-    play(fmt::format("schedule military_complete_order order_index=3 buy_real={}\nexpect gold {}", price, 100 - price));
+    play(fmt::format(
+        "schedule military_complete_order head_with_barn=1 military_orders=1 order_index=3 buy_real={}\nexpect gold {}",
+        price, 100 - price));
 }
 
 TEST_F(order_commands, without_a_board_the_window_is_blank_and_commands_are_refused)
@@ -206,7 +216,7 @@ TEST_F(order_commands, without_a_board_the_window_is_blank_and_commands_are_refu
         expect widget orders_plate children=0
         schedule military_cancel_order order_index=0
         expect refused military_cancel_order "Invalid military_board"
-        schedule military_complete_order order_index=0
+        schedule military_complete_order head_with_barn=1 military_orders=1 order_index=0
         expect not sent)");
 }
 
@@ -214,7 +224,7 @@ TEST_F(order_commands, an_item_that_is_named_twice_is_paid_twice_and_an_unknown_
 {
     play(R"(response {"country": {"military_orders": {"order": {"item": [{"type": "scout_car", "quantity": 2},
           {"item_id": 99999, "quantity": 7}, {"type": "scout_car", "quantity": 1}, {"type": "light_tank", "quantity": -4}]}}}}
-        schedule military_complete_order order_index=0 buy_real=5
+        schedule military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=5
         expect barn scout_car 0
         expect barn light_tank 0
         expect gold 95)");
@@ -224,7 +234,7 @@ TEST_F(order_commands, points_count_once_and_mark_the_rows_that_were_passed)
 {
     join_competition();
     find_military_order(1)->military_points = 200;
-    play("schedule military_complete_order order_index=1");
+    play("schedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
 
     const auto slot = competitions::competition_scripting().get_military_competition_data();
     ASSERT_TRUE(slot && slot->top);
@@ -250,7 +260,7 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
         answer.child("country").append(*kept.child("country").find(name));
     const std::string refusal =
         fmt::format("server refuse military_complete_order {} after 1s", answer.to_json().dump());
-    play(refusal + "\nschedule military_complete_order order_index=1");
+    play(refusal + "\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
     ASSERT_EQ(slot->owner.rating, 330);
     wait(millis(1000));
     settle();
@@ -262,7 +272,7 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     // Once the rating has moved on, a late refusal leaves it.
     ASSERT_FALSE(find_military_order(1)->is_empty);
     find_military_order(1)->military_points = 50;
-    play(refusal + "\nschedule military_complete_order order_index=1");
+    play(refusal + "\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
     ASSERT_EQ(last_refusal(), "");
     ASSERT_EQ(slot->owner.rating, 180);
     slot->owner.rating = 1000;
@@ -283,7 +293,7 @@ TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_p
     const amount points = game().get_resource(military_points_resource);
     play(R"(server refuse military_get_orders after 1s
         schedule military_get_orders only_head=1 military_orders=1
-        schedule military_complete_order order_index=1
+        schedule military_complete_order head_with_barn=1 military_orders=1 order_index=1
         expect sent military_complete_order)");
     wait(millis(1500));
     settle();
@@ -299,7 +309,7 @@ TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_p
 TEST_F(order_commands, a_competition_gets_no_points_in_the_second_in_which_it_ends)
 {
     join_competition();
-    play("jump 1h\nschedule military_complete_order order_index=1");
+    play("jump 1h\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
 }
 

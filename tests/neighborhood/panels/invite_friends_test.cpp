@@ -98,7 +98,7 @@ TEST_F(invite_friends, an_invitation_goes_out_and_marks_the_friend_for_as_long_a
     EXPECT_FALSE(ansel.child("invite_button").visible());
     EXPECT_TRUE(ansel.child("invitation_label").visible());
     // The cell offers no second invitation, nor does the command send one.
-    expect_refused("neighborhood_send_invite_request neighborhood_id=7 member_id=2005",
+    expect_refused("neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id=2005",
         "[neighborhood_send_invite_request] the invite window offers 2005 no invitation");
 }
 
@@ -107,11 +107,12 @@ TEST_F(invite_friends, an_invitation_names_a_friend_that_the_window_offers_it_on
 {
     for (const std::string_view unlisted : {"2007", "2008", "2002", "4444", "2006"}) {
         SCOPED_TRACE(unlisted);
-        expect_refused(fmt::format("neighborhood_send_invite_request neighborhood_id=7 member_id={}", unlisted),
+        expect_refused(
+            fmt::format("neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id={}", unlisted),
             fmt::format("[neighborhood_send_invite_request] the invite window offers {} no invitation", unlisted));
     }
     mark();
-    play("schedule neighborhood_send_invite_request neighborhood_id=7 member_id=2005\n"
+    play("schedule neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id=2005\n"
          "expect sent neighborhood_send_invite_request member_id=2005");
 }
 

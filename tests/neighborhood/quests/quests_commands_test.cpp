@@ -53,18 +53,18 @@ protected:
 TEST_F(clan_quest_commands, refusals_change_nothing)
 {
     quest(21)->state = static_cast<int>(quest_state::completed);
-    expect_refused("generated_quest_complete quest_id=21", "not correct quest state1");
-    expect_refused("generated_quest_complete quest_id=77", "no quest with id = 77");
-    expect_refused("generated_quest_complete", "invalid quest_id");
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21", "not correct quest state1");
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=77", "no quest with id = 77");
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7", "invalid quest_id");
     quest(22)->state = static_cast<int>(quest_state::complete_pending);
     expect_refused("generated_quest_cancel quest_id=22", " not correct quest state99");
-    expect_refused("generated_quest_clean quest_id=22", "not correct quest state99");
+    expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "not correct quest state99");
     quest(22)->state = static_cast<int>(quest_state::wait);
-    expect_refused("generated_quest_clean quest_id=22", "quest is not expired");
-    expect_refused("generated_quest_goal_force_complete quest_id=22", "invalid goal_index");
+    expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "quest is not expired");
+    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22", "invalid goal_index");
     play("set gold 0");
-    expect_refused(
-        "generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
+    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0",
+        "not enought gold. Have: 0. need: 1");
     expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
@@ -78,24 +78,30 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         std::string_view refusal;
         std::function<void()> prepare = {};
     } cases[] = {
-        {"generated_quest_goal_force_complete quest_id=22 goal_index=1", "invalid goal_index"},
-        {"generated_quest_goal_force_complete quest_id=22 goal_index=0.5", "invalid goal_index"},
-        {"generated_quest_goal_force_complete quest_id=22 goal_index=0", "goal is already complete", ready(22)},
-        {"generated_quest_goal_force_complete quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=1", "invalid goal_index"},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0.5", "invalid goal_index"},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0", "goal is already complete",
+            ready(22)},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=-50", "invalid cost"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=12",
             "[generated_quest_skip_cooldown] generated_quest_buildsite is not cooling down"},
-        {"generated_quest_complete quest_id=21", "quest goals are not complete"},
-        {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
-        {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
-        {"generated_quest_complete quest_id=21 chest_exp=51", "invalid chest_exp", ready(21)},
-        {"generated_quest_complete quest_id=21 chest_exp=1000000000", "invalid chest_exp", ready(21)},
-        {"generated_quest_complete quest_id=22 chest_exp=2", "invalid chest_exp", ready(22)},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21", "quest goals are not complete"},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21 chest_exp=-40", "invalid chest_exp",
+            ready(21)},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21 chest_exp=2.5", "invalid chest_exp",
+            ready(21)},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21 chest_exp=51", "invalid chest_exp",
+            ready(21)},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21 chest_exp=1000000000",
+            "invalid chest_exp", ready(21)},
+        {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=22 chest_exp=2", "invalid chest_exp",
+            ready(22)},
         {"generated_quest_cancel quest_id=21.9", "no quest with id = 21.9"},
-        {"generated_quest_clean quest_id=22.1", "no quest with id = 22.1"},
+        {"generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22.1", "no quest with id = 22.1"},
     };
     play("set gold 100");
     for (const auto& each : cases) {
@@ -122,14 +128,14 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}, {"9061", -3}}};
-    expect_refused(
-        "generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25",
+        "not enough clan_seal in the barn: need 3, have 0");
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
 
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
-    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
     EXPECT_EQ(chest.get_total_points(), 85);
 }
 
@@ -141,7 +147,7 @@ TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("server refuse generated_quest_complete");
-    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
     play("expect sent generated_quest_complete quest_id=40");
     settle();
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
@@ -156,7 +162,8 @@ TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_exper
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
     // Two rewards of clan experience: the points that go with the first are what the quest earns the chest.
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}, {{"9060", 7}}};
-    expect_refused("generated_quest_complete quest_id=40 chest_exp=6", "invalid chest_exp");
+    expect_refused(
+        "generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=6", "invalid chest_exp");
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
 
@@ -217,7 +224,7 @@ TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
     EXPECT_FALSE(quests().quest_is_active(quest(22).get()));
     EXPECT_TRUE(quests().quest_is_waiting(quest(22).get()));
     const std::int64_t time = quest(22)->time;
-    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    play("schedule generated_quest_clean user_id=1001 quest_id=22 neighborhood_id=7");
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));
     EXPECT_EQ(quest(22)->time, time);
     EXPECT_FALSE(quests().is_quest_in_cooldown(quest(22).get()));
@@ -228,12 +235,13 @@ TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_can
     quest(21)->counters = {-1};
     play("set gold 100");
     play("jump 31m");
-    expect_refused("generated_quest_complete quest_id=21", "[generated_quest_complete] quest 21 is expired");
-    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0",
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21",
+        "[generated_quest_complete] quest 21 is expired");
+    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0",
         "[generated_quest_goal_force_complete] quest 22 is expired");
     expect_refused("generated_quest_cancel quest_id=22", "[generated_quest_cancel] quest 22 is expired");
     play("expect gold 100");
-    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    play("schedule generated_quest_clean user_id=1001 quest_id=22 neighborhood_id=7");
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));
 }
 
@@ -424,8 +432,10 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
     play("set object 611 state=abandoned contract_output=9071");
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_contract", "k": "marsh_rent", "c": 5000})", "pick item_id=611"),
         "event:pick_contract:marsh_rent:1:40:0");
-    EXPECT_EQ(counted(R"({"t": "event", "a": "military_complete_order", "k": "other", "c": 5000})",
-                  "military_complete_order order_index=0 buy_real=22"),
+    EXPECT_EQ(
+        counted(
+            R"({"t": "event", "a": "military_complete_order head_with_barn=1 military_orders=1", "k": "other", "c": 5000})",
+            "military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=22"),
         "")
         << "a class of its own never matches the class \"event\"";
 

@@ -39,6 +39,20 @@ void lost_island_clouds_scripting_manager::set_clouds(std::string_view text)
     m_clouds = parse_clouds(text);
     if (!m_clouds && !text.empty())
         errlog("[lost_island_clouds] can't parse node clouds, node not exsist");
+    start_countdown();
+}
+
+void lost_island_clouds_scripting_manager::set_clouds_var(std::optional<json_value> clouds)
+{
+    m_clouds = std::move(clouds);
+    start_countdown();
+}
+
+void lost_island_clouds_scripting_manager::start_countdown()
+{
+    const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
+    m_countdown_from = countdown.is_number() ? countdown.number() : 0;
+    m_counted = 0;
 }
 
 std::string lost_island_clouds_scripting_manager::get_clouds() const
@@ -60,10 +74,12 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
     const double left = countdown.is_number() ? countdown.number() : 0;
-    // A countdown at rest stays there: time counted in pieces must leave it where time counted in one go does.
-    if (left <= 0 || left == resting_countdown)
+    // A countdown that came at rest stays there. One that runs is counted off from where it came, so that time
+    // counted in pieces leaves it where time counted in one go does, at rest once used up and not before.
+    if (left <= 0 || m_countdown_from <= 0 || m_countdown_from == resting_countdown)
         return;
-    const double after = left - static_cast<double>(delta) / ms_per_second_d;
+    m_counted += std::max<millis>(delta, 0);
+    const double after = m_countdown_from - static_cast<double>(m_counted) / ms_per_second_d;
     m_clouds->set("dt", after > 0 ? after : resting_countdown);
 }
 

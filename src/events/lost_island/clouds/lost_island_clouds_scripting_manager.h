@@ -22,7 +22,7 @@ public:
 
     /// The record itself, or null while there is none.
     const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
-    void set_clouds_var(std::optional<json_value> clouds) { m_clouds = std::move(clouds); }
+    void set_clouds_var(std::optional<json_value> clouds);
 
     millis main_get_process_end() const;
     void main_process_end_update(millis delta);
@@ -37,7 +37,14 @@ public:
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
+    /// The countdown starts again from the record's `dt`.
+    void start_countdown();
+
     std::optional<json_value> m_clouds;
+    /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the remainder is
+    /// the same however the time came in, and a countdown at its last second is told from one that has run out.
+    double m_countdown_from = 0;
+    millis m_counted = 0;
 };
 
 /// Null when the game hosts no clouds manager.

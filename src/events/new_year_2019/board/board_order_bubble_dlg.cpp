@@ -60,8 +60,9 @@ void board_order_bubble_dlg::on_init_dialog()
 
 void board_order_bubble_dlg::follow_board()
 {
+    // Only the player or the board closes the bubble: a slot that cannot be found leaves it as it stands.
     if (!find_slot())
-        return close();
+        return;
     fill();
     fit_to_slot();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/input_widgets.h"
@@ -13,6 +12,8 @@
 
 namespace city::neighborhood {
 namespace {
+
+constexpr millis countdown_period = 1000;
 
 generated_quests_manager* find_manager()
 {
@@ -85,10 +86,12 @@ void neighborhood_quest_cell::create_cell()
     find_child("clan_quest_cell").set_action(show_generated_quests_dlg);
 }
 
-void neighborhood_quest_cell::on_timer_tick(millis /*tick*/)
+void neighborhood_quest_cell::on_timer_tick(millis tick)
 {
-    if (m_countdown.is_new_second(game().get_server_time_msec()))
-        set_timer_label();
+    if (tick <= num_tick)
+        return;
+    num_tick = tick + countdown_period;
+    set_timer_label();
 }
 
 void neighborhood_quest_cell::set_timer_label() const

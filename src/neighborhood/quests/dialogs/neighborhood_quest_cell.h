@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/quests/quest_windows.h"
-#include "support/throttle.h"
 
 namespace city::neighborhood {
 
@@ -18,8 +17,7 @@ private:
     void set_timer_label() const;
 
     widget m_timer_label;
-    /// The countdown changes as the clock's second does.
-    second_gate m_countdown;
+    millis num_tick = 0;
 };
 
 /// Opens the clan quests window.

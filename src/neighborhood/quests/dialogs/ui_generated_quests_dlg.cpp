@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
-#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
@@ -30,6 +29,7 @@
 namespace city::neighborhood {
 namespace {
 
+constexpr millis countdown_period = 1000;
 constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
 
 bool is_material_row(int index)
@@ -338,10 +338,11 @@ void ui_generated_quests_dlg::lock()
     host().lock_interface();
 }
 
-void ui_generated_quests_dlg::on_timer(millis /*tick*/)
+void ui_generated_quests_dlg::on_timer(millis tick)
 {
-    if (!m_countdown.is_new_second(game().get_server_time_msec()))
+    if (tick <= num_tick)
         return;
+    num_tick = tick + countdown_period;
     if (m_generated_quests.empty() || !m_quests)
         return;
     for (int index = 1; index <= static_cast<int>(m_generated_quests.size()); ++index) {

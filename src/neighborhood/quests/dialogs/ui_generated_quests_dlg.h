@@ -3,7 +3,6 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/records/neighborhood_records.h"
-#include "support/throttle.h"
 
 namespace city {
 class list_widget;
@@ -93,8 +92,7 @@ private:
     std::array<std::optional<widget>, row_count> m_timers;
     std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
-    /// The countdowns change as the clock's second does.
-    second_gate m_countdown;
+    millis num_tick = 0;
     generated_quests_manager* m_quests = nullptr;
     order_slots_manager* m_slots = nullptr;
     neighborhood_manager* m_neighborhoods = nullptr;
