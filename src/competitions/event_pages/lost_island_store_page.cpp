@@ -453,8 +453,9 @@ void lost_island_store_page::on_complete_end_buying()
 
 void lost_island_store_page::page_notify(const notification& event)
 {
-    // A store without its currency has nothing to show again.
-    if (event.is(events::country_state_changed) && dialog().attached() && m_currency_info)
+    // A store without its currency has nothing to show again. A purchase under way leaves the store as it was: its
+    // end shows the store anew, whether it came through or not.
+    if (event.is(events::country_state_changed) && dialog().attached() && m_currency_info && !m_is_buy_item)
         update_store_page(false);
 }
 

@@ -20,7 +20,8 @@ std::vector<shop_entry> order_offers(std::vector<shop_entry> sorted, int count, 
 class lost_island_store_page final : public event_page {
 public:
     void on_page_timer(millis tick) override;
-    /// A take-back, a command run again or an outside change: the balance and the buttons show the currency held.
+    /// A take-back, a command run again or an outside change: the balance and the buttons show the currency held,
+    /// unless a purchase is under way.
     void page_notify(const notification& event) override;
     void clear() override;
 

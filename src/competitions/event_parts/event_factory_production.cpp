@@ -205,9 +205,11 @@ void event_factory_production_page::pick_tool(int index, const widget& cell)
     if (m_conveyor.check_interface_is_locked() || !get_object() || !picked || !may_pick(index))
         return;
     // The product is taken now: once the pick is done, the queue no longer holds its contract.
-    m_conveyor.pick_contract(index, "", [this, picked = *picked, source = conveyor::picture_of_contract(cell)] {
-        pick_tool_animation(picked, source);
-    });
+    // A refused pick shows what the state has come to meanwhile.
+    m_conveyor.pick_contract(
+        index, "",
+        [this, picked = *picked, source = conveyor::picture_of_contract(cell)] { pick_tool_animation(picked, source); },
+        [this] { m_conveyor.follow_state([this] { on_state_changed(); }); });
 }
 
 void event_factory_production_page::pick_tool_animation(

@@ -30,7 +30,7 @@ private:
         const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source) override;
     void on_conveyor_refresh() override { update_content(false); }
     /// The tools' counters follow the storage too, unless a pick is unanswered or its tool on its way to its counter.
-    void on_state_changed() override { update_content(!m_animation_progress && !conveyor().is_locked()); }
+    void on_state_changed() override { update_content(!m_animation_progress && !conveyor().is_picking()); }
 
     void update_content(bool with_tools);
     void update_tools_info();

@@ -279,10 +279,14 @@ void city_sales_materials_dlg::update_sale_cell(const widget& cell, int index)
         return warnlog("{} cell {} has no shop item", log_prefix, index);
     sale_cell(cell).update_button(controller->is_mutly_buy() || controller->is_active(item->sale_index));
     // Whether the item can be bought here follows the state too: an expansion that a refusal took back, another room.
+    // A lock that has gone or changed takes its reason with it.
     const bool is_locked = item->shop_item_buy_error_code.has_value();
     cell.find_child("grayscaled_bg").set_visible(is_locked);
-    if (is_locked && !m_is_building_cell)
-        init_cell(cell, index);
+    if (!m_is_building_cell) {
+        cell.find_child("error_label").set_caption("");
+        if (is_locked)
+            init_cell(cell, index);
+    }
     if (info->sale_type == "expands")
         return;
     const amount held = controller->get_barn_gift_quantity(item->shop_item.object_type);

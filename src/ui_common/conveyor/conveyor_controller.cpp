@@ -122,20 +122,31 @@ void conveyor_controller::remove_contract(int index) const
             .m_theme = m_remove_theme});
 }
 
-void conveyor_controller::pick_contract(int index, std::string_view military_up_ids, callback on_picked)
+void conveyor_controller::pick_contract(
+    int index, std::string_view military_up_ids, callback on_picked, callback on_refused)
 {
     const game_object* object = m_line.current_object();
     const auto picked = m_line.contract_at(index);
-    if (object && picked)
-        send(create_military_pick_conveyor_contract_cmd(
-                 object->id(), index, picked->contract.type_name, military_up_ids),
-            m_owner.guard(std::move(on_picked)));
+    if (!object || !picked)
+        return;
+    m_is_picking = true;
+    send(create_military_pick_conveyor_contract_cmd(object->id(), index, picked->contract.type_name, military_up_ids),
+        m_owner.guard([this, on_picked = std::move(on_picked)] {
+            m_is_picking = false;
+            call_if_set(on_picked);
+        }),
+        m_owner.guard([this, on_refused = std::move(on_refused)] {
+            m_is_picking = false;
+            call_if_set(on_refused);
+        }));
 }
 
-void conveyor_controller::send(vorn_command command, callback on_complete)
+void conveyor_controller::send(vorn_command command, callback on_complete, callback on_error)
 {
-    auto log_error = [window = m_owner.module_name(), name = command.get_command_name()] {
+    auto log_error = [window = m_owner.module_name(), name = command.get_command_name(),
+                         on_error = std::move(on_error)] {
         conlog("[{}] {} error_callback", window, name);
+        call_if_set(on_error);
     };
     set_lock_interface(true);
     schedule(std::move(command), std::move(on_complete), std::move(log_error));

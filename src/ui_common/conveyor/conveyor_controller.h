@@ -36,7 +36,8 @@ public:
     bool begin_refresh();
 
     void set_lock_interface(bool lock) { m_lock_interface = lock; }
-    bool is_locked() const { return m_lock_interface; }
+    /// From a pick's send until its answer's callback has run.
+    bool is_picking() const { return m_is_picking; }
     /// A take-back, a command run again or an outside change: `redraw` (the owner's refresh) shows the line as it now
     /// stands, and the lock stays as it was, for only a command's answer or a new reading of the page releases it.
     void follow_state(const callback& redraw);
@@ -58,12 +59,13 @@ public:
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
-    /// The caller has checked the lock and the room for the product. `on_picked` is to refresh.
-    void pick_contract(int index, std::string_view military_up_ids, callback on_picked);
+    /// The caller has checked the lock and the room for the product. `on_picked` is to refresh; `on_refused` runs,
+    /// while the owner lasts, when the pick has failed.
+    void pick_contract(int index, std::string_view military_up_ids, callback on_picked, callback on_refused = {});
 
 private:
     void on_force_button_pressed(int index);
-    void send(vorn_command command, callback on_complete);
+    void send(vorn_command command, callback on_complete, callback on_error = {});
 
     const hosted_module& m_owner;
     callback m_refresh;
@@ -71,6 +73,7 @@ private:
     conveyor_line m_line;
     conveyor_timer m_timer;
     bool m_lock_interface = false;
+    bool m_is_picking = false;
     std::string_view m_remove_dialog;
     lumo_dialog_theme_type m_remove_theme = lumo_dialog_theme_type::standard;
 };
