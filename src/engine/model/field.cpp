@@ -106,6 +106,24 @@ game_field::object_list game_field::get_objects()
     return all;
 }
 
+void game_field::read_objects(const std::function<void(const game_object&)>& read)
+{
+    for (const auto& [id, object] : m_objects) {
+        catch_up(*object);
+        read(*object);
+    }
+}
+
+game_object* game_field::find_object_that(const std::function<bool(const game_object&)>& test)
+{
+    for (const auto& [id, object] : m_objects) {
+        catch_up(*object);
+        if (test(*object))
+            return &touch(*object);
+    }
+    return nullptr;
+}
+
 std::vector<object_id> game_field::object_ids() const
 {
     std::vector<object_id> ids;

@@ -172,10 +172,9 @@ namespace {
 
 game_object* find_object_that_needs(std::string_view type_name)
 {
-    for (game_object* object : field().get_objects())
-        if (object->scripting_object().get_need_materials().contains(std::string(type_name)))
-            return object;
-    return nullptr;
+    return field().find_object_that([key = std::string(type_name)](const game_object& object) {
+        return object.scripting_object().get_need_materials().contains(key);
+    });
 }
 
 } // namespace

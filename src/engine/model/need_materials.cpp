@@ -12,10 +12,11 @@ namespace city {
 need_materials_by_rooms get_need_materials_by_rooms()
 {
     need_materials_by_rooms::room_needs needs;
-    for (game_object* object : field().get_objects())
-        for (const auto& [material, lack] : object->scripting_object().get_need_materials())
+    field().read_objects([&](const game_object& object) {
+        for (const auto& [material, lack] : object.scripting_object().get_need_materials())
             if (const object_info* info = find_info(material); info && lack > 0)
                 needs[info->type_id] = bounded_sum(needs[info->type_id], lack);
+    });
     std::map<int, need_materials_by_rooms::room_needs> by_room;
     if (!needs.empty())
         by_room.emplace(game().room_id, std::move(needs));

@@ -20,11 +20,10 @@ bool buildmaterial_certificates_manager::has_objects_with_necessary_materials_li
 {
     if (materials <= 0)
         return false;
-    for (game_object* object : field().get_objects())
-        for (const auto& [material, lack] : object->scripting_object().get_need_materials())
-            if (lack > 0)
-                return true;
-    return false;
+    // What an object lacks is above 0.
+    return field().find_object_that(
+               [](const game_object& object) { return !object.scripting_object().get_need_materials().empty(); }) !=
+        nullptr;
 }
 
 const buildmaterial_certificates_manager* find_buildmaterial_certificates_manager()

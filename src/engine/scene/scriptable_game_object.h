@@ -60,6 +60,8 @@ public:
     void set_native(game_object& object) { m_native = &object; }
     object_id id() const { return m_native->id(); }
     const object_info& info() const { return m_native->info(); }
+    /// The object read without touching it, for what only reads it, such as what it lacks.
+    const game_object& record() const { return *m_native; }
 
     /// The status icon as the player sees it now, on whichever field; empty for none.
     std::string shown_status_image(int subobject = 0);
@@ -246,7 +248,7 @@ public:
     /// The object has become its next stage; this is the instance that serves it from now on.
     virtual void upgrade_object(local_state&, delegate_obj_info&) {}
     virtual void downgrade_object(local_state&, delegate_obj_info&) {}
-    /// What the upgrade still lacks, by type name.
+    /// What the upgrade still lacks, by type name. It reads the object without touching it.
     virtual item_amounts get_need_materials();
     virtual const object_info* get_field_upgrade_info() { return nullptr; }
     virtual const object_info* get_respect_level_up_info() { return nullptr; }

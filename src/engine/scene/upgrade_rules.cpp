@@ -97,7 +97,7 @@ item_amounts scriptable_game_object::get_need_materials()
 {
     item_amounts missing;
     for (const auto& [material, needed] : info().materials) {
-        const amount* applied = find_in(native().applied_materials, material);
+        const amount* applied = find_in(record().applied_materials, material);
         if (const amount lack = needed - (applied ? std::max<amount>(*applied, 0) : 0); lack > 0)
             missing[material] = lack;
     }

@@ -2,6 +2,7 @@
 #include "engine/commands/native_commands.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
+#include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
 
 namespace city {
@@ -18,6 +19,13 @@ struct oven : object_facet<oven> {
     std::optional<millis> next_change() const override { return left > 0 ? std::optional(left) : std::nullopt; }
 
     millis left = 0;
+};
+
+/// Counts how often the field ages its object.
+struct ageing_count : object_facet<ageing_count> {
+    void age(game_object&, millis) override { ++times; }
+
+    int times = 0;
 };
 
 /// Notes its hooks, and leaves the timer as it finds it.
@@ -110,6 +118,32 @@ TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_a
         return seconds;
     });
     EXPECT_LT(growth, 0.5);
+}
+
+/// What the buildsites lack, which the marketplace reads at every refresh, is read without handing the objects out: the
+/// commands after it neither review nor age them, and each catches up when it is next looked up.
+TEST_F(city_field, what_the_buildsites_lack_is_read_without_handing_out_the_objects)
+{
+    add_type("cottage_site", R"({"materials": {"fieldstone": 5, "oak_beam": 2}})");
+    add_type("fieldstone", "{}");
+    add_type("oak_beam", "{}");
+    field().add_facet<ageing_count>([](const object_info& info) { return info.type_name == "cottage_site"; });
+    const ageing_count& ageing = *place("cottage_site",
+        R"({"id": 7, "process_end": 60000, "applied_materials": {"fieldstone": 1, "oak_beam": 2}})")
+                                      .facet<ageing_count>();
+    run([](local_state&) {}, cmd_local_processed_not_need_send);
+    settle();
+    const int aged = ageing.times;
+
+    const need_materials_by_rooms::room_needs lacking = {{find_info("fieldstone")->type_id, 4}};
+    EXPECT_THAT(get_need_materials_by_rooms().get_need_materials_by_rooms_map(),
+        ElementsAre(std::pair(game().room_id, lacking)));
+    for (int command = 0; command < 2; ++command) {
+        m_engine.clock().advance(500);
+        run([](local_state&) {}, cmd_local_processed_not_need_send);
+    }
+    EXPECT_EQ(ageing.times, aged) << "the commands after the reading looked at the site";
+    EXPECT_EQ(find_object(7)->time_left(), 59'000);
 }
 
 TEST_F(city_field, a_refused_command_leaves_everything_where_it_was)
