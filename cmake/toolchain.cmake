@@ -65,6 +65,11 @@ configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${pch} COPYONLY)
 configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${CMAKE_BINARY_DIR}/pch/pch.cpp COPYONLY)
 add_library(pch_object OBJECT ${CMAKE_BINARY_DIR}/pch/pch.cpp)
 set_source_files_properties(${CMAKE_BINARY_DIR}/pch/pch.cpp PROPERTIES COMPILE_OPTIONS "-x;c++-header")
+# Clang's precompiled header names the file that it was made from by its absolute path and will not load once that
+# file is gone: one made in another checkout and handed out by the cache fails in this one, so clang makes it afresh.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set_target_properties(pch_object PROPERTIES CXX_COMPILER_LAUNCHER "")
+endif()
 target_link_libraries(pch_object PRIVATE ${city_fmt})
 add_custom_command(OUTPUT ${pch}.gch DEPENDS pch_object $<TARGET_OBJECTS:pch_object>
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch_object> ${pch}.gch)
