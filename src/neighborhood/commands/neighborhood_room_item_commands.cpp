@@ -476,10 +476,10 @@ void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_item_get_order",
-        "item_id=ID [user_id=ID] klass=TYPE order_index=N order_version=N item_ids=TEXT neighborhood_id=ID",
+        "item_id=ID [user_id=ID] klass=TYPE order_index=N order_version=N item_ids=TEXT [neighborhood_id=ID]",
         item_get_order);
     commands.add_command("neighborhood_item_port_get_order",
-        "item_id=ID klass=TYPE order_index=N order_version=N neighborhood_id=ID", item_port_get_order);
+        "item_id=ID klass=TYPE order_index=N order_version=N [neighborhood_id=ID]", item_port_get_order);
     commands.add_command("neighborhood_item_send_skin_unlock_request",
         "item_id=ID user_id=ID neighborhood_id=ID klass=TYPE only_head=N", item_send_skin_unlock_request, on_any_field);
     commands.add_command(
