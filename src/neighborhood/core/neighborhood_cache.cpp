@@ -147,7 +147,10 @@ std::optional<bool> neighborhood_cache::merge(
     }
     info_entry* entry = find_in(m_cached_neighborhoods_info, patch.id);
     if (!entry || !entry->info) {
-        set_cached_neighborhood_info(whole(), !exhaustive);
+        // A record that the game saved while it was due to be asked for again is due still as it is read back.
+        neighborhood_info record = whole();
+        const bool is_due = !exhaustive || record.need_update.value_or(false);
+        set_cached_neighborhood_info(std::move(record), is_due);
         return false;
     }
 

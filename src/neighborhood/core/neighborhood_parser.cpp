@@ -196,8 +196,12 @@ bool process_neighborhood_info(neighborhood_info& neighborhood_obj, json_view ne
 
     for (const auto& [id, member] : raw["users"].members())
         neighborhood_obj.users.emplace(id, read_member(id, member));
-    if (has_friends_among(neighborhood_obj))
+    // A record that the game saved reads back as it was: a friend's clan that a search or an answer named as such,
+    // and one that was due to be asked for again.
+    if (raw["has_friends"].flag() || has_friends_among(neighborhood_obj))
         neighborhood_obj.has_friends = true;
+    if (const json_view update = raw["need_update"])
+        neighborhood_obj.need_update = update.flag();
     return true;
 }
 
