@@ -3,6 +3,7 @@
 #include "craft/airplanes/airplane_fleet.h"
 #include "craft/airplanes/craft_airplane_orders_manager.h"
 #include "craft/airplanes/dialog/craft_airplanes_dlg_config.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/ui/list.h"
@@ -167,6 +168,12 @@ void craft_airplanes_dlg::hold_at_airport(const std::string& airplane_idx, bool 
 
 void craft_airplanes_dlg::notify_callback(const notification& event)
 {
+    // A refusal, an answer or a state may have changed an order without a callback of the window's own: the cells
+    // show it before the next tap.
+    if (event.is(events::country_state_changed)) {
+        for (const std::string& airplane_idx : keys_of(m_cells_data))
+            show_current(airplane_idx);
+    }
     if (!event.is(craft_plane_object_changed))
         return;
     const object_type_id type_id = event.value.as_integer().value_or(every_airplane);
