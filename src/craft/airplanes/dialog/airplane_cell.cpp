@@ -20,13 +20,9 @@ airplane_cell::airplane_cell(const widget& view, airplane_order order, bool is_s
 
 bool airplane_cell::draw(bool does_factories_created)
 {
-    const object_info* order_stage = find_order_stage();
-    if (!order_stage)
+    if (!draw_stage())
         return false;
-    m_drawn = look_of(*order_stage);
-    const auto [level, plane_info] = m_drawn;
-    draw_level(level);
-    draw_name(plane_info->description);
+    const object_info& plane_info = *m_drawn.second;
 
     if (order.get_cooldown_time() > 0) {
         ground.hide();
@@ -34,8 +30,19 @@ bool airplane_cell::draw(bool does_factories_created)
             order, std::bind_front(&airplane_actions::on_force_button_pressed, &m_actions, order.airplane_idx));
     } else {
         scoreboard.hide();
-        ground.show(order, *plane_info, does_factories_created);
+        ground.show(order, plane_info, does_factories_created);
     }
+    return true;
+}
+
+bool airplane_cell::draw_stage()
+{
+    const object_info* order_stage = find_order_stage();
+    if (!order_stage)
+        return false;
+    m_drawn = look_of(*order_stage);
+    draw_level(m_drawn.first);
+    draw_name(m_drawn.second->description);
     return true;
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// False, with a log line, when the order is of no known stage of the plane.
     bool draw(bool does_factories_created);
+    /// The level and the name alone, as the order and the field have them; false as `draw`.
+    bool draw_stage();
     /// The plane on the field is of another stage than the cell shows: a stage taken back, or one that came.
     bool is_behind_field() const;
 

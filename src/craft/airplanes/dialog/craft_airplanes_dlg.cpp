@@ -142,13 +142,17 @@ bool craft_airplanes_dlg::update_cell_save(const std::string& airplane_idx)
 bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
 {
     airplane_cell* cell = find_cell(airplane_idx);
-    // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers;
-    // each shows the plane's stage as the field has it, as an upgrade's own word would redraw it.
-    if (!cell || m_animations.is_animated(airplane_idx))
+    if (!cell)
         return false;
-    if (cell->is_behind_field())
-        return update_cell_save(airplane_idx);
-    if (cell->order.is_sent())
+    // Each shows the plane's stage as the field has it, as an upgrade's own word would redraw it: a moving plane its
+    // level and name at once, and the rest when it stops.
+    if (cell->is_behind_field()) {
+        if (!m_animations.postpone_update(airplane_idx))
+            return update_cell_save(airplane_idx);
+        return cell->draw_stage();
+    }
+    // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers.
+    if (cell->order.is_sent() || m_animations.is_animated(airplane_idx))
         return false;
     std::optional<airplane_order> order = fresh_order(airplane_idx);
     if (!order || *order == cell->order)
