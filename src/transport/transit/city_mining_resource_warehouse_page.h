@@ -14,9 +14,14 @@ private:
     struct resource_entry {
         std::string name;
         amount quantity = 0;
+
+        bool operator==(const resource_entry&) const = default;
     };
 
     void init_warehouse_page() override;
+    std::vector<resource_entry> read_stock() const;
+    /// The stock's cells, or the empty warehouse's explanation; again whenever the stock has changed under the page.
+    void show_stock(std::vector<resource_entry> stock);
     widget create_column(const widget& board, int index, const rectangle& rect) const;
     void fill_slot(const widget& slot, const resource_entry& resource) const;
     void show_info_dlg() const;
