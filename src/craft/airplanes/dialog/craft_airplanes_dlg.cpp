@@ -122,8 +122,12 @@ bool craft_airplanes_dlg::update_cell(const std::string& airplane_idx, bool upda
     if (!cell->draw(m_does_factories_created))
         return false;
 
-    if (cell->scoreboard.is_shown())
+    if (cell->scoreboard.is_shown()) {
+        // A board drawn between two passes blinks with the others.
+        if (m_server_time)
+            cell->scoreboard.set_colon_visible(m_colon_visible);
         return true;
+    }
     if (was_in_flight && !cell->ground.is_left_right())
         m_animations.try_animate_arrival(airplane_idx);
     else
