@@ -15,6 +15,10 @@ void city_mining_resource_warehouse_page::init_warehouse_page()
 {
     load_content(name);
     controller().init();
+    // What the layout shows, for a stock that comes back to an empty warehouse.
+    m_info_caption = child("show_info_btn_label").caption();
+    for (std::size_t each = 0; each < listing_tags.size(); ++each)
+        m_listing_shown[each] = child(listing_tags[each]).visible();
     show_stock(read_stock());
 
     if (const metro_style_window host = parent_widget()) {
@@ -69,9 +73,10 @@ void city_mining_resource_warehouse_page::show_stock(std::vector<resource_entry>
             child("show_info_btn_label").set_caption(tr("*CityMainDeliverMaterials", "Deliver Materials"));
     } else if (empty) {
         empty.hide();
+        child("show_info_btn_label").set_caption(m_info_caption);
     }
-    for (const std::string_view listed : {"resources_spinboard_top", "resources_spinboard_low", "send_button"})
-        child(listed).set_visible(!is_empty);
+    for (std::size_t each = 0; each < listing_tags.size(); ++each)
+        child(listing_tags[each]).set_visible(!is_empty && m_listing_shown[each]);
     if (is_empty)
         return;
     const list_widget board(child("resources_spinboard_top"));

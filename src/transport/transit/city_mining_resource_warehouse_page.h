@@ -26,8 +26,14 @@ private:
     void fill_slot(const widget& slot, const resource_entry& resource) const;
     void show_info_dlg() const;
 
+    /// What an empty warehouse hides.
+    static constexpr std::array<std::string_view, 3> listing_tags = {
+        "resources_spinboard_top", "resources_spinboard_low", "send_button"};
+
     std::vector<resource_entry> m_resources;
     amount m_total = 0;
+    std::string m_info_caption;
+    std::array<bool, listing_tags.size()> m_listing_shown{};
 };
 
 } // namespace city
