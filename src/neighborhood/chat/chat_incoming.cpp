@@ -373,7 +373,12 @@ void chat_manager::process_visible_chat_message(
         if (message.message_expire_server_time == -1 && message.position_x && message.position_y)
             if (game_object* object = field().object_by_position(
                     {static_cast<double>(*message.position_x), static_cast<double>(*message.position_y)})) {
-                manager.reset_request_on_unlock_skin(object);
+                // The end of the request lands beneath the commands in flight: one that asks again for the stage,
+                // run again after a refusal, meets the request as it first did.
+                framework().cmd_processor().land_outside("a skin's request ended", [&manager, id = object->id()] {
+                    if (game_object* stage = field().get_object_by_id(id))
+                        manager.reset_request_on_unlock_skin(stage);
+                });
                 if (room_building_window* room = find_room_building_window())
                     room->try_reset_request_on_unlock_skin(*object);
             }
