@@ -4,6 +4,7 @@
 #include "engine/model/journal.h"
 #include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
+#include "support/containers.h"
 
 namespace city {
 namespace {
@@ -118,6 +119,34 @@ TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_a
         return seconds;
     });
     EXPECT_LT(growth, 0.5);
+}
+
+/// A node that a handler owns needs no other handler's writing, whatever the others hold; a node that none owns is
+/// written by all that own none.
+TEST_F(city_field, a_node_that_a_handler_owns_is_saved_by_it_alone)
+{
+    std::vector<std::string> writers;
+    state_service& states = m_engine.game_state();
+    states.add_handler({.name = "stall",
+        .save =
+            [&](state_node& country) {
+                writers.emplace_back("stall");
+                country.child("stall").set_attribute("open", 1);
+                country.child("visited_stall").set_attribute("open", 0);
+            },
+        .own_nodes = {"stall", "visited_stall"}});
+    states.add_handler({.name = "gauge", .save = [&](state_node& country) {
+                            writers.emplace_back("gauge");
+                            country.child("gauge").set_attribute("reading", 7);
+                        }});
+    const state_node whole = saved();
+    for (const std::string_view name : {"stall", "visited_stall", "gauge", "barn", "field"}) {
+        writers.clear();
+        EXPECT_EQ(states.save_country_node(name), *whole.find_in_country(name)) << name;
+        const bool is_stalls = name.ends_with("stall");
+        EXPECT_EQ(contains(writers, "stall"), is_stalls) << name;
+        EXPECT_EQ(contains(writers, "gauge"), !is_stalls && name != "field") << name;
+    }
 }
 
 /// What the buildsites lack, which the marketplace reads at every refresh, is read without handing the objects out: the
