@@ -499,6 +499,9 @@ TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_
             "event:pick_station_trains_wood:reed_depot:7:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7 coins=30", "event:pick_station_coins:reed_depot:30:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7", ""},
+        // Nothing moved is nothing counted.
+        {"pick_station_trains_wood", "pick item_id=613 wood=0 coins=0", ""},
+        {"pick_station_coins", "pick item_id=613 wood=0 coins=0", ""},
         {"pick_factory_coins", "pick item_id=614", "event:pick_factory_coins:reed_hotel:250:40:0"},
     };
     for (const auto& [action, command, expected] : cases) {
