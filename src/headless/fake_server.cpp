@@ -260,21 +260,27 @@ void fake_server::request_field(std::int64_t serial, const travel_destination& d
             trace("server refused travel room_id={}", room);
             framework().rooms_api().on_arrival(serial, std::nullopt);
         }));
-    answer_at(now() + reply.delay, [this, serial, destination] { arrive(serial, destination); });
+    arrive_when_refusals_are_in(serial, destination, now() + reply.delay);
+}
+
+void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due)
+{
+    // The state of arrival is the game's own, which still holds what a command that the server refuses has done:
+    // the refusals come first, as the server has refused before it lets the player in, and the answers behind them
+    // may come after the field, and land on the field that their commands were sent from.
+    pending_place place = next_place(due);
+    if (!m_refusals_in_flight.empty()) {
+        const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
+        place = std::max(place, {last.first, last.second + 1});
+    }
+    deliver_at(place, [this, serial, destination] { arrive(serial, destination); }, true);
 }
 
 void fake_server::arrive(std::int64_t serial, const travel_destination& destination)
 {
-    // The answers that came before are read on the field that they were sent from, before the player leaves it.
-    if (framework().cmd_processor().has_answers_waiting())
-        return framework().post([this, serial, destination] { arrive(serial, destination); });
-    // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
-    // come first, as the server has refused before it lets the player in. The answers due with the last of them are
-    // heard first, whether that one is heard here or was left out.
+    // A refusal that went out while the player was on his way comes first too.
     if (!m_refusals_in_flight.empty())
-        return void(answer_at(m_last_command_due, [this, serial, destination] {
-            framework().post([this, serial, destination] { arrive(serial, destination); });
-        }));
+        return arrive_when_refusals_are_in(serial, destination, now());
     trace("server confirmed travel room_id={}", destination.room_id);
     const bool was_arriving = std::exchange(m_is_arriving, true);
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));

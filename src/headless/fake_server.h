@@ -135,6 +135,8 @@ private:
     pending_place next_place(millis due);
     pending_place answer_at(millis due, callback deliver);
     void deliver_at(pending_place place, callback deliver, bool comes_apart);
+    /// The field comes right behind the last refusal in flight, or when due if none is.
+    void arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due);
     void look_again_next_turn();
     void deliver_due_answers();
 

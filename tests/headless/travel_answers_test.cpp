@@ -64,5 +64,24 @@ TEST_F(travel_refusal, a_refusal_in_flight_is_read_before_the_player_arrives)
     EXPECT_EQ(game().room_id, vorn_city_tourist_island_room_id);
 }
 
+/// Of two commands sent at home, the server refuses the first and confirms the second; the player sets out for the
+/// island before either answer. The refusal comes before the field, as the state that the island brings is the game's
+/// own; the confirmation behind it may come after, and finds the player on the island.
+TEST_F(travel_refusal, an_answer_behind_a_refusal_comes_after_the_field)
+{
+    framework().cmd_processor().add_native_command("ping", "", [](const auto&, auto&, auto&) {
+        return cmd_local_processed;
+    });
+    play("server refuse ping after 3s");
+    int refused_in = -1;
+    int confirmed_in = -1;
+    schedule(vorn_command::native("ping"), {}, [&] { refused_in = game().room_id; });
+    schedule(vorn_command::native("ping"), [&] { confirmed_in = game().room_id; });
+    framework().rooms_api().enter_room(vorn_city_tourist_island_room_id);
+    play("wait 3s");
+    EXPECT_EQ(refused_in, vorn_city_tarvelund_room_id);
+    EXPECT_EQ(confirmed_in, vorn_city_tourist_island_room_id);
+}
+
 } // namespace
 } // namespace city
