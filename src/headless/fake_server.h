@@ -154,7 +154,8 @@ private:
     /// left out is below 0.
     std::map<std::int64_t, pending_place> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
-    std::map<pending_place, pending_answer> m_pending;
+    /// Those made behind the same one, such as two travels' fields behind one refusal, come in the order made.
+    std::multimap<pending_place, pending_answer> m_pending;
     std::int64_t m_last_order = 0;
     millis m_last_command_due = 0;
     /// The field that the player arrived on last, while the server's copy of it is whole: the commands received

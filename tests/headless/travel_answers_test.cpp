@@ -4,8 +4,12 @@
 #include "engine/model/rooms_api.h"
 #include "harness/game_test.h"
 
+#include <gmock/gmock.h>
+
 namespace city {
 namespace {
+
+using testing::ElementsAre;
 
 /// The stone yard, object 3 of the main city, takes a contract; the server's answer, late, gives the yard's true
 /// time. Meanwhile the player travels, and the tourist island has an object 3 of its own, a reed cottage.
@@ -81,6 +85,17 @@ TEST_F(travel_refusal, an_answer_behind_a_refusal_comes_after_the_field)
     play("wait 3s");
     EXPECT_EQ(refused_in, vorn_city_tarvelund_room_id);
     EXPECT_EQ(confirmed_in, vorn_city_tourist_island_room_id);
+}
+
+/// Two travels set out behind the same refusal: both fields come after it, in the order asked for.
+TEST_F(travel_refusal, travels_behind_one_refusal_each_arrive_in_turn)
+{
+    play("set coins 120\nserver refuse put after 3s\naction stone_yard action_put");
+    std::vector<int> arrivals;
+    for (const int room : {vorn_city_tourist_island_room_id, vorn_city_tarvelund_room_id})
+        framework().rooms_api().enter_room(room, [&] { arrivals.push_back(game().room_id); });
+    play("wait 3s\nexpect coins 120");
+    EXPECT_THAT(arrivals, ElementsAre(vorn_city_tourist_island_room_id, vorn_city_tarvelund_room_id));
 }
 
 } // namespace
