@@ -231,6 +231,10 @@ void fake_server::send(const wire_command& command)
 {
     check_declared_keys(command);
     m_received.push_back(command);
+    // The server, knowing no rules, cannot tell what a command's rules did to the field: its copy of the field that
+    // the player stands on stays whole only while what has gone out from there has left the field alone.
+    if (m_arrived_on && *m_arrived_on == current_field() && framework().cmd_processor().is_field_modified(command.serial))
+        m_is_kept_whole = false;
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
@@ -290,13 +294,13 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     const state_node state = framework().game_state().save();
     if (const state_node* field = state.find_in_country("field"))
         m_fields[*m_arrived_on] = *field;
-    m_received_on_arrival = m_received.size();
+    m_is_kept_whole = true;
     m_arrived_at = now();
 }
 
 std::optional<fake_server::kept_field> fake_server::field_kept_here() const
 {
-    if (!m_arrived_on || *m_arrived_on != current_field() || m_received.size() != m_received_on_arrival)
+    if (!m_arrived_on || *m_arrived_on != current_field() || !m_is_kept_whole)
         return std::nullopt;
     const state_node* field = find_in(m_fields, *m_arrived_on);
     return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;

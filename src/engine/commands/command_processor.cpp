@@ -311,6 +311,12 @@ bool command_processor::is_sent_as_time_passed(std::int64_t serial) const
     return command && command->is_sent_as_time_passed;
 }
 
+bool command_processor::is_field_modified(std::int64_t serial) const
+{
+    const open_command* command = find_in(m_open, serial);
+    return command && command->is_field_modified;
+}
+
 int command_processor::unanswered_count() const
 {
     return count_of(m_unanswered);

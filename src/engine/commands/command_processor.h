@@ -123,6 +123,8 @@ public:
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.
     bool is_sent_as_time_passed(std::int64_t serial) const;
+    /// Of a command whose callbacks are still to come: whether its rules changed the field. False for any other serial.
+    bool is_field_modified(std::int64_t serial) const;
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 

@@ -837,8 +837,8 @@ private:
         return sent;
     }
 
-    /// Where the player has travelled to the field that he stands on, and nothing has gone out from it since, it is
-    /// the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
+    /// Where the player has travelled to the field that he stands on, and no command that has gone out from it since
+    /// has changed it by its rules, it is the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
     /// of that room, and a refusal takes back nothing here.
     void check_field_as_the_server_keeps_it()
     {
@@ -854,7 +854,7 @@ private:
             return;
         m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));
         m_trials.fail_trial(fmt::format("the field of room {} that the player stands on is not the server's copy of "
-                                        "it, though nothing has gone out from it since he arrived",
+                                        "it, though no command sent from it since he arrived has changed it",
             game().room_id));
     }
 
