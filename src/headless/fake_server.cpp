@@ -287,6 +287,9 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
         return arrive_when_refusals_are_in(serial, destination, now());
     trace("server confirmed travel room_id={}", destination.room_id);
     const bool was_arriving = std::exchange(m_is_arriving, true);
+    // What the game sends as it arrives is sent from the field that it arrives on.
+    m_arrived_on = std::tuple(destination.owner_id, destination.room_id, destination.neighborhood_id);
+    m_is_kept_whole = true;
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
     m_is_arriving = was_arriving;
     // The server's copy of the field is what the game has read of it.
@@ -294,7 +297,6 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     const state_node state = framework().game_state().save();
     if (const state_node* field = state.find_in_country("field"))
         m_fields[*m_arrived_on] = *field;
-    m_is_kept_whole = true;
     m_arrived_at = now();
 }
 

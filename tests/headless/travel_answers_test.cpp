@@ -1,8 +1,10 @@
 #include "engine/commands/command.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "engine/model/game.h"
 #include "engine/model/rooms_api.h"
 #include "harness/game_test.h"
+#include "headless/game_driver.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +98,22 @@ TEST_F(travel_refusal, travels_behind_one_refusal_each_arrive_in_turn)
         framework().rooms_api().enter_room(room, [&] { arrivals.push_back(game().room_id); });
     play("wait 3s\nexpect coins 120");
     EXPECT_THAT(arrivals, ElementsAre(vorn_city_tourist_island_room_id, vorn_city_tarvelund_room_id));
+}
+
+/// On arrival the game places a cottage by a command, which the server refuses: its copy of the island cannot tell
+/// what the command's rules did, so it has none to hold the field to, before or after the refusal.
+TEST_F(travel_refusal, a_field_changed_by_a_command_sent_on_arrival_has_no_copy_of_the_server_to_be_held_to)
+{
+    framework().cmd_processor().add_native_command("plant", "", [](const auto&, local_state& state, auto&) {
+        state.create_object_on_field("reed_cottage", vector2{4, 8});
+        return cmd_local_processed;
+    });
+    play("server refuse plant after 1s");
+    framework().rooms_api().enter_room(vorn_city_tourist_island_room_id, [] { schedule(vorn_command::native("plant")); });
+    play("wait 100ms\nexpect object reed_cottage state=2");
+    EXPECT_FALSE(m_driver->server().field_kept_here());
+    play("wait 1s\nexpect not object reed_cottage");
+    EXPECT_FALSE(m_driver->server().field_kept_here());
 }
 
 } // namespace
