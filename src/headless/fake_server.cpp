@@ -233,7 +233,8 @@ void fake_server::send(const wire_command& command)
     m_received.push_back(command);
     // The server, knowing no rules, cannot tell what a command's rules did to the field: its copy of the field that
     // the player stands on stays whole only while what has gone out from there has left the field alone.
-    if (m_arrived_on && *m_arrived_on == current_field() && framework().cmd_processor().is_field_modified(command.serial))
+    if (m_arrived_on && *m_arrived_on == current_field() &&
+        framework().cmd_processor().is_field_modified(command.serial))
         m_is_kept_whole = false;
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });

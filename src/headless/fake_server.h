@@ -95,8 +95,9 @@ public:
     const std::deque<wire_command>& received() const { return m_received; }
 
     /// The server's copy of the field that the player stands on, as he arrived on it by a travel and as the answers
-    /// since have changed it, and the tick of his arrival: what the game must hold there, times aside. None before a travel, after a state loaded otherwise, or once a command whose rules
-    /// changed the field has gone out from it, as the server, knowing no rules, cannot tell those changes.
+    /// since have changed it, and the tick of his arrival: what the game must hold there, times aside. None before a
+    /// travel, after a state loaded otherwise, or once a command whose rules changed the field has gone out from it, as
+    /// the server, knowing no rules, cannot tell those changes.
     struct kept_field {
         state_node field;
         millis arrived_at = 0;

@@ -75,9 +75,8 @@ TEST_F(travel_refusal, a_refusal_in_flight_is_read_before_the_player_arrives)
 /// own; the confirmation behind it may come after, and finds the player on the island.
 TEST_F(travel_refusal, an_answer_behind_a_refusal_comes_after_the_field)
 {
-    framework().cmd_processor().add_native_command("ping", "", [](const auto&, auto&, auto&) {
-        return cmd_local_processed;
-    });
+    framework().cmd_processor().add_native_command(
+        "ping", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
     play("server refuse ping after 3s");
     int refused_in = -1;
     int confirmed_in = -1;
@@ -109,7 +108,8 @@ TEST_F(travel_refusal, a_field_changed_by_a_command_sent_on_arrival_has_no_copy_
         return cmd_local_processed;
     });
     play("server refuse plant after 1s");
-    framework().rooms_api().enter_room(vorn_city_tourist_island_room_id, [] { schedule(vorn_command::native("plant")); });
+    framework().rooms_api().enter_room(
+        vorn_city_tourist_island_room_id, [] { schedule(vorn_command::native("plant")); });
     play("wait 100ms\nexpect object reed_cottage state=2");
     EXPECT_FALSE(m_driver->server().field_kept_here());
     play("wait 1s\nexpect not object reed_cottage");

@@ -838,8 +838,8 @@ private:
     }
 
     /// Where the player has travelled to the field that he stands on, and no command that has gone out from it since
-    /// has changed it by its rules, it is the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
-    /// of that room, and a refusal takes back nothing here.
+    /// has changed it by its rules, it is the server's copy of that room, times aside: what the answers to commands
+    /// sent from another room say, they say of that room, and a refusal takes back nothing here.
     void check_field_as_the_server_keeps_it()
     {
         const std::optional<fake_server::kept_field> kept = m_driver->server().field_kept_here();
