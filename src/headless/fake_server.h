@@ -103,6 +103,9 @@ public:
         millis arrived_at = 0;
     };
     std::optional<kept_field> field_kept_here() const;
+    /// A scenario's step has written the field that the player stands on, as no answer of the server does: the
+    /// server's copy of it no longer holds what the game must.
+    void field_written_by_step() { m_is_kept_whole = false; }
     /// The server's copies of the fields that the player is not on, as he left them and as answers since have changed
     /// them: a child for each, named by its room, owner and clan.
     state_node fields_left() const;

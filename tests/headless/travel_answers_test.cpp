@@ -116,5 +116,24 @@ TEST_F(travel_refusal, a_field_changed_by_a_command_sent_on_arrival_has_no_copy_
     EXPECT_FALSE(m_driver->server().field_kept_here());
 }
 
+/// A scenario's own steps write the island's field as no answer of the server does: the server's copy of it has no
+/// word on the field then.
+TEST_F(travel_refusal, a_field_that_a_step_writes_has_no_copy_of_the_server_to_be_held_to)
+{
+    const std::pair<const char*, const char*> steps[] = {
+        {"response {\"country\": {\"field\": {\"object\": [{\"id\": 77, \"type\": \"reed_cottage\"}]}}}", "a response"},
+        {"place reed_cottage id=78", "a placed object"},
+        {"set object 21200 state=3", "a changed object"},
+        {"remove 21201", "a removed object"},
+    };
+    for (const auto& [step, what] : steps) {
+        play("travel 1\nwait 100ms");
+        ASSERT_TRUE(m_driver->server().field_kept_here()) << what;
+        play(step);
+        EXPECT_FALSE(m_driver->server().field_kept_here()) << what;
+        play("travel 0\nwait 100ms");
+    }
+}
+
 } // namespace
 } // namespace city
