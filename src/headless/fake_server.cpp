@@ -231,11 +231,6 @@ void fake_server::send(const wire_command& command)
 {
     check_declared_keys(command);
     m_received.push_back(command);
-    // The server, knowing no rules, cannot tell what a command's rules did to the field: its copy of the field that
-    // the player stands on stays whole only while what has gone out from there has left the field alone.
-    if (m_arrived_on && *m_arrived_on == current_field() &&
-        framework().cmd_processor().is_field_modified(command.serial))
-        m_is_kept_whole = false;
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
@@ -288,8 +283,10 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
         return arrive_when_refusals_are_in(serial, destination, now());
     trace("server confirmed travel room_id={}", destination.room_id);
     const bool was_arriving = std::exchange(m_is_arriving, true);
-    // What the game sends as it arrives is sent from the field that it arrives on.
-    m_arrived_on = std::tuple(destination.owner_id, destination.room_id, destination.neighborhood_id);
+    // The server, knowing no rules, cannot tell what a command's rules did to the field: its copy of the field that
+    // the player stands on holds only while no command has changed it since he began to arrive, not even one that
+    // the game sends as he arrives.
+    m_field_changes_on_arrival = framework().cmd_processor().field_changes();
     m_is_kept_whole = true;
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
     m_is_arriving = was_arriving;
@@ -303,7 +300,8 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
 
 std::optional<fake_server::kept_field> fake_server::field_kept_here() const
 {
-    if (!m_arrived_on || *m_arrived_on != current_field() || !m_is_kept_whole)
+    if (!m_arrived_on || *m_arrived_on != current_field() || !m_is_kept_whole ||
+        framework().cmd_processor().field_changes() != m_field_changes_on_arrival)
         return std::nullopt;
     const state_node* field = find_in(m_fields, *m_arrived_on);
     return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;

@@ -96,7 +96,7 @@ public:
 
     /// The server's copy of the field that the player stands on, as he arrived on it by a travel and as the answers
     /// since have changed it, and the tick of his arrival: what the game must hold there, times aside. None before a
-    /// travel, after a state loaded otherwise, or once a command whose rules changed the field has gone out from it, as
+    /// travel, after a state loaded otherwise, or once a command's rules have changed the field, sent or kept here, as
     /// the server, knowing no rules, cannot tell those changes.
     struct kept_field {
         state_node field;
@@ -161,9 +161,10 @@ private:
     std::multimap<pending_place, pending_answer> m_pending;
     std::int64_t m_last_order = 0;
     millis m_last_command_due = 0;
-    /// The field that the player arrived on last, whether the server's copy of it is whole, as no command that has
-    /// gone out from it since has changed it, and the tick of the arrival.
+    /// The field that the player arrived on last; the commands' changes of the field by then; whether no step has
+    /// written it since; and the tick of the arrival.
     std::optional<field_key> m_arrived_on;
+    std::int64_t m_field_changes_on_arrival = 0;
     bool m_is_kept_whole = false;
     millis m_arrived_at = 0;
     bool m_is_arriving = false;

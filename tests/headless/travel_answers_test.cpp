@@ -116,6 +116,20 @@ TEST_F(travel_refusal, a_field_changed_by_a_command_sent_on_arrival_has_no_copy_
     EXPECT_FALSE(m_driver->server().field_kept_here());
 }
 
+/// A command that the game keeps here, as it sends nothing, places a cottage on the island: the server's copy of it
+/// cannot tell that either.
+TEST_F(travel_refusal, a_field_changed_by_a_command_kept_here_has_no_copy_of_the_server_to_be_held_to)
+{
+    framework().cmd_processor().add_native_command("plant_here", "", [](const auto&, local_state& state, auto&) {
+        state.create_object_on_field("reed_cottage", vector2{4, 8});
+        return cmd_local_processed_not_need_send;
+    });
+    play("travel 1\nwait 100ms");
+    ASSERT_TRUE(m_driver->server().field_kept_here());
+    play("schedule plant_here\nexpect object reed_cottage state=2\nexpect not sent plant_here");
+    EXPECT_FALSE(m_driver->server().field_kept_here());
+}
+
 /// A scenario's own steps write the island's field as no answer of the server does: the server's copy of it has no
 /// word on the field then.
 TEST_F(travel_refusal, a_field_that_a_step_writes_has_no_copy_of_the_server_to_be_held_to)

@@ -186,6 +186,8 @@ void command_processor::process_locally(vorn_command& command)
         field().mark_changed(id);
     if (status != cmd_local_not_processed)
         framework().game_state().mark_changed(state.is_field_modified());
+    if (status != cmd_local_not_processed && state.is_field_modified())
+        ++m_field_changes;
 
     if (hooks.on_local_processed && status != cmd_local_not_processed)
         run_hook("local processed", [&] { hooks.on_local_processed(command, state.modified_object_ids()); });
@@ -309,12 +311,6 @@ bool command_processor::is_sent_as_time_passed(std::int64_t serial) const
 {
     const open_command* command = find_in(m_open, serial);
     return command && command->is_sent_as_time_passed;
-}
-
-bool command_processor::is_field_modified(std::int64_t serial) const
-{
-    const open_command* command = find_in(m_open, serial);
-    return command && command->is_field_modified;
 }
 
 int command_processor::unanswered_count() const

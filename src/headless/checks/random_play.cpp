@@ -837,9 +837,9 @@ private:
         return sent;
     }
 
-    /// Where the player has travelled to the field that he stands on, and no command that has gone out from it since
-    /// has changed it by its rules, it is the server's copy of that room, times aside: what the answers to commands
-    /// sent from another room say, they say of that room, and a refusal takes back nothing here.
+    /// Where the player has travelled to the field that he stands on, and no command's rules have changed it since, it
+    /// is the server's copy of that room, times aside: what the answers to commands sent from another room say, they
+    /// say of that room, and a refusal takes back nothing here.
     void check_field_as_the_server_keeps_it()
     {
         const std::optional<fake_server::kept_field> kept = m_driver->server().field_kept_here();
@@ -854,7 +854,7 @@ private:
             return;
         m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));
         m_trials.fail_trial(fmt::format("the field of room {} that the player stands on is not the server's copy of "
-                                        "it, though no command sent from it since he arrived has changed it",
+                                        "it, though no command has changed it since he arrived",
             game().room_id));
     }
 
