@@ -515,6 +515,7 @@ TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)
         try place reed_cottage id=77 foo=bar
         try set object 1 x=5 foo=bar
         try state {"country": {"gold": 3, "field": "oops"}}
+        try state {"country": {"gold": -5, "coins": 1.5}}
     )");
     EXPECT_TRUE(framework().game_state().save() == before);
 }

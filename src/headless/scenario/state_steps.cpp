@@ -225,14 +225,21 @@ std::vector<std::string> below_zero(json_view patch)
 /// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
-    const state_node before = state().save();
     const json_value patch = arguments.json();
-    const json_value whole = patched(before.to_json().view(), patch.view(), "");
-    state().load(from_server(player, state_node::from_json("state", whole.view())));
+    // The state loads beside as little else as can be: the state before is kept as its text, one block, so that
+    // the records that the load makes are not scattered among a copy's many small ones once the copy goes.
+    std::string before;
+    state_node wanted;
+    {
+        const json_value original = state().save().to_json();
+        before = original.dump();
+        wanted = state_node::from_json("state", patched(original.view(), patch.view(), "").view());
+    }
+    state().load(from_server(player, std::move(wanted)));
     std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
     if (!unread.empty()) {
-        state().load(before);
+        state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
     }
 }
