@@ -173,11 +173,13 @@ void league_table_page::follow_records()
     // Only a table already drawn is redrawn, and from what is held: what the page asks for it asks on opening.
     if (is_ended() || !get_page() || !m_active || !m_top)
         return;
+    const std::int64_t drawn_league = league();
     if (const auto active = m_manager->get_active_competition_info();
         active && active->cn_number == m_active->cn_number)
         m_active = active;
     const group_top& held = m_manager->held_top_data();
-    if (held.empty())
+    // The table drawn stands while neither its league nor the top has changed.
+    if (held.empty() || (league() == drawn_league && held == *m_top))
         return;
     show_top(held);
     const list_widget table(m_table);
