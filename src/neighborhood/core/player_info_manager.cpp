@@ -1,9 +1,9 @@
 #include "neighborhood/core/player_info_manager.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/game_controller.h"
-#include "engine/commands/command_processor.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
