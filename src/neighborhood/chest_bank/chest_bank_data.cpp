@@ -7,12 +7,10 @@
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
-#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
-#include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/containers.h"
@@ -55,10 +53,7 @@ int level_of(double total, const std::vector<double>& thresholds)
 /// After a take-back, a run again or a change from outside, the open chest window follows the chest and its members.
 void announce_change()
 {
-    game().journal().announce("clan chest", [] {
-        if (auto* shown = framework().windows().find_module<ui_chest_bank_dlg>(neighborhood::ui_chest_bank_dlg))
-            shown->show_chest_changed();
-    });
+    game().journal().announce("clan chest", [] { chest_bank_utils::follow_records_in_window(); });
 }
 
 } // namespace
