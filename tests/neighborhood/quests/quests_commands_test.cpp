@@ -2,6 +2,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
+#include "engine/platform/http.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
@@ -154,6 +155,29 @@ TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_
     EXPECT_EQ(clan.get_own_neighborhood().exp, exp);
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
+}
+
+TEST_F(clan_quest_commands, clans_that_the_server_sends_while_a_completion_is_unanswered_stay_after_its_refusal)
+{
+    neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    play("server refuse generated_quest_complete after 1s");
+    play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
+    play("expect sent generated_quest_complete quest_id=40");
+    vorn_net_param_scripting listed;
+    listed.data = R"({"data": [{"id": 7, "name": "Reed Hollow", "exp": 150}, {"id": 40, "name": "Fresh"}]})";
+    EXPECT_EQ(clan.processing_result_request_neighborhoods_infos(&listed), "success");
+    vorn_net_param_scripting gone;
+    gone.data = R"({"error": "gone", "error_code": "neighborhood_not_found"})";
+    EXPECT_EQ(clan.processing_result_request_neighborhood_info(&gone, "9"), "error_info");
+    play("wait 1500ms");
+    play("expect trace server refused generated_quest_complete");
+    EXPECT_EQ(clan.get_own_neighborhood().name, "Reed Hollow");
+    EXPECT_EQ(clan.get_own_neighborhood().exp, 150);
+    EXPECT_EQ(clan.get_own_neighborhood().users.size(), 2U);
+    EXPECT_TRUE(clan.get_neighborhood_info("40", true));
+    EXPECT_FALSE(clan.get_neighborhood_info("9", true));
 }
 
 TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_experience_once)
