@@ -17,6 +17,8 @@ public:
     bool draw_stage();
     /// The plane on the field is of another stage than the cell shows: a stage taken back, or one that came.
     bool is_behind_field() const;
+    /// The level the cell shows.
+    int level() const { return m_drawn.first; }
 
     const widget view;
     /// What the cell shows, which may be behind the model.

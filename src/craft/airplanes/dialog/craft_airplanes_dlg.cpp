@@ -151,9 +151,11 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
     // Each shows the plane's stage as the field has it, as an upgrade's own word would redraw it: a moving plane its
     // level and name at once, and the rest when it stops.
     if (cell->is_behind_field()) {
-        if (!m_animations.postpone_update(airplane_idx))
-            return update_cell_save(airplane_idx);
-        return cell->draw_stage();
+        const bool is_drawn =
+            m_animations.postpone_update(airplane_idx) ? cell->draw_stage() : update_cell_save(airplane_idx);
+        if (const airplane_cell* drawn = find_cell(airplane_idx))
+            m_actions.follow_stage(airplane_idx, drawn->level());
+        return is_drawn;
     }
     // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers.
     if (cell->order.is_sent() || m_animations.is_animated(airplane_idx))
