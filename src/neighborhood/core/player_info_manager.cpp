@@ -324,6 +324,9 @@ void player_info_manager::parse_server_response(std::string_view answer)
     for (const json_view element : (*parsed)["data"].elements())
         if (element["user_id"])
             answered.push_back(element["user_id"].text());
+    // An answer that brings no profile changes nothing: redrawn on it, the members would only be asked for again.
+    if (answered.empty())
+        return;
     framework().cmd_processor().land_outside("the players' profiles", [this, data = json_value((*parsed)["data"])] {
         for (const json_view element : data.view().elements())
             if (element["user_id"])
