@@ -101,6 +101,12 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
+/// The lines of the changes that a twin tells of.
+std::vector<std::string> split_marks(const std::string& text)
+{
+    return text.empty() ? std::vector<std::string>() : split_keeping_empty(text, '\n');
+}
+
 /// Those that the answer, read as a state is, does not work out anew.
 std::vector<std::string> changes_since(const state_node& before, const state_node& after)
 {
@@ -528,6 +534,7 @@ private:
             return true;
         m_answer = framework().game_state().save();
         m_is_in_left_out_step = true;
+        watch()->watch_left_out();
         return false;
     }
 
@@ -724,13 +731,17 @@ private:
         auto& checks = framework().cmd_processor().get_objects_checks();
         if (m_is_twin) {
             // Each later command draws what it drew in the other game; one that was refused there changed nothing,
-            // and is left out here too.
-            if (playing.to_draw.empty() || playing.to_draw.front()["name"].text() != name) {
+            // and is left out here too. What the refused command's own steps send comes here before the rest, there
+            // after what went out while it was unanswered.
+            const bool is_in_refusal_steps = watch()->is_in_refusal_steps();
+            const auto next = std::ranges::find_if(playing.to_draw,
+                [&](json_view each) { return each["in_refusal_steps"].flag() == is_in_refusal_steps; });
+            if (next == playing.to_draw.end() || (*next)["name"].text() != name) {
                 playing.diverged = true;
                 return true;
             }
-            const json_view drawn = playing.to_draw.front();
-            playing.to_draw.erase(playing.to_draw.begin());
+            const json_view drawn = *next;
+            playing.to_draw.erase(next);
             objects_checks::generators generators;
             if (std::sscanf(
                     drawn["draws"].text().c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) == 2)
@@ -742,6 +753,7 @@ private:
             json_value processed = json_value::object();
             processed.set("name", name);
             processed.set("draws", fmt::format("{} {}", generators.drop, generators.number));
+            processed.set("in_refusal_steps", watch()->is_in_refusal_steps());
             playing.draws.push(std::move(processed));
             const std::int64_t place = std::ssize(playing.draws.view().elements()) - 1;
             watch()->on_verdict = [this, place](
@@ -774,6 +786,7 @@ private:
         playing.to_hear = (*playing.question)["answers"].elements();
         playing.to_draw = (*playing.question)["draws"].elements();
         server.leave_out(name);
+        watch()->watch_left_out();
         server.answer_instead = [this](const wire_command& command) -> std::optional<command_reply> {
             sequence& heard = *m_sequence;
             if (heard.to_hear.empty() || heard.to_hear.front()["name"].text() != command.name) {
@@ -805,6 +818,7 @@ private:
             told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
             told.set("state", state_as_compared().to_json());
+            told.set("marks", json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")));
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -897,6 +911,8 @@ private:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
+        // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
+        std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.
@@ -963,11 +979,13 @@ private:
             m_question.erase(0, end_of_position + 1);
             m_is_in_left_out_step = false;
             const std::string shown = json_value(front_window_shows()).dump();
+            const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
             write_all(m_twin->answers,
-                shown + "\n" + (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
+                shown + "\n" + marks + "\n" +
+                    (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
@@ -1047,10 +1065,15 @@ private:
         if (!answer || answer->starts_with('!'))
             return;
 
-        // The twin tells first what its front window shows, then what the command came to there.
+        // The twin tells first what its front window shows, then what the refused command's own steps changed there,
+        // then what the command came to there.
         const std::size_t end_of_window = answer->find('\n');
+        const std::size_t end_of_marks = answer->find('\n', end_of_window + 1);
+        if (end_of_window == answer->npos || end_of_marks == answer->npos)
+            return;
         const auto shown_there = json_value::parse(answer->substr(0, end_of_window));
-        const std::string outcome_there = end_of_window == answer->npos ? "" : answer->substr(end_of_window + 1);
+        const auto marks_there = json_value::parse(answer->substr(end_of_window + 1, end_of_marks - end_of_window - 1));
+        const std::string outcome_there = answer->substr(end_of_marks + 1);
         const std::size_t end_of_verdict = outcome_there.find('\n');
         std::optional<refusal_watch::outcome> there;
         if (!outcome_there.empty())
@@ -1059,6 +1082,11 @@ private:
         std::vector<std::string> changes =
             here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
         std::erase_if(changes, leaves_out(changed_by_refusal_steps));
+        // The twin has run the refused command's own steps as this game has: what they changed there is a mark.
+        if (here && there && marks_there)
+            for (std::string& mark : split_marks(marks_there->view().text()))
+                if (!is_worked_out_anew(mark))
+                    changes.push_back(std::move(mark));
         const std::vector<std::string> shown_otherwise = m_compares_windows
             ? window_differences(shown_here, shown_there ? shown_there->view().text() : "")
             : std::vector<std::string>();
