@@ -776,7 +776,8 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
 }
 
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
-/// back; the window's error callback redraws the row, or leaves it stale.
+/// back; the window's error callback redraws the row, or leaves it stale. Its info button opens a message that tells
+/// whether the booster is active as it opens.
 struct booster_levels {
     static inline bool is_active = false;
     static inline bool redraws_on_refusal = false;
@@ -801,6 +802,20 @@ struct booster_levels_dlg final : dialog {
             booster_levels::draw(row);
         });
         booster_levels::draw(row);
+        view().create_child(rectangle{100, 100, 80, 80}).set_tag("info").set_action([] {
+            show_dialog("booster_info_dlg");
+        });
+    }
+};
+
+struct booster_info_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({250, 150, 300, 200});
+        view()
+            .create_child(rectangle{0, 0, 300, 50})
+            .set_tag("title")
+            .set_caption(booster_levels::is_active ? "The booster is at work" : "The booster rests");
     }
 };
 
@@ -819,6 +834,7 @@ game_setup booster_window(bool redraws_on_refusal)
             return cmd_local_processed;
         });
         host.modules().add<booster_levels_dlg>("booster_levels_dlg");
+        host.modules().add<booster_info_dlg>("booster_info_dlg");
         desktop().create_child({300, 200, 80, 80}).set_tag("boosters").set_action([] {
             show_dialog("booster_levels_dlg");
         });
@@ -833,6 +849,17 @@ TEST_F(checks_test, random_play_finds_a_window_that_still_shows_what_a_refusal_t
             HasSubstr(
                 "# The front window shows otherwise here than in the game that never sent it: here: row: Active\n# there: row: Buy"))));
     EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
+}
+
+TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only_where_the_taps_came_to_the_same)
+{
+    // A message opened while the refused activation was unanswered tells of that moment, and there of another; the
+    // levels window left stale is still found where the taps after the activation came to the same.
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
+            HasSubstr("here: row: Active\n# there: row: Buy"))));
 }
 
 /// A workshop whose window holds its start button from the tap until the server's answer to the start, either way;

@@ -324,6 +324,42 @@ std::string front_window_shows()
     return shows;
 }
 
+/// A step by which the player touches the game: a tap, a drag, the back button, a window opened.
+bool is_input(std::string_view step)
+{
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    const std::string_view kind = step.substr(0, step.find(' '));
+    return std::ranges::any_of(
+        std::array<std::string_view, 9>{"tap", "try-tap", "tap-object", "drag", "press", "release", "move", "back", "open"},
+        [kind](std::string_view each) { return kind == each; });
+}
+
+/// What an input has come to: how it changed the front window, by the lines that went and came, and the windows that
+/// it opened and closed.
+std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines)
+{
+    std::vector<std::string> came;
+    const std::vector<std::string> before_lines = split_keeping_empty(before, '\n');
+    const std::vector<std::string> after_lines = split_keeping_empty(after, '\n');
+    if (before_lines.front() != after_lines.front())
+        came.push_back(fmt::format("front: {} became {}", before_lines.front(), after_lines.front()));
+    const std::multiset<std::string> old_set(before_lines.begin() + 1, before_lines.end());
+    const std::multiset<std::string> new_set(after_lines.begin() + 1, after_lines.end());
+    std::vector<std::string> gone;
+    std::ranges::set_difference(old_set, new_set, std::back_inserter(gone));
+    for (const std::string& line : gone)
+        came.push_back("went: " + line);
+    std::vector<std::string> added;
+    std::ranges::set_difference(new_set, old_set, std::back_inserter(added));
+    for (const std::string& line : added)
+        came.push_back("came: " + line);
+    for (const std::string& line : lines)
+        if (line.starts_with("opened ") || line.starts_with("closed "))
+            came.push_back(line);
+    return join(came, "\n");
+}
+
 /// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
 /// here ("there: LINE"). A window in front of only one (a refusal's message) is not compared.
 std::vector<std::string> window_differences(const std::string& here, const std::string& there)
@@ -596,6 +632,8 @@ private:
         std::vector<json_view> to_draw;
         std::optional<json_value> question;
         bool diverged = false;
+        /// Of each of the player's inputs since the twin stands by, what it has come to.
+        std::vector<std::string> taps;
     };
 
     bool can_begin_sequence() const
@@ -711,7 +749,7 @@ private:
         m_lines.clear();
         m_run_again_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
-            play_noted(m_sequence->steps[index]);
+            play_in_sequence(m_sequence->steps[index], &random_game::play_noted);
             if (m_is_twin)
                 answer_sequence_as_twin(index + 1);
         }
@@ -724,6 +762,20 @@ private:
         m_sequence.reset();
         return played;
     }
+
+    /// Once the twin stands by, each of the player's inputs is noted by what it has come to.
+    void play_in_sequence(const std::string& step, void (random_game::*play)(const std::string&))
+    {
+        const bool notes_input = m_twin && is_input(step);
+        const std::string shown = notes_input ? front_window_shows() : "";
+        const std::size_t first_line = m_lines.size();
+        (this->*play)(step);
+        if (notes_input)
+            m_sequence->taps.push_back(fmt::format("{}\n{}", step,
+                input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
+    }
+
+    void play_unnoted(const std::string& step) { m_player->play(step, "random step"); }
 
     bool stand_by_in_sequence(std::string_view name)
     {
@@ -810,8 +862,9 @@ private:
         try {
             const sequence& playing = *m_sequence;
             for (std::size_t index = next; index < playing.steps.size(); ++index)
-                m_player->play(playing.steps[index], "random step");
+                play_in_sequence(playing.steps[index], &random_game::play_unnoted);
             json_value told = json_value::object();
+            told.set("taps", json_value(join(playing.taps, "\n")));
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
@@ -918,8 +971,11 @@ private:
         // it by itself as time passed; everything else is.
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
-        // Its window counts down from a later time too.
-        const bool compares_windows = m_compares_windows && shifts.empty();
+        // Its window counts down from a later time too; and where an input of the player's has come to something
+        // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
+        // have gone their own ways, soundly.
+        const bool compares_windows =
+            m_compares_windows && shifts.empty() && (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
