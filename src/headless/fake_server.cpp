@@ -90,34 +90,55 @@ state_node merged_field(const state_node& kept, const state_node& changes)
 
 /// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
 /// with every key that it declares it always goes with. Where both the engine and a feature have the name, either's
-/// declaration will do.
+/// declaration will do. A family of keys stands for the names that the command's object gives it.
 void check_declared_keys(const wire_command& command)
 {
     const command_processor& processor = framework().cmd_processor();
-    std::vector<const command_keys*> declared;
+    struct declaration {
+        const command_keys* keys = nullptr;
+        std::vector<std::string> named; ///< What its families stand for in this command.
+        std::vector<std::string> required;
+    };
+    std::vector<declaration> declared;
     for (const command_keys* keys : {processor.native_command_keys(command.name),
-             processor.hooks.declared_keys ? processor.hooks.declared_keys(command.name) : nullptr})
-        if (keys)
-            declared.push_back(keys);
+             processor.hooks.declared_keys ? processor.hooks.declared_keys(command.name) : nullptr}) {
+        if (!keys)
+            continue;
+        declaration& each = declared.emplace_back(declaration{keys, {}, keys->required()});
+        for (const auto& [family, is_required] : keys->families()) {
+            const key_family* names = processor.find_key_family(family);
+            if (!names) {
+                report_fault("{} declares the family of keys {{{}}}, which nothing adds", command.name, family);
+                continue;
+            }
+            for (std::string& name : (*names)(command.params)) {
+                if (is_required)
+                    each.required.push_back(name);
+                each.named.push_back(std::move(name));
+            }
+        }
+    }
     if (declared.empty())
         return;
     for (const auto& [key, value] : command.params.all()) {
         if (contains(keys_added_on_the_way_out, key) ||
-            std::ranges::any_of(declared, [&key = key](const command_keys* keys) { return keys->declares(key); }))
+            std::ranges::any_of(declared, [&key = key](const declaration& each) {
+                return each.keys->declares(key) || contains(each.named, key);
+            }))
             continue;
-        const std::string& described = declared.front()->describe();
+        const std::string& described = declared.front().keys->describe();
         report_fault("{} goes out with {}, which it does not declare: it declares {}", command.name, key,
             described.empty() ? "no keys" : described);
     }
-    const auto lacks = [&command](const command_keys* keys) {
-        return std::ranges::find_if(keys->required(),
-                   [&command](const std::string& key) { return !command.params.find(key); }) != keys->required().end();
+    const auto lacks = [&command](const declaration& each) {
+        return std::ranges::any_of(
+            each.required, [&command](const std::string& key) { return !command.params.find(key); });
     };
     if (std::ranges::all_of(declared, lacks))
-        for (const std::string& key : declared.front()->required())
+        for (const std::string& key : declared.front().required)
             if (!command.params.find(key))
                 report_fault("{} goes out without {}, which it always goes with: it declares {}", command.name, key,
-                    declared.front()->describe());
+                    declared.front().keys->describe());
 }
 
 } // namespace
@@ -302,7 +323,8 @@ state_node fake_server::fields_left() const
     for (const auto& [key, field] : m_fields)
         if (key != current_field()) {
             const auto& [owner, room, clan] = key;
-            left.child(fmt::format("room {} of {}{}", room, owner, clan.empty() ? "" : " in clan " + clan)).append(field);
+            left.child(fmt::format("room {} of {}{}", room, owner, clan.empty() ? "" : " in clan " + clan))
+                .append(field);
         }
     return left;
 }
@@ -394,9 +416,9 @@ void fake_server::deliver_at(pending_place place, callback deliver, bool comes_a
     // An answer comes to what asked for it, as time passed or for the player, whatever else is delivered with it.
     m_pending.emplace(place,
         pending_answer{[deliver = std::move(deliver), is_time_passing = framework().is_time_passing()] {
-            const time_passing as_asked(framework(), is_time_passing);
-            deliver();
-        },
+                           const time_passing as_asked(framework(), is_time_passing);
+                           deliver();
+                       },
             comes_apart});
     look_again_next_turn();
 }

@@ -25,6 +25,19 @@ auto* find_first(List& list, Test test)
     return found == list.end() ? nullptr : &*found;
 }
 
+/// Takes the inner key out of the map held under the outer key, and the outer key with it once that map is empty.
+template <class Map, class Outer, class Inner>
+void erase_nested(Map& map, const Outer& outer, const Inner& inner)
+{
+    const auto values = map.find(outer);
+    if (values == map.end())
+        return;
+    if (const auto value = values->second.find(inner); value != values->second.end())
+        values->second.erase(value);
+    if (values->second.empty())
+        map.erase(values);
+}
+
 template <class List, class Value>
 bool contains(const List& list, const Value& value)
 {

@@ -318,6 +318,18 @@ TEST_F(santa_stash_test, a_random_block_is_repaired_and_holds_no_item_past_its_c
     EXPECT_EQ(gems, 2);
 }
 
+TEST_F(santa_stash_test, a_dig_in_test_mode_sends_the_blocks_made_for_it)
+{
+    // A block made since the last dig, past the tutorial's.
+    field.is_test_mode = true;
+    ASSERT_TRUE(field.get_block_by_idx(100));
+    play("give mine_pyro_box 1\nopen santa_stash_dig line=1 col=0 tool=mine_petard");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_TRUE(last_sent("mine_dig").text("generated_blocks").starts_with(R"([[100,{\"data\":)"))
+        << last_sent("mine_dig").to_text();
+    EXPECT_TRUE(field.get_generated_blocks().empty());
+}
+
 TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
 {
     play("give mine_pyro_box 1\nopen santa_stash_dig line=1 col=0 tool=mine_petard");

@@ -121,8 +121,8 @@ TEST_F(host_test, random_play_leaves_nothing_in_the_temporary_folder)
     const char* const former = std::getenv("TMPDIR");
     const std::string kept = former ? former : "";
     setenv("TMPDIR", folder.c_str(), 1);
-    const int exit_code = run({"random-play", "--seed", "301", "--games", "1", "--steps", "120",
-        "scenarios/announcements/help.scenario"});
+    const int exit_code = run(
+        {"random-play", "--seed", "301", "--games", "1", "--steps", "120", "scenarios/announcements/help.scenario"});
     former ? setenv("TMPDIR", kept.c_str(), 1) : unsetenv("TMPDIR");
     EXPECT_EQ(exit_code, 0) << m_errors;
     std::vector<std::string> left;
@@ -187,6 +187,36 @@ TEST_F(host_test, a_command_that_goes_out_with_a_key_it_does_not_declare_is_a_fa
     EXPECT_THAT(m_errors,
         HasSubstr("fault: move_to_room goes out with colour, which it does not declare: it declares "
                   "item_id=ID target_klass=TYPE"));
+}
+
+TEST_F(host_test, a_pick_carries_only_the_cargo_that_its_station_names)
+{
+    const std::string station = "set resource passengers_capacity 100\n"
+                                "place railway_station_brookfield id=901 current_collected_passenger=40\n";
+    const std::string house = "place marsh_house id=500 state=abandoned contract_output=9071\n";
+    const struct {
+        std::string steps;
+        std::string fault; ///< Empty: the command goes out as it is.
+    } cases[] = {
+        {station +
+                "schedule pick item_id=901 resources_to_pick=10 resource_name=passengers\n"
+                "expect sent pick item_id=901 passengers=10\n",
+            ""},
+        {station + "schedule pick item_id=901 resources_to_pick=10 resource_name=passengers colour=red\n",
+            "fault: pick goes out with colour, which it does not declare"},
+        {house + "schedule pick item_id=500 passengers=5\n",
+            "fault: pick goes out with passengers, which it does not declare"},
+        {"schedule ask_material_gift item_id=10 message=Bricks addressee=friends\n"
+         "expect sent ask_material_gift item_id=10 message=Bricks addressee=friends\n",
+            ""},
+    };
+    for (const auto& [steps, fault] : cases) {
+        m_errors.clear();
+        EXPECT_EQ(play({write("keys.scenario", steps)}), fault.empty() ? 0 : 1) << steps << m_errors;
+        if (!fault.empty()) {
+            EXPECT_THAT(m_errors, HasSubstr(fault)) << steps;
+        }
+    }
 }
 
 TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)

@@ -97,15 +97,16 @@ std::string get_running_booster_type(const object_info& factory, millis since_pr
 {
     const std::string& type = use_booster_type(factory);
     const auto* boosters = framework().find_component<running_boosters>();
-    return boosters && !type.empty() && boosters->get_boosters_end_time(type) + to_seconds(since_processing) > 0
-        ? type
-        : "";
+    // A type without a booster has no time left to count back from: it ran at no time.
+    const bool has_booster = boosters && !type.empty() && boosters->get_boosters_process_end(type) != 0;
+    return has_booster && boosters->get_boosters_end_time(type) + to_seconds(since_processing) > 0 ? type : "";
 }
 
 void boost_started_contract(game_object& factory, std::string_view booster_type, millis since_processing)
 {
     const auto* boosters = framework().find_component<running_boosters>();
-    if (!boosters || booster_type.empty() || factory.process_end <= 0 || booster_type != use_booster_type(factory.info()))
+    if (!boosters || booster_type.empty() || factory.process_end <= 0 ||
+        booster_type != use_booster_type(factory.info()))
         return;
     // The booster's time left counts from the last update, the contract's from the processing time.
     const millis process_end = boosters->get_boosters_process_end(booster_type);

@@ -22,15 +22,25 @@ command_keys::command_keys(std::string_view text) : m_text(text)
         if (word.ends_with("..."))
             word.remove_suffix(3);
         const std::size_t equals = word.find('=');
-        const std::string_view name = word.substr(0, equals);
+        std::string_view name = word.substr(0, equals);
+        const bool is_family = name.size() > 2 && name.starts_with('{') && name.ends_with('}');
+        if (is_family)
+            name = name.substr(1, name.size() - 2);
         const bool is_key = !name.empty() && std::ranges::all_of(name, [](char each) {
             return (each >= 'a' && each <= 'z') || (each >= '0' && each <= '9') || each == '_';
         });
-        if (!is_key || equals == std::string_view::npos || equals + 1 == word.size() || contains(m_names, name))
-            fail("\"{}\" declares no key of its own in \"{}\"; keys are KEY=VALUE, [KEY=VALUE] or KEY=VALUE...", given,
-                text);
-        m_names.emplace_back(name);
-        if (!is_optional)
+        const bool is_repeated = is_family
+            ? std::ranges::any_of(m_families, [name](const family_use& use) { return use.family == name; })
+            : contains(m_names, name);
+        if (!is_key || equals == std::string_view::npos || equals + 1 == word.size() || is_repeated)
+            fail("\"{}\" declares no key of its own in \"{}\"; keys are KEY=VALUE, [KEY=VALUE], KEY=VALUE... or "
+                 "{{FAMILY}}=VALUE",
+                given, text);
+        if (is_family)
+            m_families.push_back({std::string(name), !is_optional});
+        else
+            m_names.emplace_back(name);
+        if (!is_optional && !is_family)
             m_required.emplace_back(name);
     }
 }

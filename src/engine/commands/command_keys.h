@@ -1,24 +1,41 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace city {
 
+class command_params;
+
+/// The names of keys that a command's object gives them, such as the cargo of the station that a pick empties: given
+/// the command's keys, the names that the family stands for in that command, none where its object names none.
+using key_family = std::function<std::vector<std::string>(const command_params& params)>;
+
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
 /// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and
-/// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; a last
-/// "[KEY=VALUE...]" lets other keys go too. "command" and "room_id" go with every command and are not declared.
+/// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; `{FAMILY}=`
+/// stands for the keys that the command's object names, through the family of that name
+/// (`command_processor::add_key_family`); a last "[KEY=VALUE...]" lets other keys go too. "command" and "room_id" go
+/// with every command and are not declared.
 class command_keys {
 public:
+    struct family_use {
+        std::string family;
+        bool is_required = false;
+    };
+
     /// A declaration that is not of that form raises an error.
     command_keys(std::string_view text);
     command_keys(const char* text) : command_keys(std::string_view(text)) {}
 
+    /// Whether the key is declared by its own name, or the declaration lets any key go; a key of a family is not.
     bool declares(std::string_view key) const;
     /// The keys that the command always goes out with, in their declared order.
     const std::vector<std::string>& required() const { return m_required; }
+    /// The families of keys that the command's object names, in their declared order.
+    const std::vector<family_use>& families() const { return m_families; }
     /// The declaration as it was given.
     const std::string& describe() const { return m_text; }
 
@@ -26,6 +43,7 @@ private:
     std::string m_text;
     std::vector<std::string> m_names;
     std::vector<std::string> m_required;
+    std::vector<family_use> m_families;
     bool m_passes_others_on = false;
 };
 

@@ -91,6 +91,11 @@ const command_keys* command_processor::native_command_keys(std::string_view name
     return native ? &native->keys : nullptr;
 }
 
+const key_family* command_processor::find_key_family(std::string_view name) const
+{
+    return find_in(m_key_families, name);
+}
+
 void command_processor::add_lua_handler(std::string_view name, timed_handler handler)
 {
     m_timed_handlers[std::string(name)] = std::move(handler);

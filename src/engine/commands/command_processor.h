@@ -98,6 +98,13 @@ public:
     std::vector<std::string> native_command_names() const;
     /// Null for a name that is not the engine's own.
     const command_keys* native_command_keys(std::string_view name) const;
+    /// A family of keys that declarations name as `{NAME}=`; one of the same name is replaced.
+    void add_key_family(std::string_view name, key_family names)
+    {
+        m_key_families[std::string(name)] = std::move(names);
+    }
+    /// Null for a family that nothing added.
+    const key_family* find_key_family(std::string_view name) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -259,6 +266,7 @@ private:
     void run_timed_handlers();
 
     name_map<native_command> m_native_commands;
+    name_map<key_family> m_key_families;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;

@@ -19,15 +19,15 @@ namespace {
 
 using class_handler = bool (scriptable_game_object::*)(const command_params&, local_state&, delegate_obj_info&);
 
-/// Each with the keys that it goes out with. A regional station's pick names its cargo by the station's resource. The
-/// object's type goes only with a command sent alone whose object is on the field, and the upgrade window buys all
-/// the missing materials without naming one.
+/// Each with the keys that it goes out with. A regional station's pick carries its cargo under the name of the
+/// station's resource (the family "station_cargo"). The object's type goes only with a command sent alone whose object
+/// is on the field, and the upgrade window buys all the missing materials without naming one.
 constexpr std::tuple<std::string_view, std::string_view, class_handler> class_commands[] = {
     {"put", "item_id=ID klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
         &scriptable_game_object::local_proc_put},
     {"pick",
         "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
-        "[resource_name=TEXT] [railway_up_ids=TEXT] [mb_up_ids=TEXT] [coins=N] [multi_pick=N] [KEY=VALUE...]",
+        "[resource_name=TEXT] [railway_up_ids=TEXT] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] [multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
     {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
@@ -370,8 +370,8 @@ void add_native_commands(command_processor& processor)
         });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).
-    processor.add_native_command(
-        "ask_material_gift", "item_id=ID", [](const command_params& params, local_state&, delegate_obj_info&) {
+    processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT]",
+        [](const command_params& params, local_state&, delegate_obj_info&) {
             const auto type_id = params.find_integer("item_id");
             const object_info* material = type_id ? find_info(*type_id) : nullptr;
             if (!material || !material->is_material)

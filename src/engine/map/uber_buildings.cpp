@@ -57,19 +57,14 @@ std::vector<object_id> parse_ids(std::string_view text)
     return ids;
 }
 
-/// The house gives what it has gathered: population for "multi_pick", coins for "multi_clean".
-vorn_cmd_local_status gather(
-    const command_params& params, local_state& state, delegate_obj_info& services, bool is_pick)
+/// The house gives what it has gathered: a population house its residents, a coins house its taxes.
+vorn_cmd_local_status gather(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     game_object* house = state.get_game_object_by_id(params.integer("item_id"));
     auto* gathered = house ? house->facet<uber_house_state>() : nullptr;
     if (!gathered)
         fail("object {} is no rapid-collection house", params.text("item_id"));
-    if (const bool gathers_residents = is_population_house(house_info(*house)); gathers_residents != is_pick) {
-        if (is_pick)
-            fail("house {} gathers coins, not residents", house->id());
-        fail("house {} gathers residents, not coins", house->id());
-    }
+    const bool is_pick = is_population_house(house_info(*house));
     if (gathered->resources.main_resource <= 0)
         fail("house {} has nothing to gather", house->id());
     // What the server gathers from: the buildings of the house's zone, each named once, and all of them, as the
@@ -103,10 +98,11 @@ vorn_cmd_local_status gather(
     return field_changed(state, *house);
 }
 
-void send_gather(game_object& house, vorn_action action, std::string_view command_name, std::string_view items)
+/// Both gatherings go as one command; the house's kind says what it gives.
+void send_gather(game_object& house, vorn_action action, std::string_view items)
 {
     framework().scene_view().send_action_command(
-        house, action, std::move(vorn_command::native(std::string(command_name)).add_param("items", items)));
+        house, action, std::move(vorn_command::native("multi_pick_object").add_param("items", items)));
 }
 
 } // namespace
@@ -235,21 +231,14 @@ void register_uber_buildings(engine& host)
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, house_kind); });
 
     auto& commands = host.cmd_processor();
-    commands.add_native_command("multi_pick", "item_id=ID items=TEXT",
-        [](const command_params& params, local_state& state, delegate_obj_info& services) {
-            return gather(params, state, services, true);
-        });
-    commands.add_native_command("multi_clean", "item_id=ID items=TEXT",
-        [](const command_params& params, local_state& state, delegate_obj_info& services) {
-            return gather(params, state, services, false);
-        });
+    commands.add_native_command("multi_pick_object", "item_id=ID items=TEXT [object_klass=TYPE]", gather);
 
     auto& scene = host.scene_view();
     scene.add_action(action_multi_pick, [](game_object& house, const vorn_action_params& params) {
-        send_gather(house, action_multi_pick, "multi_pick", params.str_value);
+        send_gather(house, action_multi_pick, params.str_value);
     });
     scene.add_action(action_multi_clean, [](game_object& house, const vorn_action_params& params) {
-        send_gather(house, action_multi_clean, "multi_clean", joined_ids(params.affect_items));
+        send_gather(house, action_multi_clean, joined_ids(params.affect_items));
     });
 }
 

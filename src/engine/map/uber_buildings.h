@@ -69,8 +69,8 @@ struct uber_house_state : object_facet<uber_house_state> {
     std::vector<object_id> objects; ///< The buildings that it gathers from.
 };
 
-/// A house that gathers its zone's population ("house") or taxes ("leisure") in one tap: the commands "multi_pick" and
-/// "multi_clean" on it.
+/// A house that gathers its zone's population ("house") or taxes ("leisure") in one tap: the command
+/// "multi_pick_object" on it.
 class vorn_uber_house_base : public vorn_building_base {};
 
 /// A house whose first pick parameter is "house" gathers population; any other gathers coins.

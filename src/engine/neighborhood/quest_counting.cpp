@@ -1,5 +1,7 @@
 #include "engine/neighborhood/quest_counting.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -188,6 +190,14 @@ void register_quest_counting_kinds(engine& host)
     classes.add_kind<vorn_building_base>(factory_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(coast_hotel_kind, factory_kind);
     classes.add_kind<vorn_building_base>(airport_transport_factory_kind, factory_kind);
+    // A regional station's pick carries its cargo under the name of the station's resource.
+    host.cmd_processor().add_key_family("station_cargo", [](const command_params& params) {
+        const game_object* station = find_named_object(params);
+        const std::string& resource = station && station->is_object_type(regional_station_kind)
+            ? station->info().facet<quest_counting_info>().data_resource_name
+            : "";
+        return resource.empty() ? std::vector<std::string>{} : std::vector<std::string>{resource};
+    });
 }
 
 } // namespace city

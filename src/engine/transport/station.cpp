@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/object_classes.h"
 #include "engine/transport/regional_routes.h"
 #include "engine/transport/route_helper_functions.h"
@@ -25,6 +26,23 @@ name_map<amount> amounts_of(json_view source)
 const station_state* gathered(const game_object& object)
 {
     return object.facet<station_state>();
+}
+
+/// What a pick takes of what it asks for: no more than the station gathered, nor more of its cargo than the location's
+/// store has room for.
+struct station_take {
+    amount units = 0;
+    amount coins = 0;
+};
+
+station_take take_of(const game_object& station, const city_game& field_game, amount asked_units, amount asked_coins)
+{
+    const station_info& figures = station.info().facet<station_info>();
+    const station_state& store = *gathered(station);
+    const amount room = std::max<amount>(0,
+        field_game.get_resource(figures.capacity_resource_name) - field_game.get_resource(figures.store_resource_name));
+    return {std::min(asked_units, std::max<amount>(0, std::min(store.current_collected_passenger, room))),
+        std::min(asked_coins, std::max<amount>(0, store.current_collected_coins))};
 }
 
 } // namespace
@@ -51,6 +69,22 @@ void station_state::parse(game_object&, const state_node& node)
     current_collected_coins = node.get_integer("current_collected_coins");
     last_pick_time = node.get_integer("last_pick_time");
     last_pick_override = node.get_integer("last_pick_override");
+}
+
+void station_state::add_command_params(const game_object& object, vorn_command& command) const
+{
+    // The pick carries what it takes: its coins, and its cargo under the name of the station's resource.
+    const command_params& params = command.get_params();
+    const std::string& resource = object.info().facet<station_info>().data_resource_name;
+    const std::optional<std::int64_t> asked_units = params.find_integer("resources_to_pick");
+    const std::optional<std::int64_t> asked_coins = params.find_integer("coins_to_pick");
+    if (command.get_command_name() != "pick" || (asked_units && *asked_units < 0) || (asked_coins && *asked_coins < 0))
+        return;
+    const station_take take = take_of(object, game(), asked_units.value_or(0), asked_coins.value_or(0));
+    if (take.coins > 0)
+        command.add_param_without_duplicate("coins", take.coins);
+    if (take.units > 0 && !resource.empty())
+        command.add_param_without_duplicate(resource, take.units);
 }
 
 void station_state::store(const game_object&, state_node& node) const
@@ -121,15 +155,11 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     if (!resource.empty() && resource != figures.data_resource_name)
         fail("station {} gathers no {}", id(), resource);
 
-    const amount room = std::max<amount>(0,
-        state.get_game().get_resource(figures.capacity_resource_name) -
-            state.get_game().get_resource(figures.store_resource_name));
     const amount asked_units = params.integer_or("resources_to_pick", 0);
     const amount asked_coins = params.integer_or("coins_to_pick", 0);
     if (asked_units < 0 || asked_coins < 0)
         fail("station {} cannot give {} units and {} coins", id(), asked_units, asked_coins);
-    const amount units = std::min(asked_units, std::max<amount>(0, std::min(store->current_collected_passenger, room)));
-    const amount coins = std::min(asked_coins, std::max<amount>(0, store->current_collected_coins));
+    const auto [units, coins] = take_of(native(), state.get_game(), asked_units, asked_coins);
     if (units == 0 && coins == 0)
         fail("station {} has nothing to give", id());
 
@@ -174,7 +204,7 @@ vorn_station_base* as_station(game_object* object)
 void register_stations(engine& host)
 {
     auto& classes = host.object_classes();
-    classes.add_kind<vorn_station_base>(station_kind, "vorn_building_base");
+    classes.add_kind<vorn_station_base>(station_kind, regional_station_kind);
     host.game().get_field().add_facet<station_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, station_kind); });
     classes.add_kind<vorn_regional_train_base>(train_kind, "vorn_building_base");

@@ -31,6 +31,7 @@ struct station_info {
 struct station_state : object_facet<station_state> {
     void parse(game_object& object, const state_node& node) override;
     void store(const game_object& object, state_node& node) const override;
+    void add_command_params(const game_object& object, vorn_command& command) const override;
 
     /// Of the station's resource; a mining station keeps its ore under the same name.
     amount current_collected_passenger = 0;

@@ -125,7 +125,8 @@ vorn_scriptable_command create_santa_stash_mine_reward_cmd(mine_position positio
 
 void santa_stash_mine_dig_init()
 {
-    city_scriptable_commands().add_command(dig_wire_name, "line=N col=N tool=TEXT dig_data=N", mine_dig);
+    city_scriptable_commands().add_command(
+        dig_wire_name, "line=N col=N tool=TEXT dig_data=N [generated_blocks=TEXT]", mine_dig);
 }
 
 void santa_stash_mine_reward_init()

@@ -1,5 +1,7 @@
 #include "headless/platform/device_preferences.h"
 
+#include "support/containers.h"
+
 namespace city::headless {
 
 void device_preferences::hand_over(preference_store& store) const
@@ -16,13 +18,7 @@ void device_preferences::write(std::string_view group, std::string_view key, std
 
 void device_preferences::erase(std::string_view group, std::string_view key)
 {
-    const auto values = m_groups.find(group);
-    if (values == m_groups.end())
-        return;
-    if (const auto value = values->second.find(key); value != values->second.end())
-        values->second.erase(value);
-    if (values->second.empty())
-        m_groups.erase(values);
+    erase_nested(m_groups, group, key);
 }
 
 } // namespace city::headless

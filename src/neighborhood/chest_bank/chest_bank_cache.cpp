@@ -107,13 +107,7 @@ void chest_bank_cache::put_back_user_list(
         m_user_lists[std::string(neighborhood_id)][std::string(chest_number)] = std::move(*list);
         return;
     }
-    const auto lists = m_user_lists.find(neighborhood_id);
-    if (lists == m_user_lists.end())
-        return;
-    if (const auto found = lists->second.find(chest_number); found != lists->second.end())
-        lists->second.erase(found);
-    if (lists->second.empty())
-        m_user_lists.erase(lists);
+    erase_nested(m_user_lists, neighborhood_id, chest_number);
 }
 
 void chest_bank_cache::reset_data()

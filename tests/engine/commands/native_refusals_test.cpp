@@ -175,10 +175,10 @@ TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothin
              place("residents_office",
                  R"({"id": 950, "main_resource": 30, "main_resource_limit": 100, "objects": "1,3"})");
          },
-            "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
-        {{}, "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
-        {{}, "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
-        {{}, "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
+            "multi_pick_object item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
+        {{}, "multi_pick_object item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
+        {{}, "multi_pick_object item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
+        {{}, "multi_pick_object item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
         {[&] {
              game().set_resource("passengers_capacity", 100);
              game().set_resource("passengers_store", 90);
@@ -200,7 +200,7 @@ TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothin
 TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_it_in)
 {
     const refusal_case cases[] = {
-        // The population house gives no more than the city has room for, and a coins house gives no population.
+        // The population house gives no more than the city has room for.
         {[&] {
              game().set_resource("max_population_with_tax_rate", 1000);
              game().set_resource("population", 990);
@@ -208,10 +208,8 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
                  R"({"id": 950, "main_resource": 30, "main_resource_limit": 100, "objects": "1,3"})");
              place("tax_office", R"({"id": 952, "main_resource": 40, "main_resource_limit": 100, "objects": "1,3"})");
          },
-            "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
-        {{}, "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
-        {{}, "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
-        {{}, "multi_clean item_id=952", "house 952 gathers from all of 1,3, not from none"},
+            "multi_pick_object item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
+        {{}, "multi_pick_object item_id=952", "house 952 gathers from all of 1,3, not from none"},
         // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
         {[&] {
              game().set_resource("passengers_capacity", 100);
@@ -232,7 +230,7 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
     expect_sent("pick item_id=953 coins_to_pick=300");
     game().set_resource("passengers_capacity", 100);
     expect_sent("pick item_id=905 resources_to_pick=0 coins_to_pick=50");
-    expect_sent("multi_clean item_id=952 items=1,3");
+    expect_sent("multi_pick_object item_id=952 items=1,3");
 }
 
 /// The trains' own windows: the transit window loads a train at its station, the route editor adds each stop that

@@ -453,6 +453,38 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
         "event:send_global_station_trains_passengers:reed_station:6:40:0");
 }
 
+TEST_F(clan_quest_counting, a_stations_collect_and_a_rapid_gather_count_what_they_take)
+{
+    const auto collected = [this](std::string_view goals, std::string_view steps, std::string_view name) {
+        one_goal_quest(goals);
+        mark();
+        play(std::string(steps));
+        const std::vector<std::string> names = sent();
+        if (std::ranges::find(names, name) == names.end())
+            return "<not sent: " + last_refusal() + ">";
+        const std::string* events = last_sent(name).find("generated_quests_events");
+        return events ? *events : "";
+    };
+    // The store has room for 10 of the 40 passengers, and the coins are cut alike.
+    play("set resource passengers_capacity 100\nset resource passengers_store 90");
+    play("place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200");
+    EXPECT_EQ(collected(R"({"t": "event", "a": "pick_station_trains_passengers", "k": "event", "c": 500},
+                  {"t": "event", "a": "pick_station_coins", "k": "event", "c": 500})",
+                  "tap-object 901\ntap collect_button", "pick"),
+        "event:pick_station_trains_passengers:railway_station_brookfield:10:40:0,"
+        "event:pick_station_coins:railway_station_brookfield:50:40:1");
+
+    play("set resource max_population_with_tax_rate 1000");
+    play("place pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3 x=64 y=30");
+    play("place clean_house_zone_size_x id=952 main_resource=40 main_resource_limit=100 objects=1,3 x=80 y=30");
+    EXPECT_EQ(collected(R"({"t": "event", "a": "house_population_collect", "k": "event", "c": 500})",
+                  "action 950 action_multi_pick 1,3", "multi_pick_object"),
+        "event:house_population_collect:pick_house_zone_size_x:30:40:0");
+    EXPECT_EQ(collected(R"({"t": "event", "a": "leisure_tax_collect", "k": "event", "c": 500})",
+                  "tap-object 952\ntap active_bottom/collect_button", "multi_pick_object"),
+        "event:leisure_tax_collect:clean_house_zone_size_x:40:40:0");
+}
+
 TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_coast_hotel_its_own_profit)
 {
     play(R"(type reed_depot {"type_id": 61520, "kind": "city_transport_regional_station",
