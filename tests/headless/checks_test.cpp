@@ -885,8 +885,8 @@ game_setup workshop_window()
 {
     return {[](engine& host) {
         const auto starts = std::make_shared<int>(0);
-        host.game_state().add_handler({.name = "workshop",
-            .save = [starts](state_node& country) { country.set_attribute("starts", *starts); }});
+        host.game_state().add_handler(
+            {.name = "workshop", .save = [starts](state_node& country) { country.set_attribute("starts", *starts); }});
         host.cmd_processor().add_native_command("start", "", [starts](const auto&, auto&, auto&) {
             if (framework().cmd_processor().is_awaiting_answer("start"))
                 fail("a start is on its way");
@@ -899,7 +899,7 @@ game_setup workshop_window()
     }};
 }
 
-TEST_F(checks_test, random_play_shows_a_button_held_until_the_answer_as_a_refusal_leaves_it_in_the_game_that_never_sent_it)
+TEST_F(checks_test, random_play_brings_back_a_button_held_until_the_answer_in_the_game_that_never_sent_it)
 {
     for (const int sequences_by_percent : {0, 20}) {
         const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = sequences_by_percent};

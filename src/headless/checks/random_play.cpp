@@ -330,8 +330,8 @@ bool is_input(std::string_view step)
     if (step.starts_with("try "))
         step.remove_prefix(4);
     const std::string_view kind = step.substr(0, step.find(' '));
-    return std::ranges::any_of(
-        std::array<std::string_view, 9>{"tap", "try-tap", "tap-object", "drag", "press", "release", "move", "back", "open"},
+    return std::ranges::any_of(std::array<std::string_view, 9>{"tap", "try-tap", "tap-object", "drag", "press",
+                                   "release", "move", "back", "open"},
         [kind](std::string_view each) { return kind == each; });
 }
 
@@ -771,8 +771,8 @@ private:
         const std::size_t first_line = m_lines.size();
         (this->*play)(step);
         if (notes_input)
-            m_sequence->taps.push_back(fmt::format("{}\n{}", step,
-                input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
+            m_sequence->taps.push_back(fmt::format(
+                "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
     }
 
     void play_unnoted(const std::string& step) { m_player->play(step, "random step"); }
