@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -17,21 +18,41 @@
 namespace city::bench {
 namespace {
 
-/// Of the whole process, so it tells only while nothing else has run.
-double resident_megabytes()
+/// In megabytes, of the whole process, so they tell only while nothing else has run: the heap is what is resident of
+/// it, and `in_use` what live records hold there; the rest of the heap is free memory that lies among them.
+struct memory_figures {
+    double resident = 0;
+    double heap = 0;
+    double in_use = 0;
+};
+
+memory_figures measure_memory()
 {
     malloc_trim(0);
+    memory_figures figures;
     double all_pages = 0;
-    double resident_pages = 0;
-    std::ifstream("/proc/self/statm") >> all_pages >> resident_pages;
-    return resident_pages * getpagesize() / 1e6;
+    std::ifstream("/proc/self/statm") >> all_pages >> figures.resident;
+    figures.resident *= getpagesize() / 1e6;
+    std::ifstream maps("/proc/self/smaps");
+    bool is_heap = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("-") < line.find(' '))
+            is_heap = line.ends_with(" [heap]");
+        else if (double kilobytes = 0; is_heap && std::sscanf(line.c_str(), "Rss: %lf kB", &kilobytes) == 1)
+            figures.heap += kilobytes / 1e3;
+    }
+    figures.in_use = static_cast<double>(mallinfo2().uordblks) / 1e6;
+    return figures;
 }
 
 void memory(benchmark::State& state)
 {
     for ([[maybe_unused]] auto each : state) {
         const generated_city city;
-        state.counters["resident_MB"] = resident_megabytes();
+        const memory_figures figures = measure_memory();
+        state.counters["resident_MB"] = figures.resident;
+        state.counters["heap_MB"] = figures.heap;
+        state.counters["heap_in_use_MB"] = figures.in_use;
         state.counters["objects"] = static_cast<double>(field().get_objects().size());
     }
 }

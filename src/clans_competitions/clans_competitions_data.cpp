@@ -657,7 +657,8 @@ void clans_competitions_data::send_get_common_top_request(const std::string& sta
         // A file that does not read as a top is an error for the waiting window too.
         if (!top)
             return call_if_set(error);
-        store_top(state, *top, season);
+        framework().cmd_processor().land_outside(
+            "a downloaded top", [this, state, top = *top, season] { store_top(state, top, season); });
         call_if_set(success, *top);
     };
     clans_competitions_commands::download_callbacks callbacks{
@@ -689,7 +690,10 @@ void clans_competitions_data::get_common_top_place_data(
                     auto place = clans_competitions_parser::parse_common_top_place(reply);
                     if (!place)
                         return;
-                    m_cache.update_common_top_place_data(neighborhood_id, *place);
+                    framework().cmd_processor().land_outside(
+                        "a clan's place in the common top", [this, neighborhood_id, place = *place] {
+                            m_cache.update_common_top_place_data(neighborhood_id, place);
+                        });
                     call_if_set(success, place);
                 },
             .error_callback = dialog_callbacks.error_callback,
@@ -714,7 +718,10 @@ void clans_competitions_data::get_season_top_place_data(
             .update_data_callback =
                 [this, neighborhood_id, season_number, success = dialog_callbacks.success_callback](json_view reply) {
                     if (auto place = clans_competitions_parser::parse_season_top_place(reply))
-                        m_cache.update_season_top_place_data(neighborhood_id, season_number, *place);
+                        framework().cmd_processor().land_outside(
+                            "a clan's place in the season top", [this, neighborhood_id, season_number, place = *place] {
+                                m_cache.update_season_top_place_data(neighborhood_id, season_number, place);
+                            });
                     call_if_set(success, m_cache.get_season_top_place_data(neighborhood_id, season_number));
                 },
             .error_callback = dialog_callbacks.error_callback,

@@ -5,16 +5,35 @@
 #include "competitions/manager/competition_top_parser.h"
 #include "competitions/manager/local_points.h"
 #include "competitions/manager/lost_rewards.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
 namespace city::competitions {
 namespace {
+
+/// What reading a top changes in the record comes back when the reading is taken back.
+void keep_top_for_rollback(const competition_slot& record)
+{
+    change_journal& journal = game().journal();
+    if (!journal.is_open())
+        return;
+    journal.on_rollback([held = std::weak_ptr(record), top = record->top, viewed = record->top_window_viewed,
+                            self_points = record->self_points, group_rating = record->owner.group_rating] {
+        if (const competition_slot still = held.lock()) {
+            still->top = top;
+            still->top_window_viewed = viewed;
+            still->self_points = self_points;
+            still->owner.group_rating = group_rating;
+        }
+    });
+}
 
 constexpr event_name external_bundles_downloaded{
     "backend_connection_provider_id", "remote_static_objects_external_bundles_downloaded_event"};
@@ -195,20 +214,27 @@ void competition_scripting_manager::get_competition_top_place(const competition_
         percent_encode(to_text(record->owner.id)));
     // The answer is for this record, even when its slot has another one by then.
     record->post_request_sent = create_post_request(
-        url, "", [this, record](const auto& param) { on_competition_top_place_success(param.data, *record); },
+        url, "", [this, record](const auto& param) { on_competition_top_place_success(param.data, record); },
         [this](const auto&) { m_network_error = e_internet_connection_problem; });
 }
 
 void competition_scripting_manager::on_competition_top_place_success(
-    std::string_view reply_text, competition_data& record)
+    std::string_view reply_text, const competition_slot& record)
 {
-    if (!parse_top_reply(reply_text, record)) {
-        conlog("[competition_scripting_manager] the reply for competition {} holds no top", record.owner.id);
+    // The top lands beneath the commands in flight: one that runs again after a refusal meets the record as it did
+    // when it first ran, before the top came.
+    const auto is_read = std::make_shared<bool>(false);
+    framework().cmd_processor().land_outside("a competition's top", [record, is_read, reply = std::string(reply_text)] {
+        keep_top_for_rollback(record);
+        *is_read = parse_top_reply(reply, *record);
+    });
+    if (!*is_read) {
+        conlog("[competition_scripting_manager] the reply for competition {} holds no top", record->owner.id);
         m_network_error = e_data_format_problem;
         return;
     }
     m_network_error = e_success;
-    framework().notify_center().fire_event(competition_top_received_event, call_async, record.owner.id);
+    framework().notify_center().fire_event(competition_top_received_event, call_async, record->owner.id);
 }
 
 callback competition_scripting_manager::add_competition_points(vorn_quest_id competition_id, amount competition_points)

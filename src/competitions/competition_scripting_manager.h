@@ -100,7 +100,7 @@ private:
     void update_competition_link_quest_data(json_view standings);
 
     void get_competition_top_place(const competition_slot& record);
-    void on_competition_top_place_success(std::string_view reply_text, competition_data& record);
+    void on_competition_top_place_success(std::string_view reply_text, const competition_slot& record);
 
     competition_slot m_military;
     competition_slot m_railway;

@@ -29,6 +29,14 @@ void save_mechanics(state_node& country)
         country.child(name).set_text(std::move(json));
 }
 
+std::vector<std::string> saved_node_names()
+{
+    std::vector<std::string> names;
+    for (const saved_node& node : saved_nodes)
+        names.emplace_back(node.name);
+    return names;
+}
+
 hud_button mechanics_button(const lua_mechanics_manager& registry, std::string_view name, std::string_view tag)
 {
     return {
@@ -132,6 +140,7 @@ void register_lua_mechanics_manager(engine& host)
         .parse_game_state = [&registry](const state_node& state) { registry.parse_game_state(state); },
         .parse_server_response = [&registry](const state_node& state) { registry.parse_server_response(state); },
         .save = save_mechanics,
+        .own_nodes = saved_node_names(),
     });
     host.hud().add_button(mechanics_button(registry, craft_mechanics, hud_tags::craft_warehouse));
 }

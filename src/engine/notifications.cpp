@@ -14,6 +14,12 @@ std::set<std::string, std::less<>>& heard_providers()
     return providers;
 }
 
+template <class Subscriptions>
+void drop_ended(Subscriptions& subscriptions)
+{
+    std::erase_if(subscriptions, [](const auto& each) { return each->owner.expired(); });
+}
+
 } // namespace
 
 bool notification::is_from(std::string_view provider) const
@@ -61,6 +67,11 @@ void notification_center::fire_event(event_name name, vorn_call_type call_type, 
 
 void notification_center::subscribe(const lifetime& owner, handler on_notification)
 {
+    // Those whose owners have ended go here too, once the list is full: a window opened and closed again and again
+    // with no notification between leaves no more behind than the list holds, and a whole field still subscribes in
+    // linear time.
+    if (m_subscriptions.size() == m_subscriptions.capacity())
+        drop_ended(m_subscriptions);
     m_subscriptions.push_back(std::make_shared<subscription>(subscription{owner.watch(), std::move(on_notification)}));
 }
 
@@ -69,7 +80,7 @@ void notification_center::deliver(const notification& event)
     const auto value = event.value.as_text();
     trace("notified {} {}{}{}", event.provider_id, event.event_id, value ? " " : "", value.value_or(""));
 
-    std::erase_if(m_subscriptions, [](const auto& each) { return each->owner.expired(); });
+    drop_ended(m_subscriptions);
     for (const auto& each : std::vector(m_subscriptions))
         if (!each->owner.expired())
             run_hook(event.event_id, [&] { each->on_notification(event); });

@@ -312,6 +312,25 @@ TEST_F(clan_answers, a_list_of_clans_merges_into_the_cache_and_is_announced_once
     EXPECT_TRUE(manager().get_neighborhood_info("40", true)) << "the answer does not say which is gone";
 }
 
+TEST_F(clan_answers, a_record_fetched_again_as_it_was_redraws_nothing_after_a_refusal)
+{
+    const auto far_shore = [] {
+        return answer(R"({"data": {"id": 9, "name": "Far Shore", "users": [{"id": "3003"}]}})");
+    };
+    vorn_net_param_scripting first = far_shore();
+    manager().processing_result_request_neighborhood_info(&first, "9");
+    show_dialog(ui_neighborhood_dlg);
+    play("server refuse neighborhood_fetch_friends after 1s");
+    play("schedule neighborhood_fetch_friends user_id=1001 neighborhood_id=7 friend_ids=2002");
+    vorn_net_param_scripting again = far_shore();
+    manager().processing_result_request_neighborhood_info(&again, "9");
+    settle();
+    mark();
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_fetch_friends");
+    EXPECT_TRUE(traced("clan_window update").empty()) << "the clan played again as it stood";
+}
+
 TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_they_leave)
 {
     test_order_slots slots;

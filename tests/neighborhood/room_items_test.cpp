@@ -92,6 +92,24 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
     EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
 }
 
+TEST_F(clan_room_items, a_request_that_the_chat_ends_while_it_is_unanswered_stays_ended_after_a_refusal_beneath_it)
+{
+    manager().role_changed(member, game().user_id, "2002");
+    const vector2 at = field().get_object_by_id(mill)->position;
+    play("server refuse neighborhood_fetch_friends after 1s");
+    play("schedule neighborhood_fetch_friends user_id=1001 neighborhood_id=7 friend_ids=2002");
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect sent neighborhood_item_send_skin_unlock_request item_id=9103");
+    play(fmt::format(R"(chat receive {{"params": {{"msg_type": 24, "user_name": "2002", "x": {}, "y": {}, )"
+                     R"("item_id": 9103, "expire_at": -1, "time": {}}}}})",
+        to_whole(at.x), to_whole(at.y), game().get_server_time_msec()));
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_fetch_friends");
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)))
+        << "the request, run again, comes before its end";
+}
+
 TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)
 {
     manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");

@@ -62,6 +62,7 @@ void register_marketplace_host(engine& host)
         .parse_game_state = parse_nodes,
         .parse_server_response = parse_nodes,
         .save = save_nodes,
+        .own_nodes = {std::string(marketplace_node), std::string(friend_marketplace_node)},
     });
     for (const std::string_view code : message_codes) {
         add_server_message_handler(host, code, [](const state_node& message) {

@@ -43,14 +43,19 @@ game_field::object_list game_field::get_objects_with_max_count_tag(std::string_v
     return get_objects_of_types([&](const object_info& info) { return info.max_count_tag == tag; });
 }
 
-game_field::object_list game_field::get_objects_of_types(const std::function<bool(const object_info&)>& test)
+game_field::object_list game_field::listed_of_types(const std::function<bool(const object_info&)>& test) const
 {
     object_list chosen;
     for (const auto& [type_name, objects] : m_by_type_name)
         if (!objects.empty() && test(objects.front()->info()))
             chosen.insert(chosen.end(), objects.begin(), objects.end());
     std::ranges::sort(chosen, {}, &game_object::id);
-    return touch_all(std::move(chosen));
+    return chosen;
+}
+
+game_field::object_list game_field::get_objects_of_types(const std::function<bool(const object_info&)>& test)
+{
+    return touch_all(listed_of_types(test));
 }
 
 game_field::object_list game_field::get_objects_of_kind(std::string_view kind)
@@ -106,17 +111,19 @@ game_field::object_list game_field::get_objects()
     return all;
 }
 
-void game_field::read_objects(const std::function<void(const game_object&)>& read)
+void game_field::read_objects_of_types(
+    const std::function<bool(const object_info&)>& types, const std::function<void(const game_object&)>& read)
 {
-    for (const auto& [id, object] : m_objects) {
+    for (game_object* object : listed_of_types(types)) {
         catch_up(*object);
         read(*object);
     }
 }
 
-game_object* game_field::find_object_that(const std::function<bool(const game_object&)>& test)
+game_object* game_field::find_object_of_types_that(
+    const std::function<bool(const object_info&)>& types, const std::function<bool(const game_object&)>& test)
 {
-    for (const auto& [id, object] : m_objects) {
+    for (game_object* object : listed_of_types(types)) {
         catch_up(*object);
         if (test(*object))
             return &touch(*object);

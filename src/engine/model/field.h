@@ -36,11 +36,15 @@ public:
     game_object* get_object_by_origin(vector2 cell);
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
-    /// Reads every object in id order without handing any out, so that no command reviews or keeps them for it: the
-    /// reader changes nothing and holds none past the call. A running one is aged to now first, as a look-up ages it.
-    void read_objects(const std::function<void(const game_object&)>& read);
-    /// The first object in id order that passes the test, handed out; the test reads the others as `read_objects` does.
-    game_object* find_object_that(const std::function<bool(const game_object&)>& test);
+    /// Reads the objects whose type passes the test, which sees each type on the field once, in id order without handing
+    /// any out, so that no command reviews or keeps them for it: the reader changes nothing and holds none past the
+    /// call. A running one is aged to now first, as a look-up ages it.
+    void read_objects_of_types(const std::function<bool(const object_info&)>& types,
+        const std::function<void(const game_object&)>& read);
+    /// The first of those objects in id order that passes the test, handed out; the test reads the others as
+    /// `read_objects_of_types` does.
+    game_object* find_object_of_types_that(const std::function<bool(const object_info&)>& types,
+        const std::function<bool(const game_object&)>& test);
     /// The ids of every object, which looks none of them up.
     std::vector<object_id> object_ids() const;
     /// The object whose position is that cell, the lowest id first; null where none is.
@@ -117,6 +121,8 @@ private:
     const std::vector<std::size_t>& rules_of(const object_info& info) const;
 
     game_object* find_untouched(object_id id) const;
+    /// The objects whose type passes the test, in id order, none handed out.
+    object_list listed_of_types(const std::function<bool(const object_info&)>& test) const;
     object_list touch_all(object_list objects);
     void put_under_review(game_object& object);
     /// Ages it to the update timestamp, if it runs.

@@ -8,6 +8,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/platform/effects.h"
+#include "support/containers.h"
 
 namespace city {
 namespace {
@@ -42,7 +43,7 @@ state_service::state_service()
     add_handler({"country", parse_order::country, [] { game().reset(); }, parse_country, parse_answer_country,
         [](state_node& country) { game().store(country); }});
     add_handler({"field", parse_order::field, [] { field().clear(); }, parse_field, parse_field,
-        [](state_node& country) { field().store(country.child("field")); }, "field"});
+        [](state_node& country) { field().store(country.child("field")); }, {"field"}});
 }
 
 void state_service::add_handler(state_handler handler)
@@ -138,8 +139,10 @@ state_node state_service::save_country_node(std::string_view name)
 void state_service::save_country(state_node& country, std::string_view node)
 {
     framework().cmd_processor().rebase_timers();
+    const auto owns = [node](const state_handler& handler) { return contains(handler.own_nodes, node); };
+    const bool is_owned = !node.empty() && std::ranges::any_of(m_handlers, owns);
     for (const state_handler& handler : m_handlers)
-        if (handler.save && (node.empty() || handler.own_node.empty() || handler.own_node == node))
+        if (handler.save && (node.empty() || (is_owned ? owns(handler) : handler.own_nodes.empty())))
             run_hook(handler.name, [&] { handler.save(country); });
 }
 

@@ -18,8 +18,9 @@ struct state_handler {
     /// A server's answer: it holds only what changed.
     std::function<void(const state_node& response)> parse_server_response;
     std::function<void(state_node& country)> save;
-    /// Where `save` writes one node of the country alone: its name, so that the saving of another node leaves it out.
-    std::string own_node;
+    /// The country's nodes that `save` writes, and no other handler does: one of them is saved by this handler alone,
+    /// and the saving of another node leaves it out. Empty where it may write any node.
+    std::vector<std::string> own_nodes;
     /// What it holds beyond what it saves, such as the records that answers and the chat bring, written as nodes
     /// beside the country's: nothing reads them back, but two games that hold the same write the same.
     std::function<void(state_node& held)> hold;
@@ -43,8 +44,8 @@ public:
     state_node save();
     /// What the handlers hold beyond the saved state (`state_handler::hold`), to compare two games by.
     state_node held() const;
-    /// The country's node of that name as `save` writes it, or an empty one. The field's objects are stored only for
-    /// the field's own node.
+    /// The country's node of that name as `save` writes it, or an empty one. Only the handlers that own the node write
+    /// it, or where none does, those that own none: the field's objects are stored only for the field's own node.
     state_node save_country_node(std::string_view name);
     /// Asks the device to store the game now (`device_effects::save_game`).
     void save_game();
@@ -66,7 +67,7 @@ private:
 
     static landmarks current_landmarks();
     void parse(const callback& run_parsers);
-    /// What the handlers write, each but those whose own node is another than `node` when one is named.
+    /// What the handlers write: all of them, or those that write the node named (`save_country_node`).
     void save_country(state_node& country, std::string_view node = "");
 
     std::deque<state_handler> m_handlers;

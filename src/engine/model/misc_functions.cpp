@@ -6,6 +6,7 @@
 #include "engine/model/drop.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/need_materials.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -168,25 +169,14 @@ amount get_object_states_value(const object_info& info, std::string_view action,
     return check_drop_rolls_all_rewards(info.get_drop_action_rolls(action))[std::string(item)];
 }
 
-namespace {
-
-game_object* find_object_that_needs(std::string_view type_name)
-{
-    return field().find_object_that([key = std::string(type_name)](const game_object& object) {
-        return object.scripting_object().get_need_materials().contains(key);
-    });
-}
-
-} // namespace
-
 bool is_necessary_material(std::string_view type_name)
 {
-    return find_object_that_needs(type_name) != nullptr;
+    return !type_name.empty() && find_object_lacking_materials(type_name) != nullptr;
 }
 
 bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied)
 {
-    const game_object* object = find_object_that_needs(type_name);
+    const game_object* object = type_name.empty() ? nullptr : find_object_lacking_materials(type_name);
     if (!object)
         return false;
     auto command = vorn_command::native("apply_item_from_barn", {{"item_id", object->id()}, {"klass", type_name}});

@@ -42,6 +42,7 @@ new_year_2019::new_year_2019(engine& host, new_year_2019_scripting_object& modul
                 if (!orders.empty())
                     country.child(board_node).child(m_module.get_new_year_board_name()).set_text(orders);
             },
+        .own_nodes = {std::string(board_node)},
     });
     host.notify_center().subscribe(m_life, [this](const notification& event) {
         if (event.is(events::country_field_changed))

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
+#include "engine/model/need_materials.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/effects.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -21,9 +22,7 @@ bool buildmaterial_certificates_manager::has_objects_with_necessary_materials_li
     if (materials <= 0)
         return false;
     // What an object lacks is above 0.
-    return field().find_object_that(
-               [](const game_object& object) { return !object.scripting_object().get_need_materials().empty(); }) !=
-        nullptr;
+    return find_object_lacking_materials() != nullptr;
 }
 
 const buildmaterial_certificates_manager* find_buildmaterial_certificates_manager()

@@ -24,6 +24,12 @@ state_node from_server(const scenario_player& player, state_node node)
     return player.driver().server().transmit(std::move(node));
 }
 
+/// What a step writes on the field that the player stands on, the server has not sent.
+void write_field(const scenario_player& player)
+{
+    player.driver().server().field_written_by_step();
+}
+
 /// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, those of the JSON too, for `require_stored`.
 command_params read_attributes(step_arguments& arguments, state_node& node)
 {
@@ -89,6 +95,7 @@ void set_object(scenario_player& player, step_arguments& arguments)
     response.child("country").child("field").append(std::move(object));
     const state_node before = state().save();
     const std::vector<std::string> stored_before = stored_attributes(changed);
+    write_field(player);
     state().apply_response(from_server(player, std::move(response)));
     try {
         if (game_object* now = find_object(id))
@@ -147,6 +154,7 @@ void place(scenario_player& player, step_arguments& arguments)
 
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
+    write_field(player);
     game_object& placed = field().create_object(*info, from_server(player, node), id);
     try {
         require_stored(placed, attributes);
@@ -158,9 +166,11 @@ void place(scenario_player& player, step_arguments& arguments)
     state().mark_changed(true);
 }
 
-void remove(scenario_player&, step_arguments& arguments)
+void remove(scenario_player& player, step_arguments& arguments)
 {
-    field().remove_object(require_named_object(arguments.word("the object")).id());
+    const object_id id = require_named_object(arguments.word("the object")).id();
+    write_field(player);
+    field().remove_object(id);
     state().mark_changed(true);
 }
 
@@ -215,21 +225,31 @@ std::vector<std::string> below_zero(json_view patch)
 /// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
-    const state_node before = state().save();
     const json_value patch = arguments.json();
-    const json_value whole = patched(before.to_json().view(), patch.view(), "");
-    state().load(from_server(player, state_node::from_json("state", whole.view())));
+    // The state loads beside as little else as can be: the state before is kept as its text, one block, so that
+    // the records that the load makes are not scattered among a copy's many small ones once the copy goes.
+    std::string before;
+    state_node wanted;
+    {
+        const json_value original = state().save().to_json();
+        before = original.dump();
+        wanted = state_node::from_json("state", patched(original.view(), patch.view(), "").view());
+    }
+    state().load(from_server(player, std::move(wanted)));
     std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
     if (!unread.empty()) {
-        state().load(before);
+        state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
     }
 }
 
 void apply_response(scenario_player& player, step_arguments& arguments)
 {
-    state().apply_response(from_server(player, response_from(arguments.json().view())));
+    state_node response = response_from(arguments.json().view());
+    if (response.find_in_country("field"))
+        write_field(player);
+    state().apply_response(from_server(player, std::move(response)));
 }
 
 void reload(scenario_player& player, step_arguments&)

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/notifications.h"
 #include "engine/platform/chat_client.h"
@@ -28,6 +29,13 @@ namespace city::neighborhood {
 namespace {
 
 using chat_list_search::find_newest;
+
+/// Finds the listed message of the same type and request id as the one given.
+auto same_request(const chat_message& message)
+{
+    return [type = message.type, rmid = message.rmid](
+               const chat_message& listed) { return listed.type == type && listed.rmid == rmid; };
+}
 
 bool is_own(const chat_message& message)
 {
@@ -365,7 +373,12 @@ void chat_manager::process_visible_chat_message(
         if (message.message_expire_server_time == -1 && message.position_x && message.position_y)
             if (game_object* object = field().object_by_position(
                     {static_cast<double>(*message.position_x), static_cast<double>(*message.position_y)})) {
-                manager.reset_request_on_unlock_skin(object);
+                // The end of the request lands beneath the commands in flight: one that asks again for the stage,
+                // run again after a refusal, meets the request as it first did.
+                framework().cmd_processor().land_outside("a skin's request ended", [&manager, id = object->id()] {
+                    if (game_object* stage = field().get_object_by_id(id))
+                        manager.reset_request_on_unlock_skin(stage);
+                });
                 if (room_building_window* room = find_room_building_window())
                     room->try_reset_request_on_unlock_skin(*object);
             }
@@ -423,20 +436,53 @@ void chat_manager::process_visible_chat_message(
 
 bool chat_manager::find_and_update_message(const chat_message& message)
 {
-    const int position = find_newest(m_common_messages,
-        [&](const chat_message& listed) { return listed.type == message.type && listed.rmid == message.rmid; });
-    if (position == 0)
+    if (find_newest(m_common_messages, same_request(message)) == 0)
         return false;
-    chat_message& listed = m_common_messages.messages[position - 1];
-    listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
-    if (listed.current == listed.count) {
-        std::erase_if(
-            m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
-        // While the window is open it shows the completion and takes the request away itself.
-        if (!find_chat_window())
-            remove_listed(m_common_messages, position);
-    }
+    // The progress, and the completion that it makes, land beneath the commands in flight: a refused gift of the
+    // player's own is taken back from beneath them, and what the chat brought stays.
+    framework().cmd_processor().land_outside(
+        "a help request's progress", [this, message] { merge_help_request_progress(message); });
     return true;
+}
+
+void chat_manager::merge_help_request_progress(const chat_message& message)
+{
+    const int position = find_newest(m_common_messages, same_request(message));
+    if (position == 0)
+        return;
+    chat_message& listed = m_common_messages.messages[position - 1];
+    change_journal& journal = game().journal();
+    journal.on_rollback([this, same = same_request(message), before = listed.current] {
+        if (const int found = find_newest(m_common_messages, same); found > 0)
+            m_common_messages.messages[found - 1].current = before;
+    });
+    listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
+    if (listed.current != listed.count)
+        return;
+    std::vector<help_request_entry> dropped;
+    std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) {
+        if (entry.rmid != message.rmid)
+            return false;
+        dropped.push_back(entry);
+        return true;
+    });
+    // While the window is open it shows the completion and takes the request away itself.
+    std::optional<chat_message> removed;
+    const int unread = m_common_messages.unread_message_count;
+    if (!find_chat_window()) {
+        removed = listed;
+        remove_listed(m_common_messages, position);
+    }
+    // A completion that a refused gift made is no completion: the request is listed again, as it was counted.
+    journal.on_rollback([this, dropped = std::move(dropped), removed = std::move(removed), position,
+                            counted_out = unread - m_common_messages.unread_message_count] {
+        std::ranges::copy(dropped, std::back_inserter(m_help_request_vector));
+        if (!removed)
+            return;
+        std::vector<chat_message>& messages = m_common_messages.messages;
+        messages.insert(messages.begin() + std::min<std::size_t>(position - 1, messages.size()), *removed);
+        m_common_messages.unread_message_count += counted_out;
+    });
 }
 
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const

@@ -209,6 +209,8 @@ private:
     bool check_message_is_new(const chat_message& message);
     void process_visible_chat_message(chat_message message, bool message_is_new, neighborhood_manager& manager);
     bool find_and_update_message(const chat_message& message);
+    /// The larger of the listed request's progress and the message's; taken back with a refusal beneath it.
+    void merge_help_request_progress(const chat_message& message);
     bool consume_own_live_message(const chat_message& message);
     void process_migration(const chat_message& message, neighborhood_manager& manager);
     void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;

@@ -91,8 +91,11 @@ void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, 
     auto stored = std::make_shared<neighborhood_info>(std::move(record));
     stored->need_update = need_update;
     info_entry& entry = m_cached_neighborhoods_info[stored->id];
+    // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
+    const bool is_changed = !entry.info || *entry.info != *stored;
     entry = {server_clock() + info_life(), std::move(stored)};
-    announce_change();
+    if (is_changed)
+        announce_change();
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(

@@ -113,6 +113,7 @@ void neighborhood_manager::on_init_script(engine& host)
                 parse_generated_quests(response, true);
             },
         .save = [this](state_node& country) { save(country); },
+        .own_nodes = {"neighborhoods"},
     });
     host.game().get_field().process_object_messages = [this](std::string_view messages, game_object& object) {
         return process_object_messages(messages, object);

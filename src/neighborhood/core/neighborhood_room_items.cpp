@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
@@ -142,9 +143,13 @@ void neighborhood_manager::save_request_on_unlock_skin(game_object* object)
 
 void neighborhood_manager::reset_request_on_unlock_skin(game_object* object)
 {
-    if (const auto found = m_requests_unlock_skin.find(create_request_unlock_skin_key(object));
-        found != m_requests_unlock_skin.end())
-        m_requests_unlock_skin.erase(found);
+    const auto found = m_requests_unlock_skin.find(create_request_unlock_skin_key(object));
+    if (found == m_requests_unlock_skin.end())
+        return;
+    // Ended by the chat beneath the commands in flight, the request is out again should that be taken back.
+    game().journal().on_rollback(
+        [this, key = found->first, sent = found->second] { m_requests_unlock_skin.insert_or_assign(key, sent); });
+    m_requests_unlock_skin.erase(found);
 }
 
 bool neighborhood_manager::is_available_unlock_skin_request(game_object* object) const

@@ -16,6 +16,8 @@
 #include "neighborhood/services/quests_services.h"
 #include "support/text.h"
 
+#include <memory>
+
 namespace city::neighborhood {
 namespace {
 
@@ -75,16 +77,23 @@ std::string neighborhood_manager::processing_result_request_neighborhood_info(
     if (!parsed)
         return std::string(error);
     if (const json_view record = parsed->view()["data"]; record.is_object()) {
-        const json_value formatted = format_http_request_neighborhoods_users(record);
-        if (preprocess_neighborhood_info(formatted.view(), true, false)) {
+        // The record lands beneath the commands in flight, so that a refusal keeps it.
+        const auto is_changed = std::make_shared<bool>(false);
+        land_on_clans(
+            "a clan's record", [this, is_changed, formatted = format_http_request_neighborhoods_users(record)] {
+                *is_changed = preprocess_neighborhood_info(formatted.view(), true, false);
+            });
+        if (*is_changed) {
             validate_requests();
             handle_event(events::foreign_neighborhood_info_updated, 0);
         }
         return std::string(success);
     }
     if (is_not_found(parsed->view())) {
-        const cache_type_update removed{.neighborhood_removed = true};
-        m_cache.update_type_cached_neighborhood_info(neighborhood_id, &removed);
+        land_on_clans("a clan that is gone", [this, id = std::string(neighborhood_id)] {
+            const cache_type_update removed{.neighborhood_removed = true};
+            m_cache.update_type_cached_neighborhood_info(id, &removed);
+        });
         validate_requests();
         return std::string(error_info);
     }
@@ -104,11 +113,17 @@ std::string neighborhood_manager::processing_result_request_neighborhoods_infos(
         if (records.is_object())
             for (const auto& [id, record] : records.members())
                 each.push_back(record);
-        for (const json_view record : each) {
-            const json_value formatted = format_http_request_neighborhoods_users(record);
-            if (preprocess_neighborhood_info(formatted.view(), false, false))
-                validate_requests();
-        }
+        std::vector<json_value> formatted;
+        for (const json_view record : each)
+            formatted.push_back(format_http_request_neighborhoods_users(record));
+        // The records land beneath the commands in flight, so that a refusal keeps them.
+        const auto is_changed = std::make_shared<bool>(false);
+        land_on_clans("the clans' records", [this, is_changed, formatted = std::move(formatted)] {
+            for (const json_value& record : formatted)
+                *is_changed |= preprocess_neighborhood_info(record.view(), false, false);
+        });
+        if (*is_changed)
+            validate_requests();
         handle_event(events::foreign_neighborhood_info_updated, 0);
         return std::string(success);
     }

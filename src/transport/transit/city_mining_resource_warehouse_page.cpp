@@ -1,6 +1,7 @@
 #include "transport/transit/city_mining_resource_warehouse_page.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/balance_widget.h"
@@ -14,41 +15,11 @@ void city_mining_resource_warehouse_page::init_warehouse_page()
 {
     load_content(name);
     controller().init();
-    for (const std::string& resource : controller().get_resources()) {
-        const amount quantity = resources_manager_api::get_value(resource);
-        m_resources.push_back({resource, quantity});
-        m_total += quantity;
-    }
-    const std::string type = controller().warehouse_type();
-    const bool mining = type == "mining";
-    const bool central = type == "central";
-
-    if (m_total == 0) {
-        if (const widget empty = find_child("warehouse_empty_page")) {
-            empty.show();
-            const widget label = empty.child("info_bevel_bg").child("info_bevel_label");
-            if (mining)
-                label.set_caption(tr("*CityWarehouseEmptyInfo_mining", "Empty warehouse mining"));
-            else if (central)
-                label.set_caption(tr("*CityWarehouseEmptyInfo_central", "Empty warehouse main"));
-            if (mining)
-                child("show_info_btn_label").set_caption(tr("*CityMiningGatherResources", "Gather Resources"));
-            else if (central)
-                child("show_info_btn_label").set_caption(tr("*CityMainDeliverMaterials", "Deliver Materials"));
-        }
-        for (const std::string_view hidden : {"resources_spinboard_top", "resources_spinboard_low", "send_button"})
-            child(hidden).hide();
-    } else {
-        list_widget(child("resources_spinboard_top"))
-            .set_delegate({.get_cell_count = [this] { return static_cast<int>((m_resources.size() + 1) / 2); },
-                .create_cell = [this](const widget& board, int index,
-                                   const rectangle& rect) { return create_column(board, index, rect); }});
-        child("send_button").set_action([this] { show_info_dlg(); });
-        if (mining)
-            child("send_label").set_caption(tr("*CityMiningSendMaterials", "Send to Tarvelund"));
-        else if (central)
-            child("send_label").set_caption(tr("*CityMainSellResources", "Sell Resources"));
-    }
+    // What the layout shows, for a stock that comes back to an empty warehouse.
+    m_info_caption = child("show_info_btn_label").caption();
+    for (std::size_t each = 0; each < listing_tags.size(); ++each)
+        m_listing_shown[each] = child(listing_tags[each]).visible();
+    show_stock(read_stock());
 
     if (const metro_style_window host = parent_widget()) {
         for (const std::string_view hidden : {"metro_style_balance_widget", "you_have_label"})
@@ -62,6 +33,62 @@ void city_mining_resource_warehouse_page::init_warehouse_page()
             .layout_controls();
         child("show_info_btn").set_action([this] { show_info_dlg(); });
     }
+    // A send refused or run again, or a change from outside, may have changed the stock without a word to the page.
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            if (std::vector<resource_entry> stock = read_stock(); stock != m_resources)
+                show_stock(std::move(stock));
+    });
+}
+
+std::vector<city_mining_resource_warehouse_page::resource_entry> city_mining_resource_warehouse_page::read_stock() const
+{
+    std::vector<resource_entry> stock;
+    for (const std::string& resource : controller().get_resources())
+        stock.push_back({resource, resources_manager_api::get_value(resource)});
+    return stock;
+}
+
+void city_mining_resource_warehouse_page::show_stock(std::vector<resource_entry> stock)
+{
+    m_resources = std::move(stock);
+    m_total = 0;
+    for (const resource_entry& resource : m_resources)
+        m_total += resource.quantity;
+    const std::string type = controller().warehouse_type();
+    const bool mining = type == "mining";
+    const bool central = type == "central";
+
+    const bool is_empty = m_total == 0;
+    if (const widget empty = find_child("warehouse_empty_page"); empty && is_empty) {
+        empty.show();
+        const widget label = empty.child("info_bevel_bg").child("info_bevel_label");
+        if (mining)
+            label.set_caption(tr("*CityWarehouseEmptyInfo_mining", "Empty warehouse mining"));
+        else if (central)
+            label.set_caption(tr("*CityWarehouseEmptyInfo_central", "Empty warehouse main"));
+        if (mining)
+            child("show_info_btn_label").set_caption(tr("*CityMiningGatherResources", "Gather Resources"));
+        else if (central)
+            child("show_info_btn_label").set_caption(tr("*CityMainDeliverMaterials", "Deliver Materials"));
+    } else if (empty) {
+        empty.hide();
+        child("show_info_btn_label").set_caption(m_info_caption);
+    }
+    for (std::size_t each = 0; each < listing_tags.size(); ++each)
+        child(listing_tags[each]).set_visible(!is_empty && m_listing_shown[each]);
+    if (is_empty)
+        return;
+    const list_widget board(child("resources_spinboard_top"));
+    board.set_delegate({.get_cell_count = [this] { return static_cast<int>((m_resources.size() + 1) / 2); },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_column(list, index, rect); }});
+    board.update_content();
+    child("send_button").set_action([this] { show_info_dlg(); });
+    if (mining)
+        child("send_label").set_caption(tr("*CityMiningSendMaterials", "Send to Tarvelund"));
+    else if (central)
+        child("send_label").set_caption(tr("*CityMainSellResources", "Sell Resources"));
 }
 
 widget city_mining_resource_warehouse_page::create_column(const widget& board, int index, const rectangle& rect) const

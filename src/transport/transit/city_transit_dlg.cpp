@@ -184,24 +184,46 @@ void city_transit_dlg::notify_callback(const notification& event)
 
 void city_transit_dlg::follow_stock()
 {
+    // The load is what the player has picked, in the order he picked it, as far as the stock and the vehicle hold it
+    // now: a stock that a command took and a refusal gave back is loaded again.
+    std::vector<load_entry> load;
+    amount room = m_vechicle_resources_capacity;
+    for (const load_entry& picked : m_picked) {
+        const amount fits =
+            std::min({picked.quantity, std::max<amount>(resources_manager_api::get_value(picked.name), 0), room});
+        if (fits > 0) {
+            load.push_back({picked.name, fits});
+            room -= fits;
+        }
+    }
+    const bool is_load_changed = load != m_load_resources_vector;
+    m_load_resources_vector = std::move(load);
     for (int cell = 1; cell <= static_cast<int>(m_init_resources_vector.size()); ++cell) {
         stock_entry& entry = m_init_resources_vector[cell - 1];
         const amount stock = resources_manager_api::get_value(entry.name);
-        if (stock == entry.init_quantity)
+        const auto found = std::ranges::find(m_load_resources_vector, entry.name, &load_entry::name);
+        const amount loaded = found == m_load_resources_vector.end() ? 0 : found->quantity;
+        if (stock == entry.init_quantity && stock - loaded == entry.quantity && !is_load_changed)
             continue;
-        const amount loaded = std::min(loaded_from(cell), std::max<amount>(stock, 0));
-        if (const auto found = std::ranges::find(m_load_resources_vector, entry.name, &load_entry::name);
-            found != m_load_resources_vector.end()) {
-            if (loaded == 0)
-                m_load_resources_vector.erase(found);
-            else
-                found->quantity = loaded;
-        }
         entry.init_quantity = stock;
         entry.quantity = stock - loaded;
         if (entry.quantity > 0 && loaded_resources_quantity() < m_vechicle_resources_capacity)
             set_available_look(cell);
         update_dlg(cell);
+    }
+}
+
+void city_transit_dlg::keep_as_picked(const std::string& name)
+{
+    const auto loaded = std::ranges::find(m_load_resources_vector, name, &load_entry::name);
+    const auto picked = std::ranges::find(m_picked, name, &load_entry::name);
+    if (loaded == m_load_resources_vector.end()) {
+        if (picked != m_picked.end())
+            m_picked.erase(picked);
+    } else if (picked == m_picked.end()) {
+        m_picked.push_back(*loaded);
+    } else {
+        picked->quantity = loaded->quantity;
     }
 }
 
@@ -414,6 +436,7 @@ void city_transit_dlg::plus_resources_item(int cell, amount add_value)
     else
         found->quantity += loaded;
     entry->quantity -= loaded;
+    keep_as_picked(entry->name);
     update_dlg(cell);
 }
 
@@ -430,6 +453,7 @@ void city_transit_dlg::minus_resources_item(int cell, amount dec_value)
     else
         found->quantity -= unloaded;
     m_init_resources_vector[cell - 1].quantity += unloaded;
+    keep_as_picked(stock->name);
     update_dlg(cell);
 }
 

@@ -41,6 +41,8 @@ private:
     struct load_entry {
         std::string name;
         amount quantity = 0;
+
+        bool operator==(const load_entry&) const = default;
     };
 
     void on_init_dialog() override;
@@ -63,6 +65,8 @@ private:
     /// The warehouse's stock has changed under the window (a send refused or run again, a change from outside): each
     /// cell counts against the stock as it is now, and keeps what the player has picked of it as far as it goes.
     void follow_stock();
+    /// The player has changed the load of that resource: it is what he has picked of it.
+    void keep_as_picked(const std::string& name);
     void setup_loading_page();
     void show_empty_warehouse_page();
     /// The board's columns, two cells each.
@@ -88,6 +92,8 @@ private:
     amount m_vechicle_resources_capacity = 0;
     std::vector<stock_entry> m_init_resources_vector;
     std::vector<load_entry> m_load_resources_vector;
+    /// What the player has picked, in the order of his first pick; the load is as much of it as the stock holds.
+    std::vector<load_entry> m_picked;
     amount m_quantity_resource = 0;
     double m_all_progress_length = 0;
     amount m_send_cost_mining_resources = 0;

@@ -2,8 +2,10 @@
 #include "engine/commands/native_commands.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
+#include "support/containers.h"
 
 namespace city {
 namespace {
@@ -115,6 +117,59 @@ TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_a
         state_node barn = m_engine.game_state().save_country_node("barn");
         const double seconds = seconds_of([&] { barn = m_engine.game_state().save_country_node("barn"); });
         EXPECT_EQ(barn.get_integer("fieldstone"), 3);
+        return seconds;
+    });
+    EXPECT_LT(growth, 0.5);
+}
+
+/// A node that a handler owns needs no other handler's writing, whatever the others hold; a node that none owns is
+/// written by all that own none.
+TEST_F(city_field, a_node_that_a_handler_owns_is_saved_by_it_alone)
+{
+    std::vector<std::string> writers;
+    state_service& states = m_engine.game_state();
+    states.add_handler({.name = "stall",
+        .save =
+            [&](state_node& country) {
+                writers.emplace_back("stall");
+                country.child("stall").set_attribute("open", 1);
+                country.child("visited_stall").set_attribute("open", 0);
+            },
+        .own_nodes = {"stall", "visited_stall"}});
+    states.add_handler({.name = "gauge", .save = [&](state_node& country) {
+                            writers.emplace_back("gauge");
+                            country.child("gauge").set_attribute("reading", 7);
+                        }});
+    const state_node whole = saved();
+    for (const std::string_view name : {"stall", "visited_stall", "gauge", "barn", "field"}) {
+        writers.clear();
+        EXPECT_EQ(states.save_country_node(name), *whole.find_in_country(name)) << name;
+        const bool is_stalls = name.ends_with("stall");
+        EXPECT_EQ(contains(writers, "stall"), is_stalls) << name;
+        EXPECT_EQ(contains(writers, "gauge"), !is_stalls && name != "field") << name;
+    }
+}
+
+/// The marketplace's window and the collection's pages ask at each refresh what the buildsites lack: they read the
+/// objects of the types built with materials alone, at a cost apart from the rest of the field.
+TEST_F(city_field, what_the_buildsites_lack_is_read_at_a_cost_apart_from_the_other_objects)
+{
+    add_type("cottage_site", R"({"materials": {"fieldstone": 5}})");
+    add_type("fieldstone", "{}");
+    const object_type_id fieldstone = find_info("fieldstone")->type_id;
+    const double growth = growth_per_item(20'000, [&](int count) {
+        std::vector<std::string> objects = {R"({"id": 1, "type": "cottage_site", "applied_materials": {"fieldstone": 1}})"};
+        for (int id = 2; id <= count; ++id)
+            objects.push_back(fmt::format(R"({{"id": {}, "type": "kiosk", "x": {}}})", id, id));
+        load(fmt::format(R"("field": {{"object": [{}]}})", join(objects, ",")));
+        std::optional<need_materials_by_rooms> needs;
+        bool is_needed = false;
+        const double seconds = seconds_of([&] {
+            needs = get_need_materials_by_rooms();
+            is_needed = misc_functions::is_necessary_material("fieldstone");
+        });
+        EXPECT_EQ(needs->get_need_materials_by_rooms_map().at(game().room_id).at(fieldstone), 4);
+        EXPECT_TRUE(is_needed);
         return seconds;
     });
     EXPECT_LT(growth, 0.5);

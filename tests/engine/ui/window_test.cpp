@@ -239,6 +239,21 @@ TEST_F(window_test, notifications_come_at_once_or_next_turn_and_only_to_the_livi
     EXPECT_EQ(calls(), "end");
 }
 
+TEST_F(window_test, subscriptions_whose_owners_have_ended_go_without_waiting_for_a_notification)
+{
+    // Windows opened and closed, with no notification between.
+    constexpr int closed_windows = 1'000;
+    std::vector<std::weak_ptr<int>> held_by_handlers;
+    for (int window = 0; window < closed_windows; ++window) {
+        auto captured = std::make_shared<int>();
+        held_by_handlers.push_back(captured);
+        const lifetime closed;
+        framework().notify_center().subscribe(closed, [captured = std::move(captured)](const notification&) {});
+    }
+    EXPECT_LT(
+        std::ranges::count_if(held_by_handlers, [](const auto& each) { return !each.expired(); }), closed_windows / 2);
+}
+
 TEST_F(window_test, mistakes_are_faults_that_the_window_survives)
 {
     const window opened = open({[](dialog& self) {

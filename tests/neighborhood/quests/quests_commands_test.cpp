@@ -2,6 +2,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
+#include "engine/platform/http.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
@@ -154,6 +155,29 @@ TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_
     EXPECT_EQ(clan.get_own_neighborhood().exp, exp);
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
+}
+
+TEST_F(clan_quest_commands, clans_that_the_server_sends_while_a_completion_is_unanswered_stay_after_its_refusal)
+{
+    neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    play("server refuse generated_quest_complete after 1s");
+    play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
+    play("expect sent generated_quest_complete quest_id=40");
+    vorn_net_param_scripting listed;
+    listed.data = R"({"data": [{"id": 7, "name": "Reed Hollow", "exp": 150}, {"id": 40, "name": "Fresh"}]})";
+    EXPECT_EQ(clan.processing_result_request_neighborhoods_infos(&listed), "success");
+    vorn_net_param_scripting gone;
+    gone.data = R"({"error": "gone", "error_code": "neighborhood_not_found"})";
+    EXPECT_EQ(clan.processing_result_request_neighborhood_info(&gone, "9"), "error_info");
+    play("wait 1500ms");
+    play("expect trace server refused generated_quest_complete");
+    EXPECT_EQ(clan.get_own_neighborhood().name, "Reed Hollow");
+    EXPECT_EQ(clan.get_own_neighborhood().exp, 150);
+    EXPECT_EQ(clan.get_own_neighborhood().users.size(), 2U);
+    EXPECT_TRUE(clan.get_neighborhood_info("40", true));
+    EXPECT_FALSE(clan.get_neighborhood_info("9", true));
 }
 
 TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_experience_once)
@@ -473,6 +497,14 @@ TEST_F(clan_quest_counting, a_stations_collect_and_a_rapid_gather_count_what_the
                   "tap-object 901\ntap collect_button", "pick"),
         "event:pick_station_trains_passengers:railway_station_brookfield:10:40:0,"
         "event:pick_station_coins:railway_station_brookfield:50:40:1");
+    // The figures that a station's pick carries are what it takes, whatever its sender wrote under those names.
+    play("set resource passengers_store 90");
+    play("place kenroku_station_1 id=902 current_collected_passenger=40 current_collected_coins=200 x=100 y=100");
+    EXPECT_EQ(
+        collected(R"({"t": "event", "a": "pick_station_trains_passengers", "k": "event", "c": 500},
+                  {"t": "event", "a": "pick_station_coins", "k": "event", "c": 500})",
+            "schedule pick item_id=902 resources_to_pick=40 resource_name=passengers passengers=99 coins=500", "pick"),
+        "event:pick_station_trains_passengers:kenroku_station_1:10:40:0");
 
     play("set resource max_population_with_tax_rate 1000");
     play("place pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3 x=64 y=30");
@@ -499,6 +531,9 @@ TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_
             "event:pick_station_trains_wood:reed_depot:7:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7 coins=30", "event:pick_station_coins:reed_depot:30:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7", ""},
+        // Nothing moved is nothing counted.
+        {"pick_station_trains_wood", "pick item_id=613 wood=0 coins=0", ""},
+        {"pick_station_coins", "pick item_id=613 wood=0 coins=0", ""},
         {"pick_factory_coins", "pick item_id=614", "event:pick_factory_coins:reed_hotel:250:40:0"},
     };
     for (const auto& [action, command, expected] : cases) {

@@ -94,14 +94,29 @@ void airplane_actions::show_product_bubble(const std::string& airplane_idx, int 
             on_put_products_in_slot_pressed(airplane_idx, slot_index, {slot, apply_quantity});
         }),
         .goto_cb = m_dialog.guard([=, this] { on_goto_produce_factory_pressed(type_name); })};
-    m_bubbles.open(bubble_type::product, create_dialog(craft_airplanes_product_bubble::name, params));
+    m_bubbles.open(bubble_type::product, create_dialog(craft_airplanes_product_bubble::name, params), airplane_idx);
 }
 
 void airplane_actions::show_level_bubble(const std::string& airplane_idx, int airplane_stage)
 {
     constexpr std::string_view caller_name = "[show_level_bubble]";
-    if (!is_cell_available_for_clicks(caller_name, airplane_idx))
+    if (is_cell_available_for_clicks(caller_name, airplane_idx))
+        open_level_bubble(caller_name, airplane_idx, airplane_stage);
+}
+
+void airplane_actions::follow_stage(const std::string& airplane_idx, int airplane_stage)
+{
+    if (!m_bubbles.is_open(bubble_type::level, airplane_idx))
         return;
+    // The bubble marks the stages against the one the plane had: it opens again on the one it has, where it still may.
+    m_bubbles.close_bubble();
+    if (airplane_stage < craft_airplanes_dlg_config::last_stage)
+        open_level_bubble("[follow_stage]", airplane_idx, airplane_stage);
+}
+
+void airplane_actions::open_level_bubble(
+    std::string_view caller_name, const std::string& airplane_idx, int airplane_stage)
+{
     const airplane_cell* cell = find_cell(caller_name, airplane_idx);
     const widget badge = cell ? cell->view.child("level_bg") : widget();
 
@@ -110,7 +125,7 @@ void airplane_actions::show_level_bubble(const std::string& airplane_idx, int ai
         .level_point =
             badge ? vector2(m_bubbles.rect_in_dialog(badge)) + get_level_bubble_offset() : m_bubbles.press_point(),
         .upgrade_cb = m_dialog.guard([=, this] { on_build_button_pressed(airplane_idx); })};
-    m_bubbles.open(bubble_type::level, create_dialog(craft_airplanes_level_bubble::name, params));
+    m_bubbles.open(bubble_type::level, create_dialog(craft_airplanes_level_bubble::name, params), airplane_idx);
 }
 
 void airplane_actions::show_way_time_bubble(
@@ -129,7 +144,7 @@ void airplane_actions::show_way_time_bubble(
         .bg_rect = bg_rect(),
         .cell_rect = m_bubbles.rect_in_dialog(cell ? cell->view.child("cell_bg") : widget()),
         .press_point = m_bubbles.press_point()};
-    m_bubbles.open(bubble_type::time, create_dialog(craft_airplanes_way_time_bubble::name, params));
+    m_bubbles.open(bubble_type::time, create_dialog(craft_airplanes_way_time_bubble::name, params), airplane_idx);
 }
 
 void airplane_actions::on_force_button_pressed(const std::string& airplane_idx)

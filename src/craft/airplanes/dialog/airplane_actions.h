@@ -19,6 +19,8 @@ public:
 
     void show_product_bubble(const std::string& airplane_idx, int slot_index, const airplane_slot& slot);
     void show_level_bubble(const std::string& airplane_idx, int airplane_stage);
+    /// The plane is now of that stage: a level bubble open over it shows it.
+    void follow_stage(const std::string& airplane_idx, int airplane_stage);
     void show_way_time_bubble(
         const std::string& airplane_idx, double flight_time_coeff, std::optional<std::int64_t> way_time);
 
@@ -39,6 +41,7 @@ private:
         std::string_view caller_name, std::string_view airplane_idx, bool is_bubble_called = true) const;
     const airplane_cell* find_cell(std::string_view caller_name, std::string_view airplane_idx) const;
     rectangle bg_rect() const;
+    void open_level_bubble(std::string_view caller_name, const std::string& airplane_idx, int airplane_stage);
     callback rebuild_on_error() const;
 
     // The bubbles' buttons.

@@ -2,13 +2,14 @@
 
 namespace city::craft {
 
-void airplane_bubble_holder::open(bubble_type type, const window& bubble)
+void airplane_bubble_holder::open(bubble_type type, const window& bubble, std::string_view airplane_idx)
 {
     if (!bubble)
         return;
     bubble.set_theme_flags(theme_flag_none).set_parent(m_owner.view());
     m_bubble_dlg = bubble.do_non_modal();
     m_bubble_state = type;
+    m_airplane_idx = airplane_idx;
     m_is_bubble_touch = true;
 }
 

@@ -12,12 +12,17 @@ public:
 
     explicit airplane_bubble_holder(const view_module& owner) : m_owner(owner) {}
 
-    void open(bubble_type type, const window& bubble);
+    void open(bubble_type type, const window& bubble, std::string_view airplane_idx);
     void close_bubble();
     void handle_touch(const touch_event& touch);
 
     /// A bubble is open, or this touch has just closed one.
     bool is_busy() const { return m_bubble_state || m_is_bubble_touch; }
+    /// The bubble of that kind is open over that plane.
+    bool is_open(bubble_type type, std::string_view airplane_idx) const
+    {
+        return m_bubble_state == type && m_bubble_dlg && m_airplane_idx == airplane_idx;
+    }
     vector2 press_point() const { return m_press_point; }
     /// All zeros for a missing widget.
     rectangle rect_in_dialog(const widget& part) const;
@@ -27,6 +32,7 @@ private:
     window m_bubble_dlg;
     /// It outlasts a bubble that has ended itself.
     std::optional<bubble_type> m_bubble_state;
+    std::string m_airplane_idx;
     bool m_is_bubble_touch = false;
     vector2 m_press_point;
 };

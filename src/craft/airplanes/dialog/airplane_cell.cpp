@@ -20,17 +20,9 @@ airplane_cell::airplane_cell(const widget& view, airplane_order order, bool is_s
 
 bool airplane_cell::draw(bool does_factories_created)
 {
-    const object_info* plane_info = find_order_stage();
-    if (!plane_info)
+    if (!draw_stage())
         return false;
-
-    // The plane may have been upgraded since its order was made.
-    const game_object* plane = get_valid_airplane_on_field_by_quest_tag(order.airplane_idx);
-    const int level = airplane_info_of(plane ? plane->info() : *plane_info).airplane_stage;
-    if (level > airplane_info_of(*plane_info).airplane_stage)
-        plane_info = &plane->info();
-    draw_level(level);
-    draw_name(plane_info->description);
+    const object_info& plane_info = *m_drawn.second;
 
     if (order.get_cooldown_time() > 0) {
         ground.hide();
@@ -38,9 +30,34 @@ bool airplane_cell::draw(bool does_factories_created)
             order, std::bind_front(&airplane_actions::on_force_button_pressed, &m_actions, order.airplane_idx));
     } else {
         scoreboard.hide();
-        ground.show(order, *plane_info, does_factories_created);
+        ground.show(order, plane_info, does_factories_created);
     }
     return true;
+}
+
+bool airplane_cell::draw_stage()
+{
+    const object_info* order_stage = find_order_stage();
+    if (!order_stage)
+        return false;
+    m_drawn = look_of(*order_stage);
+    draw_level(m_drawn.first);
+    draw_name(m_drawn.second->description);
+    return true;
+}
+
+bool airplane_cell::is_behind_field() const
+{
+    const object_info* order_stage = m_drawn.second ? find_info(order.type_name) : nullptr;
+    return order_stage && look_of(*order_stage) != m_drawn;
+}
+
+airplane_cell::stage_look airplane_cell::look_of(const object_info& order_stage) const
+{
+    // The plane may have been upgraded since its order was made.
+    const game_object* plane = get_valid_airplane_on_field_by_quest_tag(order.airplane_idx);
+    const int level = airplane_info_of(plane ? plane->info() : order_stage).airplane_stage;
+    return {level, level > airplane_info_of(order_stage).airplane_stage ? &plane->info() : &order_stage};
 }
 
 const object_info* airplane_cell::find_order_stage() const

@@ -13,6 +13,12 @@ public:
 
     /// False, with a log line, when the order is of no known stage of the plane.
     bool draw(bool does_factories_created);
+    /// The level and the name alone, as the order and the field have them; false as `draw`.
+    bool draw_stage();
+    /// The plane on the field is of another stage than the cell shows: a stage taken back, or one that came.
+    bool is_behind_field() const;
+    /// The level the cell shows.
+    int level() const { return m_drawn.first; }
 
     const widget view;
     /// What the cell shows, which may be behind the model.
@@ -21,11 +27,17 @@ public:
     airplane_scoreboard scoreboard;
 
 private:
+    /// The level and the stage whose name it shows.
+    using stage_look = std::pair<int, const object_info*>;
+
     const object_info* find_order_stage() const;
+    /// The plane's level on the field, and the stage of the order, or the plane's where it has been upgraded since.
+    stage_look look_of(const object_info& order_stage) const;
     void draw_level(int level) const;
     void draw_name(std::string_view name) const;
 
     bool m_is_selected;
+    stage_look m_drawn{};
     airplane_actions& m_actions;
 };
 

@@ -3,6 +3,7 @@
 #include "craft/airplanes/airplane_fleet.h"
 #include "craft/airplanes/craft_airplane_orders_manager.h"
 #include "craft/airplanes/dialog/craft_airplanes_dlg_config.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/ui/list.h"
@@ -121,8 +122,12 @@ bool craft_airplanes_dlg::update_cell(const std::string& airplane_idx, bool upda
     if (!cell->draw(m_does_factories_created))
         return false;
 
-    if (cell->scoreboard.is_shown())
+    if (cell->scoreboard.is_shown()) {
+        // A board drawn between two passes blinks with the others.
+        if (m_server_time)
+            cell->scoreboard.set_colon_visible(m_colon_visible);
         return true;
+    }
     if (was_in_flight && !cell->ground.is_left_right())
         m_animations.try_animate_arrival(airplane_idx);
     else
@@ -141,8 +146,19 @@ bool craft_airplanes_dlg::update_cell_save(const std::string& airplane_idx)
 bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
 {
     airplane_cell* cell = find_cell(airplane_idx);
+    if (!cell)
+        return false;
+    // Each shows the plane's stage as the field has it, as an upgrade's own word would redraw it: a moving plane its
+    // level and name at once, and the rest when it stops.
+    if (cell->is_behind_field()) {
+        const bool is_drawn =
+            m_animations.postpone_update(airplane_idx) ? cell->draw_stage() : update_cell_save(airplane_idx);
+        if (const airplane_cell* drawn = find_cell(airplane_idx))
+            m_actions.follow_stage(airplane_idx, drawn->level());
+        return is_drawn;
+    }
     // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers.
-    if (!cell || cell->order.is_sent() || m_animations.is_animated(airplane_idx))
+    if (cell->order.is_sent() || m_animations.is_animated(airplane_idx))
         return false;
     std::optional<airplane_order> order = fresh_order(airplane_idx);
     if (!order || *order == cell->order)
@@ -167,6 +183,12 @@ void craft_airplanes_dlg::hold_at_airport(const std::string& airplane_idx, bool 
 
 void craft_airplanes_dlg::notify_callback(const notification& event)
 {
+    // A refusal, an answer or a state may have changed an order without a callback of the window's own: the cells
+    // show it before the next tap.
+    if (event.is(events::country_state_changed)) {
+        for (const std::string& airplane_idx : keys_of(m_cells_data))
+            show_current(airplane_idx);
+    }
     if (!event.is(craft_plane_object_changed))
         return;
     const object_type_id type_id = event.value.as_integer().value_or(every_airplane);

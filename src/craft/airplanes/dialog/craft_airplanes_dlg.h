@@ -19,7 +19,8 @@ public:
     /// With the model's order; when that fails, the whole list is rebuilt.
     bool update_cell_save(const std::string& airplane_idx);
     /// Redraws the cell of a plane waiting to be loaded when its order has changed since it was drawn (a load's
-    /// answer, a state, a take-back), so that a tap acts on what the cell shows. True when it did.
+    /// answer, a state, a take-back), and any cell whose plane is now of another stage on the field, so that a tap
+    /// acts on what the cell shows. True when it did.
     bool show_current(const std::string& airplane_idx);
     /// While a load sent from here is unanswered its plane is drawn at the airport, loaded: a take-off that the load
     /// brings shows when it is answered, whatever redraws the cell meanwhile.
