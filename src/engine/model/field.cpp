@@ -53,9 +53,8 @@ game_field::object_list game_field::listed_of_types(const std::function<bool(con
         if (count == objects.size())
             chosen.insert(chosen.end(), objects.begin(), objects.end());
         else
-            std::ranges::copy_if(objects, std::back_inserter(chosen), [info](const game_object* object) {
-                return &object->info() == info;
-            });
+            std::ranges::copy_if(objects, std::back_inserter(chosen),
+                [info](const game_object* object) { return &object->info() == info; });
     }
     std::ranges::sort(chosen, {}, &game_object::id);
     return chosen;

@@ -36,15 +36,15 @@ public:
     game_object* get_object_by_origin(vector2 cell);
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
-    /// Reads the objects whose type passes the test, which sees each type on the field once, in id order without handing
-    /// any out, so that no command reviews or keeps them for it: the reader changes nothing and holds none past the
-    /// call. A running one is aged to now first, as a look-up ages it.
-    void read_objects_of_types(const std::function<bool(const object_info&)>& types,
-        const std::function<void(const game_object&)>& read);
+    /// Reads the objects whose type passes the test, which sees each type's record on the field once, in id order
+    /// without handing any out, so that no command reviews or keeps them for it: the reader changes nothing and holds
+    /// none past the call. A running one is aged to now first, as a look-up ages it.
+    void read_objects_of_types(
+        const std::function<bool(const object_info&)>& types, const std::function<void(const game_object&)>& read);
     /// The first of those objects in id order that passes the test, handed out; the test reads the others as
     /// `read_objects_of_types` does.
-    game_object* find_object_of_types_that(const std::function<bool(const object_info&)>& types,
-        const std::function<bool(const game_object&)>& test);
+    game_object* find_object_of_types_that(
+        const std::function<bool(const object_info&)>& types, const std::function<bool(const game_object&)>& test);
     /// The ids of every object, which looks none of them up.
     std::vector<object_id> object_ids() const;
     /// The object whose position is that cell, the lowest id first; null where none is.
