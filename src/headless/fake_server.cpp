@@ -281,23 +281,34 @@ void fake_server::request_field(std::int64_t serial, const travel_destination& d
             trace("server refused travel room_id={}", room);
             framework().rooms_api().on_arrival(serial, std::nullopt);
         }));
-    answer_at(now() + reply.delay, [this, serial, destination] { arrive(serial, destination); });
+    arrive_when_refusals_are_in(serial, destination, now() + reply.delay);
+}
+
+void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due)
+{
+    // The state of arrival is the game's own, which still holds what a command that the server refuses has done:
+    // the refusals come first, as the server has refused before it lets the player in, and the answers behind them
+    // may come after the field, and land on the field that their commands were sent from.
+    pending_place place = next_place(due);
+    if (!m_refusals_in_flight.empty()) {
+        const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
+        place = std::max(place, {last.first, last.second + 1});
+    }
+    deliver_at(place, [this, serial, destination] { arrive(serial, destination); }, true);
 }
 
 void fake_server::arrive(std::int64_t serial, const travel_destination& destination)
 {
-    // The answers that came before are read on the field that they were sent from, before the player leaves it.
-    if (framework().cmd_processor().has_answers_waiting())
-        return framework().post([this, serial, destination] { arrive(serial, destination); });
-    // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
-    // come first, as the server has refused before it lets the player in. The answers due with the last of them are
-    // heard first, whether that one is heard here or was left out.
+    // A refusal that went out while the player was on his way comes first too.
     if (!m_refusals_in_flight.empty())
-        return void(answer_at(m_last_command_due, [this, serial, destination] {
-            framework().post([this, serial, destination] { arrive(serial, destination); });
-        }));
+        return arrive_when_refusals_are_in(serial, destination, now());
     trace("server confirmed travel room_id={}", destination.room_id);
     const bool was_arriving = std::exchange(m_is_arriving, true);
+    // The server, knowing no rules, cannot tell what a command's rules did to the field: its copy of the field that
+    // the player stands on holds only while no command has changed it since he began to arrive, not even one that
+    // the game sends as he arrives.
+    m_field_changes_on_arrival = framework().cmd_processor().field_changes();
+    m_is_kept_whole = true;
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
     m_is_arriving = was_arriving;
     // The server's copy of the field is what the game has read of it.
@@ -305,13 +316,13 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     const state_node state = framework().game_state().save();
     if (const state_node* field = state.find_in_country("field"))
         m_fields[*m_arrived_on] = *field;
-    m_received_on_arrival = m_received.size();
     m_arrived_at = now();
 }
 
 std::optional<fake_server::kept_field> fake_server::field_kept_here() const
 {
-    if (!m_arrived_on || *m_arrived_on != current_field() || m_received.size() != m_received_on_arrival)
+    if (!m_arrived_on || *m_arrived_on != current_field() || !m_is_kept_whole ||
+        framework().cmd_processor().field_changes() != m_field_changes_on_arrival)
         return std::nullopt;
     const state_node* field = find_in(m_fields, *m_arrived_on);
     return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;

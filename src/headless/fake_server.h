@@ -95,14 +95,17 @@ public:
     const std::deque<wire_command>& received() const { return m_received; }
 
     /// The server's copy of the field that the player stands on, as he arrived on it by a travel and as the answers
-    /// since have changed it, and the tick of his arrival: what the game must hold there, times aside, while nothing
-    /// has been sent from it since. None before a travel, after a state loaded otherwise, or once a command has gone out
-    /// from the field, whose changes the server, knowing no rules, cannot tell.
+    /// since have changed it, and the tick of his arrival: what the game must hold there, times aside. None before a
+    /// travel, after a state loaded otherwise, or once a command's rules have changed the field, sent or kept here, as
+    /// the server, knowing no rules, cannot tell those changes.
     struct kept_field {
         state_node field;
         millis arrived_at = 0;
     };
     std::optional<kept_field> field_kept_here() const;
+    /// A scenario's step has written the field that the player stands on, as no answer of the server does: the
+    /// server's copy of it no longer holds what the game must.
+    void field_written_by_step() { m_is_kept_whole = false; }
     /// The server's copies of the fields that the player is not on, as he left them and as answers since have changed
     /// them: a child for each, named by its room, owner and clan.
     state_node fields_left() const;
@@ -135,6 +138,8 @@ private:
     pending_place next_place(millis due);
     pending_place answer_at(millis due, callback deliver);
     void deliver_at(pending_place place, callback deliver, bool comes_apart);
+    /// The field comes right behind the last refusal in flight, or when due if none is.
+    void arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due);
     void look_again_next_turn();
     void deliver_due_answers();
 
@@ -152,13 +157,15 @@ private:
     /// left out is below 0.
     std::map<std::int64_t, pending_place> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
-    std::map<pending_place, pending_answer> m_pending;
+    /// Those made behind the same one, such as two travels' fields behind one refusal, come in the order made.
+    std::multimap<pending_place, pending_answer> m_pending;
     std::int64_t m_last_order = 0;
     millis m_last_command_due = 0;
-    /// The field that the player arrived on last, while the server's copy of it is whole: the commands received
-    /// by then, and the tick of the arrival.
+    /// The field that the player arrived on last; the commands' changes of the field by then; whether no step has
+    /// written it since; and the tick of the arrival.
     std::optional<field_key> m_arrived_on;
-    std::size_t m_received_on_arrival = 0;
+    std::int64_t m_field_changes_on_arrival = 0;
+    bool m_is_kept_whole = false;
     millis m_arrived_at = 0;
     bool m_is_arriving = false;
     lifetime m_lifetime;

@@ -905,6 +905,53 @@ state_node cottage()
             ->view());
 }
 
+/// What the callback of a command minds before it reads the answer into the field that the player stands on.
+enum class minding { nothing, room, room_and_owner };
+
+/// A button whose command builds a cottage: the server's answer brings it onto the field that the command was sent
+/// from. The command's callback reads that answer once more, into the field that the player stands on, which after a
+/// travel is another room's or a friend's; or only while he is still in the room that it was sent from, whosever it
+/// is; or only while he is still on the field that it was sent from.
+game_setup cottage_order(minding minds)
+{
+    game_setup setup{[=](engine& host) {
+        host.cmd_processor().add_native_command(
+            "build", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("build").set_action([=] {
+            schedule(vorn_command::native("build"), [=, room = game().room_id, owner = game().owner_id] {
+                const bool is_in_room = game().room_id == room;
+                if (minds == minding::nothing || (is_in_room && minds == minding::room) ||
+                    (is_in_room && game().owner_id == owner))
+                    framework().game_state().apply_response(cottage());
+            });
+        });
+    }};
+    setup.add_own_responders = [=](fake_server& server) {
+        server.add_responder("build", [=](const wire_command&) { return cottage(); });
+    };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_that_the_player_stands_on)
+{
+    // Builds sent at home, one of them refused, and the player sets out before the answers: the confirmations behind
+    // the refusal reach him in the other room.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, cottage_order(minding::nothing), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("nothing became \"reed_cottage\""))));
+    EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room_and_owner), bare_game, games).failures,
+        IsEmpty());
+}
+
+TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_the_same_room)
+{
+    // The player visits a friend's main city before the answers to builds sent from his own come.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("the field of room 0 that the player stands on is not the server's copy of it"),
+            HasSubstr("nothing became \"reed_cottage\""))));
+}
+
 /// A button whose command changes nothing here, and a listener that may leave a cottage on the field that the
 /// player is leaving when it hears of a refusal while he is on his way.
 game_setup refused_on_the_way(bool leaves_a_cottage)

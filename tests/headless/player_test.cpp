@@ -167,6 +167,9 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
         {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
+        {"travel 0", "the player is in room 0 of his city already"},
+        {"travel 0 of 9999", "9999 is not a friend of the player"},
+        {"travel 0 of", "the friend is missing"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;

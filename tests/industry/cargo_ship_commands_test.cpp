@@ -88,7 +88,9 @@ TEST_F(cargo_ship_commands, a_ship_is_activated_loaded_and_sent_for_its_rewards)
     EXPECT_GT(order().order_activated_time, 0);
 
     // The stock covers the first container; the second is short by two gas, which are bought.
-    play("schedule " + load_0 + "\nexpect coins 150\nexpect resource coal_res 20");
+    // A container loaded is a change of the ship on the field, which those who show it hear of.
+    play("mark\nschedule " + load_0 + "\nexpect coins 150\nexpect resource coal_res 20");
+    play("expect trace notified country_provider_id country_field_changed_event");
     play("schedule " + load + "slot=1 buy_real=6\nexpect gold 14\nexpect coins 230\nexpect resource gas_res 0");
     play("schedule " + load + "slot=2 buy_real=0\nexpect resource coal_res 0");
     EXPECT_EQ(order().loaded_count(), 3);

@@ -191,6 +191,8 @@ void command_processor::process_locally(vorn_command& command)
         field().mark_changed(id);
     if (status != cmd_local_not_processed)
         framework().game_state().mark_changed(state.is_field_modified());
+    if (status != cmd_local_not_processed && state.is_field_modified())
+        ++m_field_changes;
 
     if (hooks.on_local_processed && status != cmd_local_not_processed)
         run_hook("local processed", [&] { hooks.on_local_processed(command, state.modified_object_ids()); });

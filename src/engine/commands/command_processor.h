@@ -130,6 +130,8 @@ public:
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.
     bool is_sent_as_time_passed(std::int64_t serial) const;
+    /// How many commands' rules have changed the field so far, sent or kept here.
+    std::int64_t field_changes() const { return m_field_changes; }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 
@@ -270,6 +272,7 @@ private:
     std::multimap<millis, wire_command> m_uncommitted;
 
     std::int64_t m_last_serial = 0;
+    std::int64_t m_field_changes = 0;
     std::map<std::int64_t, open_command> m_open;
     std::map<journal_place, kept_changes> m_kept;
     /// The command that runs again, if one does.

@@ -173,12 +173,20 @@ bool is_none_either_way(std::string_view change)
     return is_amount && (change.ends_with(": nothing became \"0\"") || change.ends_with(": \"0\" became nothing"));
 }
 
-/// The server's copy of a field holds an answer's objects as they came, and the game saves each number that it read,
-/// one that the answer left out as 0: a cargo slot's `ok` that no order carries. The other way, an attribute of the
-/// server's that the game has lost, it is a difference all the same.
+/// The server's copy of a field holds an answer's objects as they came, and the game saves a cargo slot's `ok`, which
+/// no order carries, as the 0 that it read: `.../slot/ok` for a ship's one slot, `.../slot/N/ok` for one of several.
+/// Any other attribute that the game holds and the server's copy lacks is a difference, 0 or not, and so is one of
+/// the server's that the game has lost.
 bool is_left_out_and_read_as_0(std::string_view change)
 {
-    return change.ends_with(": nothing became \"0\"");
+    constexpr std::string_view read_as_0 = "/ok: nothing became \"0\"";
+    if (!change.ends_with(read_as_0))
+        return false;
+    std::string_view path = change.substr(0, change.size() - read_as_0.size());
+    if (const std::size_t last = path.rfind('/'); last != path.npos && last + 1 < path.size() &&
+        std::ranges::all_of(path.substr(last + 1), [](char each) { return each >= '0' && each <= '9'; }))
+        path = path.substr(0, last);
+    return path.ends_with("/slot");
 }
 
 /// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
@@ -829,9 +837,9 @@ private:
         return sent;
     }
 
-    /// Where the player has travelled to the field that he stands on, and nothing has gone out from it since, it is
-    /// the server's copy of that room, times aside: what the answers to commands sent from another room say, they say
-    /// of that room, and a refusal takes back nothing here.
+    /// Where the player has travelled to the field that he stands on, and no command's rules have changed it since, it
+    /// is the server's copy of that room, times aside: what the answers to commands sent from another room say, they
+    /// say of that room, and a refusal takes back nothing here.
     void check_field_as_the_server_keeps_it()
     {
         const std::optional<fake_server::kept_field> kept = m_driver->server().field_kept_here();
@@ -846,7 +854,7 @@ private:
             return;
         m_trials.note("# The field here differs from the server's copy of it: " + join(changes, "\n# "));
         m_trials.fail_trial(fmt::format("the field of room {} that the player stands on is not the server's copy of "
-                                        "it, though nothing has gone out from it since he arrived",
+                                        "it, though no command has changed it since he arrived",
             game().room_id));
     }
 

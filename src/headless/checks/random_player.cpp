@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
+#include "engine/platform/friends.h"
 #include "engine/scene/buff_object.h"
 #include "engine/transport/transit.h"
 #include "engine/ui/internal/list_control.h"
@@ -208,9 +209,18 @@ std::string random_player::press_back()
 
 std::string random_player::travel()
 {
+    // Half the time, where the player has friends, a friend's main city: what was sent from the player's own field
+    // must not land on a field of the same room that another owns.
+    std::vector<std::string> friends;
+    for (const std::string& user_id : framework().friends().get_friends())
+        if (framework().friends().is_real_friend_id(user_id) && user_id != game().owner_id)
+            friends.push_back(user_id);
+    if (!friends.empty() && m_dice.below(2) == 0)
+        return fmt::format("try travel {} of {}", vorn_city_tarvelund_room_id, m_dice.pick(friends));
     std::vector<int> others;
     for (const room_description& room : framework().rooms_api().get_rooms_info())
-        if (!room.name.empty() && room.id != game().room_id && (room.opened || m_dice.below(4) == 0))
+        if (!room.name.empty() && (room.id != game().room_id || !game().is_own_field()) &&
+            (room.opened || m_dice.below(4) == 0))
             others.push_back(room.id);
     return others.empty() ? "" : fmt::format("try travel {}", m_dice.pick(others));
 }

@@ -5,6 +5,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/rooms_api.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/platform/friends.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -306,18 +307,26 @@ void notify(scenario_player& player, step_arguments& arguments)
     framework().notify_center().fire_event({provider, event}, call_sync, std::move(value));
 }
 
-/// The player goes to another room of his city, as its way in on the map would take him: `travel ROOM`. The field
-/// comes on a later turn, when the server sends it.
+/// The player goes to another room of his city, as its way in on the map would take him, `travel ROOM`, or visits
+/// that room of a friend's city, as the friends list would take him, `travel ROOM of FRIEND`. The field comes on a
+/// later turn, when the server sends it.
 void travel(scenario_player&, step_arguments& arguments)
 {
     const int room = arguments.small();
+    const std::string owner = arguments.accept("of") ? arguments.word("the friend") : game().user_id;
+    const bool is_own_city = owner == game().user_id;
+    if (!is_own_city && !framework().friends().find_friend(owner))
+        fail("{} is not a friend of the player", owner);
     const auto rooms = framework().rooms_api().get_rooms_info();
     if (std::ranges::none_of(
             rooms, [&](const room_description& each) { return each.id == room && !each.name.empty(); }))
         fail("the city has no room {}", room);
-    if (room == game().room_id)
-        fail("the player is in room {} already", room);
-    framework().rooms_api().enter_room(room);
+    if (room == game().room_id && owner == game().owner_id)
+        fail("the player is in room {} {} already", room, is_own_city ? "of his city" : "of " + owner);
+    if (is_own_city)
+        framework().rooms_api().enter_room(room);
+    else
+        framework().rooms_api().visit_to_friend_and_activate_object(owner, 0, room, game().room_id);
 }
 
 /// A tap on a clicker that the seasonal location shows: `tap-clicker ZONE X Y`.

@@ -24,6 +24,12 @@ state_node from_server(const scenario_player& player, state_node node)
     return player.driver().server().transmit(std::move(node));
 }
 
+/// What a step writes on the field that the player stands on, the server has not sent.
+void write_field(const scenario_player& player)
+{
+    player.driver().server().field_written_by_step();
+}
+
 /// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, those of the JSON too, for `require_stored`.
 command_params read_attributes(step_arguments& arguments, state_node& node)
 {
@@ -89,6 +95,7 @@ void set_object(scenario_player& player, step_arguments& arguments)
     response.child("country").child("field").append(std::move(object));
     const state_node before = state().save();
     const std::vector<std::string> stored_before = stored_attributes(changed);
+    write_field(player);
     state().apply_response(from_server(player, std::move(response)));
     try {
         if (game_object* now = find_object(id))
@@ -147,6 +154,7 @@ void place(scenario_player& player, step_arguments& arguments)
 
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
+    write_field(player);
     game_object& placed = field().create_object(*info, from_server(player, node), id);
     try {
         require_stored(placed, attributes);
@@ -158,9 +166,11 @@ void place(scenario_player& player, step_arguments& arguments)
     state().mark_changed(true);
 }
 
-void remove(scenario_player&, step_arguments& arguments)
+void remove(scenario_player& player, step_arguments& arguments)
 {
-    field().remove_object(require_named_object(arguments.word("the object")).id());
+    const object_id id = require_named_object(arguments.word("the object")).id();
+    write_field(player);
+    field().remove_object(id);
     state().mark_changed(true);
 }
 
@@ -236,7 +246,10 @@ void patch_state(scenario_player& player, step_arguments& arguments)
 
 void apply_response(scenario_player& player, step_arguments& arguments)
 {
-    state().apply_response(from_server(player, response_from(arguments.json().view())));
+    state_node response = response_from(arguments.json().view());
+    if (response.find_in_country("field"))
+        write_field(player);
+    state().apply_response(from_server(player, std::move(response)));
 }
 
 void reload(scenario_player& player, step_arguments&)

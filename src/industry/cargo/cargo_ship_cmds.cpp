@@ -100,6 +100,7 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
     state.coins = bounded_sum(state.coins, bounded_product(slot.quantity, pick_cost(*resource)));
     game().set_resource(resource->type_name, stock - taken);
     slot.ok = 1;
+    field_changed(state, ship);
     vrblog("commands", "[shipping_resources_load] processed!");
     return cmd_local_processed;
 }
