@@ -1063,9 +1063,10 @@ TEST_F(checks_test, random_play_compares_the_fields_that_the_player_has_left_wit
 }
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
-/// before the answer: the answer lands on the field that he stands on. Its slots leave out whether they are loaded,
-/// which the game reads as not, and saves as 0.
-game_setup cargo_order_in_the_room_that_the_player_comes_back_to()
+/// before the answer: the answer lands on the field that he stands on. Its slot leaves out whether it is loaded, which
+/// the game reads as not, and saves as 0; and whatever else `slot` leaves out.
+game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
+    std::string slot = R"({"index": 0, "resource_id": 20070, "quantity": 10})")
 {
     game_setup setup{[](engine& host) {
         register_cargo_ships(host);
@@ -1076,11 +1077,12 @@ game_setup cargo_order_in_the_room_that_the_player_comes_back_to()
             framework().rooms_api().enter_room(game().room_id);
         });
     }};
-    setup.add_own_responders = [](fake_server& server) {
-        server.add_responder("order", [](const wire_command&) {
-            return response_from(json_value::parse(R"({"country": {"field": {"object": [{"id": 8420, "has_order": true,
-                "slot": [{"index": 0, "resource_id": 20070, "quantity": 10}]}]}}})")
-                                     ->view());
+    setup.add_own_responders = [slot = std::move(slot)](fake_server& server) {
+        server.add_responder("order", [slot](const wire_command&) {
+            return response_from(
+                json_value::parse(R"({"country": {"field": {"object": [{"id": 8420, "has_order": true, "slot": [)" +
+                    slot + "]}]}}}")
+                    ->view());
         });
     };
     return setup;
@@ -1092,6 +1094,12 @@ TEST_F(checks_test, random_play_takes_a_slot_flag_that_an_answer_leaves_out_on_t
     EXPECT_THAT(result_of(check_random_play, cargo_order_in_the_room_that_the_player_comes_back_to(), bare_game, games)
                     .failures,
         Each(Not(HasSubstr("is not the server's copy of it"))));
+    // Another number that the answer leaves out, and the game reads as 0, is a difference all the same.
+    const game_setup without_quantity =
+        cargo_order_in_the_room_that_the_player_comes_back_to(R"({"index": 0, "resource_id": 20070})");
+    EXPECT_THAT(result_of(check_random_play, without_quantity, bare_game, games).failures,
+        Contains(AllOf(
+            HasSubstr("is not the server's copy of it"), HasSubstr("/slot/quantity: nothing became \"0\""))));
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the
