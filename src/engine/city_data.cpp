@@ -62,6 +62,10 @@ city_data::city_data(const asset_reader& assets)
     }
     if (m_files.empty())
         fail("city: no city data");
+    for (const auto& [path, document] : m_files)
+        for (const auto& [name, content] : document.view().members())
+            if (content)
+                m_sections[std::string(name)].push_back({path, content});
 }
 
 void city_data::will_read(std::string_view name) const
@@ -70,14 +74,12 @@ void city_data::will_read(std::string_view name) const
         m_asked.emplace(name);
 }
 
-std::vector<city_data::section> city_data::sections(std::string_view name) const
+const std::vector<city_data::section>& city_data::sections(std::string_view name) const
 {
+    static const std::vector<section> none;
     will_read(name);
-    std::vector<section> found;
-    for (const auto& [path, document] : m_files)
-        if (const json_view content = document[name])
-            found.push_back({path, content});
-    return found;
+    const auto found = m_sections.find(name);
+    return found == m_sections.end() ? none : found->second;
 }
 
 void city_data::require_all_read(const json_value& saved) const

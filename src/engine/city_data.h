@@ -18,8 +18,9 @@ public:
     /// Raises an error for a file that is not JSON, or not an object of sections, and for a city of no file.
     explicit city_data(const asset_reader& assets);
 
-    /// The section of that name from each file that has it, in file order. The views last as long as the engine.
-    std::vector<section> sections(std::string_view name) const;
+    /// The section of that name from each file that has it, in file order. The views last as long as the engine. The
+    /// files never change once read, so each name's sections are gathered once, as the city is read.
+    const std::vector<section>& sections(std::string_view name) const;
 
     /// For a section that is read only when something asks for it: it counts as read from now on.
     void will_read(std::string_view name) const;
@@ -37,6 +38,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, json_value>> m_files;
+    std::map<std::string, std::vector<section>, std::less<>> m_sections;
     mutable std::set<std::string, std::less<>> m_asked;
 };
 

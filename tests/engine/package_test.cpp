@@ -1,4 +1,6 @@
 #include "engine/bare_game.h"
+#include "engine/city_data.h"
+#include "engine/growth.h"
 #include "engine/platform/archives.h"
 #include "engine/platform/resources.h"
 #include "engine/startup/startup_platform.h"
@@ -28,6 +30,29 @@ TEST(package, the_engine_reads_the_city_the_layouts_and_the_bundle_through_its_r
     for (const char* outside : {"../secret.txt", "/secret.txt", "a/../../secret.txt", "..\\secret.txt", ""})
         EXPECT_FALSE(bundle.open_file_from_bundle(outside)) << outside;
     EXPECT_THAT(package.asked, testing::Each(testing::Not(HasSubstr("secret"))));
+}
+
+/// The servers' stand-ins read a section at each answer: what that costs does not grow with the city's files.
+TEST(package, a_section_is_found_at_a_cost_apart_from_the_other_files)
+{
+    const double growth = growth_per_item(2'000, [](int count) {
+        std::map<std::string, std::string> files = {{"city/a.json", R"({"places": [1], "empty": null})"}};
+        for (int file = 1; file < count; ++file)
+            files.emplace(fmt::format("city/f{:05}.json", file), R"({"strings": {}})");
+        files.emplace("city/z.json", R"({"places": [2]})");
+        const city_data data{written_package(std::move(files))};
+        EXPECT_TRUE(data.sections("empty").empty());
+        EXPECT_TRUE(data.sections("missing").empty());
+        return seconds_of([&] {
+            for (int round = 0; round < count; ++round) {
+                const auto& places = data.sections("places");
+                ASSERT_EQ(places.size(), 2u);
+                EXPECT_EQ(places.back().file, "city/z.json");
+                EXPECT_EQ(places.front().content.at(0).small(), 1);
+            }
+        });
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST(package, a_mistake_in_it_names_its_file)

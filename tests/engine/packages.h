@@ -28,6 +28,7 @@ private:
 class written_package final : public asset_reader {
 public:
     written_package(std::initializer_list<std::pair<const std::string, std::string>> files) : m_files(files) {}
+    explicit written_package(std::map<std::string, std::string> files) : m_files(std::move(files)) {}
 
     std::optional<std::string> read(const std::string& path) const override
     {

@@ -46,9 +46,16 @@ game_field::object_list game_field::get_objects_with_max_count_tag(std::string_v
 game_field::object_list game_field::listed_of_types(const std::function<bool(const object_info&)>& test) const
 {
     object_list chosen;
-    for (const auto& [type_name, objects] : m_by_type_name)
-        if (!objects.empty() && test(objects.front()->info()))
+    for (const auto& [info, count] : m_listed_records) {
+        if (!test(*info))
+            continue;
+        const object_list& objects = m_by_type_name.at(info->type_name);
+        if (count == objects.size())
             chosen.insert(chosen.end(), objects.begin(), objects.end());
+        else
+            std::ranges::copy_if(objects, std::back_inserter(chosen),
+                [info](const game_object* object) { return &object->info() == info; });
+    }
     std::ranges::sort(chosen, {}, &game_object::id);
     return chosen;
 }
@@ -67,9 +74,16 @@ game_field::object_list game_field::get_objects_of_kind(std::string_view kind)
 game_object* game_field::find_object_of_types(const std::function<bool(const object_info&)>& test)
 {
     game_object* first = nullptr;
-    for (const auto& [type_name, objects] : m_by_type_name)
-        if (!objects.empty() && (!first || objects.front()->id() < first->id()) && test(objects.front()->info()))
-            first = objects.front();
+    for (const auto& [info, count] : m_listed_records) {
+        const object_list& objects = m_by_type_name.at(info->type_name);
+        if ((first && objects.front()->id() > first->id()) || !test(*info))
+            continue;
+        game_object* const earliest = count == objects.size()
+            ? objects.front()
+            : *std::ranges::find(objects, info, [](const game_object* object) { return &object->info(); });
+        if (!first || earliest->id() < first->id())
+            first = earliest;
+    }
     return first ? &touch(*first) : nullptr;
 }
 
@@ -340,6 +354,7 @@ void game_field::dismiss(const std::shared_ptr<game_object>& object)
 void game_field::list_by_type(game_object& object)
 {
     object_list& objects = m_by_type_name[object.info().type_name];
+    ++m_listed_records[&object.info()];
     const bool is_last = objects.empty() || objects.back()->id() < object.id();
     objects.insert(
         is_last ? objects.end() : std::ranges::upper_bound(objects, object.id(), {}, &game_object::id), &object);
@@ -349,8 +364,11 @@ void game_field::unlist_by_type(game_object& object)
 {
     object_list& objects = m_by_type_name[object.info().type_name];
     const auto listed = std::ranges::lower_bound(objects, object.id(), {}, &game_object::id);
-    if (listed != objects.end() && *listed == &object)
-        objects.erase(listed);
+    if (listed == objects.end() || *listed != &object)
+        return;
+    objects.erase(listed);
+    if (const auto records = m_listed_records.find(&object.info()); --records->second == 0)
+        m_listed_records.erase(records);
 }
 
 void game_field::add_facet_rule(facet_rule rule)
@@ -493,6 +511,7 @@ void game_field::clear()
     // The lists stay, emptied, so that the next state fills them without growing them again.
     for (auto& [type_name, objects] : m_by_type_name)
         objects.clear();
+    m_listed_records.clear();
     m_last_id = 0;
     m_room_updated_at.clear();
     for (const auto& [id, object] : leaving)

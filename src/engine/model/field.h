@@ -36,15 +36,15 @@ public:
     game_object* get_object_by_origin(vector2 cell);
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
-    /// Reads the objects whose type passes the test, which sees each type on the field once, in id order without handing
-    /// any out, so that no command reviews or keeps them for it: the reader changes nothing and holds none past the
-    /// call. A running one is aged to now first, as a look-up ages it.
-    void read_objects_of_types(const std::function<bool(const object_info&)>& types,
-        const std::function<void(const game_object&)>& read);
+    /// Reads the objects whose type passes the test, which sees each type's record on the field once, in id order
+    /// without handing any out, so that no command reviews or keeps them for it: the reader changes nothing and holds
+    /// none past the call. A running one is aged to now first, as a look-up ages it.
+    void read_objects_of_types(
+        const std::function<bool(const object_info&)>& types, const std::function<void(const game_object&)>& read);
     /// The first of those objects in id order that passes the test, handed out; the test reads the others as
     /// `read_objects_of_types` does.
-    game_object* find_object_of_types_that(const std::function<bool(const object_info&)>& types,
-        const std::function<bool(const game_object&)>& test);
+    game_object* find_object_of_types_that(
+        const std::function<bool(const object_info&)>& types, const std::function<bool(const game_object&)>& test);
     /// The ids of every object, which looks none of them up.
     std::vector<object_id> object_ids() const;
     /// The object whose position is that cell, the lowest id first; null where none is.
@@ -121,7 +121,8 @@ private:
     const std::vector<std::size_t>& rules_of(const object_info& info) const;
 
     game_object* find_untouched(object_id id) const;
-    /// The objects whose type passes the test, in id order, none handed out.
+    /// The objects whose type's record passes the test, which sees each record on the field once, in id order, none
+    /// handed out.
     object_list listed_of_types(const std::function<bool(const object_info&)>& test) const;
     object_list touch_all(object_list objects);
     void put_under_review(game_object& object);
@@ -152,6 +153,9 @@ private:
     // Shared with the journal, which may have to bring an object back.
     std::map<object_id, std::shared_ptr<game_object>> m_objects;
     std::unordered_map<std::string_view, object_list> m_by_type_name;
+    /// How many of those objects have each type's record: a type replaced at run time has two, the objects placed
+    /// before keeping the record they were placed with.
+    std::unordered_map<const object_info*, std::size_t> m_listed_records;
     std::vector<std::shared_ptr<void>> m_retired;
     object_id m_last_id = 0;
 

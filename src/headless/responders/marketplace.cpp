@@ -30,7 +30,7 @@ json_value dated_offers(json_view samples)
 
 json_view first_section(std::string_view name)
 {
-    const auto sections = framework().data().sections(name);
+    const auto& sections = framework().data().sections(name);
     return sections.empty() ? json_view() : sections.front().content;
 }
 

@@ -175,6 +175,26 @@ TEST_F(city_field, what_the_buildsites_lack_is_read_at_a_cost_apart_from_the_oth
     EXPECT_LT(growth, 0.5);
 }
 
+/// A type given materials after some of its objects were placed: the objects placed since lack them, whichever of the
+/// type's objects comes first, and the earlier ones lack nothing.
+TEST_F(city_field, a_type_given_materials_at_run_time_counts_for_its_objects_placed_since)
+{
+    add_type("fieldstone", "{}");
+    add_type("cottage_site", "{}");
+    place("cottage_site", R"({"id": 7})");
+    add_type("cottage_site", R"({"materials": {"fieldstone": 5}})");
+    place("cottage_site", R"({"id": 8, "applied_materials": {"fieldstone": 2}})");
+
+    const need_materials_by_rooms::room_needs lacking = {{find_info("fieldstone")->type_id, 3}};
+    EXPECT_THAT(get_need_materials_by_rooms().get_need_materials_by_rooms_map(),
+        ElementsAre(std::pair(game().room_id, lacking)));
+    const game_object* needing = find_object_lacking_materials("fieldstone");
+    EXPECT_EQ(needing ? needing->id() : 0, 8);
+    EXPECT_TRUE(misc_functions::is_necessary_material("fieldstone"));
+    EXPECT_THAT(field().get_objects_of_types([](const object_info& info) { return !info.materials.empty(); }),
+        ElementsAre(find_object(8)));
+}
+
 /// What the buildsites lack, which the marketplace reads at every refresh, is read without handing the objects out: the
 /// commands after it neither review nor age them, and each catches up when it is next looked up.
 TEST_F(city_field, what_the_buildsites_lack_is_read_without_handing_out_the_objects)
