@@ -4,6 +4,7 @@
 #include "core/scriptable_commands.h"
 #include "engine/commands/local_state.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/emoji.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
@@ -135,7 +136,12 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
     if (min_level)
         own.level = *min_level;
     keep_own_for_rollback(manager, state);
-    manager.cache().try_update_cached_neighborhood_info(own, true);
+    if (manager.cache().try_update_cached_neighborhood_info(own, true).value_or(false))
+        // The clan windows show the change as it is made, not once the server has taken it.
+        game().journal().on_commit([] {
+            if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+                still_there->show_clans_changed();
+        });
     return cmd_local_processed_need_send;
 }
 

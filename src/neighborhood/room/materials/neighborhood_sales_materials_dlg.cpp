@@ -345,7 +345,8 @@ void neighborhood_orders_materials_bubble_dlg_module::handle_touch(const touch_e
 
 void neighborhood_orders_materials_bubble_dlg_module::notify_callback(const notification& event)
 {
-    if (event.is(quests_events::new_quest_complete))
+    // The counts follow the barn, also when a refusal takes a purchase back.
+    if (event.is(quests_events::new_quest_complete) || event.is(city::events::country_state_changed))
         update_bubble();
 }
 
