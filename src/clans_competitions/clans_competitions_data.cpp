@@ -523,24 +523,27 @@ void clans_competitions_data::on_top_page(const competition_info& active, json_v
             .rating_exp = points == own.cn_info.end() ? std::nullopt : std::optional(points->second)});
     if (!page.top_list)
         return end_top_exchange(dialog_callbacks, false);
-    update_own_top(active, page);
 
     const std::size_t brought = page.top_list->size();
     const bool has_many = page.has_many;
     // The top is the answer's to merge into: it lands beneath the commands in flight, and stays when one of them is
-    // refused.
-    framework().cmd_processor().land_outside("a page of the group top", [this, page = std::move(page), first_page] {
-        keep_top_for_rollback();
-        // The first page takes the place of whatever was held, a stale top too.
-        if (first_page) {
-            m_cache.update_top_data(page);
-            return;
-        }
-        group_top& held = m_cache.top_data();
-        if (!held.top_list)
-            held.top_list.emplace();
-        std::ranges::copy(*page.top_list, std::back_inserter(*held.top_list));
-    });
+    // refused. The own clan stands at the competition's points as they are when it lands, the first time or again.
+    framework().cmd_processor().land_outside(
+        "a page of the group top", [this, page = std::move(page), first_page, active] {
+            keep_top_for_rollback();
+            group_top landed = page;
+            const auto now = get_active_competition_info();
+            update_own_top(now && now->cn_number == active.cn_number ? *now : active, landed);
+            // The first page takes the place of whatever was held, a stale top too.
+            if (first_page) {
+                m_cache.update_top_data(std::move(landed));
+                return;
+            }
+            group_top& held = m_cache.top_data();
+            if (!held.top_list)
+                held.top_list.emplace();
+            std::ranges::copy(*landed.top_list, std::back_inserter(*held.top_list));
+        });
     if (has_many && brought > 0) {
         const std::size_t held_rows = m_cache.get_top_data().top_list->size();
         return request_top_page(active, to_text(held_rows), dialog_callbacks);

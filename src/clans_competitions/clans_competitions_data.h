@@ -100,6 +100,8 @@ public:
     // Tops. Each answers through the callbacks, on a later turn when it has to ask.
 
     void get_top_data(top_callbacks<group_top> dialog_callbacks);
+    /// The group top as held, fresh or not; it asks for nothing.
+    const group_top& held_top_data() const { return m_cache.get_top_data(); }
     std::optional<world_top> get_common_top_data(top_callbacks<world_top> dialog_callbacks);
     void get_common_top_place_data(const std::string& neighborhood_id, place_callbacks dialog_callbacks);
     std::optional<world_top> get_season_top_data(const std::optional<std::string>& last_actual_season_competion_numer,

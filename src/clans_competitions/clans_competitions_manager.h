@@ -129,6 +129,7 @@ public:
     // Tops.
 
     void get_top_data(top_callbacks<group_top> callbacks) { m_data.get_top_data(std::move(callbacks)); }
+    const group_top& held_top_data() const { return m_data.held_top_data(); }
     std::optional<world_top> get_common_top_data(top_callbacks<world_top> callbacks)
     {
         return m_data.get_common_top_data(std::move(callbacks));

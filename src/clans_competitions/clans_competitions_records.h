@@ -66,6 +66,8 @@ struct group_top_row {
     double rating_exp = 0;
     /// Set by a local gain: the own clan's move (negative: rows gained), 1 on each clan that it passed.
     std::optional<int> row_diff;
+
+    bool operator==(const group_top_row&) const = default;
 };
 
 /// The clans of the own clan's group in the active competition, as the server pages them.
@@ -77,6 +79,7 @@ struct group_top {
     json_value state_settings;         ///< The league settings, passed on as sent.
 
     bool empty() const { return !top_list && !expire_date && !state_settings.view(); }
+    bool operator==(const group_top&) const = default;
 };
 
 /// A clan in the world or season top file.

@@ -225,6 +225,8 @@ protected:
     std::vector<std::string> m_faults;
     lifetime m_hearing;
     std::vector<wire_command> m_unanswered;
+    /// Commands that the watcher leaves out.
+    std::set<std::string, std::less<>> m_left_out;
     /// The tests' own data (layouts and settings), never the sample city's.
     folder_package m_package{"tests/engine/data"};
     engine m_engine{m_package};
@@ -235,7 +237,12 @@ private:
         m_sent.push_back(command);
         m_unanswered.push_back(command);
     }
-    bool on_local_processing(std::string_view) override { return true; }
+    bool on_local_processing(std::string_view name) override { return !m_left_out.contains(name); }
+    void on_refusal_steps(std::int64_t, bool is_left_out, bool are_done) override
+    {
+        m_lines.push_back(
+            fmt::format("refusal steps{}{}", is_left_out ? " of one left out" : "", are_done ? " done" : ""));
+    }
     void on_local_refusal(std::string_view name, std::string_view reason) override
     {
         m_last_refusal = fmt::format("refused {}: {}", name, reason);

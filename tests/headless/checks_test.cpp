@@ -231,17 +231,24 @@ TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_
             AllOf(HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
 }
 
-/// A command that the rule takes once, and whose refusal by the server may leave a mark.
-game_setup claim_once(const callback& mark_on_refusal)
+/// A command that the rule takes once, and whose refusal by the server may leave a mark: in its error callback, or
+/// as a claim that the rule holds outside what a refusal takes back, and lets go once the server confirms it.
+game_setup claim_once(const callback& mark_on_refusal, bool holds_until_confirmed = false)
 {
-    return {[mark_on_refusal](engine&) {
-        framework().cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) {
+    return {[mark_on_refusal, holds_until_confirmed](engine&) {
+        framework().cmd_processor().add_native_command("claim", "", [=](const auto&, auto&, auto&) {
             if (desktop().find_child("claimed"))
                 fail("claimed");
+            if (holds_until_confirmed)
+                desktop().create_child(rectangle{}).set_tag("claimed");
             return cmd_local_processed;
         });
         desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([mark_on_refusal] {
-            schedule(vorn_command::native("claim"), {}, mark_on_refusal);
+            const callback let_go = [] {
+                if (const widget claimed = desktop().find_child("claimed"))
+                    claimed.destroy();
+            };
+            schedule(vorn_command::native("claim"), let_go, mark_on_refusal);
         });
     }};
 }
@@ -250,24 +257,25 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
 {
     struct mistake {
         callback mark;
+        bool holds_until_confirmed = false;
         std::string report;
         std::string on_replay; ///< Empty where the steps alone do not tell.
     };
     const mistake mistakes[] = {
-        {[] { game().city_name += "*"; }, "/country/city_name: ", ""},
-        {[] { desktop().create_child(rectangle{}).set_tag("claimed"); }, "(refused: claimed)",
-            "expect not refused claim"},
+        {[] { game().city_name += "*"; }, false, "/country/city_name: ", ""},
+        {[] {}, true, "(refused: claimed)", "expect not refused claim"},
     };
     // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
     const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
-    for (const auto& [mark, report, on_replay] : mistakes) {
-        const auto failures = result_of(check_random_play, claim_once(mark), bare_game, games).failures;
+    for (const auto& [mark, holds_until_confirmed, report, on_replay] : mistakes) {
+        const auto failures =
+            result_of(check_random_play, claim_once(mark, holds_until_confirmed), bare_game, games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
         EXPECT_THAT(
             failures, Each(AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr(report))));
         if (on_replay.empty())
             continue;
-        game_driver driver(claim_once(mark));
+        game_driver driver(claim_once(mark, holds_until_confirmed));
         EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
@@ -768,7 +776,8 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
 }
 
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
-/// back; the window's error callback redraws the row, or leaves it stale.
+/// back; the window's error callback redraws the row, or leaves it stale. Its info button opens a message that tells
+/// whether the booster is active as it opens.
 struct booster_levels {
     static inline bool is_active = false;
     static inline bool redraws_on_refusal = false;
@@ -793,6 +802,20 @@ struct booster_levels_dlg final : dialog {
             booster_levels::draw(row);
         });
         booster_levels::draw(row);
+        view().create_child(rectangle{100, 100, 80, 80}).set_tag("info").set_action([] {
+            show_dialog("booster_info_dlg");
+        });
+    }
+};
+
+struct booster_info_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({250, 150, 300, 200});
+        view()
+            .create_child(rectangle{0, 0, 300, 50})
+            .set_tag("title")
+            .set_caption(booster_levels::is_active ? "The booster is at work" : "The booster rests");
     }
 };
 
@@ -811,6 +834,7 @@ game_setup booster_window(bool redraws_on_refusal)
             return cmd_local_processed;
         });
         host.modules().add<booster_levels_dlg>("booster_levels_dlg");
+        host.modules().add<booster_info_dlg>("booster_info_dlg");
         desktop().create_child({300, 200, 80, 80}).set_tag("boosters").set_action([] {
             show_dialog("booster_levels_dlg");
         });
@@ -825,6 +849,63 @@ TEST_F(checks_test, random_play_finds_a_window_that_still_shows_what_a_refusal_t
             HasSubstr(
                 "# The front window shows otherwise here than in the game that never sent it: here: row: Active\n# there: row: Buy"))));
     EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
+}
+
+TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only_where_the_taps_came_to_the_same)
+{
+    // A message opened while the refused activation was unanswered tells of that moment, and there of another; the
+    // levels window left stale is still found where the taps after the activation came to the same.
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
+            HasSubstr("here: row: Active\n# there: row: Buy"))));
+}
+
+/// A workshop whose window holds its start button from the tap until the server's answer to the start, either way;
+/// the start's rule refuses while one is on its way, as the button shows. A game that never sent a refused start
+/// shows the button as the refusal has left it.
+struct workshop_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        const widget start = view().create_child(rectangle{0, 100, 80, 80}).set_tag("start");
+        start.set_action([start] {
+            start.set_active(false);
+            const callback release = [start] {
+                if (start)
+                    start.set_active(true);
+            };
+            schedule(vorn_command::native("start"), release, release);
+        });
+    }
+};
+
+game_setup workshop_window()
+{
+    return {[](engine& host) {
+        const auto starts = std::make_shared<int>(0);
+        host.game_state().add_handler(
+            {.name = "workshop", .save = [starts](state_node& country) { country.set_attribute("starts", *starts); }});
+        host.cmd_processor().add_native_command("start", "", [starts](const auto&, auto&, auto&) {
+            if (framework().cmd_processor().is_awaiting_answer("start"))
+                fail("a start is on its way");
+            game().journal().on_rollback([starts, before = *starts] { *starts = before; });
+            ++*starts;
+            return cmd_local_processed;
+        });
+        host.modules().add<workshop_dlg>("workshop_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("workshop").set_action([] { show_dialog("workshop_dlg"); });
+    }};
+}
+
+TEST_F(checks_test, random_play_brings_back_a_button_held_until_the_answer_in_the_game_that_never_sent_it)
+{
+    for (const int sequences_by_percent : {0, 20}) {
+        const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = sequences_by_percent};
+        EXPECT_THAT(result_of(check_random_play, workshop_window(), bare_game, games).failures, IsEmpty())
+            << sequences_by_percent << " % in sequences";
+    }
 }
 
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself

@@ -158,6 +158,38 @@ void league_table_page::update_top_data(const group_top& data)
 {
     if (is_ended() || !get_page())
         return;
+    show_top(data);
+    update_table();
+    send_get_neighborhood_info();
+    get_page().child("btn_my_state").set_action(guard([this] {
+        neighborhood::dialog_callbacks callbacks;
+        m_neighborhoods->show_neighborhood(m_own_neighborhood_id, &callbacks, clan_view_params());
+    }));
+    center_on_own_state();
+}
+
+void league_table_page::follow_records()
+{
+    // Only a table already drawn is redrawn, and from what is held: what the page asks for it asks on opening.
+    if (is_ended() || !get_page() || !m_active || !m_top)
+        return;
+    const std::int64_t drawn_league = league();
+    if (const auto active = m_manager->get_active_competition_info();
+        active && active->cn_number == m_active->cn_number)
+        m_active = active;
+    const group_top& held = m_manager->held_top_data();
+    // The table drawn stands while neither its league nor the top has changed.
+    if (held.empty() || (league() == drawn_league && held == *m_top))
+        return;
+    show_top(held);
+    const list_widget table(m_table);
+    const vector2 scroll = table.scroll_pos();
+    table.update_content();
+    table.set_scroll_pos_validate(scroll, false);
+}
+
+void league_table_page::show_top(const group_top& data)
+{
     m_top = data;
     m_table_data = m_active ? top_data_sort(data, league(), m_own_neighborhood_id) : league_table{};
     if (m_table_data.own_neighborhood_id)
@@ -171,13 +203,6 @@ void league_table_page::update_top_data(const group_top& data)
             .set_caption(clans_competitions_utils::get_league_name_text(m_active->cn_league));
     }
     take_unique_rewards(data);
-    update_table();
-    send_get_neighborhood_info();
-    root.child("btn_my_state").set_action(guard([this] {
-        neighborhood::dialog_callbacks callbacks;
-        m_neighborhoods->show_neighborhood(m_own_neighborhood_id, &callbacks, clan_view_params());
-    }));
-    center_on_own_state();
 }
 
 void league_table_page::take_unique_rewards(const group_top& data)

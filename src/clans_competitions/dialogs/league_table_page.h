@@ -25,6 +25,8 @@ public:
     void on_page_showed(dialog& host) override;
     void notify_callback(const notification& event) override;
     void on_timer(millis tick) override;
+    /// Redraws the table from the competition and the group top as held, keeping its scroll.
+    void follow_records() override;
 
     /// Asks for the group top; every answer rebuilds the table.
     void update_page();
@@ -60,6 +62,8 @@ private:
 
     void show_no_competition() const;
     void show_not_participating() const;
+    /// Sorts the top into the table and names the league; `update_top_data` and `follow_records` share it.
+    void show_top(const group_top& data);
     void take_unique_rewards(const group_top& data);
     void try_request_neighborhoods_info(const std::string& ids);
     void update_neighborhood_emblems() const;

@@ -140,7 +140,7 @@ void command_processor::process(batch commands)
         add_standard_params(command);
         if (is_allowed_here(command))
             allowed.push_back(std::move(command));
-        else if (!m_watcher || m_watcher->on_local_processing(command.m_name))
+        else if (!is_left_out(command))
             refuse(command, "not allowed on a friend's field");
     }
     if (allowed.empty())
@@ -169,7 +169,7 @@ bool command_processor::is_allowed_here(const vorn_command& command) const
 void command_processor::process_locally(vorn_command& command)
 {
     rebase_timers();
-    if (m_watcher && !m_watcher->on_local_processing(command.m_name))
+    if (is_left_out(command))
         return;
     local_state state(game());
     if (command.time_to_process)
@@ -289,8 +289,22 @@ void command_processor::refuse(vorn_command& command, std::string_view reason)
     if (m_watcher)
         m_watcher->on_local_refusal(command.m_name, reason);
     trace("refused {}: {}", command.m_name, reason);
+    open_refused(command);
+}
+
+bool command_processor::is_left_out(vorn_command& command)
+{
+    if (!m_watcher || m_watcher->on_local_processing(command.m_name))
+        return false;
+    open_refused(command, true);
+    return true;
+}
+
+void command_processor::open_refused(vorn_command& command, bool is_left_out)
+{
     command.has_cmd_id = false;
     const std::int64_t serial = open(command, false, false);
+    m_open[serial].is_left_out = is_left_out;
     m_answers[serial] = {serial, false, {}};
 }
 
@@ -364,10 +378,15 @@ void command_processor::finish(const server_answer& answer)
         state.apply_response(*response);
     keep_answered(answer);
     state.announce_changes();
+    const bool tells_refusal = !answer.is_success && m_watcher;
+    if (tells_refusal)
+        m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
     if (!answer.is_success)
         framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
+    if (tells_refusal && m_watcher)
+        m_watcher->on_refusal_steps(answer.serial, command.is_left_out, true);
 }
 
 /// The changes of a confirmed command are kept while one before it may still be refused.

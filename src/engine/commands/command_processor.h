@@ -25,18 +25,22 @@ public:
     virtual void send(const wire_command& command) = 0;
 };
 
-/// For tools that check what commands do. Every command processed here is told as processed, then as refused or
-/// accepted.
+/// For tools that check what commands do. Every command processed here is told as processed, then, unless it is left
+/// out, as refused or accepted.
 class command_watcher {
 public:
     virtual ~command_watcher() = default;
-    /// Just before a command's rules run, or before it is refused on a friend's field. False leaves the command out,
-    /// as if it had never been scheduled.
+    /// Just before a command's rules run, or before it is refused on a friend's field. False leaves the command out:
+    /// it is refused at once, as the server would refuse it, without its rules running or anything going out, and on
+    /// the next update its error callbacks run as for any refusal. The watcher hears no more of it.
     virtual bool on_local_processing(std::string_view name) = 0;
     /// After it has been refused, whichever way its rules failed, and their changes have been undone.
     virtual void on_local_refusal(std::string_view name, std::string_view reason) = 0;
     /// After they have passed and the command has gone its way: sent, held back or kept here.
     virtual void on_local_acceptance(std::string_view name) = 0;
+    /// As the error callbacks of a refused command begin, the refusal read, and once they and the word of the error
+    /// are done.
+    virtual void on_refusal_steps(std::int64_t /*serial*/, bool /*is_left_out*/, bool /*are_done*/) {}
 };
 
 struct server_answer {
@@ -198,6 +202,8 @@ private:
         field_place sent_from;
         /// Its callbacks run as it was processed: as time passes or for the player.
         bool is_sent_as_time_passed = false;
+        /// By the watcher, refused at once.
+        bool is_left_out = false;
     };
 
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and
@@ -234,6 +240,10 @@ private:
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);
+    /// Whether the watcher leaves it out, refused at once.
+    bool is_left_out(vorn_command& command);
+    /// Its error callbacks run on the next update.
+    void open_refused(vorn_command& command, bool is_left_out = false);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);
     static wire_command to_wire(vorn_command& command, std::int64_t serial);

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/effects.h"
 #include "support/containers.h"
 
@@ -64,6 +65,8 @@ state_node state_service::initial_state() const
 
 void state_service::load(const state_node& state)
 {
+    // A full state is a change from outside: what shows a record that it changes follows it once all is read.
+    const settling settle(game());
     framework().cmd_processor().forget_changes();
     m_server_nodes.clear();
     for (const state_node& node : state.get_childs_vector())

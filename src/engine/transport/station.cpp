@@ -81,10 +81,14 @@ void station_state::add_command_params(const game_object& object, vorn_command& 
     if (command.get_command_name() != "pick" || (asked_units && *asked_units < 0) || (asked_coins && *asked_coins < 0))
         return;
     const station_take take = take_of(object, game(), asked_units.value_or(0), asked_coins.value_or(0));
-    if (take.coins > 0)
-        command.add_param_without_duplicate("coins", take.coins);
-    if (take.units > 0 && !resource.empty())
-        command.add_param_without_duplicate(resource, take.units);
+    // A figure that the sender wrote under one of those names says what the pick takes too, none included.
+    const auto carry = [&](std::string_view key, amount taken) {
+        if (taken > 0 || params.find(key))
+            command.add_param_without_duplicate(key, taken);
+    };
+    carry("coins", take.coins);
+    if (!resource.empty())
+        carry(resource, take.units);
 }
 
 void station_state::store(const game_object&, state_node& node) const

@@ -101,6 +101,12 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
+/// The lines of the changes that a twin tells of.
+std::vector<std::string> split_marks(const std::string& text)
+{
+    return text.empty() ? std::vector<std::string>() : split_keeping_empty(text, '\n');
+}
+
 /// Those that the answer, read as a state is, does not work out anew.
 std::vector<std::string> changes_since(const state_node& before, const state_node& after)
 {
@@ -326,6 +332,42 @@ std::string front_window_shows()
     return shows;
 }
 
+/// A step by which the player touches the game: a tap, a drag, the back button, a window opened.
+bool is_input(std::string_view step)
+{
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    const std::string_view kind = step.substr(0, step.find(' '));
+    return std::ranges::any_of(std::array<std::string_view, 9>{"tap", "try-tap", "tap-object", "drag", "press",
+                                   "release", "move", "back", "open"},
+        [kind](std::string_view each) { return kind == each; });
+}
+
+/// What an input has come to: how it changed the front window, by the lines that went and came, and the windows that
+/// it opened and closed.
+std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines)
+{
+    std::vector<std::string> came;
+    const std::vector<std::string> before_lines = split_keeping_empty(before, '\n');
+    const std::vector<std::string> after_lines = split_keeping_empty(after, '\n');
+    if (before_lines.front() != after_lines.front())
+        came.push_back(fmt::format("front: {} became {}", before_lines.front(), after_lines.front()));
+    const std::multiset<std::string> old_set(before_lines.begin() + 1, before_lines.end());
+    const std::multiset<std::string> new_set(after_lines.begin() + 1, after_lines.end());
+    std::vector<std::string> gone;
+    std::ranges::set_difference(old_set, new_set, std::back_inserter(gone));
+    for (const std::string& line : gone)
+        came.push_back("went: " + line);
+    std::vector<std::string> added;
+    std::ranges::set_difference(new_set, old_set, std::back_inserter(added));
+    for (const std::string& line : added)
+        came.push_back("came: " + line);
+    for (const std::string& line : lines)
+        if (line.starts_with("opened ") || line.starts_with("closed "))
+            came.push_back(line);
+    return join(came, "\n");
+}
+
 /// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
 /// here ("there: LINE"). A window in front of only one (a refusal's message) is not compared.
 std::vector<std::string> window_differences(const std::string& here, const std::string& there)
@@ -536,6 +578,7 @@ private:
             return true;
         m_answer = framework().game_state().save();
         m_is_in_left_out_step = true;
+        watch()->watch_left_out();
         return false;
     }
 
@@ -597,6 +640,8 @@ private:
         std::vector<json_view> to_draw;
         std::optional<json_value> question;
         bool diverged = false;
+        /// Of each of the player's inputs since the twin stands by, what it has come to.
+        std::vector<std::string> taps;
     };
 
     bool can_begin_sequence() const
@@ -712,7 +757,7 @@ private:
         m_lines.clear();
         m_run_again_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
-            play_noted(m_sequence->steps[index]);
+            play_in_sequence(m_sequence->steps[index], &random_game::play_noted);
             if (m_is_twin)
                 answer_sequence_as_twin(index + 1);
         }
@@ -726,19 +771,37 @@ private:
         return played;
     }
 
+    /// Once the twin stands by, each of the player's inputs is noted by what it has come to.
+    void play_in_sequence(const std::string& step, void (random_game::*play)(const std::string&))
+    {
+        const bool notes_input = m_twin && is_input(step);
+        const std::string shown = notes_input ? front_window_shows() : "";
+        const std::size_t first_line = m_lines.size();
+        (this->*play)(step);
+        if (notes_input)
+            m_sequence->taps.push_back(fmt::format(
+                "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
+    }
+
+    void play_unnoted(const std::string& step) { m_player->play(step, "random step"); }
+
     bool stand_by_in_sequence(std::string_view name)
     {
         sequence& playing = *m_sequence;
         auto& checks = framework().cmd_processor().get_objects_checks();
         if (m_is_twin) {
             // Each later command draws what it drew in the other game; one that was refused there changed nothing,
-            // and is left out here too.
-            if (playing.to_draw.empty() || playing.to_draw.front()["name"].text() != name) {
+            // and is left out here too. What the refused command's own steps send comes here before the rest, there
+            // after what went out while it was unanswered.
+            const bool is_in_refusal_steps = watch()->is_in_refusal_steps();
+            const auto next = std::ranges::find_if(playing.to_draw,
+                [&](json_view each) { return each["in_refusal_steps"].flag() == is_in_refusal_steps; });
+            if (next == playing.to_draw.end() || (*next)["name"].text() != name) {
                 playing.diverged = true;
                 return true;
             }
-            const json_view drawn = playing.to_draw.front();
-            playing.to_draw.erase(playing.to_draw.begin());
+            const json_view drawn = *next;
+            playing.to_draw.erase(next);
             objects_checks::generators generators;
             if (std::sscanf(
                     drawn["draws"].text().c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) == 2)
@@ -750,6 +813,7 @@ private:
             json_value processed = json_value::object();
             processed.set("name", name);
             processed.set("draws", fmt::format("{} {}", generators.drop, generators.number));
+            processed.set("in_refusal_steps", watch()->is_in_refusal_steps());
             playing.draws.push(std::move(processed));
             const std::int64_t place = std::ssize(playing.draws.view().elements()) - 1;
             watch()->on_verdict = [this, place](
@@ -782,6 +846,7 @@ private:
         playing.to_hear = (*playing.question)["answers"].elements();
         playing.to_draw = (*playing.question)["draws"].elements();
         server.leave_out(name);
+        watch()->watch_left_out();
         server.answer_instead = [this](const wire_command& command) -> std::optional<command_reply> {
             sequence& heard = *m_sequence;
             if (heard.to_hear.empty() || heard.to_hear.front()["name"].text() != command.name) {
@@ -805,14 +870,16 @@ private:
         try {
             const sequence& playing = *m_sequence;
             for (std::size_t index = next; index < playing.steps.size(); ++index)
-                m_player->play(playing.steps[index], "random step");
+                play_in_sequence(playing.steps[index], &random_game::play_unnoted);
             json_value told = json_value::object();
+            told.set("taps", json_value(join(playing.taps, "\n")));
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
             told.set("window", front_window_shows());
             told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
             told.set("state", state_as_compared().to_json());
+            told.set("marks", json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")));
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -905,13 +972,18 @@ private:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
+        // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
+        std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
         // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
         // it by itself as time passed; everything else is.
         std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
-        // Its window counts down from a later time too.
-        const bool compares_windows = m_compares_windows && shifts.empty();
+        // Its window counts down from a later time too; and where an input of the player's has come to something
+        // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
+        // have gone their own ways, soundly.
+        const bool compares_windows =
+            m_compares_windows && shifts.empty() && (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
@@ -971,11 +1043,13 @@ private:
             m_question.erase(0, end_of_position + 1);
             m_is_in_left_out_step = false;
             const std::string shown = json_value(front_window_shows()).dump();
+            const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
             write_all(m_twin->answers,
-                shown + "\n" + (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
+                shown + "\n" + marks + "\n" +
+                    (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
         }
@@ -1055,10 +1129,15 @@ private:
         if (!answer || answer->starts_with('!'))
             return;
 
-        // The twin tells first what its front window shows, then what the command came to there.
+        // The twin tells first what its front window shows, then what the refused command's own steps changed there,
+        // then what the command came to there.
         const std::size_t end_of_window = answer->find('\n');
+        const std::size_t end_of_marks = answer->find('\n', end_of_window + 1);
+        if (end_of_window == answer->npos || end_of_marks == answer->npos)
+            return;
         const auto shown_there = json_value::parse(answer->substr(0, end_of_window));
-        const std::string outcome_there = end_of_window == answer->npos ? "" : answer->substr(end_of_window + 1);
+        const auto marks_there = json_value::parse(answer->substr(end_of_window + 1, end_of_marks - end_of_window - 1));
+        const std::string outcome_there = answer->substr(end_of_marks + 1);
         const std::size_t end_of_verdict = outcome_there.find('\n');
         std::optional<refusal_watch::outcome> there;
         if (!outcome_there.empty())
@@ -1067,6 +1146,11 @@ private:
         std::vector<std::string> changes =
             here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
         std::erase_if(changes, leaves_out(changed_by_refusal_steps));
+        // The twin has run the refused command's own steps as this game has: what they changed there is a mark.
+        if (here && there && marks_there)
+            for (std::string& mark : split_marks(marks_there->view().text()))
+                if (!is_worked_out_anew(mark))
+                    changes.push_back(std::move(mark));
         const std::vector<std::string> shown_otherwise = m_compares_windows
             ? window_differences(shown_here, shown_there ? shown_there->view().text() : "")
             : std::vector<std::string>();

@@ -2,7 +2,6 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game_state.h"
 #include "engine/platform/preferences.h"
@@ -27,20 +26,6 @@ name_map<std::string> preferences()
 refusal_watch::refusal_watch(fake_server& server) : m_server(server)
 {
     framework().cmd_processor().set_watcher(this);
-    // The processor announces the state as the answer has left it, then runs the error callbacks, then tells of the
-    // error.
-    framework().notify_center().subscribe(m_lifetime, [this](const notification& event) {
-        if (!m_awaits_refusal)
-            return;
-        if (event.is(events::country_state_changed)) {
-            m_before_refusal_steps = framework().game_state().save();
-        } else if (event.is(events::command_processor_command_error) && m_before_refusal_steps) {
-            m_awaits_refusal = false;
-            for (const std::string& change : differences(*m_before_refusal_steps, framework().game_state().save()))
-                m_changed_by_refusal_steps.insert(change.substr(0, change.find(": ")));
-            m_before_refusal_steps.reset();
-        }
-    });
 }
 
 refusal_watch::~refusal_watch()
@@ -56,6 +41,9 @@ bool refusal_watch::on_local_processing(std::string_view name)
     ++m_processed;
     m_state = framework().game_state().save();
     note_names(m_state, m_names);
+    // What a command that the refusal's own steps send changes is that command's.
+    if (m_before_refusal_steps)
+        note_refusal_steps(m_state);
     m_server_time = framework().clock().server_time();
     m_preferences = preferences();
     return true;
@@ -64,6 +52,8 @@ bool refusal_watch::on_local_processing(std::string_view name)
 void refusal_watch::on_local_refusal(std::string_view name, std::string_view reason)
 {
     keep(fmt::format("refused: {}", reason));
+    if (m_before_refusal_steps)
+        m_before_refusal_steps = framework().game_state().save();
     for (const std::string& change : differences(m_state, framework().game_state().save()))
         report_fault("the refused command {} has changed {}", name, change);
     const name_map<std::string> now = preferences();
@@ -79,6 +69,8 @@ void refusal_watch::on_local_refusal(std::string_view name, std::string_view rea
 void refusal_watch::on_local_acceptance(std::string_view)
 {
     keep("accepted");
+    if (m_before_refusal_steps)
+        m_before_refusal_steps = framework().game_state().save();
     // A command that is held back, or kept here, has sent nothing new.
     const auto& received = m_server.received();
     if (!m_server.true_values || received.empty() ||
@@ -106,10 +98,43 @@ std::optional<state_node> refusal_watch::true_values(const wire_command& command
 
 void refusal_watch::watch_refusal_steps(std::int64_t serial)
 {
-    m_is_last_refused_sent_as_time_passed = framework().cmd_processor().is_sent_as_time_passed(serial);
-    m_awaits_refusal = true;
+    watch(serial, false);
+}
+
+void refusal_watch::watch(std::int64_t serial, bool is_left_out)
+{
+    m_watched = serial;
+    m_awaits_left_out = is_left_out;
+    m_is_last_refused_sent_as_time_passed = false;
     m_before_refusal_steps.reset();
     m_changed_by_refusal_steps.clear();
+    m_refusal_step_changes.clear();
+}
+
+void refusal_watch::on_refusal_steps(std::int64_t serial, bool is_left_out, bool are_done)
+{
+    if (!are_done) {
+        if (serial != m_watched && !(is_left_out && std::exchange(m_awaits_left_out, false)))
+            return;
+        m_watched = serial;
+        // The callbacks run as the command was sent: for the player, or as time passed.
+        m_is_last_refused_sent_as_time_passed = framework().is_time_passing();
+        m_before_refusal_steps = framework().game_state().save();
+        return;
+    }
+    if (serial != m_watched || !m_before_refusal_steps)
+        return;
+    m_watched = 0;
+    note_refusal_steps(framework().game_state().save());
+    m_before_refusal_steps.reset();
+}
+
+void refusal_watch::note_refusal_steps(const state_node& now)
+{
+    for (std::string& change : differences(*m_before_refusal_steps, now)) {
+        m_changed_by_refusal_steps.insert(change.substr(0, change.find(": ")));
+        m_refusal_step_changes.push_back(std::move(change));
+    }
 }
 
 void refusal_watch::keep(std::string verdict)

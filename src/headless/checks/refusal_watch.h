@@ -2,7 +2,6 @@
 
 #include "engine/commands/command_processor.h"
 #include "engine/model/state_node.h"
-#include "support/lifetime.h"
 
 #include <set>
 
@@ -34,7 +33,8 @@ public:
     /// The outcome of the next command to be processed is kept, until the next call.
     void keep_next_outcome() { m_outcome.reset(), m_keeps_next = true; }
     const std::optional<outcome>& kept_outcome() const { return m_outcome; }
-    /// Asked before each command's rules run; false leaves the command out.
+    /// Asked before each command's rules run; false leaves the command out, refused at once: its error callbacks run,
+    /// as for any refusal, and nothing else changes or goes out.
     std::function<bool(std::string_view name)> lets_through;
     /// Told what each command that it let through has come to here.
     std::function<void(bool is_accepted)> on_verdict;
@@ -44,22 +44,36 @@ public:
     void answer_refusals_as_before();
     /// The serial of the last command that the server has refused so.
     std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
-    /// Called as the server's refusal of a command arrives, while that command is still open: from then to its error
-    /// callbacks, what they change is recorded, and whether the game sent the command by itself.
+    /// Called as the server's refusal of a command arrives, while that command is still open: what its error
+    /// callbacks (its own steps) change is recorded, and whether the game sent the command by itself.
     void watch_refusal_steps(std::int64_t serial);
-    /// The paths of the saved state that the last watched refusal's error callbacks (its own steps) have changed, once
-    /// its answer has been read, where the game sent the command by itself as time passed: a game that never sent it
-    /// has no reason to run them. None where the player sent it.
+    /// The same for the next command that is left out.
+    void watch_left_out() { watch(0, true); }
+    /// While the watched refusal's own steps run.
+    bool is_in_refusal_steps() const { return m_before_refusal_steps.has_value(); }
+    /// The paths of the saved state that the last watched refusal's own steps have changed, where the game sent the
+    /// command by itself as time passed: a game that never sent it has no reason to run them. None where the player
+    /// sent it.
     std::set<std::string> refusal_steps_of_what_time_sent() const
     {
         return m_is_last_refused_sent_as_time_passed ? m_changed_by_refusal_steps : std::set<std::string>();
+    }
+    /// What they have changed, each as "PATH: BEFORE became AFTER", where the player sent it: a mark that the
+    /// refusal leaves, which a game that never sent it would not have. None where the game sent it by itself.
+    std::vector<std::string> refusal_steps_of_what_the_player_sent() const
+    {
+        return m_is_last_refused_sent_as_time_passed ? std::vector<std::string>() : m_refusal_step_changes;
     }
 
 private:
     bool on_local_processing(std::string_view name) override;
     void on_local_refusal(std::string_view name, std::string_view reason) override;
     void on_local_acceptance(std::string_view name) override;
+    void on_refusal_steps(std::int64_t serial, bool is_left_out, bool are_done) override;
     void keep(std::string verdict);
+    void watch(std::int64_t serial, bool is_left_out);
+    /// What the refusal's own steps have changed from where they began, or were last resumed, to now.
+    void note_refusal_steps(const state_node& now);
     std::optional<state_node> true_values(const wire_command& command);
 
     /// The server answers in order, so only the last few commands can still be refused.
@@ -75,12 +89,13 @@ private:
     std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent.
     std::int64_t m_last_refused_as_before = 0;
     bool m_is_last_refused_sent_as_time_passed = false;
-    /// While a refusal so is on its way: the state as its answer has left it, before its error callbacks.
+    std::int64_t m_watched = 0; ///< The serial whose refusal steps are recorded.
+    bool m_awaits_left_out = false;
+    /// While they run: the state as the refusal has left it, before them, or as a command that they sent has left it.
     std::optional<state_node> m_before_refusal_steps;
-    bool m_awaits_refusal = false;
     std::set<std::string> m_changed_by_refusal_steps;
+    std::vector<std::string> m_refusal_step_changes;
     std::set<std::string, std::less<>> m_names;
-    lifetime m_lifetime;
 };
 
 } // namespace city::headless

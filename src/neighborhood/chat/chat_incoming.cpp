@@ -438,21 +438,10 @@ bool chat_manager::find_and_update_message(const chat_message& message)
 {
     if (find_newest(m_common_messages, same_request(message)) == 0)
         return false;
-    // The progress lands beneath the commands in flight: a refused gift of the player's own is taken back from
-    // beneath it, and what the chat brought stays.
+    // The progress, and the completion that it makes, land beneath the commands in flight: a refused gift of the
+    // player's own is taken back from beneath them, and what the chat brought stays.
     framework().cmd_processor().land_outside(
         "a help request's progress", [this, message] { merge_help_request_progress(message); });
-    const int position = find_newest(m_common_messages, same_request(message));
-    if (position == 0)
-        return true;
-    const chat_message& listed = m_common_messages.messages[position - 1];
-    if (listed.current == listed.count) {
-        std::erase_if(
-            m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
-        // While the window is open it shows the completion and takes the request away itself.
-        if (!find_chat_window())
-            remove_listed(m_common_messages, position);
-    }
     return true;
 }
 
@@ -462,12 +451,38 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
     if (position == 0)
         return;
     chat_message& listed = m_common_messages.messages[position - 1];
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, same = same_request(message), before = listed.current] {
-            if (const int found = find_newest(m_common_messages, same); found > 0)
-                m_common_messages.messages[found - 1].current = before;
-        });
+    change_journal& journal = game().journal();
+    journal.on_rollback([this, same = same_request(message), before = listed.current] {
+        if (const int found = find_newest(m_common_messages, same); found > 0)
+            m_common_messages.messages[found - 1].current = before;
+    });
     listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
+    if (listed.current != listed.count)
+        return;
+    std::vector<help_request_entry> dropped;
+    std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) {
+        if (entry.rmid != message.rmid)
+            return false;
+        dropped.push_back(entry);
+        return true;
+    });
+    // While the window is open it shows the completion and takes the request away itself.
+    std::optional<chat_message> removed;
+    const int unread = m_common_messages.unread_message_count;
+    if (!find_chat_window()) {
+        removed = listed;
+        remove_listed(m_common_messages, position);
+    }
+    // A completion that a refused gift made is no completion: the request is listed again, as it was counted.
+    journal.on_rollback([this, dropped = std::move(dropped), removed = std::move(removed), position,
+                            counted_out = unread - m_common_messages.unread_message_count] {
+        std::ranges::copy(dropped, std::back_inserter(m_help_request_vector));
+        if (!removed)
+            return;
+        std::vector<chat_message>& messages = m_common_messages.messages;
+        messages.insert(messages.begin() + std::min<std::size_t>(position - 1, messages.size()), *removed);
+        m_common_messages.unread_message_count += counted_out;
+    });
 }
 
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const

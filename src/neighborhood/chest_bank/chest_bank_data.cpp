@@ -7,12 +7,10 @@
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
-#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
-#include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/containers.h"
@@ -50,6 +48,12 @@ int level_of(double total, const std::vector<double>& thresholds)
     if (total == 0)
         return 0;
     return static_cast<int>(std::ranges::upper_bound(thresholds, total) - thresholds.begin());
+}
+
+/// After a take-back, a run again or a change from outside, the open chest window follows the chest and its members.
+void announce_change()
+{
+    game().journal().announce("clan chest", [] { chest_bank_utils::follow_records_in_window(); });
 }
 
 } // namespace
@@ -180,11 +184,7 @@ chest_data chest_bank_data::get_chest_data_by_number(std::optional<std::string_v
 void chest_bank_data::set_chest_data_by_number(std::string_view number, std::optional<chest_data> record)
 {
     m_cache.set_data_record(number, std::move(record));
-    // After a take-back, a run again or a change from outside, the open chest window follows the chest.
-    game().journal().announce("clan chest", [] {
-        if (auto* shown = framework().windows().find_module<ui_chest_bank_dlg>(neighborhood::ui_chest_bank_dlg))
-            shown->show_chest_changed();
-    });
+    announce_change();
 }
 
 void chest_bank_data::set_chest_by_number(std::string_view number, std::optional<chest_info> record)
@@ -745,6 +745,7 @@ void chest_bank_data::send_get_user_list_request(
             framework().cmd_processor().land_outside("the chest's member list", [this, clan, chest, reply] {
                 keep_user_list_for_rollback(clan, chest);
                 m_cache.update_user_list_data(clan, chest, reply);
+                announce_change();
             });
             if (const std::optional<user_list_data> held = m_cache.get_user_list_data(clan, chest);
                 held && callbacks->success_callback)
@@ -758,6 +759,7 @@ void chest_bank_data::keep_user_list_for_rollback(std::string_view neighborhood_
         journal.on_rollback([this, clan = std::string(neighborhood_id), chest = std::string(number),
                                 held = m_cache.get_user_list_data(std::string(neighborhood_id), number)] {
             m_cache.put_back_user_list(clan, chest, held);
+            announce_change();
         });
 }
 

@@ -128,6 +128,11 @@ public:
     void try_auto_take_rewards(chest_bank_manager* manager) const;
 
     user_list_data get_user_list_data(const clan_id& neighborhood_id, user_list_callbacks callbacks);
+    /// The clan's member list of the active chest as held; null for none.
+    const user_list_data* find_user_list_data(const clan_id& neighborhood_id) const
+    {
+        return m_cache.find_user_list_data(neighborhood_id, get_active_chest_number());
+    }
 
     void on_timer(millis tick);
     void calculate_update_time();

@@ -196,6 +196,11 @@ user_list_data chest_bank_manager::get_user_list(user_list_callbacks callbacks)
     return m_data.get_user_list_data(own_neighborhood_id(), std::move(callbacks));
 }
 
+const user_list_data* chest_bank_manager::find_user_list()
+{
+    return validate_neighborhood_manager() ? m_data.find_user_list_data(own_neighborhood_id()) : nullptr;
+}
+
 amount chest_bank_manager::get_quest_chest_bank_exp(const std::vector<neighborhood::order_reward>* quest_rewards)
 {
     if (!validate_neighborhood_manager())

@@ -80,6 +80,8 @@ public:
         std::string_view number, double total_points, callback complete_callback = {}, callback error_callback = {});
     /// The member list of the own clan's active chest, from the cache at once and from the server when stale.
     user_list_data get_user_list(user_list_callbacks callbacks);
+    /// The member list of the own clan's active chest as held, fresh or not; null for none. It asks for nothing.
+    const user_list_data* find_user_list();
 
     /// The chest points that completing a quest with these rewards adds; 0 for no quest or without a clan.
     amount get_quest_chest_bank_exp(const std::vector<neighborhood::order_reward>* quest_rewards);

@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
 namespace city::chest_bank_utils {
@@ -11,6 +13,12 @@ namespace city::chest_bank_utils {
 chest_bank::chest_bank_manager* get_chest_bank_manager()
 {
     return framework().find_component<chest_bank::chest_bank_manager>();
+}
+
+void follow_records_in_window()
+{
+    if (auto* shown = framework().windows().find_module<chest_bank::ui_chest_bank_dlg>(neighborhood::ui_chest_bank_dlg))
+        shown->show_chest_changed();
 }
 
 void show_rewards_dlg(const chest_bank::reward_list& rewards, int chest_level)

@@ -11,6 +11,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -160,6 +161,8 @@ void neighborhood_manager::show_clans_changed()
 {
     update_neighborhood_dlg(false);
     update_progress_bar();
+    // The chest window's members tab lists the own clan's members.
+    chest_bank_utils::follow_records_in_window();
 }
 
 void neighborhood_manager::check_level_up()

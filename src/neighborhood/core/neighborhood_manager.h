@@ -425,7 +425,8 @@ public:
     /// What the chat or an answer merges into the own clan's record: `edit` changes a copy of it, and true stores the
     /// copy. It lands beneath the commands in flight (`command_processor::land_outside`), so that a refusal keeps it.
     void merge_into_own_neighborhood(std::string_view source, std::function<bool(neighborhood_info& own)> edit);
-    /// What shows the clans follows their records: the clan windows and the room's progress bar redraw.
+    /// What shows the clans follows their records: the clan windows, the chest window's members and the room's progress
+    /// bar redraw.
     void show_clans_changed();
     /// Queues the level-up window once for a level that the player has not been shown.
     void check_level_up();

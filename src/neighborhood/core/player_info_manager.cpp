@@ -1,16 +1,19 @@
 #include "neighborhood/core/player_info_manager.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/game_controller.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/strings.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
+#include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -45,6 +48,15 @@ void merge_into(player_info& cached, const player_info& read)
     cached.is_neighbor = read.is_neighbor;
     cached.is_friend = read.is_friend;
     cached.server_time = read.server_time;
+}
+
+/// What shows the players follows their profiles once an answer has brought them: the clan window's member list.
+void announce_change()
+{
+    game().journal().announce("players' profiles", [] {
+        if (auto* manager = framework().find_component<neighborhood_manager>())
+            manager->show_clans_changed();
+    });
 }
 
 } // namespace
@@ -308,11 +320,19 @@ void player_info_manager::parse_server_response(std::string_view answer)
     const std::optional<json_value> parsed = json_value::parse(answer);
     if (!parsed || !(*parsed)["data"])
         return;
-    for (const json_view element : (*parsed)["data"].elements()) {
-        if (!element["user_id"])
-            continue;
-        call_callbacks(parse_user_info(read_answer_element(element)));
-    }
+    std::vector<std::string> answered;
+    for (const json_view element : (*parsed)["data"].elements())
+        if (element["user_id"])
+            answered.push_back(element["user_id"].text());
+    framework().cmd_processor().land_outside("the players' profiles", [this, data = json_value((*parsed)["data"])] {
+        for (const json_view element : data.view().elements())
+            if (element["user_id"])
+                parse_user_info(read_answer_element(element));
+        announce_change();
+    });
+    for (const std::string& id : answered)
+        if (player_info* record = find_in(m_players_descriptions, id))
+            call_callbacks(*record);
 }
 
 void player_info_manager::call_callbacks(player_info& record)
@@ -341,24 +361,34 @@ void player_info_manager::notify_callback(const notification& event)
 {
     if (!event.is(city::events::query_users_complete))
         return;
-    for (auto& [id, record] : m_players_descriptions) {
-        if (!record.need_query_update)
-            continue;
-        const user_profile* profile = framework().networks().get_user(id);
-        if (!profile)
-            continue;
-        record.avatar_url = non_empty(profile->avatar_url);
-        record.gender = profile->gender == vorn_unknown ? vorn_male : profile->gender;
-        record.first_name = profile->first_name;
-        record.last_name = profile->last_name;
-        record.city_name = profile->city_name;
-        record.aliase = profile->aliase;
-        record.is_neighbor = profile->is_neighbor;
-        record.need_query_update = false;
-        record.social_request_processed = true;
-        m_deleted_users[id] = false;
-        answer_waiting(record);
-    }
+    std::vector<std::string> answered;
+    for (const auto& [id, record] : m_players_descriptions)
+        if (record.need_query_update && framework().networks().get_user(id))
+            answered.push_back(id);
+    if (answered.empty())
+        return;
+    framework().cmd_processor().land_outside("the players' social profiles", [this, answered] {
+        for (const std::string& id : answered) {
+            player_info* record = find_in(m_players_descriptions, id);
+            const user_profile* profile = framework().networks().get_user(id);
+            if (!record || !profile)
+                continue;
+            record->avatar_url = non_empty(profile->avatar_url);
+            record->gender = profile->gender == vorn_unknown ? vorn_male : profile->gender;
+            record->first_name = profile->first_name;
+            record->last_name = profile->last_name;
+            record->city_name = profile->city_name;
+            record->aliase = profile->aliase;
+            record->is_neighbor = profile->is_neighbor;
+            record->need_query_update = false;
+            record->social_request_processed = true;
+            m_deleted_users[id] = false;
+        }
+        announce_change();
+    });
+    for (const std::string& id : answered)
+        if (const player_info* record = find_in(m_players_descriptions, id))
+            answer_waiting(*record);
 }
 
 void player_info_manager::try_update_friend_profile(const player_info* record) const

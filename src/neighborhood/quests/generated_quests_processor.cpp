@@ -156,13 +156,16 @@ void generated_quests_processor::add_additional_command_params(pass& current) co
                 try_add_goal_params(current, "event", "leisure_tax_collect", type, collected, group_key);
             }
         } else if (object->is_object_type(regional_station_kind)) {
+            // What the pick carries, each when it moves something.
+            const auto carried = [&params](std::string_view key) {
+                const std::string* value = key.empty() ? nullptr : params.find(key);
+                return value ? to_number(*value).value_or(0) : 0;
+            };
             const std::string& resource = counting(info).data_resource_name;
-            if (const std::string* carried = resource.empty() ? nullptr : params.find(resource))
-                try_add_goal_params(current, "event", "pick_station_trains_" + resource, type,
-                    to_number(*carried).value_or(0), group_key);
-            if (const std::string* coins = params.find("coins"); coins && !coins->empty())
-                try_add_goal_params(
-                    current, "event", "pick_station_coins", type, to_number(*coins).value_or(0), group_key);
+            if (const double units = carried(resource); units > 0)
+                try_add_goal_params(current, "event", "pick_station_trains_" + resource, type, units, group_key);
+            if (const double coins = carried("coins"); coins > 0)
+                try_add_goal_params(current, "event", "pick_station_coins", type, coins, group_key);
         } else if (object->is_object_type(factory_kind) || counting(info).is_factory) {
             count_factory(current, *object);
         } else if (object->is_object_type("vorn_building_base") && !multi_pick) {

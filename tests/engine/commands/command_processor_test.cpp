@@ -146,6 +146,24 @@ TEST_F(command_pipeline, a_watcher_hears_of_rules_that_fail_whichever_way_they_f
     EXPECT_TRUE(take_fault("exception in command x: slot 9 is broken"));
 }
 
+TEST_F(command_pipeline, a_command_that_the_watcher_leaves_out_is_refused_at_once)
+{
+    // Its rules do not run and nothing goes out; on the next turn its error callbacks run, between the steps that the
+    // watcher hears of, as for a refusal.
+    m_left_out.insert("x");
+    schedule_noted("x");
+    schedule_noted("y");
+    EXPECT_THAT(take_steps(), ElementsAre("local y"));
+    wait(0);
+    EXPECT_THAT(take_steps(), ElementsAre("x failed"));
+    EXPECT_THAT(sent_names(), ElementsAre("y"));
+    EXPECT_EQ(game().coins, 99);
+    EXPECT_FALSE(processor().is_awaiting_answer("x"));
+    EXPECT_TRUE(logged("refusal steps of one left out"));
+    EXPECT_TRUE(logged("refusal steps of one left out done"));
+    EXPECT_TRUE(m_last_refusal.empty());
+}
+
 TEST_F(command_pipeline, honours_the_scheduling_and_the_commit_delay)
 {
     m_status = cmd_local_processed_need_send_delay;

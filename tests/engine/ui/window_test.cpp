@@ -241,17 +241,27 @@ TEST_F(window_test, notifications_come_at_once_or_next_turn_and_only_to_the_livi
 
 TEST_F(window_test, subscriptions_whose_owners_have_ended_go_without_waiting_for_a_notification)
 {
-    // Windows opened and closed, with no notification between.
+    // Windows opened and closed, with no notification between, and beside every seventh one that stays open: those
+    // still open are told, in the order in which they subscribed.
     constexpr int closed_windows = 1'000;
     std::vector<std::weak_ptr<int>> held_by_handlers;
+    std::deque<lifetime> open_windows;
+    std::string subscribed;
     for (int window = 0; window < closed_windows; ++window) {
         auto captured = std::make_shared<int>();
         held_by_handlers.push_back(captured);
         const lifetime closed;
         framework().notify_center().subscribe(closed, [captured = std::move(captured)](const notification&) {});
+        if (window % 7 == 0) {
+            framework().notify_center().subscribe(open_windows.emplace_back(),
+                [this, window](const notification&) { m_calls.push_back(to_text(window)); });
+            subscribed += (subscribed.empty() ? "" : " ") + to_text(window);
+        }
     }
     EXPECT_LT(
         std::ranges::count_if(held_by_handlers, [](const auto& each) { return !each.expired(); }), closed_windows / 2);
+    framework().notify_center().fire_event({"test", "now"}, call_sync);
+    EXPECT_EQ(calls(), subscribed);
 }
 
 TEST_F(window_test, mistakes_are_faults_that_the_window_survives)

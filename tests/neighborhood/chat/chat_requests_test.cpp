@@ -131,6 +131,30 @@ TEST_F(chat_requests, the_progress_that_the_chat_brings_while_a_gift_is_unanswer
     }
 }
 
+TEST_F(chat_requests, a_request_that_only_the_players_refused_gift_filled_stays_listed_after_the_refusal)
+{
+    play("set barn clan_brick 2");
+    const auto progress = [&](int current) {
+        receive(R"("msg_type": 2, "item_id": 9001, "count": 5, "user_name": "2002", "rmid": 1, "decision": "3003", )"
+                R"("current": )" +
+            std::to_string(current) + R"(, "expire_at": )" + std::to_string(now() + 600000) + R"(, "time": )" +
+            std::to_string(now()));
+    };
+    receive_help_request("2002", 1, 600);
+    progress(4);
+    const int unread = chat().get_common_messages_count();
+    play("server refuse neighborhood_commit_material_request after 1s");
+    manager().send_commit_material_request(9001, "2002");
+    play("expect sent neighborhood_commit_material_request member_id=2002");
+    // The chat brings the 4 again: with the player's gift the request reads full until the server refuses it.
+    progress(4);
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_commit_material_request");
+    ASSERT_EQ(help_requests(), 1) << "the request still wants one more";
+    EXPECT_EQ(common().messages.back().current, 4);
+    EXPECT_EQ(chat().get_common_messages_count(), unread);
+}
+
 TEST_F(chat_requests, a_completed_request_leaves_the_list_at_once_while_the_window_is_closed)
 {
     receive_help_request("2002", 1, 600);

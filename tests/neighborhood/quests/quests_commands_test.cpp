@@ -497,6 +497,14 @@ TEST_F(clan_quest_counting, a_stations_collect_and_a_rapid_gather_count_what_the
                   "tap-object 901\ntap collect_button", "pick"),
         "event:pick_station_trains_passengers:railway_station_brookfield:10:40:0,"
         "event:pick_station_coins:railway_station_brookfield:50:40:1");
+    // The figures that a station's pick carries are what it takes, whatever its sender wrote under those names.
+    play("set resource passengers_store 90");
+    play("place kenroku_station_1 id=902 current_collected_passenger=40 current_collected_coins=200 x=100 y=100");
+    EXPECT_EQ(
+        collected(R"({"t": "event", "a": "pick_station_trains_passengers", "k": "event", "c": 500},
+                  {"t": "event", "a": "pick_station_coins", "k": "event", "c": 500})",
+            "schedule pick item_id=902 resources_to_pick=40 resource_name=passengers passengers=99 coins=500", "pick"),
+        "event:pick_station_trains_passengers:kenroku_station_1:10:40:0");
 
     play("set resource max_population_with_tax_rate 1000");
     play("place pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3 x=64 y=30");
@@ -523,6 +531,9 @@ TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_
             "event:pick_station_trains_wood:reed_depot:7:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7 coins=30", "event:pick_station_coins:reed_depot:30:40:0"},
         {"pick_station_coins", "pick item_id=613 wood=7", ""},
+        // Nothing moved is nothing counted.
+        {"pick_station_trains_wood", "pick item_id=613 wood=0 coins=0", ""},
+        {"pick_station_coins", "pick item_id=613 wood=0 coins=0", ""},
         {"pick_factory_coins", "pick item_id=614", "event:pick_factory_coins:reed_hotel:250:40:0"},
     };
     for (const auto& [action, command, expected] : cases) {

@@ -23,6 +23,9 @@ public:
     virtual void on_timer(millis /*tick*/) {}
     /// On a chest bank state change that finds the chest running.
     virtual void update_page() {}
+    /// After a take-back, a run again or a change from outside: the page redraws what it shows from the records as
+    /// they stand, keeping its scroll; it sends nothing.
+    virtual void follow_records() {}
     virtual void end_page() {}
 
 protected:

@@ -102,8 +102,8 @@ void ui_chest_bank_dlg::on_tab_action(tab& selected)
 void ui_chest_bank_dlg::show_chest_changed()
 {
     for (tab& entry : m_tabs)
-        if (entry.tag == "main" && entry.page_script)
-            entry.page_script->update_page();
+        if (entry.page_script)
+            entry.page_script->follow_records();
 }
 
 void ui_chest_bank_dlg::notify_callback(const notification& event)

@@ -18,6 +18,7 @@ public:
 
     widget init(std::string_view tag) override;
     void update_page() override;
+    void follow_records() override { update_page(); }
     void end_page() override;
 
     /// The last level whose points are reached; 0 for none.

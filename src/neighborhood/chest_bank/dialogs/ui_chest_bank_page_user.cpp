@@ -117,7 +117,17 @@ void ui_chest_bank_page_user::update_user_data(const user_list_data* data)
     update_users();
 }
 
-void ui_chest_bank_page_user::update_users()
+void ui_chest_bank_page_user::follow_records()
+{
+    chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
+    if (!manager || !m_page || !m_user_top_data)
+        return;
+    if (const user_list_data* held = manager->find_user_list())
+        m_user_top_data = *held;
+    update_users(true);
+}
+
+void ui_chest_bank_page_user::update_users(bool keep_scroll)
 {
     const neighborhood::neighborhood_manager* neighborhoods = neighborhood_utils::get_neighborhood_manager();
     chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
@@ -153,6 +163,8 @@ void ui_chest_bank_page_user::update_users()
             row.real_index = ++number;
 
     m_user_table.update_content();
+    if (keep_scroll)
+        return;
     const auto own = std::ranges::find_if(m_users_data, [](const chest_member_row& row) { return row.is_me; });
     if (own != m_users_data.end())
         m_user_table.center_on_cell(static_cast<int>(own - m_users_data.begin()));

@@ -43,6 +43,8 @@ public:
     void on_page_showed() override;
     /// Asks for the member list again.
     void update_page() override;
+    /// Redraws the rows from the member list held and the player's own points, keeping the scroll.
+    void follow_records() override;
 
     const std::vector<chest_member_row>& rows() const { return m_users_data; }
 
@@ -51,7 +53,8 @@ private:
     void init_cell(int index, const widget& cell) const;
     void get_user_list_callback(const user_list_data* data);
     void update_user_data(const user_list_data* data);
-    void update_users();
+    /// Rebuilds the rows; a new list is centred on the player's own row.
+    void update_users(bool keep_scroll = false);
 
     widget m_page;
     list_widget m_user_table;
