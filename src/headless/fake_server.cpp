@@ -167,9 +167,9 @@ void fake_server::add_responder(std::string_view command_name, responder respond
     m_responders[std::string(command_name)] = std::move(respond);
 }
 
-void fake_server::add_http_responder(std::string_view piece, http_responder respond)
+void fake_server::add_http_responder(std::string_view piece, http_responder respond, bool reads_game_state)
 {
-    m_http_responders[std::string(piece)] = std::move(respond);
+    m_http_responders[std::string(piece)] = {std::move(respond), reads_game_state};
 }
 
 bool fake_server::is_next_command_scripted() const
@@ -270,6 +270,11 @@ void fake_server::send(const http_request& request)
     if (!request.body.empty())
         trace("http_body {}", request.body);
     auto reply = take_reply(m_http_script, [&](const std::string& piece) { return contains_text(request.url, piece); });
+    const bool reads_game_state = reply.is_success && !reply.content &&
+        std::ranges::any_of(m_http_responders,
+            [&](const auto& each) { return each.second.reads_game_state && contains_text(request.url, each.first); });
+    if (reads_game_state)
+        return answer_when_refusals_are_in(request, reply, now() + reply.delay);
     answer_at(now() + reply.delay, [this, request, reply] { answer(request, reply); });
 }
 
@@ -289,12 +294,32 @@ void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_
     // The state of arrival is the game's own, which still holds what a command that the server refuses has done:
     // the refusals come first, as the server has refused before it lets the player in, and the answers behind them
     // may come after the field, and land on the field that their commands were sent from.
+    deliver_at(
+        place_behind_refusals(due), [this, serial, destination] { arrive(serial, destination); }, true);
+}
+
+fake_server::pending_place fake_server::place_behind_refusals(millis due)
+{
     pending_place place = next_place(due);
     if (!m_refusals_in_flight.empty()) {
         const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
         place = std::max(place, {last.first, last.second + 1});
     }
-    deliver_at(place, [this, serial, destination] { arrive(serial, destination); }, true);
+    return place;
+}
+
+void fake_server::answer_when_refusals_are_in(const http_request& request, const http_reply& reply, millis due)
+{
+    // The answer is read from the game when it comes, in a turn of its own once the refusals before it have been
+    // taken back; one that went out while the request waited comes first too.
+    deliver_at(
+        place_behind_refusals(due),
+        [this, request, reply] {
+            if (!m_refusals_in_flight.empty())
+                return answer_when_refusals_are_in(request, reply, now());
+            answer(request, reply);
+        },
+        true);
 }
 
 void fake_server::arrive(std::int64_t serial, const travel_destination& destination)
@@ -398,9 +423,9 @@ void fake_server::keep_answer(const wire_command& command, const state_node& con
 
 void fake_server::answer(const http_request& request, http_reply reply) const
 {
-    for (const auto& [piece, respond] : m_http_responders)
+    for (const auto& [piece, answerer] : m_http_responders)
         if (reply.is_success && !reply.content && contains_text(request.url, piece))
-            reply.content = respond(request);
+            reply.content = answerer.respond(request);
     if (!reply.is_success)
         reply.content.reset();
     if (reply.content && tamper_with_reply)

@@ -53,8 +53,10 @@ public:
     ~fake_server() override;
 
     void add_responder(std::string_view command_name, responder respond);
-    /// For the addresses that hold the piece. A request that nothing answers fails.
-    void add_http_responder(std::string_view piece, http_responder respond);
+    /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
+    /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
+    /// that it refuses.
+    void add_http_responder(std::string_view piece, http_responder respond, bool reads_game_state = false);
 
     void script(command_reply reply) { m_command_script.push_back(std::move(reply)); }
     void script(http_reply reply) { m_http_script.push_back(std::move(reply)); }
@@ -138,13 +140,21 @@ private:
     pending_place next_place(millis due);
     pending_place answer_at(millis due, callback deliver);
     void deliver_at(pending_place place, callback deliver, bool comes_apart);
+    /// Right behind the last refusal in flight, or when due if none is.
+    pending_place place_behind_refusals(millis due);
     /// The field comes right behind the last refusal in flight, or when due if none is.
     void arrive_when_refusals_are_in(std::int64_t serial, const travel_destination& destination, millis due);
+    /// So does an answer read from the game's state.
+    void answer_when_refusals_are_in(const http_request& request, const http_reply& reply, millis due);
     void look_again_next_turn();
     void deliver_due_answers();
 
     name_map<responder> m_responders;
-    name_map<http_responder> m_http_responders;
+    struct http_answerer {
+        http_responder respond;
+        bool reads_game_state = false;
+    };
+    name_map<http_answerer> m_http_responders;
     std::vector<command_reply> m_command_script;
     std::vector<http_reply> m_http_script;
 

@@ -15,7 +15,8 @@ struct player {
     amount rating;
 };
 
-/// Every top has the same rivals, and the player among them with the points that the engine has counted.
+/// Every top has the same rivals, and the player among them with the points that the engine has counted: read once
+/// the refusals in flight are taken back, as the server counts none of them.
 json_value top_of(const http_request& request)
 {
     constexpr std::string_view key = "competition_id=";
@@ -51,7 +52,8 @@ json_value top_of(const http_request& request)
 void add_competition_responders(fake_server& server)
 {
     for (const std::string_view address : {"/get_competition_top_place?", "/get_city_competition_top?"})
-        server.add_http_responder(address, [](const http_request& request) { return top_of(request).dump(); });
+        server.add_http_responder(
+            address, [](const http_request& request) { return top_of(request).dump(); }, true);
 }
 
 } // namespace city::headless
