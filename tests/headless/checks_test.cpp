@@ -940,6 +940,15 @@ game_setup tally_asked_on_refusal()
     }};
 }
 
+TEST_F(checks_test, random_play_finds_the_mark_that_a_refusal_leaves_behind_a_sequence)
+{
+    // The game that never sent the claim runs its error callback too, at the same moment: what it changes is a mark
+    // all the same.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, claim_once([] { game().city_name += "*"; }), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("sent behind it"), HasSubstr("/country/city_name: "))));
+}
+
 TEST_F(checks_test, random_play_runs_the_error_callbacks_of_the_command_left_out_when_its_refusal_comes)
 {
     // The game that never sent the claim hears its refusal where this game does, behind the counts sent meanwhile.
