@@ -227,14 +227,16 @@ std::vector<command_reply>::const_iterator fake_server::next_reply(std::string_v
         m_command_script, [&](const command_reply& each) { return each.target.empty() || each.target == name; });
 }
 
-void fake_server::leave_out(std::string_view name)
+void fake_server::leave_out(std::string_view name, callback on_due)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     // A refusal left out holds a travel as long as the refusal would have.
     const std::int64_t left_out = -std::ssize(m_received) - 1;
-    const pending_place place =
-        answer_at(m_last_command_due, [this, left_out] { m_refusals_in_flight.erase(left_out); });
+    const pending_place place = answer_at(m_last_command_due, [this, left_out, on_due = std::move(on_due)] {
+        m_refusals_in_flight.erase(left_out);
+        call_if_set(on_due);
+    });
     if (!reply.is_success)
         m_refusals_in_flight.emplace(left_out, place);
 }

@@ -67,8 +67,9 @@ public:
     /// The script refuses the next command of that name, at once or late.
     bool refuses_next(std::string_view name) const;
     /// Takes out the reply that the next command of that name would take, and the answers behind it wait as long as
-    /// they would have: the server has heard of a command that this game never sent.
-    void leave_out(std::string_view name);
+    /// they would have: the server has heard of a command that this game never sent. At the turn that its answer
+    /// would have come, `on_due` runs.
+    void leave_out(std::string_view name, callback on_due = {});
     /// Answers or replies that have not come yet.
     bool has_pending_answers() const { return !m_pending.empty(); }
     bool is_next_request_scripted() const;

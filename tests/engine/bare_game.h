@@ -225,8 +225,10 @@ protected:
     std::vector<std::string> m_faults;
     lifetime m_hearing;
     std::vector<wire_command> m_unanswered;
-    /// Commands that the watcher leaves out.
+    /// Commands that the watcher leaves out, and the serial of the last, where it holds them open.
     std::set<std::string, std::less<>> m_left_out;
+    bool m_holds_left_out = false;
+    std::int64_t m_held = 0;
     /// The tests' own data (layouts and settings), never the sample city's.
     folder_package m_package{"tests/engine/data"};
     engine m_engine{m_package};
@@ -242,6 +244,11 @@ private:
     {
         m_lines.push_back(
             fmt::format("refusal steps{}{}", is_left_out ? " of one left out" : "", are_done ? " done" : ""));
+    }
+    bool holds_left_out(std::int64_t serial) override
+    {
+        m_held = serial;
+        return m_holds_left_out;
     }
     void on_local_refusal(std::string_view name, std::string_view reason) override
     {

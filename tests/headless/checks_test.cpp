@@ -908,6 +908,54 @@ TEST_F(checks_test, random_play_brings_back_a_button_held_until_the_answer_in_th
     }
 }
 
+/// A tally that a button counts up, and a claim whose refusal asks for the tally as it stands: its error callback
+/// schedules a command, kept here, that writes it down.
+game_setup tally_asked_on_refusal()
+{
+    return {[](engine& host) {
+        const auto tally = std::make_shared<int>(0);
+        const auto read = std::make_shared<int>(-1);
+        host.game_state().add_handler({.name = "tally", .save = [tally, read](state_node& country) {
+            country.set_attribute("tally", *tally);
+            country.set_attribute("read", *read);
+        }});
+        const auto sets = [](const std::shared_ptr<int>& value, std::function<int()> to, vorn_cmd_local_status status) {
+            return [value, to, status](const auto&, auto&, auto&) {
+                game().journal().on_rollback([value, before = *value] { *value = before; });
+                *value = to();
+                return status;
+            };
+        };
+        host.cmd_processor().add_native_command(
+            "count", "", sets(tally, [tally] { return *tally + 1; }, cmd_local_processed));
+        host.cmd_processor().add_native_command(
+            "read", "", sets(read, [tally] { return *tally; }, cmd_local_processed_not_need_send));
+        host.cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({100, 200, 80, 80}).set_tag("count").set_action([] {
+            schedule(vorn_command::native("count"));
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("claim").set_action([] {
+            schedule(vorn_command::native("claim"), {}, [] { schedule(vorn_command::native("read")); });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_the_mark_that_a_refusal_leaves_behind_a_sequence)
+{
+    // The game that never sent the claim runs its error callback too, at the same moment: what it changes is a mark
+    // all the same.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, claim_once([] { game().city_name += "*"; }), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("sent behind it"), HasSubstr("/country/city_name: "))));
+}
+
+TEST_F(checks_test, random_play_runs_the_error_callbacks_of_the_command_left_out_when_its_refusal_comes)
+{
+    // The game that never sent the claim hears its refusal where this game does, behind the counts sent meanwhile.
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, tally_asked_on_refusal(), bare_game, games).failures, IsEmpty());
+}
+
 /// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself
 /// on the confirmation, whose answer tells nothing of the sort, carrying no values or only some of another record.
 enum class order_closing { by_answer, by_button, by_button_with_a_note };
@@ -1052,13 +1100,14 @@ game_setup refused_on_the_way(bool leaves_a_cottage)
     }};
 }
 
-TEST_F(checks_test, random_play_compares_the_fields_that_the_player_has_left_with_the_game_that_never_sent_it)
+TEST_F(checks_test, random_play_finds_what_a_refusal_heard_on_the_way_leaves_on_the_field_left)
 {
-    // The saved state is the other room's: only the server's copy of the field left holds the cottage.
+    // The game that never sent the plant hears its refusal on the way too, and leaves the cottage there alike: it is
+    // the refusal's mark, on the field as the player was leaving it.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(true), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"), HasSubstr("/fields_left/"),
-            HasSubstr("nothing became \"reed_cottage\""))));
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"),
+            HasSubstr("/country/field/object/"), HasSubstr("reed_cottage/id: nothing became"))));
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
 }
 

@@ -305,7 +305,10 @@ void command_processor::open_refused(vorn_command& command, bool is_left_out)
     command.has_cmd_id = false;
     const std::int64_t serial = open(command, false, false);
     m_open[serial].is_left_out = is_left_out;
-    m_answers[serial] = {serial, false, {}};
+    if (is_left_out && m_watcher->holds_left_out(serial))
+        m_unanswered.insert(serial);
+    else
+        m_answers[serial] = {serial, false, {}};
 }
 
 void command_processor::send(const wire_command& command)

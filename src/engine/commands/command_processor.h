@@ -32,7 +32,8 @@ public:
     virtual ~command_watcher() = default;
     /// Just before a command's rules run, or before it is refused on a friend's field. False leaves the command out:
     /// it is refused at once, as the server would refuse it, without its rules running or anything going out, and on
-    /// the next update its error callbacks run as for any refusal. The watcher hears no more of it.
+    /// the next update (or, where the watcher holds it, once its refusal comes in) its error callbacks run as for any
+    /// refusal. The watcher hears no more of it.
     virtual bool on_local_processing(std::string_view name) = 0;
     /// After it has been refused, whichever way its rules failed, and their changes have been undone.
     virtual void on_local_refusal(std::string_view name, std::string_view reason) = 0;
@@ -41,6 +42,9 @@ public:
     /// As the error callbacks of a refused command begin, the refusal read, and once they and the word of the error
     /// are done.
     virtual void on_refusal_steps(std::int64_t /*serial*/, bool /*is_left_out*/, bool /*are_done*/) {}
+    /// Once a command left out is open under that serial: true holds it open, unanswered, until its refusal comes in
+    /// by `on_answer` as the server's would; false refuses it at once.
+    virtual bool holds_left_out(std::int64_t /*serial*/) { return false; }
 };
 
 struct server_answer {
@@ -242,7 +246,8 @@ private:
     void refuse(vorn_command& command, std::string_view reason);
     /// Whether the watcher leaves it out, refused at once.
     bool is_left_out(vorn_command& command);
-    /// Its error callbacks run on the next update.
+    /// Its error callbacks run on the next update; those of one left out, where the watcher holds it, once its refusal
+    /// comes in.
     void open_refused(vorn_command& command, bool is_left_out = false);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);

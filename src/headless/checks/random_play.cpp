@@ -791,17 +791,14 @@ private:
         auto& checks = framework().cmd_processor().get_objects_checks();
         if (m_is_twin) {
             // Each later command draws what it drew in the other game; one that was refused there changed nothing,
-            // and is left out here too. What the refused command's own steps send comes here before the rest, there
-            // after what went out while it was unanswered.
-            const bool is_in_refusal_steps = watch()->is_in_refusal_steps();
-            const auto next = std::ranges::find_if(playing.to_draw,
-                [&](json_view each) { return each["in_refusal_steps"].flag() == is_in_refusal_steps; });
-            if (next == playing.to_draw.end() || (*next)["name"].text() != name) {
+            // and is left out here too. Its refusal comes here when it came there, so the rest come in the same order,
+            // whether a tap or the refusal's own steps sent them.
+            if (playing.to_draw.empty() || playing.to_draw.front()["name"].text() != name) {
                 playing.diverged = true;
                 return true;
             }
-            const json_view drawn = *next;
-            playing.to_draw.erase(next);
+            const json_view drawn = playing.to_draw.front();
+            playing.to_draw.erase(playing.to_draw.begin());
             objects_checks::generators generators;
             if (std::sscanf(
                     drawn["draws"].text().c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) == 2)
@@ -813,7 +810,6 @@ private:
             json_value processed = json_value::object();
             processed.set("name", name);
             processed.set("draws", fmt::format("{} {}", generators.drop, generators.number));
-            processed.set("in_refusal_steps", watch()->is_in_refusal_steps());
             playing.draws.push(std::move(processed));
             const std::int64_t place = std::ssize(playing.draws.view().elements()) - 1;
             watch()->on_verdict = [this, place](
@@ -845,7 +841,14 @@ private:
             std::quick_exit(EXIT_SUCCESS);
         playing.to_hear = (*playing.question)["answers"].elements();
         playing.to_draw = (*playing.question)["draws"].elements();
-        server.leave_out(name);
+        // Its refusal comes when it would have come to the other game, behind the answers sent before it: its error
+        // callbacks run on what those and the player's inputs meanwhile have left, as they run there.
+        const auto held = std::make_shared<std::int64_t>(0);
+        server.leave_out(name, [held] {
+            if (*held != 0)
+                framework().cmd_processor().on_answer({std::exchange(*held, 0), false, {}});
+        });
+        watch()->holds_next_left_out = [held](std::int64_t serial) { return *held = serial, true; };
         watch()->watch_left_out();
         server.answer_instead = [this](const wire_command& command) -> std::optional<command_reply> {
             sequence& heard = *m_sequence;
@@ -877,7 +880,9 @@ private:
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
             told.set("window", front_window_shows());
-            told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
+            told.set("diverged",
+                playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
+                    framework().cmd_processor().unanswered_count() != 0);
             told.set("state", state_as_compared().to_json());
             told.set("marks", json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")));
             write_all(m_twin->answers, told.view().dump());

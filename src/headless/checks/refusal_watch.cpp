@@ -129,6 +129,12 @@ void refusal_watch::on_refusal_steps(std::int64_t serial, bool is_left_out, bool
     m_before_refusal_steps.reset();
 }
 
+bool refusal_watch::holds_left_out(std::int64_t serial)
+{
+    const auto holds = std::exchange(holds_next_left_out, {});
+    return holds && holds(serial);
+}
+
 void refusal_watch::note_refusal_steps(const state_node& now)
 {
     for (std::string& change : differences(*m_before_refusal_steps, now)) {

@@ -36,6 +36,9 @@ public:
     /// Asked before each command's rules run; false leaves the command out, refused at once: its error callbacks run,
     /// as for any refusal, and nothing else changes or goes out.
     std::function<bool(std::string_view name)> lets_through;
+    /// Asked, once, as the next command left out is open under that serial: true holds it open until its refusal is
+    /// given to the processor, as the server's would be; unset refuses it at once.
+    std::function<bool(std::int64_t serial)> holds_next_left_out;
     /// Told what each command that it let through has come to here.
     std::function<void(bool is_accepted)> on_verdict;
 
@@ -49,8 +52,6 @@ public:
     void watch_refusal_steps(std::int64_t serial);
     /// The same for the next command that is left out.
     void watch_left_out() { watch(0, true); }
-    /// While the watched refusal's own steps run.
-    bool is_in_refusal_steps() const { return m_before_refusal_steps.has_value(); }
     /// The paths of the saved state that the last watched refusal's own steps have changed, where the game sent the
     /// command by itself as time passed: a game that never sent it has no reason to run them. None where the player
     /// sent it.
@@ -70,6 +71,7 @@ private:
     void on_local_refusal(std::string_view name, std::string_view reason) override;
     void on_local_acceptance(std::string_view name) override;
     void on_refusal_steps(std::int64_t serial, bool is_left_out, bool are_done) override;
+    bool holds_left_out(std::int64_t serial) override;
     void keep(std::string verdict);
     void watch(std::int64_t serial, bool is_left_out);
     /// What the refusal's own steps have changed from where they began, or were last resumed, to now.

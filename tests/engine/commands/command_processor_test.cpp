@@ -164,6 +164,21 @@ TEST_F(command_pipeline, a_command_that_the_watcher_leaves_out_is_refused_at_onc
     EXPECT_TRUE(m_last_refusal.empty());
 }
 
+TEST_F(command_pipeline, a_command_left_out_and_held_waits_for_the_refusal_given_to_it)
+{
+    m_left_out.insert("x");
+    m_holds_left_out = true;
+    schedule_noted("x");
+    wait(0);
+    EXPECT_THAT(take_steps(), IsEmpty());
+    EXPECT_EQ(processor().unanswered_count(), 1);
+    processor().on_answer({m_held, false, {}});
+    wait(0);
+    EXPECT_THAT(take_steps(), ElementsAre("x failed"));
+    EXPECT_EQ(processor().unanswered_count(), 0);
+    EXPECT_THAT(sent_names(), IsEmpty());
+}
+
 TEST_F(command_pipeline, honours_the_scheduling_and_the_commit_delay)
 {
     m_status = cmd_local_processed_need_send_delay;
