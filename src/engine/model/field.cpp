@@ -54,7 +54,7 @@ game_field::object_list game_field::listed_of_types(const std::function<bool(con
             chosen.insert(chosen.end(), objects.begin(), objects.end());
         else
             std::ranges::copy_if(objects, std::back_inserter(chosen),
-                [info](const game_object* object) { return &object->info() == info; });
+                [record = info](const game_object* object) { return &object->info() == record; });
     }
     std::ranges::sort(chosen, {}, &game_object::id);
     return chosen;
