@@ -243,11 +243,22 @@ void fake_server::leave_out(std::string_view name, callback on_due)
 
 state_node fake_server::transmit(state_node node) const
 {
+    node = transmit_unnoted(std::move(node));
+    note_names_kept(node);
+    return node;
+}
+
+state_node fake_server::transmit_unnoted(state_node node) const
+{
     if (tamper_with_node)
         tamper_with_node(node);
-    if (m_remembers_names)
-        note_names(node, m_names_sent);
     return node;
+}
+
+void fake_server::note_names_kept(const state_node& kept) const
+{
+    if (m_remembers_names)
+        note_names(kept, m_names_sent);
 }
 
 void fake_server::send(const wire_command& command)

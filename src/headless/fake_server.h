@@ -91,6 +91,9 @@ public:
     std::function<void(const wire_command& command, const command_reply& reply)> on_answer;
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
+    /// The same for a node that the game may yet turn away: the names are noted only of what it keeps.
+    state_node transmit_unnoted(state_node node) const;
+    void note_names_kept(const state_node& kept) const;
     /// From now on the server keeps the name of each node and attribute that it sends to the game.
     void remember_names() { m_remembers_names = true; }
     bool has_sent_name(std::string_view name) const { return m_names_sent.contains(name); }

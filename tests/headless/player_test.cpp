@@ -232,7 +232,21 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {R"(state {"country": {"gold": true}})", "state/country/gold: true is no number, and is read as 0"},
         {R"(state {"country": {"gold": -5}})", "state/country/gold: -5 is below 0"},
         {R"(state {"country": {"barn": {"fieldstone": -3}}})", "fieldstone: -3 is below 0"},
-        {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field_updated_at": -1}})", "no failure"},
+        {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field": {"updated_at": -1}}})", "no failure"},
+        // A name that nothing in the game has, which the state does not keep; nor is it seen once turned away.
+        {R"(state {"country": {"zqzq_flag": 1}})",
+            "state/country/zqzq_flag: the game keeps nothing of it: no node of the game's state has an attribute zqzq_flag"},
+        {R"(state {"country": {"boosters": {"zqzq_flag": 0}}})", "state/country/boosters/zqzq_flag: the game keeps"},
+        {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})", "state/country/field/zqzq_node: the game keeps"},
+        {R"(try state {"country": {"zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2: expect not state country zqzq_flag=1: no node of the game's state has an attribute zqzq_flag"},
+        {R"(try state {"country": {"gold": -5, "zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2: expect not state country zqzq_flag=1: no node"},
+        {R"(state {"country": {"boosters": [], "$gold": 3, "barn": {}}})"
+         "\nexpect gold 3",
+            "no failure"},
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
         {"config marketplace {}", "no failure"},

@@ -1,5 +1,7 @@
 #include "headless/scenario/player.h"
 
+#include "engine/city_data.h"
+#include "engine/commands/asked_params.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "headless/fake_server.h"
@@ -227,6 +229,11 @@ bool scenario_player::has_seen_state_name(std::string_view name) const
 {
     const refusal_watch* watch = m_driver.refusals();
     return m_driver.server().has_sent_name(name) || (watch && watch->has_seen_name(name));
+}
+
+bool scenario_player::is_state_name_known(std::string_view name) const
+{
+    return is_param_name_asked(name) || framework().data().mentions(name) || has_seen_state_name(name);
 }
 
 bool scenario_player::has_seen_object(std::int64_t id)

@@ -53,6 +53,11 @@ public:
     /// Whether a node or an attribute of that name has come from the server, or stood in the state before a command.
     /// The server keeps the names only where every error is expected, as a scenario's are: elsewhere nothing asks.
     bool has_seen_state_name(std::string_view name) const;
+    /// Whether a name of the state may be one of the game's: a command looks for it, the city data names it, or it has
+    /// been seen so. Of another, that no state saved by the end has either, nothing in the game reads a node or an
+    /// attribute. Only where every error is expected are the names kept; elsewhere a test may go on in C++.
+    bool is_state_name_known(std::string_view name) const;
+    bool checks_state_names() const { return m_expects_every_error; }
     void print(std::string_view text) const;
 
 private:

@@ -222,7 +222,45 @@ std::vector<std::string> below_zero(json_view patch)
     return found;
 }
 
-/// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
+/// Each node and attribute that the patch writes, by its path: `$name` is the attribute `name`, whatever JSON it
+/// holds, and `$text`, null, an empty object or an empty array name nothing new.
+void note_written(json_view patch, const std::string& path, std::vector<std::pair<std::string, std::string>>& written)
+{
+    for (const auto& [key, value] : patch.members()) {
+        if (!value || key == "$text")
+            continue;
+        const bool is_attribute = key.starts_with('$') || (!value.is_object() && !value.is_array());
+        const std::string name(key.starts_with('$') ? key.substr(1) : key);
+        const std::string at = path + "/" + name;
+        if (is_attribute) {
+            written.emplace_back(at, name);
+            continue;
+        }
+        const std::vector<json_view> elements = value.is_array() ? value.elements() : std::vector{value};
+        if (!elements.empty() && (!value.is_object() || !value.members().empty()))
+            written.emplace_back(at, name);
+        for (const json_view element : elements)
+            note_written(element, at, written);
+    }
+}
+
+/// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
+/// loaded has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+std::vector<std::string> unknown_names(
+    const scenario_player& player, json_view patch, const state_node& kept, const state_node::lookups& read)
+{
+    std::vector<std::pair<std::string, std::string>> written;
+    note_written(patch, "state", written);
+    std::vector<std::string> found;
+    for (const auto& [path, name] : written)
+        if (!read.contains(name) && !player.is_state_name_known(name) && !has_attribute_named(kept, name) &&
+            !has_node_named(kept, name))
+            found.push_back(fmt::format("{}: the game keeps nothing of it: {}", path, unknown_attribute(name)));
+    return found;
+}
+
+/// As the city data's own state is checked: a value that the game reads as another number fails, and a name that
+/// nothing has; either changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
     const json_value patch = arguments.json();
@@ -235,13 +273,23 @@ void patch_state(scenario_player& player, step_arguments& arguments)
         before = original.dump();
         wanted = state_node::from_json("state", patched(original.view(), patch.view(), "").view());
     }
-    state().load(from_server(player, std::move(wanted)));
-    std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
+    // What it turns away names nothing that the game has.
+    const fake_server& server = player.driver().server();
+    state_node sent = server.transmit_unnoted(std::move(wanted));
+    const state_node::lookups read;
+    state().load(sent);
+    // What the checks below look up is none of the game's.
+    const state_node::lookups checks_own;
+    const state_node kept = state().save();
+    std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
+    if (player.checks_state_names())
+        std::ranges::move(unknown_names(player, patch.view(), kept, read), std::back_inserter(unread));
     if (!unread.empty()) {
         state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
     }
+    server.note_names_kept(kept);
 }
 
 void apply_response(scenario_player& player, step_arguments& arguments)

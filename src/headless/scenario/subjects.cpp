@@ -115,6 +115,24 @@ void require_stored(game_object& object, const command_params& attributes, std::
         fail("{} stores no {}", object.info().type_name, join(dropped, ", "));
 }
 
+bool has_node_named(const state_node& node, std::string_view name)
+{
+    return std::ranges::any_of(node.get_childs_vector(),
+        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
+}
+
+bool has_attribute_named(const state_node& node, std::string_view name)
+{
+    return node.find_attribute(name) || std::ranges::any_of(node.get_childs_vector(), [&](const state_node& child) {
+        return has_attribute_named(child, name);
+    });
+}
+
+std::string unknown_attribute(std::string_view name)
+{
+    return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
+}
+
 property_list properties_of(const state_node& node)
 {
     property_list properties = node.attributes();

@@ -36,6 +36,12 @@ std::vector<std::string> stored_attributes(game_object& object);
 void require_stored(
     game_object& object, const command_params& attributes, std::span<const std::string> stored_before = {});
 
+/// Whether the node has, anywhere below it, a node or an attribute of that name.
+bool has_node_named(const state_node& node, std::string_view name);
+bool has_attribute_named(const state_node& node, std::string_view name);
+/// Why a condition or a step on an attribute of that name would test or change nothing.
+std::string unknown_attribute(std::string_view name);
+
 property_list properties_of(const state_node& node);
 property_list properties_of(game_object& object);
 
