@@ -247,6 +247,15 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {R"(state {"country": {"boosters": [], "$gold": 3, "barn": {}}})"
          "\nexpect gold 3",
             "no failure"},
+        {R"(response {"country": {"gold": 4, "zqzq_flag": 1}})",
+            "file:1: response {\"country\": {\"gold\": 4, "
+            "\"zqzq_flag\": 1}}: state/country/zqzq_flag: the game keeps"},
+        {R"(try response {"country": {"zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2:"},
+        {R"(response {"country": {"gold": 4, "boosters": {}}})"
+         "\nexpect gold 4",
+            "no failure"},
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
         {"config marketplace {}", "no failure"},

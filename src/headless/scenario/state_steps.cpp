@@ -245,7 +245,8 @@ void note_written(json_view patch, const std::string& path, std::vector<std::pai
 }
 
 /// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
-/// loaded has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+/// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+/// What the checks look up themselves, under a `lookups` of their own, is none of the game's.
 std::vector<std::string> unknown_names(
     const scenario_player& player, json_view patch, const state_node& kept, const state_node::lookups& read)
 {
@@ -278,7 +279,6 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     state_node sent = server.transmit_unnoted(std::move(wanted));
     const state_node::lookups read;
     state().load(sent);
-    // What the checks below look up is none of the game's.
     const state_node::lookups checks_own;
     const state_node kept = state().save();
     std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
@@ -292,12 +292,23 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     server.note_names_kept(kept);
 }
 
+/// Read as an answer, which names what changed; a name in it that nothing reads fails, as in `state`.
 void apply_response(scenario_player& player, step_arguments& arguments)
 {
-    state_node response = response_from(arguments.json().view());
+    const json_value json = arguments.json();
+    state_node response = response_from(json.view());
     if (response.find_in_country("field"))
         write_field(player);
-    state().apply_response(from_server(player, std::move(response)));
+    const fake_server& server = player.driver().server();
+    const state_node sent = server.transmit_unnoted(std::move(response));
+    const state_node::lookups read;
+    state().apply_response(sent);
+    if (player.checks_state_names()) {
+        const state_node::lookups checks_own;
+        if (const auto unknown = unknown_names(player, json.view(), state().save(), read); !unknown.empty())
+            fail("{}", join(unknown, "\n  "));
+    }
+    server.note_names_kept(sent);
 }
 
 void reload(scenario_player& player, step_arguments&)
