@@ -235,9 +235,11 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field": {"updated_at": -1}}})", "no failure"},
         // A name that nothing in the game has, which the state does not keep; nor is it seen once turned away.
         {R"(state {"country": {"zqzq_flag": 1}})",
-            "state/country/zqzq_flag: the game keeps nothing of it: no node of the game's state has an attribute zqzq_flag"},
-        {R"(state {"country": {"boosters": {"zqzq_flag": 0}}})", "state/country/boosters/zqzq_flag: the game keeps"},
-        {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})", "state/country/field/zqzq_node: the game keeps"},
+            "state/country/zqzq_flag: nothing in the game reads it: no node of the game's state has an attribute zqzq_flag"},
+        {R"(state {"country": {"boosters": {"zqzq_flag": 0}}})",
+            "state/country/boosters/zqzq_flag: nothing in the game reads it"},
+        {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})",
+            "state/country/field/zqzq_node: nothing in the game reads it"},
         {R"(try state {"country": {"zqzq_flag": 1}})"
          "\nexpect not state country zqzq_flag=1",
             "file:2: expect not state country zqzq_flag=1: no node of the game's state has an attribute zqzq_flag"},
@@ -249,12 +251,19 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "no failure"},
         {R"(response {"country": {"gold": 4, "zqzq_flag": 1}})",
             "file:1: response {\"country\": {\"gold\": 4, "
-            "\"zqzq_flag\": 1}}: state/country/zqzq_flag: the game keeps"},
+            "\"zqzq_flag\": 1}}: state/country/zqzq_flag: nothing in the game reads it"},
         {R"(try response {"country": {"zqzq_flag": 1}})"
          "\nexpect not state country zqzq_flag=1",
             "file:2:"},
         {R"(response {"country": {"gold": 4, "boosters": {}}})"
          "\nexpect gold 4",
+            "no failure"},
+        {"server answer ping {\"country\": {\"zqzq_flag\": 1}}\nschedule ping a=1",
+            "file:1: server answer ping {\"country\": {\"zqzq_flag\": 1}}: state/country/zqzq_flag: nothing in the game "
+            "reads it"},
+        {"server refuse ping {\"country\": {\"zqzq_flag\": 2}}\nschedule ping a=1",
+            "file:1: server refuse ping {\"country\": {\"zqzq_flag\": 2}}: state/country/zqzq_flag: nothing"},
+        {"server answer ping {\"country\": {\"gold\": 9, \"boosters\": {}}}\nschedule ping a=1\nexpect gold 9",
             "no failure"},
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},

@@ -69,6 +69,9 @@ private:
     void blame_errors();
     void blame_untaken_replies();
     void note_objects();
+    /// After a step that acts: the names of each scripted answer that landed in it, which the game did not look up.
+    void note_unread_answers(const state_node::lookups& read);
+    void blame_unread_answers();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -95,6 +98,13 @@ private:
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
     std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
     std::set<std::int64_t> m_seen_objects;
+    /// A scripted answer's step, and a name in the answer with its path, that nothing read as it landed.
+    struct unread_name {
+        std::string scripted_by;
+        std::string path;
+        std::string name;
+    };
+    std::vector<unread_name> m_unread_answers;
     void run_checks_at_end();
 };
 

@@ -74,7 +74,8 @@ void script_chat(scenario_player& player, step_arguments& arguments)
 {
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
-        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
+        return chat.refuse_next(
+            arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
     if (arguments.accept("lose")) {
         if (!framework().chat_client().connection_completed)
             fail("the chat is not connected, and there is no connection to lose");

@@ -222,41 +222,15 @@ std::vector<std::string> below_zero(json_view patch)
     return found;
 }
 
-/// Each node and attribute that the patch writes, by its path: `$name` is the attribute `name`, whatever JSON it
-/// holds, and `$text`, null, an empty object or an empty array name nothing new.
-void note_written(json_view patch, const std::string& path, std::vector<std::pair<std::string, std::string>>& written)
-{
-    for (const auto& [key, value] : patch.members()) {
-        if (!value || key == "$text")
-            continue;
-        const bool is_attribute = key.starts_with('$') || (!value.is_object() && !value.is_array());
-        const std::string name(key.starts_with('$') ? key.substr(1) : key);
-        const std::string at = path + "/" + name;
-        if (is_attribute) {
-            written.emplace_back(at, name);
-            continue;
-        }
-        const std::vector<json_view> elements = value.is_array() ? value.elements() : std::vector{value};
-        if (!elements.empty() && (!value.is_object() || !value.members().empty()))
-            written.emplace_back(at, name);
-        for (const json_view element : elements)
-            note_written(element, at, written);
-    }
-}
-
 /// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
 /// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
-/// What the checks look up themselves, under a `lookups` of their own, is none of the game's.
 std::vector<std::string> unknown_names(
-    const scenario_player& player, json_view patch, const state_node& kept, const state_node::lookups& read)
+    const scenario_player& player, const state_node& written, const state_node& kept, const state_node::lookups& read)
 {
-    std::vector<std::pair<std::string, std::string>> written;
-    note_written(patch, "state", written);
     std::vector<std::string> found;
-    for (const auto& [path, name] : written)
-        if (!read.contains(name) && !player.is_state_name_known(name) && !has_attribute_named(kept, name) &&
-            !has_node_named(kept, name))
-            found.push_back(fmt::format("{}: the game keeps nothing of it: {}", path, unknown_attribute(name)));
+    for (const auto& [path, name] : names_unread(written, read, kept, "state"))
+        if (!player.is_state_name_known(name))
+            found.push_back(fmt::format("{}: nothing in the game reads it: {}", path, unknown_attribute(name)));
     return found;
 }
 
@@ -277,14 +251,16 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     // What it turns away names nothing that the game has.
     const fake_server& server = player.driver().server();
     state_node sent = server.transmit_unnoted(std::move(wanted));
+    // Only where the names are checked: a whole city's patch would leave its copy beside the state that loads.
+    const std::optional<state_node> written =
+        player.checks_state_names() ? std::optional(state_node::from_json("state", patch.view())) : std::nullopt;
     const state_node::lookups read;
     state().load(sent);
-    const state_node::lookups checks_own;
     const state_node kept = state().save();
     std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
-    if (player.checks_state_names())
-        std::ranges::move(unknown_names(player, patch.view(), kept, read), std::back_inserter(unread));
+    if (written)
+        std::ranges::move(unknown_names(player, *written, kept, read), std::back_inserter(unread));
     if (!unread.empty()) {
         state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
@@ -295,19 +271,17 @@ void patch_state(scenario_player& player, step_arguments& arguments)
 /// Read as an answer, which names what changed; a name in it that nothing reads fails, as in `state`.
 void apply_response(scenario_player& player, step_arguments& arguments)
 {
-    const json_value json = arguments.json();
-    state_node response = response_from(json.view());
+    state_node response = response_from(arguments.json().view());
     if (response.find_in_country("field"))
         write_field(player);
     const fake_server& server = player.driver().server();
+    const std::optional<state_node> written = player.checks_state_names() ? std::optional(response) : std::nullopt;
     const state_node sent = server.transmit_unnoted(std::move(response));
     const state_node::lookups read;
     state().apply_response(sent);
-    if (player.checks_state_names()) {
-        const state_node::lookups checks_own;
-        if (const auto unknown = unknown_names(player, json.view(), state().save(), read); !unknown.empty())
+    if (written)
+        if (const auto unknown = unknown_names(player, *written, state().save(), read); !unknown.empty())
             fail("{}", join(unknown, "\n  "));
-    }
     server.note_names_kept(sent);
 }
 

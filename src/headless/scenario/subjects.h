@@ -39,6 +39,11 @@ void require_stored(
 /// Whether the node has, anywhere below it, a node or an attribute of that name.
 bool has_node_named(const state_node& node, std::string_view name);
 bool has_attribute_named(const state_node& node, std::string_view name);
+/// The attributes and nodes that `written` names, anywhere below it, each with its path from `path`, that the game
+/// did not look up as it read them (`read`) and that its saved state (`kept`) has nowhere. A node with nothing in it
+/// names nothing new.
+std::vector<std::pair<std::string, std::string>> names_unread(
+    const state_node& written, const state_node::lookups& read, const state_node& kept, const std::string& path);
 /// Why a condition or a step on an attribute of that name would test or change nothing.
 std::string unknown_attribute(std::string_view name);
 
