@@ -361,6 +361,13 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         // A button that counts only while held.
         {"tap held", "it counts while it is held, and the tap has done nothing: say press held, wait TIME, release"},
         {"press held\nwait 300ms\nrelease held\nexpect trace counted 3", "no failure"},
+        // A chat message's member that the game does not look for. Last: the clan and its chat stay.
+        {"include scenarios/neighborhood/clan7.steps\n"
+         R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "txet": "aGk=", "time": 1700000003000}})",
+            "file:2: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"txet\": \"aGk=\", "
+            "\"time\": 1700000003000}}: nothing in the game reads params/txet"},
+        {R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "m": "aGk=", "time": 1700000004000}})",
+            "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;

@@ -2,6 +2,7 @@
 
 #include "support/containers.h"
 #include "support/json_reader.h"
+#include "support/name_lookups.h"
 
 namespace city {
 namespace {
@@ -184,32 +185,9 @@ json_value state_node::to_json() const
     return result;
 }
 
-namespace {
-
-state_node::lookups*& noted_lookups()
-{
-    thread_local state_node::lookups* noted = nullptr;
-    return noted;
-}
-
-} // namespace
-
-state_node::lookups::lookups() : m_outer(std::exchange(noted_lookups(), this)) {}
-
-state_node::lookups::~lookups()
-{
-    noted_lookups() = m_outer;
-}
-
-void state_node::lookups::note(std::string_view name)
-{
-    if (lookups* noted = noted_lookups(); noted && !noted->contains(name))
-        noted->m_names.emplace(name, true);
-}
-
 const std::string* state_node::find_attribute(std::string_view name) const
 {
-    lookups::note(name);
+    name_lookups::note(name);
     const attribute* found = find_own_attribute(name);
     return found ? &found->second : nullptr;
 }
@@ -295,7 +273,7 @@ void state_node::set_amounts(const item_amounts& amounts)
 
 const state_node* state_node::find(std::string_view name) const
 {
-    lookups::note(name);
+    name_lookups::note(name);
     return find_first(m_children, [&](const state_node& each) { return each.m_name == name; });
 }
 

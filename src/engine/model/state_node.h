@@ -59,23 +59,6 @@ public:
 
     bool operator==(const state_node&) const = default;
 
-    /// While one lives, the names of the attributes and children that the game looks up in any node, as it reads a
-    /// state: what it has asked for, whether the node had it or not.
-    class lookups {
-    public:
-        lookups();
-        ~lookups();
-        lookups(const lookups&) = delete;
-        lookups& operator=(const lookups&) = delete;
-        bool contains(std::string_view name) const { return m_names.contains(name); }
-        /// Of the innermost that lives, if any.
-        static void note(std::string_view name);
-
-    private:
-        hashed_name_map<bool> m_names;
-        lookups* m_outer;
-    };
-
 private:
     class text_reader;
 

@@ -213,7 +213,7 @@ void scenario_player::run_step(const script_line& line)
     print("> " + line.source + "\n");
     // What the game looks up in the state as the step runs and the game settles, a scripted answer that lands in it
     // among what it reads.
-    std::optional<state_node::lookups> read;
+    std::optional<name_lookups> read;
     if (m_expects_every_error && chosen.kind == step_kind::acts)
         read.emplace();
     m_running = &line;
@@ -230,7 +230,7 @@ void scenario_player::run_step(const script_line& line)
         note_unread_answers(*read);
 }
 
-void scenario_player::note_unread_answers(const state_node::lookups& read)
+void scenario_player::note_unread_answers(const name_lookups& read)
 {
     fake_server& server = m_driver.server();
     auto landed = server.take_landed_answers(this);

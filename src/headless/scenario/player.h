@@ -2,6 +2,7 @@
 
 #include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
+#include "support/name_lookups.h"
 
 #include <set>
 
@@ -70,7 +71,7 @@ private:
     void blame_untaken_replies();
     void note_objects();
     /// After a step that acts: the names of each scripted answer that landed in it, which the game did not look up.
-    void note_unread_answers(const state_node::lookups& read);
+    void note_unread_answers(const name_lookups& read);
     void blame_unread_answers();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 

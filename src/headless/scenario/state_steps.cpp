@@ -225,7 +225,7 @@ std::vector<std::string> below_zero(json_view patch)
 /// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
 /// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
 std::vector<std::string> unknown_names(
-    const scenario_player& player, const state_node& written, const state_node& kept, const state_node::lookups& read)
+    const scenario_player& player, const state_node& written, const state_node& kept, const name_lookups& read)
 {
     std::vector<std::string> found;
     for (const auto& [path, name] : names_unread(written, read, kept, "state"))
@@ -254,7 +254,7 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     // Only where the names are checked: a whole city's patch would leave its copy beside the state that loads.
     const std::optional<state_node> written =
         player.checks_state_names() ? std::optional(state_node::from_json("state", patch.view())) : std::nullopt;
-    const state_node::lookups read;
+    const name_lookups read;
     state().load(sent);
     const state_node kept = state().save();
     std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
@@ -277,7 +277,7 @@ void apply_response(scenario_player& player, step_arguments& arguments)
     const fake_server& server = player.driver().server();
     const std::optional<state_node> written = player.checks_state_names() ? std::optional(response) : std::nullopt;
     const state_node sent = server.transmit_unnoted(std::move(response));
-    const state_node::lookups read;
+    const name_lookups read;
     state().apply_response(sent);
     if (written)
         if (const auto unknown = unknown_names(player, *written, state().save(), read); !unknown.empty())

@@ -130,7 +130,7 @@ bool has_attribute_named(const state_node& node, std::string_view name)
 }
 
 std::vector<std::pair<std::string, std::string>> names_unread(
-    const state_node& written, const state_node::lookups& read, const state_node& kept, const std::string& path)
+    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path)
 {
     std::vector<std::pair<std::string, std::string>> unread;
     const auto is_unread = [&](const std::string& name) {

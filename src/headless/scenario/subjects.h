@@ -3,6 +3,7 @@
 #include "engine/commands/command.h"
 #include "engine/model/game_object.h"
 #include "engine/ui/internal/widget_control.h"
+#include "support/name_lookups.h"
 
 /// The things of the game that steps name.
 namespace city::headless {
@@ -43,7 +44,7 @@ bool has_attribute_named(const state_node& node, std::string_view name);
 /// did not look up as it read them (`read`) and that its saved state (`kept`) has nowhere. A node with nothing in it
 /// names nothing new.
 std::vector<std::pair<std::string, std::string>> names_unread(
-    const state_node& written, const state_node::lookups& read, const state_node& kept, const std::string& path);
+    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path);
 /// Why a condition or a step on an attribute of that name would test or change nothing.
 std::string unknown_attribute(std::string_view name);
 
