@@ -226,6 +226,9 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
         {R"(set object 1 {"foo": "bar"})", "stores no foo"},
+        {R"(place reed_cottage id=79 {"zqzq_node": {"a": 1}})",
+            "reed_cottage/zqzq_node: nothing in the game reads it: no node of the game's state has an attribute"},
+        {R"(set object 1 {"zqzq_list": [{"a": 1}]})", "reed_cottage/zqzq_list: nothing in the game reads it"},
         // The scenario's own data, as the loader checks a file.
         {R"(state {"country": {"gold": "many"}})", "state/country/gold: \"many\" is no number, and is read as 0"},
         {R"(state {"country": {"coins": 1.5}})", "state/country/coins: 1.5 is no whole number, and is read as 1"},

@@ -30,6 +30,28 @@ void write_field(const scenario_player& player)
     player.driver().server().field_written_by_step();
 }
 
+/// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
+/// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+std::vector<std::string> unknown_names(const scenario_player& player, const state_node& written, const state_node& kept,
+    const name_lookups& read, const std::string& root = "state")
+{
+    std::vector<std::string> found;
+    for (const auto& [path, name] : names_unread(written, read, kept, root))
+        if (!player.is_state_name_known(name))
+            found.push_back(fmt::format("{}: nothing in the game reads it: {}", path, unknown_attribute(name)));
+    return found;
+}
+
+/// The same for what a step has written and the game has taken in as `read` shows.
+void require_read(
+    const scenario_player& player, const state_node& written, const name_lookups& read, const std::string& root)
+{
+    if (!player.checks_state_names())
+        return;
+    if (const auto unknown = unknown_names(player, written, state().save(), read, root); !unknown.empty())
+        fail("{}", join(unknown, "\n  "));
+}
+
 /// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, those of the JSON too, for `require_stored`.
 command_params read_attributes(step_arguments& arguments, state_node& node)
 {
@@ -88,18 +110,25 @@ void set_object(scenario_player& player, step_arguments& arguments)
 {
     game_object& changed = require_named_object(arguments.word("the object"));
     const object_id id = changed.id();
+    const std::string changed_type_name = changed.info().type_name;
     state_node object("object");
     object.set_attribute("id", id);
     const command_params attributes = read_attributes(arguments, object);
+    const state_node written = object;
     state_node response("response");
     response.child("country").child("field").append(std::move(object));
     const state_node before = state().save();
     const std::vector<std::string> stored_before = stored_attributes(changed);
     write_field(player);
-    state().apply_response(from_server(player, std::move(response)));
+    const fake_server& server = player.driver().server();
+    const state_node sent = server.transmit_unnoted(std::move(response));
+    const name_lookups read;
+    state().apply_response(sent);
     try {
         if (game_object* now = find_object(id))
             require_stored(*now, attributes, stored_before);
+        require_read(player, written, read, changed_type_name);
+        server.note_names_kept(sent);
     } catch (const error&) {
         state().load(before);
         throw;
@@ -155,9 +184,14 @@ void place(scenario_player& player, step_arguments& arguments)
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
     write_field(player);
-    game_object& placed = field().create_object(*info, from_server(player, node), id);
+    const fake_server& server = player.driver().server();
+    const state_node sent = server.transmit_unnoted(node);
+    const name_lookups read;
+    game_object& placed = field().create_object(*info, sent, id);
     try {
         require_stored(placed, attributes);
+        require_read(player, sent, read, type_name);
+        server.note_names_kept(sent);
     } catch (const error&) {
         field().remove_object(placed.id());
         throw;
@@ -219,18 +253,6 @@ std::vector<std::string> below_zero(json_view patch)
     };
     look_in(patch["country"], "country");
     look_in(patch["country"]["barn"], "country/barn");
-    return found;
-}
-
-/// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
-/// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
-std::vector<std::string> unknown_names(
-    const scenario_player& player, const state_node& written, const state_node& kept, const name_lookups& read)
-{
-    std::vector<std::string> found;
-    for (const auto& [path, name] : names_unread(written, read, kept, "state"))
-        if (!player.is_state_name_known(name))
-            found.push_back(fmt::format("{}: nothing in the game reads it: {}", path, unknown_attribute(name)));
     return found;
 }
 
