@@ -355,10 +355,23 @@ finding resource(const question& asked)
         value_kind::whole_number);
 }
 
+/// Read from the whole store, as a read by the game would count as the game's. One that the game neither reads nor
+/// holds by the end tests nothing.
 finding preference(const question& asked)
 {
     const std::string group = asked.arguments.word("the group");
-    return compare(asked, framework().preferences().get_string(group, asked.arguments.word("the key")));
+    const std::string key = asked.arguments.word("the key");
+    const preference_store& store = framework().preferences();
+    const auto* values = find_in(store.all(), group);
+    const std::string* value = values ? find_in(*values, key) : nullptr;
+    asked.player.check_at_end([group, key]() -> std::string {
+        const preference_store& store = framework().preferences();
+        const auto* values = find_in(store.all(), group);
+        if (store.is_asked(group, key) || (values && values->contains(key)))
+            return "";
+        return fmt::format("nothing in the game reads or writes the preference {} {}", group, key);
+    });
+    return compare(asked, value ? *value : std::string());
 }
 
 finding object(const question& asked)
