@@ -297,6 +297,8 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "file:1: preference zqzq_group zqzq_key 1: nothing in the game reads the preference zqzq_group zqzq_key"},
         {"expect not preference zqzq_group zqzq_other 1",
             "nothing in the game reads or writes the preference zqzq_group"},
+        {"string *ZqzqCaption \"A caption\"",
+            "file:1: string *ZqzqCaption \"A caption\": nothing in the game reads the text"},
         {"set room 999", "the configuration \"rooms\" has no room 999"},
         {"clear-zone no_such_unlock", "the seasonal location has no zone that no_such_unlock clears"},
         {R"(chat receive {"parms": {"text": "hi"}})",

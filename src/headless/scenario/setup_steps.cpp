@@ -171,10 +171,13 @@ void define_quests(scenario_player&, step_arguments& arguments)
     quests_processor().add_definitions(document);
 }
 
-void set_string(scenario_player&, step_arguments& arguments)
+void set_string(scenario_player& player, step_arguments& arguments)
 {
     const std::string key = arguments.word("the key");
     framework().strings().set(key, arguments.word("the text"));
+    player.check_at_end([key]() -> std::string {
+        return framework().strings().is_asked(key) ? "" : fmt::format("nothing in the game reads the text {}", key);
+    });
 }
 
 void set_preference(scenario_player& player, step_arguments& arguments)
