@@ -270,14 +270,13 @@ void patch_state(scenario_player& player, step_arguments& arguments)
         before = original.dump();
         wanted = state_node::from_json("state", patched(original.view(), patch.view(), "").view());
     }
-    // What it turns away names nothing that the game has.
-    const fake_server& server = player.driver().server();
-    state_node sent = server.transmit_unnoted(std::move(wanted));
     // Only where the names are checked: a whole city's patch would leave its copy beside the state that loads.
     const std::optional<state_node> written =
         player.checks_state_names() ? std::optional(state_node::from_json("state", patch.view())) : std::nullopt;
+    // What it turns away names nothing that the game has.
+    const fake_server& server = player.driver().server();
     const name_lookups read;
-    state().load(sent);
+    state().load(server.transmit_unnoted(std::move(wanted)));
     const state_node kept = state().save();
     std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
