@@ -1148,7 +1148,8 @@ private:
     window_in_motion front_window_in_motion() const
     {
         window_in_motion seen{front_window_shows()};
-        if (seen.shown.empty())
+        if (std::ranges::none_of(split_keeping_empty(seen.shown, '\n'),
+                [](const std::string& line) { return !read_countdowns(line).times.empty(); }))
             return seen;
         if (const std::optional<std::string> then = m_trials.ask_a_copy([this] {
                 m_driver->settle();
