@@ -195,8 +195,10 @@ bool produce_dlg_base::try_put_contract(const std::string& contract_type, int id
 {
     if (!craft_contract_utils::tutorial_allows(find_info(contract_type), idx))
         return false;
+    // Refused, the cell is drawn again as it stands, so that the dropped picture does not stay on it.
     craft_objects_commands::craft_put_contract(*current_object(), idx, contract_type, 0,
-        {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx))});
+        {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx)),
+            .error_callback = redraw_later(idx)});
     take_own_change();
     return true;
 }
