@@ -202,6 +202,8 @@ void rocket_assembly_page::fill_rocket_widget(const game_object& object)
         block.hide();
         return show_warning_label();
     }
+    // A page read again after a refusal may have warned of missing parts before: the rocket needs no warning.
+    find_child("warning_label").set_caption("");
     if (!m_target_contract) {
         // A building or finished factory whose contract the game does not know has no rocket to show.
         block.hide();
