@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -71,6 +72,16 @@ void ship_waiting_bubble::set_content()
     timer_widget.show();
     set_force_label();
     child("force").show().set_action([this] { on_force_pressed(); });
+}
+
+void ship_waiting_bubble::notify_callback(const notification& event)
+{
+    // A refusal that takes the ship's departure or change back, or a change from outside, can end its wait: the bubble
+    // goes with it rather than count down and offer a force for a ship that is loading again.
+    const game_object* ship = get_object();
+    if (event.is(events::country_state_changed) && ship && ship->object_state != object_state_abandoned &&
+        ship->object_state != object_state_dirty)
+        hide_bubble();
 }
 
 void ship_waiting_bubble::on_timer(millis tick)

@@ -22,10 +22,12 @@ public:
 };
 
 /// Over a cargo ship that is away or waits for the next one: the countdown and a button that ends it for tarvbucks.
+/// It goes when the ship no longer waits.
 class ship_waiting_bubble final : public bubble {
 public:
     void set_content() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
 private:
     void set_force_label() const;
