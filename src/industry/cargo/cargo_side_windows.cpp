@@ -39,15 +39,31 @@ void not_enought_resources::on_init_dialog()
         first.set_position({(view().rect().width - first.rect().width) / 2, first.rect().y});
         child("resource_2").hide();
     }
+    if (!find_info(contract_name))
+        return errlog("[not_enought_resources:on_init_dialog] error: can't get object info for {}", contract_name);
+    fill_cells();
+    m_filled = true;
+}
+
+void not_enought_resources::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside that moves the stock moves what is missing.
+    if (event.is(events::country_state_changed) && m_filled)
+        fill_cells();
+}
+
+void not_enought_resources::fill_cells() const
+{
     const object_info* contract = find_info(contract_name);
     if (!contract)
-        return errlog("[not_enought_resources:on_init_dialog] error: can't get object info for {}", contract_name);
-
+        return;
+    const int count = static_cast<int>(resources.size());
     for (int number = 1; number <= count; ++number) {
         const std::string& name = resources[number - 1];
         const object_info* resource = find_info(name);
         if (!resource) {
-            warnlog("[not_enought_resources:on_init_dialog] no object info for {}", name);
+            if (!m_filled)
+                warnlog("[not_enought_resources:on_init_dialog] no object info for {}", name);
             continue;
         }
         const amount needed = std::abs(misc_functions::get_object_states_value(*contract, "put", name));
