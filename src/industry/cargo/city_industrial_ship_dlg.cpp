@@ -274,7 +274,7 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
                 m_ship_state = m_previous_ship_state;
             update_data();
         });
-        update_send_button();
+        update_data();
     }),
         guard([this, index] {
             m_loads_awaited.erase(index);
@@ -319,13 +319,14 @@ void city_industrial_ship_dlg::show_close_contener_animation(std::size_t index, 
 void city_industrial_ship_dlg::update_send_button()
 {
     const widget button = find_child("send_button");
-    if (!button || m_ship_state == state_animation_conteners) {
-        button.set_action({});
+    if (!button)
         return;
-    }
+    // While a container closes the button does nothing, and reads as the containers stand, so that a refusal that
+    // lands meanwhile shows on it.
+    const bool is_closing = m_ship_state == state_animation_conteners;
     const widget label = button.child("button_label");
     const std::string send = tr("*CityIndustrialShipButtonSend", "Send");
-    switch (m_ship_state) {
+    switch (is_closing ? m_previous_ship_state : m_ship_state) {
     case state_all_conteners_empty:
         label.set_caption(tr("*CityIndustrialShipButtonCancel", "Cancel"));
         button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
@@ -348,6 +349,8 @@ void city_industrial_ship_dlg::update_send_button()
         button.set_button_type(grey_look).set_action({});
         break;
     }
+    if (is_closing)
+        button.set_action({});
 }
 
 void city_industrial_ship_dlg::run_start_ship_cmd()
