@@ -454,6 +454,8 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
         return play_outside_again(place, kept);
     if (!kept.is_refused_here)
         run_rules_again(place.first, kept);
+    if (m_link && m_unanswered.contains(place.first))
+        run_hook("the server link", [&] { m_link->ran_again(place.first); });
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
     if (kept.response)
         framework().game_state().apply_response(*kept.response);
