@@ -88,6 +88,25 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
+/// A refusal tells the money and the storage as they were before its command; what the answers to the commands before
+/// it have said of the same counts since is what the server holds as it refuses.
+void take_counts_said_since(state_node& refusal, const state_node& since)
+{
+    state_node* country = refusal.find("country");
+    const state_node* said = since.find("country");
+    if (!country || !said)
+        return;
+    const auto take = [](state_node& told, const state_node& later) {
+        for (const auto& [name, value] : later.attributes())
+            if (told.find_attribute(name))
+                told.set_attribute(name, value);
+    };
+    take(*country, *said);
+    for (const std::string_view table : {"barn", "resources"})
+        if (state_node* told = country->find(table); told && said->find(table))
+            take(*told, *said->find(table));
+}
+
 /// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
 /// with every key that it declares it always goes with. Where both the engine and a feature have the name, either's
 /// declaration will do. A family of keys stands for the names that the command's object gives it.
@@ -418,12 +437,22 @@ void fake_server::answer(const wire_command& command, command_reply reply)
         reply.content = answerer->respond(command);
     else if (!reply.is_success && !reply.content && true_values)
         reply.content = true_values(command);
+    if (const auto said = m_said_before_refusals.find(command.serial); said != m_said_before_refusals.end()) {
+        if (reply.content && !reply.is_success)
+            for (const state_node& since : said->second)
+                take_counts_said_since(*reply.content, since);
+        m_said_before_refusals.erase(said);
+    }
     if (on_answer)
         on_answer(command, reply);
     if (reply.content) {
         reply.content = transmit(std::move(*reply.content));
         keep_answer(command, *reply.content);
     }
+    if (reply.content && reply.is_success)
+        for (const auto& [refused, place] : m_refusals_in_flight)
+            if (refused > command.serial)
+                m_said_before_refusals[refused].push_back(*reply.content);
     m_sent_from.erase(command.serial);
     m_refusals_in_flight.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);

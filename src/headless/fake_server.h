@@ -165,6 +165,9 @@ private:
         state_node content;
     };
     std::map<std::int64_t, read_answer> m_read_behind_refusals;
+    /// By the serial of a refusal in flight, what the answers to the commands before it have brought since it was sent:
+    /// the values that the refusal tells are the server's as it refuses.
+    std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
     struct http_answerer {
         http_responder respond;
         bool reads_game_state = false;

@@ -47,6 +47,14 @@ TEST_F(answers_behind_refusals, an_answer_read_with_no_refusal_in_flight_stays_a
     play("wait 2s\nexpect trace server confirmed reward\nexpect gold 125");
 }
 
+/// The refusal tells the gold as it was before its command; the reward sent before it has been answered since, and the
+/// server refuses with the gold that it holds then.
+TEST_F(answers_behind_refusals, a_refusal_tells_the_gold_that_an_answer_before_it_has_brought_since)
+{
+    play("server delay 2s\nschedule reward\nserver refuse {\"country\": {\"gold\": 50}}\nschedule spend gold=20");
+    play("expect gold 30\nwait 2s\nexpect trace server refused spend\nexpect gold 150");
+}
+
 /// A purchase in the marketplace behind a refused spending: the server takes the price from the gold that it counts.
 TEST_F(answers_behind_refusals, a_purchase_behind_a_refusal_costs_its_price_alone)
 {
