@@ -65,5 +65,18 @@ TEST_F(answers_behind_refusals, a_purchase_behind_a_refusal_costs_its_price_alon
     play("expect gold 41");
 }
 
+/// The order board asks for its orders behind a cancellation that the server refuses: the server fills no cell for
+/// it, and the order that the player kept stays on the board.
+TEST_F(answers_behind_refusals, a_board_refilled_behind_a_refused_cancellation_keeps_the_order)
+{
+    play("tap-object airport_terminal_1\ntap orders_plate/1\nserver refuse craft_board_cancel_order after 2s");
+    play("tap delete_button\nwait 1300ms\nexpect sent craft_board_cancel_order order=1");
+    play("schedule craft_board_get_orders\nexpect sent craft_board_get_orders\nwait 2s");
+    play("expect trace server refused craft_board_cancel_order\nexpect trace server confirmed craft_board_get_orders");
+    play("expect trace refused craft_board_get_orders as it ran again");
+    // The kept order's reward of 640 coins.
+    play("expect state country/craft_orders_board text~640");
+}
+
 } // namespace
 } // namespace city
