@@ -23,9 +23,9 @@ class server_link {
 public:
     virtual ~server_link() = default;
     virtual void send(const wire_command& command) = 0;
-    /// A command sent and not answered yet has run again, after the server refused one before it: the game stands as
-    /// that command left it, had the refused one never been sent. A link that answers from the game's state reads it
-    /// here.
+    /// A command sent and not answered yet has run again on what the answer to one before it has left: the game stands
+    /// as that command leaves it, with what the server refused taken back. A link that answers from the game's state
+    /// reads it here.
     virtual void ran_again(std::int64_t /*serial*/) {}
 };
 
