@@ -10,6 +10,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
+#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/view_module.h"
@@ -85,8 +86,10 @@ void neighborhood_orders_page::fill_panel_reward(const order_view& order, bool o
     timer_block.set_visible(!own);
     own_block.set_visible(own);
     const widget block = own ? own_block : timer_block;
+    // How long the task runs once taken: a length, which stands still while the order waits.
     if (!own)
-        block.child("duration_time_label").set_time(static_cast<double>(order.duration.value_or(0)));
+        block.child("duration_time_label")
+            .set_caption(framework().formats().format_time_as_flash(static_cast<double>(order.duration.value_or(0))));
     show_reward(block, order, "order_reward_image", "order_reward_quanitity");
 }
 
