@@ -65,6 +65,13 @@ json_value member_object(json_view parent, std::string_view key)
     return parent[key].is_object() ? json_value(parent[key]) : json_value::object();
 }
 
+/// The open clan competitions window redraws from the document and the top.
+void show_in_window()
+{
+    if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
+        shown->show_competitions_changed();
+}
+
 } // namespace
 
 void clans_competitions_data::reset_data()
@@ -100,10 +107,7 @@ void clans_competitions_data::set_competition_data(competitions_data data)
 
 void clans_competitions_data::announce_change()
 {
-    game().journal().announce("clan competitions", [] {
-        if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
-            shown->show_competitions_changed();
-    });
+    game().journal().announce("clan competitions", show_in_window);
 }
 
 bool clans_competitions_data::is_competition_started() const
@@ -188,9 +192,12 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
-    // Inside a command the points come back out if the command fails.
-    if (change_journal& journal = game().journal(); journal.is_open())
+    // Inside a command the points come back out if the command fails, and an open window shows them once it holds.
+    change_journal& journal = game().journal();
+    if (journal.is_open()) {
         journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
+        journal.on_commit(show_in_window);
+    }
     keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
     announce_change();

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/platform/http.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
@@ -59,8 +58,6 @@ vorn_cmd_local_status take_rewards_local(const command_params& params, local_sta
     state.on_rollback(
         [&data, number, chest_before, entry_before] { data.restore_chest(number, chest_before, entry_before); });
     manager.clear_data(number);
-    // An open chest window shows the chest gone as the take goes out; a take-back brings it back by the chest's notice.
-    game().journal().on_commit(chest_bank_utils::follow_records_in_window);
     for (const chest_reward& reward : rewards)
         for (const auto& [type, quantity] : reward)
             if (!checks.apply_drop_item(type, quantity, drop))
