@@ -107,7 +107,11 @@ void clans_competitions_data::set_competition_data(competitions_data data)
 
 void clans_competitions_data::announce_change()
 {
-    game().journal().announce("clan competitions", show_in_window);
+    change_journal& journal = game().journal();
+    journal.announce("clan competitions", show_in_window);
+    // What a command changes as it first runs, the open window shows once the command holds.
+    if (journal.is_open() && !journal.is_taking_back())
+        journal.on_commit(show_in_window);
 }
 
 bool clans_competitions_data::is_competition_started() const
@@ -192,12 +196,9 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
-    // Inside a command the points come back out if the command fails, and an open window shows them once it holds.
-    change_journal& journal = game().journal();
-    if (journal.is_open()) {
+    // Inside a command the points come back out if the command fails.
+    if (change_journal& journal = game().journal(); journal.is_open())
         journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
-        journal.on_commit(show_in_window);
-    }
     keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
     announce_change();
