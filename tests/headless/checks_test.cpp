@@ -16,6 +16,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
+#include "support/throttle.h"
 
 #include <csignal>
 #include <filesystem>
@@ -860,6 +861,107 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
     EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
         Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
             HasSubstr("here: row: Active\n# there: row: Buy"))));
+}
+
+/// Two kilns, and a window that counts down to the first one's end a second each second from the moment it drew it, and
+/// counts the seconds that it has been open; both catch up a second a turn after a pause. Its glaze button sends a
+/// command that fires both kilns for an hour, the second 40 s longer. The first kiln announces each change, a take-back
+/// too: the window draws its countdown anew on each, so that here it steps at other moments than in a game that never
+/// sent a refused glaze, and can be a second apart from it. What the window gets wrong, if anything:
+enum class kiln_fault {
+    none,
+    later_end,    ///< it counts down to an end 8 s later when it draws anew;
+    other_record, ///< it counts down to the second kiln's end when it draws anew.
+};
+
+struct kiln_dlg final : dialog {
+    static inline kiln_fault fault = kiln_fault::none;
+    static inline millis first_end = 0; ///< The second kiln's is 40 s later.
+    /// Told of each change of the first kiln.
+    static inline std::function<void()> on_change;
+
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        m_left = view().create_child(rectangle{0, 0, 200, 50}).set_tag("left");
+        m_open_for = view().create_child(rectangle{200, 0, 200, 50}).set_tag("open_for");
+        draw(first_end);
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("glaze").set_action([] {
+            schedule(vorn_command::native("glaze"));
+        });
+        on_change = guard([this] {
+            draw(fault == kiln_fault::later_end         ? first_end + 8 * ms_per_second
+                    : fault == kiln_fault::other_record ? first_end + 40 * ms_per_second
+                                                        : first_end);
+        });
+    }
+
+    void on_timer(millis tick) override
+    {
+        if (m_countdown.step(tick))
+            m_left.set_time(m_countdown.seconds_left());
+        if (m_seconds_open.is_due(tick))
+            m_open_for.set_time(static_cast<double>(++m_seconds));
+    }
+
+private:
+    void draw(millis end)
+    {
+        m_countdown.start(end - framework().clock().server_time());
+        m_left.set_time(m_countdown.seconds_left());
+    }
+
+    widget m_left;
+    widget m_open_for;
+    second_countdown m_countdown;
+    tick_counter m_seconds_open;
+    std::int64_t m_seconds = 0;
+};
+
+game_setup kiln_window(kiln_fault fault)
+{
+    return {[fault](engine& host) {
+        kiln_dlg::fault = fault;
+        kiln_dlg::first_end = host.clock().server_time();
+        kiln_dlg::on_change = {};
+        const auto glazes = std::make_shared<int>(0);
+        host.game_state().add_handler({.name = "kiln", .save = [glazes](state_node& country) {
+                                           country.set_attribute("glazes", *glazes);
+                                           country.set_attribute("first_end", kiln_dlg::first_end);
+                                       }});
+        const auto announce = [] {
+            if (kiln_dlg::on_change)
+                kiln_dlg::on_change();
+        };
+        host.cmd_processor().add_native_command("glaze", "", [glazes, announce](const auto&, auto& state, auto&) {
+            game().journal().on_rollback([glazes, announce, before = *glazes, end = kiln_dlg::first_end] {
+                *glazes = before;
+                kiln_dlg::first_end = end;
+                announce();
+            });
+            ++*glazes;
+            kiln_dlg::first_end = (state.server_time() + 3'600) * ms_per_second;
+            announce();
+            return cmd_local_processed;
+        });
+        host.modules().add<kiln_dlg>("kiln_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("kiln").set_action([] { show_dialog("kiln_dlg"); });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_was_drawn_and_finds_a_wrong_time)
+{
+    for (const int sequences_by_percent : {0, 40}) {
+        const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = sequences_by_percent};
+        EXPECT_THAT(result_of(check_random_play, kiln_window(kiln_fault::none), bare_game, games).failures, IsEmpty())
+            << sequences_by_percent << " % in sequences";
+    }
+    for (const kiln_fault fault : {kiln_fault::later_end, kiln_fault::other_record}) {
+        const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 40};
+        EXPECT_THAT(result_of(check_random_play, kiln_window(fault), bare_game, games).failures,
+            Contains(AllOf(HasSubstr("# The front window shows otherwise"), HasSubstr("here: left: "))))
+            << static_cast<int>(fault);
+    }
 }
 
 /// A workshop whose window holds its start button from the tap until the server's answer to the start, either way;

@@ -18,6 +18,7 @@
 #include <cinttypes>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -368,22 +369,131 @@ std::string input_came_to(const std::string& before, const std::string& after, s
     return join(came, "\n");
 }
 
-/// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
-/// here ("there: LINE"). A window in front of only one (a refusal's message) is not compared.
-std::vector<std::string> window_differences(const std::string& here, const std::string& there)
+/// A line of a window with its countdowns ("59:58", "01:28:31", "2d 05h") taken out: the text around them, and the
+/// seconds that each may stand for, from the least to the most (a count of days and hours stands for a whole hour).
+struct countdown_line {
+    std::string shape;
+    std::vector<std::pair<std::int64_t, std::int64_t>> times;
+};
+
+countdown_line read_countdowns(std::string_view line)
 {
+    // As the game's time format writes them: days and hours, or hours (or minutes), minutes and seconds of 2 digits.
+    static const std::regex countdown(R"((\d+)d (\d{2})h|(\d{2}):(\d{2})(?::(\d{2}))?)");
+    countdown_line read;
+    const auto number = [](const std::csub_match& digits) { return std::stoll(digits.str()); };
+    const char* const end = line.data() + line.size();
+    const char* rest = line.data();
+    for (std::cmatch found; std::regex_search(rest, end, found, countdown); rest = found[0].second) {
+        read.shape.append(found.prefix().first, found.prefix().second).append("{time}");
+        if (found[1].matched) {
+            const std::int64_t from = number(found[1]) * 86'400 + number(found[2]) * 3'600;
+            read.times.emplace_back(from, from + 3'599);
+        } else {
+            const std::int64_t seconds = found[5].matched
+                ? number(found[3]) * 3'600 + number(found[4]) * 60 + number(found[5])
+                : number(found[3]) * 60 + number(found[4]);
+            read.times.emplace_back(seconds, seconds);
+        }
+    }
+    read.shape.append(rest, end);
+    return read;
+}
+
+/// Two windows that count down to the same moment may show it a second apart: each window steps its countdown a
+/// second at a time from the moment it was drawn, so one drawn anew (after a refusal, say) steps at other moments than
+/// one that has been open all along, and between their steps the two differ by that one step. Two lines are the same
+/// where all else is alike and each countdown is within that step of its counterpart; a countdown off by more (a time
+/// written anew, a countdown that has stopped or that counts to another record's end) still differs.
+bool is_one_step_apart(const std::string& here, const std::string& there)
+{
+    constexpr std::int64_t countdown_step = 1;
+    const countdown_line here_read = read_countdowns(here);
+    const countdown_line there_read = read_countdowns(there);
+    if (here_read.times.empty() || here_read.shape != there_read.shape)
+        return false;
+    return std::ranges::equal(here_read.times, there_read.times, [](const auto& one, const auto& other) {
+        return std::max(one.first, other.first) - std::min(one.second, other.second) <= countdown_step;
+    });
+}
+
+/// What the front window shows, and of its countdowns those that step on as the game turns with no time passing.
+struct window_in_motion {
+    std::string shown;
+    std::set<std::string> moving; ///< By their shape (`countdown_line`).
+
+    json_value to_json() const
+    {
+        json_value told = json_value::object();
+        told.set("window", shown);
+        json_value shapes = json_value::array();
+        for (const std::string& shape : moving)
+            shapes.push(shape);
+        told.set("moving", std::move(shapes));
+        return told;
+    }
+
+    static window_in_motion from_json(json_view told)
+    {
+        window_in_motion read{std::string(told["window"].text())};
+        for (const json_view shape : told["moving"].elements())
+            read.moving.emplace(shape.text());
+        return read;
+    }
+};
+
+/// The countdowns of a window that have moved from `shown` to `then` with no time passing: a window that has been
+/// paused (the game in the background) catches up a second a turn, so what it shows then tells how many turns it has
+/// played since, not how much time is left. They are known by their shape, which stays.
+std::set<std::string> countdowns_in_motion(const std::string& shown, const std::string& then)
+{
+    const std::vector<std::string> lines_then = split_keeping_empty(then, '\n');
+    std::set<std::string> shapes_then;
+    for (const std::string& line : lines_then)
+        if (countdown_line read = read_countdowns(line); !read.times.empty())
+            shapes_then.insert(std::move(read.shape));
+    std::set<std::string> moving;
+    for (const std::string& line : split_keeping_empty(shown, '\n'))
+        if (countdown_line read = read_countdowns(line); !read.times.empty() && shapes_then.contains(read.shape) &&
+            std::ranges::find(lines_then, line) == lines_then.end())
+            moving.insert(std::move(read.shape));
+    return moving;
+}
+
+/// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
+/// here ("there: LINE"), leaving out a countdown a step apart and one that is catching up after a pause in either game.
+/// A window in front of only one (a refusal's message) is not compared.
+std::vector<std::string> window_differences(const window_in_motion& here_seen, const window_in_motion& there_seen)
+{
+    const std::string& here = here_seen.shown;
+    const std::string& there = there_seen.shown;
     const std::vector<std::string> here_lines = split_keeping_empty(here, '\n');
     const std::vector<std::string> there_lines = split_keeping_empty(there, '\n');
     if (here.empty() || there.empty() || here_lines.front() != there_lines.front() || here == there)
         return {};
     const std::multiset<std::string> here_set(here_lines.begin() + 1, here_lines.end());
     const std::multiset<std::string> there_set(there_lines.begin() + 1, there_lines.end());
-    std::vector<std::string> differ;
-    std::ranges::set_difference(here_set, there_set, std::back_inserter(differ));
-    for (std::string& line : differ)
-        line.insert(0, "here: ");
+    std::vector<std::string> only_here;
+    std::ranges::set_difference(here_set, there_set, std::back_inserter(only_here));
     std::vector<std::string> only_there;
     std::ranges::set_difference(there_set, here_set, std::back_inserter(only_there));
+    const auto is_catching_up = [&](const std::string& line) {
+        const countdown_line read = read_countdowns(line);
+        return !read.times.empty() && (here_seen.moving.contains(read.shape) || there_seen.moving.contains(read.shape));
+    };
+    std::erase_if(only_here, is_catching_up);
+    std::erase_if(only_there, is_catching_up);
+    std::erase_if(only_here, [&](const std::string& line) {
+        const auto counterpart =
+            std::ranges::find_if(only_there, [&](const std::string& other) { return is_one_step_apart(line, other); });
+        if (counterpart == only_there.end())
+            return false;
+        only_there.erase(counterpart);
+        return true;
+    });
+    std::vector<std::string> differ;
+    for (const std::string& line : only_here)
+        differ.push_back("here: " + line);
     for (const std::string& line : only_there)
         differ.push_back("there: " + line);
     return differ;
@@ -879,7 +989,7 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
-            told.set("window", front_window_shows());
+            told.set("window", front_window_in_motion().to_json());
             told.set("diverged",
                 playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
                     framework().cmd_processor().unanswered_count() != 0);
@@ -993,7 +1103,7 @@ private:
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
         const std::vector<std::string> shown_otherwise = compares_windows
-            ? window_differences(front_window_shows(), (*there)["window"].text())
+            ? window_differences(front_window_in_motion(), window_in_motion::from_json((*there)["window"]))
             : std::vector<std::string>();
         if (changes.empty() && done_again.empty() && shown_otherwise.empty())
             return;
@@ -1033,6 +1143,22 @@ private:
         return more;
     }
 
+    /// What the front window shows, and which of its countdowns a copy of the game sees step on as it settles, with
+    /// no time passing.
+    window_in_motion front_window_in_motion() const
+    {
+        window_in_motion seen{front_window_shows()};
+        if (std::ranges::none_of(split_keeping_empty(seen.shown, '\n'),
+                [](const std::string& line) { return !read_countdowns(line).times.empty(); }))
+            return seen;
+        if (const std::optional<std::string> then = m_trials.ask_a_copy([this] {
+                m_driver->settle();
+                return front_window_shows();
+            }))
+            seen.moving = countdowns_in_motion(seen.shown, *then);
+        return seen;
+    }
+
     /// The twin has played on to the end of the step: it sends the command again, tells what that came to, and ends.
     [[noreturn]] void answer_as_twin()
     {
@@ -1047,13 +1173,13 @@ private:
             framework().cmd_processor().get_objects_checks().set_generators(generators);
             m_question.erase(0, end_of_position + 1);
             m_is_in_left_out_step = false;
-            const std::string shown = json_value(front_window_shows()).dump();
+            const window_in_motion shown = front_window_in_motion();
             const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
             write_all(m_twin->answers,
-                shown + "\n" + marks + "\n" +
+                shown.to_json().view().dump() + "\n" + marks + "\n" +
                     (outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : ""));
         } catch (const std::exception& failure) {
             write_all(m_twin->answers, fmt::format("!{}", failure.what()));
@@ -1121,7 +1247,7 @@ private:
         const std::set<std::string> changed_by_refusal_steps = watch()->refusal_steps_of_what_time_sent();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
-        const std::string shown_here = front_window_shows();
+        const window_in_motion shown_here = m_compares_windows ? front_window_in_motion() : window_in_motion{};
         play_noted("mark");
         // What the command drew the first time is no mark of it: the twin draws what this game draws now.
         const auto generators = framework().cmd_processor().get_objects_checks().get_generators();
@@ -1157,7 +1283,8 @@ private:
                 if (!is_worked_out_anew(mark))
                     changes.push_back(std::move(mark));
         const std::vector<std::string> shown_otherwise = m_compares_windows
-            ? window_differences(shown_here, shown_there ? shown_there->view().text() : "")
+            ? window_differences(
+                  shown_here, shown_there ? window_in_motion::from_json(shown_there->view()) : window_in_motion{})
             : std::vector<std::string>();
         if (describe(here) != describe(there)) {
             m_trials.note(fmt::format("# Never sent: {}", describe(there)));

@@ -414,6 +414,10 @@ void regional_route_dlg::update_information_bubbles()
         .child("values")
         .set_caption(format_checked(tr("*CityMaterialsQuantityLabel", "%d out of %d"),
             {controller->get_route_length(), controller->get_route_max_length()}));
+    // The one that the player has opened stays open through a redraw, telling the figures as they are now: hidden
+    // while remembered, its button's next press would show nothing.
+    if (!m_shown_information.empty())
+        child(m_shown_information).show();
 }
 
 void regional_route_dlg::toggle_information_bubble(std::string_view tag)

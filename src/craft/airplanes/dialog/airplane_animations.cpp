@@ -40,6 +40,12 @@ bool airplane_animations::is_animated(std::string_view airplane_idx) const
     return data && data->is_animated;
 }
 
+bool airplane_animations::is_bringing_order(std::string_view airplane_idx) const
+{
+    const animation_data* data = find_in(m_airplanes_animation_data, airplane_idx);
+    return data && data->is_animated && data->brings_order;
+}
+
 bool airplane_animations::postpone_update(std::string_view airplane_idx)
 {
     if (!is_animated(airplane_idx))
@@ -217,6 +223,7 @@ void airplane_animations::on_out_of_sight(const std::string& airplane_idx)
     if (animation_data* data = find_in(m_airplanes_animation_data, airplane_idx)) {
         data->is_animated = true;
         data->update = false;
+        data->brings_order = true;
     }
 }
 

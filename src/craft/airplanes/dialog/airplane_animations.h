@@ -15,6 +15,8 @@ public:
     explicit airplane_animations(craft_airplanes_dlg& dialog);
 
     bool is_animated(std::string_view airplane_idx) const;
+    /// While the plane comes back into its cell with its next order, which it shows as it stands.
+    bool is_bringing_order(std::string_view airplane_idx) const;
     /// True when the plane moves; its cell is then redrawn with fresh data at the end.
     bool postpone_update(std::string_view airplane_idx);
     /// Treats the plane as moving from now on, ahead of its animation.
@@ -34,6 +36,7 @@ private:
         widget moved;
         bool is_animated = false;
         bool update = false;
+        bool brings_order = false;
     };
 
     using step = void (airplane_animations::*)(const std::string& airplane_idx);

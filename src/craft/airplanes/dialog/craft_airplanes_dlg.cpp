@@ -157,12 +157,21 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
             m_actions.follow_stage(airplane_idx, drawn->level());
         return is_drawn;
     }
-    // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers.
-    if (cell->order.is_sent() || m_animations.is_animated(airplane_idx))
+    // One in flight or back with its rewards follows its own answers.
+    if (cell->order.is_sent())
         return false;
     std::optional<airplane_order> order = fresh_order(airplane_idx);
     if (!order || *order == cell->order)
         return false;
+    if (m_animations.is_animated(airplane_idx)) {
+        // Coming back with its next order, the plane shows that order's slots as they stand, without stopping; any
+        // other moving plane is redrawn when it stops.
+        if (!m_animations.is_bringing_order(airplane_idx) || order->is_sent() ||
+            order->order_id != cell->order.order_id)
+            return false;
+        cell->order = std::move(*order);
+        return cell->draw(m_does_factories_created);
+    }
     if (order->is_sent() && order->order_id == cell->order.order_id) {
         // Loaded and sent here, the plane stays at the airport until the take-off is answered: then it leaves.
         if (order->slots == cell->order.slots)

@@ -86,7 +86,7 @@ void neighborhood_orders_page::fill_panel_reward(const order_view& order, bool o
     timer_block.set_visible(!own);
     own_block.set_visible(own);
     const widget block = own ? own_block : timer_block;
-    // How long the task runs once taken: a length, which stands still while the order waits.
+    // The duration is how long the task will run once taken: a fixed time, not a countdown.
     if (!own)
         block.child("duration_time_label")
             .set_caption(framework().formats().format_time_as_flash(static_cast<double>(order.duration.value_or(0))));
