@@ -985,6 +985,18 @@ TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_
     }
 }
 
+TEST_F(checks_test, random_play_finds_a_wrong_time_in_a_window_still_catching_up_after_a_pause)
+{
+    // Open through ten minutes in the background, the window catches up a second a turn for the rest of the game.
+    constexpr std::string_view paused = "tap kiln\ntap glaze\nwait 1s\nback\ntap kiln\njump 10m\nmark\n";
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, kiln_window(kiln_fault::none), paused, games).failures, IsEmpty());
+    for (const kiln_fault fault : {kiln_fault::later_end, kiln_fault::other_record})
+        EXPECT_THAT(result_of(check_random_play, kiln_window(fault), paused, games).failures,
+            Contains(AllOf(HasSubstr("# The front window shows otherwise"), HasSubstr("here: left: "))))
+            << static_cast<int>(fault);
+}
+
 /// A workshop whose window holds its start button from the tap until the server's answer to the start, either way;
 /// the start's rule refuses while one is on its way, as the button shows. A game that never sent a refused start
 /// shows the button as the refusal has left it.

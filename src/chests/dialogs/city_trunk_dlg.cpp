@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/device.h"
+#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
@@ -188,7 +189,10 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
             show_only({"open_bg", "trunk_timer_bg"});
             cell.find_child("open_bg_label").set_caption(tr("*CityTrunkOpen", "Open"));
             if (info)
-                cell.find_child("trunk_timer_bg").find_child("timer_widget").set_time(to_seconds(info->stage_length));
+                // How long the chest takes to open: a fixed time while nothing runs.
+                cell.find_child("trunk_timer_bg")
+                    .find_child("timer_widget")
+                    .set_caption(framework().formats().format_time_as_flash(to_seconds(info->stage_length)));
             button.set_action(open_bubble);
         }
     } else if (trunk_manager::check_trunk_is_in_progress(&*chest)) {

@@ -460,6 +460,25 @@ std::set<std::string> countdowns_in_motion(const std::string& shown, const std::
     return moving;
 }
 
+/// A copy settles at most this often for the countdowns of a paused window to catch up: with three turns or more to
+/// a settling, a window paused for a quarter of an hour.
+constexpr int most_settlings_to_catch_up = 300;
+
+/// What a window shows with the countdowns of `moving` as they stand in `caught_up`, once they have caught up.
+std::string with_countdowns_caught_up(
+    const std::string& shown, const std::string& caught_up, const std::set<std::string>& moving)
+{
+    std::map<std::string, std::string> caught_up_by_shape;
+    for (const std::string& line : split_keeping_empty(caught_up, '\n'))
+        if (countdown_line read = read_countdowns(line); moving.contains(read.shape))
+            caught_up_by_shape.emplace(std::move(read.shape), line);
+    std::vector<std::string> lines = split_keeping_empty(shown, '\n');
+    for (std::string& line : lines)
+        if (const auto found = caught_up_by_shape.find(read_countdowns(line).shape); found != caught_up_by_shape.end())
+            line = found->second;
+    return join(lines, "\n");
+}
+
 /// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
 /// here ("there: LINE"), leaving out a countdown a step apart and one that is catching up after a pause in either game.
 /// A window in front of only one (a refusal's message) is not compared.
@@ -1144,18 +1163,40 @@ private:
     }
 
     /// What the front window shows, and which of its countdowns a copy of the game sees step on as it settles, with
-    /// no time passing.
+    /// no time passing. A countdown that a copy sees catch up and stand still is shown as it then stands, the time
+    /// that it counts to, which the other game must show too; only one still catching up is left out.
     window_in_motion front_window_in_motion() const
     {
         window_in_motion seen{front_window_shows()};
         if (std::ranges::none_of(split_keeping_empty(seen.shown, '\n'),
                 [](const std::string& line) { return !read_countdowns(line).times.empty(); }))
             return seen;
-        if (const std::optional<std::string> then = m_trials.ask_a_copy([this] {
+        const std::optional<std::string> told = m_trials.ask_a_copy([this, &seen] {
+            json_value then = json_value::object();
+            std::string shown = seen.shown;
+            for (int settling = 0; settling <= most_settlings_to_catch_up; ++settling) {
                 m_driver->settle();
-                return front_window_shows();
-            }))
-            seen.moving = countdowns_in_motion(seen.shown, *then);
+                std::string next = front_window_shows();
+                if (settling == 0)
+                    then.set("settled", next);
+                if (countdowns_in_motion(shown, next).empty()) {
+                    then.set("caught_up", std::move(next));
+                    break;
+                }
+                shown = std::move(next);
+            }
+            return then.view().dump();
+        });
+        if (!told)
+            return seen;
+        const auto then = json_value::parse(*told);
+        if (!then)
+            return seen;
+        seen.moving = countdowns_in_motion(seen.shown, std::string(then->view()["settled"].text()));
+        if (const json_view caught_up = then->view()["caught_up"]; !seen.moving.empty() && caught_up.is_text()) {
+            seen.shown = with_countdowns_caught_up(seen.shown, std::string(caught_up.text()), seen.moving);
+            seen.moving.clear();
+        }
         return seen;
     }
 
