@@ -1043,6 +1043,65 @@ TEST_F(checks_test, random_play_brings_back_a_button_held_until_the_answer_in_th
     }
 }
 
+/// A board whose slot shows a tally: the slot's button counts it up and redraws the slot on the answer, either way; the
+/// tally announces a take-back or a run again, and the slot listens. A claim sent from the desktop may be refused with
+/// counts behind it.
+struct tally_board {
+    static inline int tally = 0;
+    static inline widget slot;
+
+    static void draw()
+    {
+        if (slot)
+            slot.set_caption(std::to_string(tally) + "/9");
+    }
+};
+
+struct tally_board_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        tally_board::slot = view().create_child(rectangle{0, 0, 200, 50}).set_tag("slot");
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("fill").set_action([] {
+            schedule(vorn_command::native("fill"), tally_board::draw, tally_board::draw);
+        });
+        tally_board::draw();
+    }
+};
+
+game_setup tally_board_window()
+{
+    return {[](engine& host) {
+        tally_board::tally = 0;
+        host.game_state().add_handler(
+            {.name = "board", .save = [](state_node& country) { country.set_attribute("tally", tally_board::tally); }});
+        host.cmd_processor().add_native_command("fill", "", [](const auto&, auto&, auto&) {
+            game().journal().on_rollback([before = tally_board::tally] {
+                tally_board::tally = before;
+                game().journal().announce("board", tally_board::draw);
+            });
+            ++tally_board::tally;
+            game().journal().announce("board", tally_board::draw);
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.modules().add<tally_board_dlg>("tally_board_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("board").set_action([] { show_dialog("tally_board_dlg"); });
+        desktop().create_child({500, 200, 80, 80}).set_tag("claim").set_action([] {
+            schedule(vorn_command::native("claim"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_a_window_to_its_senders_where_it_sent_a_command_that_no_window_sends)
+{
+    // Random play schedules a fill by itself, which the game sends only from the slot's button, which redraws the slot
+    // on the answer. Behind a refused claim the fill runs again here, and the slot shows it; the game that never sent
+    // the claim has no sender to redraw it. Both save the same.
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, tally_board_window(), bare_game, games).failures, IsEmpty());
+}
+
 /// A tally that a button counts up, and a claim whose refusal asks for the tally as it stands: its error callback
 /// schedules a command, kept here, that writes it down.
 game_setup tally_asked_on_refusal()

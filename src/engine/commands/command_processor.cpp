@@ -373,6 +373,8 @@ void command_processor::finish(const server_answer& answer)
     std::optional<state_node> response;
     if (answer.response)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
+    if (answer.is_success && command.is_refused_as_it_ran_again)
+        ++m_field_changes;
     if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
         take_back(answer.serial, response);
     else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
@@ -460,6 +462,8 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
     if (m_link && m_unanswered.contains(place.first))
         run_hook("the server link", [&] { m_link->ran_again(place.first); });
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
+    if (kept.response && kept.is_refused_here)
+        ++m_field_changes;
     if (kept.response)
         framework().game_state().apply_response(*kept.response);
 }
@@ -478,6 +482,8 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
     } catch (const std::exception& refusal) {
         m_running_again = 0;
         kept.is_refused_here = true;
+        if (open_command* command = find_in(m_open, serial))
+            command->is_refused_as_it_ran_again = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
         return;
     }

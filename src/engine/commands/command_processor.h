@@ -142,7 +142,9 @@ public:
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.
     bool is_sent_as_time_passed(std::int64_t serial) const;
-    /// How many commands' rules have changed the field so far, sent or kept here.
+    /// How many commands' rules have changed the field so far, sent or kept here, counting the confirmation of a
+    /// command whose rules no longer fitted as it ran again: the game reads what the answer brings on a field that
+    /// those rules have not prepared.
     std::int64_t field_changes() const { return m_field_changes; }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
@@ -212,6 +214,8 @@ private:
         bool is_sent_as_time_passed = false;
         /// By the watcher, refused at once.
         bool is_left_out = false;
+        /// Its rules no longer fitted as it ran again after a refusal before it, whatever state has been read since.
+        bool is_refused_as_it_ran_again = false;
     };
 
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and

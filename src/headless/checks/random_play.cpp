@@ -333,6 +333,14 @@ std::string front_window_shows()
     return shows;
 }
 
+/// A step that schedules a command itself, rather than through a window of the game.
+bool is_schedule(std::string_view step)
+{
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    return step.starts_with("schedule ");
+}
+
 /// A step by which the player touches the game: a tap, a drag, the back button, a window opened.
 bool is_input(std::string_view step)
 {
@@ -771,6 +779,8 @@ private:
         bool diverged = false;
         /// Of each of the player's inputs since the twin stands by, what it has come to.
         std::vector<std::string> taps;
+        /// A step has scheduled a command since the twin stands by, and sent it, as no window of the game does.
+        bool sends_without_a_window = false;
     };
 
     bool can_begin_sequence() const
@@ -906,7 +916,10 @@ private:
         const bool notes_input = m_twin && is_input(step);
         const std::string shown = notes_input ? front_window_shows() : "";
         const std::size_t first_line = m_lines.size();
+        const std::size_t sent = m_driver->server().received().size();
         (this->*play)(step);
+        if (m_twin && is_schedule(step) && m_driver->server().received().size() > sent)
+            m_sequence->sends_without_a_window = true;
         if (notes_input)
             m_sequence->taps.push_back(fmt::format(
                 "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
@@ -1115,9 +1128,11 @@ private:
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
         // Its window counts down from a later time too; and where an input of the player's has come to something
         // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
-        // have gone their own ways, soundly.
-        const bool compares_windows =
-            m_compares_windows && shifts.empty() && (*there)["taps"].text() == join(played.taps, "\n");
+        // have gone their own ways, soundly. So have they behind a command that a step scheduled: the game sends it
+        // only from a window, which redraws what shows its record on the answer; there nothing does, while here the
+        // refusal's run again has shown it.
+        const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
+            (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
