@@ -18,7 +18,6 @@
 #include <cinttypes>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -384,27 +383,53 @@ struct countdown_line {
     std::vector<std::pair<std::int64_t, std::int64_t>> times;
 };
 
+/// The countdown that begins at `at`, as the game's time format writes them: days and hours ("2d 05h"), or hours (or
+/// minutes), minutes and seconds of 2 digits ("01:28:31", "59:58"). Gives its length in the line and its seconds.
+std::optional<std::pair<std::size_t, std::pair<std::int64_t, std::int64_t>>> countdown_at(
+    std::string_view line, std::size_t at)
+{
+    const auto is_digit = [&](std::size_t index) {
+        return index < line.size() && line[index] >= '0' && line[index] <= '9';
+    };
+    const auto two_digits = [&](std::size_t index) { return (line[index] - '0') * 10 + (line[index + 1] - '0'); };
+    std::size_t digits_end = at;
+    while (is_digit(digits_end))
+        ++digits_end;
+    if (digits_end > at && line.substr(digits_end).starts_with("d ") && is_digit(digits_end + 2) &&
+        is_digit(digits_end + 3) && digits_end + 4 < line.size() && line[digits_end + 4] == 'h') {
+        std::int64_t days = 0;
+        for (std::size_t index = at; index < digits_end; ++index)
+            days = days * 10 + (line[index] - '0');
+        const std::int64_t from = days * 86'400 + two_digits(digits_end + 2) * 3'600;
+        return std::pair(digits_end + 5 - at, std::pair(from, from + 3'599));
+    }
+    const auto pair_at = [&](std::size_t index) { return is_digit(index) && is_digit(index + 1); };
+    if (!pair_at(at) || at + 2 >= line.size() || line[at + 2] != ':' || !pair_at(at + 3))
+        return std::nullopt;
+    if (at + 5 < line.size() && line[at + 5] == ':' && pair_at(at + 6)) {
+        const std::int64_t seconds = two_digits(at) * 3'600 + two_digits(at + 3) * 60 + two_digits(at + 6);
+        return std::pair(std::size_t{8}, std::pair(seconds, seconds));
+    }
+    const std::int64_t seconds = two_digits(at) * 60 + two_digits(at + 3);
+    return std::pair(std::size_t{5}, std::pair(seconds, seconds));
+}
+
 countdown_line read_countdowns(std::string_view line)
 {
-    // As the game's time format writes them: days and hours, or hours (or minutes), minutes and seconds of 2 digits.
-    static const std::regex countdown(R"((\d+)d (\d{2})h|(\d{2}):(\d{2})(?::(\d{2}))?)");
     countdown_line read;
-    const auto number = [](const std::csub_match& digits) { return std::stoll(digits.str()); };
-    const char* const end = line.data() + line.size();
-    const char* rest = line.data();
-    for (std::cmatch found; std::regex_search(rest, end, found, countdown); rest = found[0].second) {
-        read.shape.append(found.prefix().first, found.prefix().second).append("{time}");
-        if (found[1].matched) {
-            const std::int64_t from = number(found[1]) * 86'400 + number(found[2]) * 3'600;
-            read.times.emplace_back(from, from + 3'599);
-        } else {
-            const std::int64_t seconds = found[5].matched
-                ? number(found[3]) * 3'600 + number(found[4]) * 60 + number(found[5])
-                : number(found[3]) * 60 + number(found[4]);
-            read.times.emplace_back(seconds, seconds);
+    std::size_t rest = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const auto found = countdown_at(line, at);
+        if (!found) {
+            ++at;
+            continue;
         }
+        read.shape.append(line.substr(rest, at - rest)).append("{time}");
+        read.times.push_back(found->second);
+        at += found->first;
+        rest = at;
     }
-    read.shape.append(rest, end);
+    read.shape.append(line.substr(rest));
     return read;
 }
 
