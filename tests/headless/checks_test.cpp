@@ -283,6 +283,27 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
 }
 
+/// A claim whose refusal counts itself in a record of the game's own, which no answer of the server writes: the game
+/// that never sent it counts it alike, so that the two save the same, and the refusal's mark alone tells.
+game_setup claim_counting_its_refusals()
+{
+    return {[](engine& host) {
+        const auto refusals = std::make_shared<int>(0);
+        host.game_state().add_handler({.name = "refusals", .save = [refusals](state_node& country) {
+                                           country.set_attribute("claims_refused", fmt::format("{}", *refusals));
+                                       }});
+        claim_once([refusals] { ++*refusals; }).register_features(host);
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_the_mark_of_a_single_refusal_that_both_games_save_alike)
+{
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, claim_counting_its_refusals(), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused claim"),
+            HasSubstr("/country/claims_refused: \"0\" became \"1\""))));
+}
+
 /// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
 /// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
 /// left the tap's command out, the quest's own ask is no mark of the refusal.
@@ -1211,6 +1232,37 @@ TEST_F(checks_test, random_play_finds_what_a_refusal_heard_on_the_way_leaves_on_
         Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"),
             HasSubstr("/country/field/object/"), HasSubstr("reed_cottage/id: nothing became"))));
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
+}
+
+/// A button whose command moves the cottage of the field a cell on, and whose undo moves it five more where the
+/// player has set out for another room: the field that he leaves keeps that, in the server's copy alone.
+game_setup cottage_nudged_on_the_way()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command("nudge", "", [](const auto&, local_state& state, auto&) {
+            state.on_rollback([] {
+                if (framework().rooms_api().is_travelling())
+                    field().read_objects_of_types([](const object_info& info) { return info.type_name == "reed_cottage"; },
+                        [](const game_object& cottage) { const_cast<game_object&>(cottage).position.x += 5; });
+            });
+            game_object* cottage = state.get_game_object_by_id(77);
+            if (!cottage)
+                fail("no cottage");
+            cottage->position.x += 1;
+            return field_changed(state, *cottage);
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("nudge").set_action([] {
+            schedule(vorn_command::native("nudge"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_the_server_copy_of_the_field_that_the_player_has_left)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(
+        result_of(check_random_play, cottage_nudged_on_the_way(), "place reed_cottage id=77 x=4 y=8\n", games).failures,
+        Contains(HasSubstr("/fields_left/")));
 }
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room

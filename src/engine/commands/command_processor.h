@@ -23,6 +23,10 @@ class server_link {
 public:
     virtual ~server_link() = default;
     virtual void send(const wire_command& command) = 0;
+    /// A command sent and not answered yet has run again on what the answer to one before it has left: the game stands
+    /// as that command leaves it, with what the server refused taken back. A link that answers from the game's state
+    /// reads it here.
+    virtual void ran_again(std::int64_t /*serial*/) {}
 };
 
 /// For tools that check what commands do. Every command processed here is told as processed, then, unless it is left

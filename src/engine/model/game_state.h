@@ -53,6 +53,19 @@ public:
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
     void mark_changed(bool is_field_changed);
     void announce_changes();
+    /// While one lives, the changes are gathered and not announced: the game is not whole yet, as when an answer is
+    /// read beneath the commands kept, whose changes are taken back until they run again on top. What shows the state
+    /// hears of it once they are on top again, never of the moment between.
+    class announcements_held {
+    public:
+        explicit announcements_held(state_service& state) : m_state(state) { ++m_state.m_holds; }
+        announcements_held(const announcements_held&) = delete;
+        announcements_held& operator=(const announcements_held&) = delete;
+        ~announcements_held() { --m_state.m_holds; }
+
+    private:
+        state_service& m_state;
+    };
 
     bool is_loaded() const { return m_is_loaded; }
     bool is_parsing() const { return m_is_parsing; }
@@ -78,6 +91,7 @@ private:
     bool m_is_field_changed = false;
     bool m_is_loaded = false;
     bool m_is_parsing = false;
+    int m_holds = 0;
 };
 
 } // namespace city
