@@ -188,7 +188,7 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
             show_only({"open_bg", "trunk_timer_bg"});
             cell.find_child("open_bg_label").set_caption(tr("*CityTrunkOpen", "Open"));
             if (info)
-                cell.find_child("trunk_timer_bg").find_child("timer_widget").set_time(to_seconds(info->stage_length));
+                cell.find_child("trunk_timer_bg").find_child("timer_widget").set_length(to_seconds(info->stage_length));
             button.set_action(open_bubble);
         }
     } else if (trunk_manager::check_trunk_is_in_progress(&*chest)) {
