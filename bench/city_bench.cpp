@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -161,6 +162,23 @@ private:
 /// A second of play.
 constexpr int frames_after_load = 60;
 
+/// Sorts what a load freed into the allocator's bins. A freed block waits unsorted until a request finds no block of
+/// its own size, and such a request sorts at most ten thousand of them, so a load's freeing is paid for by the first
+/// allocations after it: with 50,000 more objects, more than the command costs. A second of play allocates too little
+/// to sort them all; a request of a size that no record has makes the allocator sort the next ten thousand.
+void sort_freed_blocks()
+{
+    // Below the size for which the allocator maps memory of its own, which bypasses the bins.
+    constexpr std::size_t unusual_size = 64 * 1'024;
+    // Room for two million blocks; once none are left unsorted, a round costs a fraction of a microsecond.
+    constexpr int rounds = 200;
+    for (int round = 0; round < rounds; ++round) {
+        void* const block = std::malloc(unusual_size);
+        benchmark::DoNotOptimize(block);
+        std::free(block);
+    }
+}
+
 vorn_command again(const wire_command& sent)
 {
     const bool is_native = contains(framework().cmd_processor().native_command_names(), sent.name);
@@ -202,10 +220,10 @@ void costliest_command(benchmark::State& state, const command_case& subject)
         framework().game_state().load(before);
         city.driver().settle();
         // As in play, time lies between a load and the player's next command: the command finds the running timers
-        // to age, and the allocator has sorted out what the load freed. The first allocations after freeing a whole
-        // state sort the freed blocks, which with 50,000 objects takes longer than any command.
+        // to age, and the allocator has sorted out what the load freed.
         for (int frame = 0; frame < frames_after_load; ++frame)
             city.next_frame();
+        sort_freed_blocks();
         for (const wire_command& each : leading) {
             schedule(again(each));
             city.driver().settle();

@@ -131,12 +131,16 @@ void fake_chat_server::send_extension_request(std::string_view request_id, const
     deliver({std::string(message_request), std::move(echoed)});
 }
 
-void fake_chat_server::deliver(chat_extension_response response)
+void fake_chat_server::deliver(chat_extension_response response, std::function<void(const name_lookups& read)> heard)
 {
     m_history[m_room].push_back(response);
-    later([response = std::move(response)] {
-        if (client().chat_join_completed)
-            client().on_extension_response(response);
+    later([response = std::move(response), heard = std::move(heard)] {
+        if (!client().chat_join_completed)
+            return;
+        const name_lookups read;
+        client().on_extension_response(response);
+        if (heard)
+            heard(read);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/chat_client.h"
+#include "support/name_lookups.h"
 
 namespace city::headless {
 
@@ -18,8 +19,9 @@ public:
     /// Takes out the refusals that nothing has taken and that a step answers for: "STEP: why".
     std::vector<std::string> take_untaken_refusals(const void* play = nullptr);
     void forget_who_scripted(const void* play);
-    /// A message from the server into the player's room, as if another member had sent it.
-    void deliver(chat_extension_response response);
+    /// A message from the server into the player's room, as if another member had sent it. `heard` is told what the
+    /// game looked up in it as it took it, if it took it.
+    void deliver(chat_extension_response response, std::function<void(const name_lookups& read)> heard = {});
     void lose_connection();
 
 private:

@@ -182,6 +182,18 @@ bool fake_server::is_next_request_scripted() const
     return std::ranges::count(m_http_script, "", &http_reply::target) > 0;
 }
 
+std::vector<fake_server::landed_answer> fake_server::take_landed_answers(const void* play)
+{
+    std::vector<landed_answer> taken;
+    std::erase_if(m_landed, [&](auto& each) {
+        if (play && each.first != play)
+            return false;
+        taken.push_back(std::move(each.second));
+        return true;
+    });
+    return taken;
+}
+
 std::vector<std::string> fake_server::take_untaken_replies(const void* play)
 {
     std::vector<std::string> blamed;
@@ -208,6 +220,7 @@ void fake_server::forget_who_scripted(const void* play)
     for (http_reply& reply : m_http_script)
         if (is_blamed_in(reply, play))
             reply.scripted_by.clear();
+    take_landed_answers(play);
 }
 
 bool fake_server::refuses_at_once(std::string_view name) const
@@ -243,11 +256,22 @@ void fake_server::leave_out(std::string_view name, callback on_due)
 
 state_node fake_server::transmit(state_node node) const
 {
+    node = transmit_unnoted(std::move(node));
+    note_names_kept(node);
+    return node;
+}
+
+state_node fake_server::transmit_unnoted(state_node node) const
+{
     if (tamper_with_node)
         tamper_with_node(node);
-    if (m_remembers_names)
-        note_names(node, m_names_sent);
     return node;
+}
+
+void fake_server::note_names_kept(const state_node& kept) const
+{
+    if (m_remembers_names)
+        note_names(kept, m_names_sent);
 }
 
 void fake_server::send(const wire_command& command)
@@ -393,17 +417,21 @@ state_node fake_server::arrival_state(const travel_destination& destination)
 
 void fake_server::answer(const wire_command& command, command_reply reply)
 {
-    if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt)
+    bool is_scripted = m_remembers_names && reply.content && is_blamed_in(reply, nullptr);
+    if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt) {
         reply = std::move(*instead);
-    else if (const responder* respond = find_in(m_responders, command.name);
-             respond && reply.is_success && !reply.content)
+        is_scripted = false;
+    } else if (const responder* respond = find_in(m_responders, command.name);
+               respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
     else if (!reply.is_success && !reply.content && true_values)
         reply.content = true_values(command);
     if (on_answer)
         on_answer(command, reply);
     if (reply.content) {
-        reply.content = transmit(std::move(*reply.content));
+        reply.content = is_scripted ? transmit_unnoted(std::move(*reply.content)) : transmit(std::move(*reply.content));
+        if (is_scripted)
+            m_landed.emplace_back(reply.play, landed_answer{reply.scripted_by, *reply.content});
         keep_answer(command, *reply.content);
     }
     m_sent_from.erase(command.serial);

@@ -91,9 +91,19 @@ public:
     std::function<void(const wire_command& command, const command_reply& reply)> on_answer;
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
+    /// The same for a node that the game may yet turn away: the names are noted only of what it keeps.
+    state_node transmit_unnoted(state_node node) const;
+    void note_names_kept(const state_node& kept) const;
     /// From now on the server keeps the name of each node and attribute that it sends to the game.
     void remember_names() { m_remembers_names = true; }
     bool has_sent_name(std::string_view name) const { return m_names_sent.contains(name); }
+    /// A scripted answer's own content as it reached the game, kept from then on (`remember_names`) so that the step
+    /// that scripted it answers for what the game did not read; its names are noted once they pass.
+    struct landed_answer {
+        std::string scripted_by;
+        state_node content;
+    };
+    std::vector<landed_answer> take_landed_answers(const void* play);
 
     const std::deque<wire_command>& received() const { return m_received; }
 
@@ -115,6 +125,7 @@ public:
 
 private:
     mutable std::set<std::string, std::less<>> m_names_sent;
+    std::vector<std::pair<const void*, landed_answer>> m_landed;
     bool m_remembers_names = false;
     void send(const wire_command& command) override;
     void send(const http_request& request) override;

@@ -202,6 +202,8 @@ void rocket_assembly_page::fill_rocket_widget(const game_object& object)
         block.hide();
         return show_warning_label();
     }
+    // A page read again after a refusal may have warned of missing parts before: the rocket needs no warning.
+    find_child("warning_label").set_caption("");
     if (!m_target_contract) {
         // A building or finished factory whose contract the game does not know has no rocket to show.
         block.hide();
@@ -348,8 +350,9 @@ void rocket_assembly_page::put_contract()
     game_object* object = get_object();
     if (!object)
         return;
+    // Refused, the page reads the factory again, which gives the button back.
     load_contract(*object, *m_target_contract, m_target_contract->cost_buy_game,
-        [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); }, {});
+        [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); }, [this] { update_data(); });
 }
 
 void rocket_assembly_page::force_button_pressed()

@@ -173,15 +173,20 @@ TEST_F(competition_manager_test, the_top_stays_highest_first_whatever_order_the_
     EXPECT_EQ(rows_of(slot).back(), "a 50 0");
 }
 
-TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_keeps_the_top)
+TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_reply_that_is_no_json_leaves_no_top)
 {
-    const std::pair<std::string_view, competition_network_type_error> replies[] = {
-        {R"(http answer "<html>")", e_data_format_problem},
-        {R"(http answer {"list": 5})", e_data_format_problem},
-        {"http refuse", e_internet_connection_problem},
+    // A reply that is no JSON takes the top that an earlier reply brought; one without a list, or none, keeps it.
+    const struct {
+        std::string_view reply;
+        competition_network_type_error state;
+        bool keeps_top;
+    } replies[] = {
+        {R"(http answer "<html>")", e_data_format_problem, false},
+        {R"(http answer {"list": 5})", e_data_format_problem, true},
+        {"http refuse", e_internet_connection_problem, true},
     };
     EXPECT_EQ(manager.get_competition_network_error(), e_waiting_for_data);
-    for (const auto& [reply, state] : replies) {
+    for (const auto& [reply, state, keeps_top] : replies) {
         load(R"([{"id": 7001, "rating": 130}])");
         EXPECT_EQ(manager.get_competition_network_error(), e_success);
         mark();
@@ -190,9 +195,13 @@ TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_ke
         update(R"([{"id": 7001, "calculated": true}])");
         manager.update_competition_top_place(7001);
 
-        EXPECT_EQ(take_request_count(), 1u);
-        EXPECT_EQ(manager.get_competition_network_error(), state);
-        EXPECT_EQ(rows_of(manager.get_military_competition_data()).size(), 6u);
+        EXPECT_EQ(take_request_count(), 1u) << reply;
+        EXPECT_EQ(manager.get_competition_network_error(), state) << reply;
+        const competition_slot military = manager.get_military_competition_data();
+        EXPECT_EQ(military->top.has_value(), keeps_top) << reply;
+        if (keeps_top) {
+            EXPECT_EQ(rows_of(military).size(), 6u) << reply;
+        }
         EXPECT_FALSE(manager.find_competition(7401));
     }
 }

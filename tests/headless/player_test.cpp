@@ -226,13 +226,48 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
         {R"(set object 1 {"foo": "bar"})", "stores no foo"},
+        {R"(place reed_cottage id=79 {"zqzq_node": {"a": 1}})",
+            "reed_cottage/zqzq_node: nothing in the game reads it: no node of the game's state has an attribute"},
+        {R"(set object 1 {"zqzq_list": [{"a": 1}]})", "reed_cottage/zqzq_list: nothing in the game reads it"},
         // The scenario's own data, as the loader checks a file.
         {R"(state {"country": {"gold": "many"}})", "state/country/gold: \"many\" is no number, and is read as 0"},
         {R"(state {"country": {"coins": 1.5}})", "state/country/coins: 1.5 is no whole number, and is read as 1"},
         {R"(state {"country": {"gold": true}})", "state/country/gold: true is no number, and is read as 0"},
         {R"(state {"country": {"gold": -5}})", "state/country/gold: -5 is below 0"},
         {R"(state {"country": {"barn": {"fieldstone": -3}}})", "fieldstone: -3 is below 0"},
-        {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field_updated_at": -1}})", "no failure"},
+        {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field": {"updated_at": -1}}})", "no failure"},
+        // A name that nothing in the game has, which the state does not keep; nor is it seen once turned away.
+        {R"(state {"country": {"zqzq_flag": 1}})",
+            "state/country/zqzq_flag: nothing in the game reads it: no node of the game's state has an attribute zqzq_flag"},
+        {R"(state {"country": {"boosters": {"zqzq_flag": 0}}})",
+            "state/country/boosters/zqzq_flag: nothing in the game reads it"},
+        {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})",
+            "state/country/field/zqzq_node: nothing in the game reads it"},
+        {R"(try state {"country": {"zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2: expect not state country zqzq_flag=1: no node of the game's state has an attribute zqzq_flag"},
+        {R"(try state {"country": {"gold": -5, "zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2: expect not state country zqzq_flag=1: no node"},
+        {R"(state {"country": {"boosters": [], "$gold": 3, "barn": {}}})"
+         "\nexpect gold 3",
+            "no failure"},
+        {R"(response {"country": {"gold": 4, "zqzq_flag": 1}})",
+            "file:1: response {\"country\": {\"gold\": 4, "
+            "\"zqzq_flag\": 1}}: state/country/zqzq_flag: nothing in the game reads it"},
+        {R"(try response {"country": {"zqzq_flag": 1}})"
+         "\nexpect not state country zqzq_flag=1",
+            "file:2:"},
+        {R"(response {"country": {"gold": 4, "boosters": {}}})"
+         "\nexpect gold 4",
+            "no failure"},
+        {"server answer ping {\"country\": {\"zqzq_flag\": 1}}\nschedule ping a=1",
+            "file:1: server answer ping {\"country\": {\"zqzq_flag\": 1}}: state/country/zqzq_flag: nothing in the game "
+            "reads it"},
+        {"server refuse ping {\"country\": {\"zqzq_flag\": 2}}\nschedule ping a=1",
+            "file:1: server refuse ping {\"country\": {\"zqzq_flag\": 2}}: state/country/zqzq_flag: nothing"},
+        {"server answer ping {\"country\": {\"gold\": 9, \"boosters\": {}}}\nschedule ping a=1\nexpect gold 9",
+            "no failure"},
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
         {"config marketplace {}", "no failure"},
@@ -253,11 +288,17 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not gold five", "\"five\" is no whole number, and the value is one: the condition fails whatever"},
         {"expect coins !=1.5", "the condition holds whatever it is"},
         {"expect not barn fieldstone 2.5", "\"2.5\" is no whole number"},
-        {"expect coins !=1\nexpect not barn fieldstone >0\nexpect preference g k !=x", "no failure"},
+        {"expect coins !=1\nexpect not barn fieldstone >0\nexpect preference rate fake_rate_sended !=x", "no failure"},
         {R"(chat receive {"params": {"n": 1.5}})", "params/n is 1.5: a member is a text, a truth value or a whole"},
         // Steps on what the game does not know.
         {"set unlocker ferri true", "file:1: set unlocker ferri true: nothing in the game asks for the unlocker ferri"},
         {"set unlocker ny2019_glade_1 true", "no failure"},
+        {"preference zqzq_group zqzq_key 1",
+            "file:1: preference zqzq_group zqzq_key 1: nothing in the game reads the preference zqzq_group zqzq_key"},
+        {"expect not preference zqzq_group zqzq_other 1",
+            "nothing in the game reads or writes the preference zqzq_group"},
+        {"string *ZqzqCaption \"A caption\"",
+            "file:1: string *ZqzqCaption \"A caption\": nothing in the game reads the text"},
         {"set room 999", "the configuration \"rooms\" has no room 999"},
         {"clear-zone no_such_unlock", "the seasonal location has no zone that no_such_unlock clears"},
         {R"(chat receive {"parms": {"text": "hi"}})",
@@ -329,6 +370,13 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         // A button that counts only while held.
         {"tap held", "it counts while it is held, and the tap has done nothing: say press held, wait TIME, release"},
         {"press held\nwait 300ms\nrelease held\nexpect trace counted 3", "no failure"},
+        // A chat message's member that the game does not look for. Last: the clan and its chat stay.
+        {"include scenarios/neighborhood/clan7.steps\n"
+         R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "txet": "aGk=", "time": 1700000003000}})",
+            "file:2: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"txet\": \"aGk=\", "
+            "\"time\": 1700000003000}}: nothing in the game reads params/txet"},
+        {R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "m": "aGk=", "time": 1700000004000}})",
+            "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;

@@ -383,6 +383,7 @@ void lost_island_store_page::send_create_cmd(int position, bool with_animation)
         command.append_error_callback(guard([this] { on_complete_end_buying(); }));
     }
     m_is_buy_item = true;
+    m_buying_cost = offer_of(*offer).cost_by_currency;
     framework().sound().play_sample("menu_action");
     framework().cmd_processor().schedule(std::move(command));
 }
@@ -453,22 +454,22 @@ void lost_island_store_page::on_complete_end_buying()
 
 void lost_island_store_page::page_notify(const notification& event)
 {
-    // A store without its currency has nothing to show again. A purchase under way leaves the store as it was: its
-    // end shows the store anew, whether it came through or not.
-    if (event.is(events::country_state_changed) && dialog().attached() && m_currency_info && !m_is_buy_item)
+    // A store without its currency has nothing to show again. A purchase under way shows at its end, whether it came
+    // through or not; what else changes the balance meanwhile, a refusal or an answer, shows at once.
+    if (event.is(events::country_state_changed) && dialog().attached() && m_currency_info)
         update_store_page(false);
 }
 
 void lost_island_store_page::update_store_page(bool reports_missing)
 {
     if (m_balance_widget)
-        m_balance_widget.set_ancient_coins_label(balance());
+        m_balance_widget.set_ancient_coins_label(shown_balance());
     if (!m_spinboard) {
         if (reports_missing)
             log_error("update_store_page", "spinboard is empty");
         return;
     }
-    const amount funds = balance();
+    const amount funds = shown_balance();
     for (int position = 1; position <= count_of(m_items); ++position) {
         const widget cell = m_spinboard.find_child(fmt::format("cell_{}", position));
         if (!cell) {

@@ -33,6 +33,8 @@ private:
     void set_up_list(const widget& page);
     void set_up_balance(const widget& page);
     amount balance() const;
+    /// The balance as the store shows it: its own purchase under way counts only once it ends.
+    amount shown_balance() const { return balance() + (m_is_buy_item ? m_buying_cost : 0); }
 
     widget create_cell(const widget& list, int index, const rectangle& rect);
     const shop_entry* entry_at(int position) const;
@@ -63,6 +65,7 @@ private:
     std::string m_mine_name;
     std::string m_event_name;
     bool m_is_buy_item = false;
+    amount m_buying_cost = 0; ///< Of the purchase under way.
     list_widget m_spinboard;
     balance_widget m_balance_widget;
     std::optional<city_barn_animation_impl> m_barn_animator;

@@ -29,8 +29,11 @@ void correct_own_row(competition_data& record, top_list_row& own)
 bool parse_top_reply(std::string_view reply_text, competition_data& record)
 {
     const auto parsed = json_value::parse(reply_text);
-    if (!parsed)
+    // The reply replaces the top: one that is no JSON leaves none, not the one that an earlier reply brought.
+    if (!parsed) {
+        record.top.reset();
         return false;
+    }
     const json_view reply = parsed->view();
     record.top_window_viewed = reply["viewed"].small();
     record.self_points = reply["self_points"].integer();

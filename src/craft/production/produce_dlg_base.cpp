@@ -65,8 +65,11 @@ produce_dlg_base::slots_picture produce_dlg_base::take_slots_picture() const
     if (!object)
         return picture;
     const millis now = game().get_server_time_msec();
-    for (const craft_slot& slot : slots_of(*object).get_craft_slots())
-        picture.first.emplace_back(slot.contract_id, slot.worker_id, now + slot.time_left(), slot.process_length);
+    // Only a contract in work shows its end: the time of a free or a finished slot runs on unseen.
+    for (const craft_slot& slot : slots_of(*object).get_craft_slots()) {
+        const millis end = slot.state() == queue_contract_state::work ? now + slot.time_left() : 0;
+        picture.first.emplace_back(slot.contract_id, slot.worker_id, end, slot.process_length);
+    }
     picture.second = slots_of(*object).slots_count;
     return picture;
 }
@@ -195,8 +198,10 @@ bool produce_dlg_base::try_put_contract(const std::string& contract_type, int id
 {
     if (!craft_contract_utils::tutorial_allows(find_info(contract_type), idx))
         return false;
+    // Refused, the cell is drawn again as it stands, so that the dropped picture does not stay on it.
     craft_objects_commands::craft_put_contract(*current_object(), idx, contract_type, 0,
-        {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx))});
+        {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx)),
+            .error_callback = redraw_later(idx)});
     take_own_change();
     return true;
 }

@@ -422,6 +422,7 @@ void command_processor::land_beneath(
 {
     // What shows a record that all this changes hears of it once the later entries are on top again.
     const settling settle(game());
+    const state_service::holding hold(framework().game_state());
     const bool was_landing = std::exchange(m_is_landing, true);
     const auto later = m_kept.upper_bound(place_of(serial));
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)

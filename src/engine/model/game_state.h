@@ -54,6 +54,19 @@ public:
     void mark_changed(bool is_field_changed);
     void announce_changes();
 
+    /// While an answer lands beneath the commands after it, nothing is announced: what shows the state hears of it
+    /// once they are on top again, never of the moment between.
+    class holding {
+    public:
+        explicit holding(state_service& state) : m_state(state) { ++m_state.m_holding; }
+        holding(const holding&) = delete;
+        holding& operator=(const holding&) = delete;
+        ~holding() { --m_state.m_holding; }
+
+    private:
+        state_service& m_state;
+    };
+
     bool is_loaded() const { return m_is_loaded; }
     bool is_parsing() const { return m_is_parsing; }
 
@@ -75,6 +88,7 @@ private:
     std::vector<state_node> m_server_nodes;
     landmarks m_announced;
     bool m_is_state_changed = false;
+    int m_holding = 0;
     bool m_is_field_changed = false;
     bool m_is_loaded = false;
     bool m_is_parsing = false;

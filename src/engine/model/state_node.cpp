@@ -2,6 +2,7 @@
 
 #include "support/containers.h"
 #include "support/json_reader.h"
+#include "support/name_lookups.h"
 
 namespace city {
 namespace {
@@ -186,6 +187,7 @@ json_value state_node::to_json() const
 
 const std::string* state_node::find_attribute(std::string_view name) const
 {
+    name_lookups::note(name);
     const attribute* found = find_own_attribute(name);
     return found ? &found->second : nullptr;
 }
@@ -271,6 +273,7 @@ void state_node::set_amounts(const item_amounts& amounts)
 
 const state_node* state_node::find(std::string_view name) const
 {
+    name_lookups::note(name);
     return find_first(m_children, [&](const state_node& each) { return each.m_name == name; });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "support/name_lookups.h"
 #include "support/text.h"
 
 namespace city {
@@ -61,6 +62,7 @@ chat_extension_params& chat_extension_params::add_long(std::string_view key, std
 
 const chat_extension_params::value* chat_extension_params::find(std::string_view key) const
 {
+    name_lookups::note(key);
     for (const auto& [name, value] : m_values)
         if (name == key)
             return &value;

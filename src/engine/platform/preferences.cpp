@@ -8,9 +8,22 @@ namespace city {
 
 std::string preference_store::get_string(std::string_view group, std::string_view key, std::string_view fallback) const
 {
+    note_asked(group, key);
     const auto* values = find_in(m_groups, group);
     const auto* value = values ? find_in(*values, key) : nullptr;
     return value ? *value : std::string(fallback);
+}
+
+void preference_store::note_asked(std::string_view group, std::string_view key) const
+{
+    if (auto* asked = find_in(m_asked, group); !asked || !asked->contains(key))
+        m_asked[std::string(group)].emplace(key);
+}
+
+bool preference_store::is_asked(std::string_view group, std::string_view key) const
+{
+    const auto* asked = find_in(m_asked, group);
+    return asked && asked->contains(key);
 }
 
 std::int64_t preference_store::get_int(std::string_view group, std::string_view key, std::int64_t fallback) const
@@ -63,6 +76,7 @@ void preference_store::set_bool(std::string_view group, std::string_view key, bo
 
 void preference_store::remove_dictionary(std::string_view group, std::string_view key)
 {
+    note_asked(group, key);
     const auto values = m_groups.find(group);
     if (values == m_groups.end())
         return;

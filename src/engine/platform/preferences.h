@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <set>
+
 namespace city {
 
 /// The device's store of values, which the host plugs in (`preference_store::set_link`) after handing over what it
@@ -34,12 +36,17 @@ public:
 
     /// Every value, by group and key.
     const name_map<name_map<std::string>>& all() const { return m_groups; }
+    /// Whether the game has read or removed that value, held or not; reading `all` counts for neither.
+    bool is_asked(std::string_view group, std::string_view key) const;
 
 private:
     preferences_link* m_link = nullptr;
     name_map<name_map<std::string>> m_groups;
     /// What changed while no link was there, for the next one: each value as it is now, none for one erased.
     name_map<name_map<std::optional<std::string>>> m_unsent;
+    void note_asked(std::string_view group, std::string_view key) const;
+
+    mutable name_map<std::set<std::string, std::less<>>> m_asked;
 };
 
 /// What the player has chosen in the settings window.

@@ -17,9 +17,12 @@ public:
     std::string get_client_string(std::string_view key) const { return load(key, ""); }
 
     void set(std::string_view key, std::string text);
+    /// Whether the game has loaded the text of that key, held or not.
+    bool is_asked(std::string_view key) const { return m_asked.contains(key); }
 
 private:
     hashed_name_map<std::string> m_texts;
+    mutable hashed_name_map<bool> m_asked;
 };
 
 /// Short for `framework().strings().load(...)` and `.get_client_string(...)`.

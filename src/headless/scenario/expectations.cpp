@@ -277,31 +277,18 @@ finding compare(const question& asked, const text_value& actual, value_kind kind
     return {wanted.holds_for(actual.text()), "it is " + actual.text()};
 }
 
-bool has_node_named(const state_node& node, std::string_view name)
-{
-    return std::ranges::any_of(node.get_childs_vector(),
-        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
-}
-
-bool has_attribute_named(const state_node& node, std::string_view name)
-{
-    return node.find_attribute(name) || std::ranges::any_of(node.get_childs_vector(), [&](const state_node& child) {
-        return has_attribute_named(child, name);
-    });
-}
-
 /// A saved attribute that is left out at its default may be missing, but one of a name that no node of the game's
 /// state has had after a step, that the city data does not name and no command reads, is a slip (`item_idd=`), also
 /// where the condition says that it is absent.
 void require_possible_attribute(const question& asked, const std::string& name)
 {
-    if (is_param_name_asked(name) || framework().data().mentions(name) || asked.player.has_seen_state_name(name))
+    if (asked.player.is_state_name_known(name))
         return;
     asked.player.check_at_end([&player = asked.player, name]() -> std::string {
         const state_node state = framework().game_state().save();
-        if (player.has_seen_state_name(name) || has_attribute_named(state, name) || has_node_named(state, name))
+        if (player.is_state_name_known(name) || has_attribute_named(state, name) || has_node_named(state, name))
             return "";
-        return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
+        return unknown_attribute(name);
     });
 }
 
@@ -368,10 +355,23 @@ finding resource(const question& asked)
         value_kind::whole_number);
 }
 
+/// Read from the whole store, as a read by the game would count as the game's. One that the game neither reads nor
+/// holds by the end tests nothing.
 finding preference(const question& asked)
 {
     const std::string group = asked.arguments.word("the group");
-    return compare(asked, framework().preferences().get_string(group, asked.arguments.word("the key")));
+    const std::string key = asked.arguments.word("the key");
+    const preference_store& store = framework().preferences();
+    const auto* values = find_in(store.all(), group);
+    const std::string* value = values ? find_in(*values, key) : nullptr;
+    asked.player.check_at_end([group, key]() -> std::string {
+        const preference_store& store = framework().preferences();
+        const auto* values = find_in(store.all(), group);
+        if (store.is_asked(group, key) || (values && values->contains(key)))
+            return "";
+        return fmt::format("nothing in the game reads or writes the preference {} {}", group, key);
+    });
+    return compare(asked, value ? *value : std::string());
 }
 
 finding object(const question& asked)

@@ -1,10 +1,14 @@
 #include "headless/scenario/player.h"
 
+#include "engine/city_data.h"
+#include "engine/commands/asked_params.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
+#include "engine/model/game_state.h"
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
+#include "headless/scenario/subjects.h"
 #include "support/containers.h"
 #include "support/files.h"
 
@@ -101,12 +105,14 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
     m_checks_at_end.clear();
+    m_unread_answers.clear();
     try {
         for (const script_line& line : parse_script(text, file, first_line))
             play_line(line);
         blame_faults();
         blame_errors();
         run_checks_at_end();
+        blame_unread_answers();
     } catch (const error&) {
         // What this play left waiting is no later play's to answer for.
         if (const void* play = looking_play()) {
@@ -205,6 +211,11 @@ void scenario_player::run_step(const script_line& line)
     if (on_step)
         on_step(line);
     print("> " + line.source + "\n");
+    // What the game looks up in the state as the step runs and the game settles, a scripted answer that lands in it
+    // among what it reads.
+    std::optional<name_lookups> read;
+    if (m_expects_every_error && chosen.kind == step_kind::acts)
+        read.emplace();
     m_running = &line;
     chosen.run(*this, arguments);
     m_running = nullptr;
@@ -215,6 +226,37 @@ void scenario_player::run_step(const script_line& line)
     if (!m_driver.has_settled())
         report_fault("the game does not come to rest");
     note_objects();
+    if (read)
+        note_unread_answers(*read);
+}
+
+void scenario_player::note_unread_answers(const name_lookups& read)
+{
+    fake_server& server = m_driver.server();
+    auto landed = server.take_landed_answers(this);
+    if (landed.empty())
+        return;
+    const state_node kept = framework().game_state().save();
+    for (const auto& [scripted_by, content] : landed) {
+        const auto unread = names_unread(content, read, kept, "state");
+        for (const auto& [path, name] : unread)
+            m_unread_answers.push_back({scripted_by, path, name});
+        if (unread.empty())
+            server.note_names_kept(content);
+    }
+}
+
+/// Of the names that a scripted answer gave and nothing read, those that the game has not come to have by the end.
+void scenario_player::blame_unread_answers()
+{
+    const state_node state = framework().game_state().save();
+    std::vector<std::string> blamed;
+    for (const auto& [scripted_by, path, name] : std::exchange(m_unread_answers, {}))
+        if (!is_state_name_known(name) && !has_attribute_named(state, name) && !has_node_named(state, name))
+            blamed.push_back(
+                fmt::format("{}: {}: nothing in the game reads it: {}", scripted_by, path, unknown_attribute(name)));
+    if (!blamed.empty())
+        fail("{}", join(blamed, "\n"));
 }
 
 void scenario_player::note_objects()
@@ -227,6 +269,11 @@ bool scenario_player::has_seen_state_name(std::string_view name) const
 {
     const refusal_watch* watch = m_driver.refusals();
     return m_driver.server().has_sent_name(name) || (watch && watch->has_seen_name(name));
+}
+
+bool scenario_player::is_state_name_known(std::string_view name) const
+{
+    return is_param_name_asked(name) || framework().data().mentions(name) || has_seen_state_name(name);
 }
 
 bool scenario_player::has_seen_object(std::int64_t id)

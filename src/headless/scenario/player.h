@@ -2,6 +2,7 @@
 
 #include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
+#include "support/name_lookups.h"
 
 #include <set>
 
@@ -53,6 +54,11 @@ public:
     /// Whether a node or an attribute of that name has come from the server, or stood in the state before a command.
     /// The server keeps the names only where every error is expected, as a scenario's are: elsewhere nothing asks.
     bool has_seen_state_name(std::string_view name) const;
+    /// Whether a name of the state may be one of the game's: a command looks for it, the city data names it, or it has
+    /// been seen so. Of another, that no state saved by the end has either, nothing in the game reads a node or an
+    /// attribute. Only where every error is expected are the names kept; elsewhere a test may go on in C++.
+    bool is_state_name_known(std::string_view name) const;
+    bool checks_state_names() const { return m_expects_every_error; }
     void print(std::string_view text) const;
 
 private:
@@ -64,6 +70,9 @@ private:
     void blame_errors();
     void blame_untaken_replies();
     void note_objects();
+    /// After a step that acts: the names of each scripted answer that landed in it, which the game did not look up.
+    void note_unread_answers(const name_lookups& read);
+    void blame_unread_answers();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -90,6 +99,13 @@ private:
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
     std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
     std::set<std::int64_t> m_seen_objects;
+    /// A scripted answer's step, and a name in the answer with its path, that nothing read as it landed.
+    struct unread_name {
+        std::string scripted_by;
+        std::string path;
+        std::string name;
+    };
+    std::vector<unread_name> m_unread_answers;
     void run_checks_at_end();
 };
 

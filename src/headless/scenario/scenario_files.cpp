@@ -47,8 +47,9 @@ std::vector<std::string> unplayed_scenario_files(const std::string& folder)
         if (file.extension() == ".steps" && !included.contains(file))
             unplayed.push_back(file.string() + ": no scenario includes it, so it is never played");
         else if (file.extension() != ".scenario" && file.extension() != ".steps")
-            unplayed.push_back(file.string() + ": is never played: a scenario is named *.scenario, and the steps that "
-                                               "one includes *.steps");
+            unplayed.push_back(file.string() +
+                ": is never played: a scenario is named *.scenario, and the steps that "
+                "one includes *.steps");
     }
     return unplayed;
 }

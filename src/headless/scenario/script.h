@@ -6,7 +6,7 @@
 namespace city::headless {
 
 struct script_word {
-    std::string text;     ///< Without its quotes.
+    std::string text;       ///< Without its quotes.
     bool is_json = false;   ///< Written bare, in brackets.
     bool is_quoted = false; ///< Begins with a quote.
 };

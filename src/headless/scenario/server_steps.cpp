@@ -74,7 +74,8 @@ void script_chat(scenario_player& player, step_arguments& arguments)
 {
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
-        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
+        return chat.refuse_next(
+            arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
     if (arguments.accept("lose")) {
         if (!framework().chat_client().connection_completed)
             fail("the chat is not connected, and there is no connection to lose");
@@ -99,7 +100,17 @@ void script_chat(scenario_player& player, step_arguments& arguments)
         else
             fail("params/{} is {}: a member is a text, a truth value or a whole number", key, value.dump());
     }
-    chat.deliver(std::move(response));
+    // A member that the game does not look for as it takes the message is a slip: `txet` for `text`.
+    const auto unread = std::make_shared<std::vector<std::string>>();
+    auto keys = response.params.all();
+    chat.deliver(std::move(response), [unread, keys = std::move(keys)](const name_lookups& read) {
+        for (const auto& [key, value] : keys)
+            if (!read.contains(key))
+                unread->push_back("params/" + key);
+    });
+    player.check_at_end([unread]() -> std::string {
+        return unread->empty() ? "" : fmt::format("nothing in the game reads {}", join(*unread, ", "));
+    });
 }
 
 constexpr step steps[] = {

@@ -171,17 +171,25 @@ void define_quests(scenario_player&, step_arguments& arguments)
     quests_processor().add_definitions(document);
 }
 
-void set_string(scenario_player&, step_arguments& arguments)
+void set_string(scenario_player& player, step_arguments& arguments)
 {
     const std::string key = arguments.word("the key");
     framework().strings().set(key, arguments.word("the text"));
+    player.check_at_end([key]() -> std::string {
+        return framework().strings().is_asked(key) ? "" : fmt::format("nothing in the game reads the text {}", key);
+    });
 }
 
-void set_preference(scenario_player&, step_arguments& arguments)
+void set_preference(scenario_player& player, step_arguments& arguments)
 {
     const std::string group = arguments.word("the group");
     const std::string key = arguments.word("the key");
     framework().preferences().set_string(group, key, arguments.word("the value"));
+    player.check_at_end([group, key]() -> std::string {
+        if (framework().preferences().is_asked(group, key))
+            return "";
+        return fmt::format("nothing in the game reads the preference {} {}", group, key);
+    });
 }
 
 void set_setting(scenario_player&, step_arguments& arguments)

@@ -30,6 +30,28 @@ void write_field(const scenario_player& player)
     player.driver().server().field_written_by_step();
 }
 
+/// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
+/// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+std::vector<std::string> unknown_names(const scenario_player& player, const state_node& written, const state_node& kept,
+    const name_lookups& read, const std::string& root = "state")
+{
+    std::vector<std::string> found;
+    for (const auto& [path, name] : names_unread(written, read, kept, root))
+        if (!player.is_state_name_known(name))
+            found.push_back(fmt::format("{}: nothing in the game reads it: {}", path, unknown_attribute(name)));
+    return found;
+}
+
+/// The same for what a step has written and the game has taken in as `read` shows.
+void require_read(
+    const scenario_player& player, const state_node& written, const name_lookups& read, const std::string& root)
+{
+    if (!player.checks_state_names())
+        return;
+    if (const auto unknown = unknown_names(player, written, state().save(), read, root); !unknown.empty())
+        fail("{}", join(unknown, "\n  "));
+}
+
 /// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, those of the JSON too, for `require_stored`.
 command_params read_attributes(step_arguments& arguments, state_node& node)
 {
@@ -88,18 +110,25 @@ void set_object(scenario_player& player, step_arguments& arguments)
 {
     game_object& changed = require_named_object(arguments.word("the object"));
     const object_id id = changed.id();
+    const std::string changed_type_name = changed.info().type_name;
     state_node object("object");
     object.set_attribute("id", id);
     const command_params attributes = read_attributes(arguments, object);
+    const state_node written = object;
     state_node response("response");
     response.child("country").child("field").append(std::move(object));
     const state_node before = state().save();
     const std::vector<std::string> stored_before = stored_attributes(changed);
     write_field(player);
-    state().apply_response(from_server(player, std::move(response)));
+    const fake_server& server = player.driver().server();
+    const state_node sent = server.transmit_unnoted(std::move(response));
+    const name_lookups read;
+    state().apply_response(sent);
     try {
         if (game_object* now = find_object(id))
             require_stored(*now, attributes, stored_before);
+        require_read(player, written, read, changed_type_name);
+        server.note_names_kept(sent);
     } catch (const error&) {
         state().load(before);
         throw;
@@ -155,9 +184,14 @@ void place(scenario_player& player, step_arguments& arguments)
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
     write_field(player);
-    game_object& placed = field().create_object(*info, from_server(player, node), id);
+    const fake_server& server = player.driver().server();
+    const state_node sent = server.transmit_unnoted(node);
+    const name_lookups read;
+    game_object& placed = field().create_object(*info, sent, id);
     try {
         require_stored(placed, attributes);
+        require_read(player, sent, read, type_name);
+        server.note_names_kept(sent);
     } catch (const error&) {
         field().remove_object(placed.id());
         throw;
@@ -222,7 +256,8 @@ std::vector<std::string> below_zero(json_view patch)
     return found;
 }
 
-/// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
+/// As the city data's own state is checked: a value that the game reads as another number fails, and a name that
+/// nothing has; either changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
     const json_value patch = arguments.json();
@@ -235,21 +270,40 @@ void patch_state(scenario_player& player, step_arguments& arguments)
         before = original.dump();
         wanted = state_node::from_json("state", patched(original.view(), patch.view(), "").view());
     }
-    state().load(from_server(player, std::move(wanted)));
-    std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
+    // Only where the names are checked: a whole city's patch would leave its copy beside the state that loads.
+    const std::optional<state_node> written =
+        player.checks_state_names() ? std::optional(state_node::from_json("state", patch.view())) : std::nullopt;
+    // What it turns away names nothing that the game has.
+    const fake_server& server = player.driver().server();
+    const name_lookups read;
+    state().load(server.transmit_unnoted(std::move(wanted)));
+    const state_node kept = state().save();
+    std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
+    if (written)
+        std::ranges::move(unknown_names(player, *written, kept, read), std::back_inserter(unread));
     if (!unread.empty()) {
         state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
     }
+    server.note_names_kept(kept);
 }
 
+/// Read as an answer, which names what changed; a name in it that nothing reads fails, as in `state`.
 void apply_response(scenario_player& player, step_arguments& arguments)
 {
     state_node response = response_from(arguments.json().view());
     if (response.find_in_country("field"))
         write_field(player);
-    state().apply_response(from_server(player, std::move(response)));
+    const fake_server& server = player.driver().server();
+    const std::optional<state_node> written = player.checks_state_names() ? std::optional(response) : std::nullopt;
+    const state_node sent = server.transmit_unnoted(std::move(response));
+    const name_lookups read;
+    state().apply_response(sent);
+    if (written)
+        if (const auto unknown = unknown_names(player, *written, state().save(), read); !unknown.empty())
+            fail("{}", join(unknown, "\n  "));
+    server.note_names_kept(sent);
 }
 
 void reload(scenario_player& player, step_arguments&)

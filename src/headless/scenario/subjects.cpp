@@ -115,6 +115,45 @@ void require_stored(game_object& object, const command_params& attributes, std::
         fail("{} stores no {}", object.info().type_name, join(dropped, ", "));
 }
 
+bool has_node_named(const state_node& node, std::string_view name)
+{
+    return std::ranges::any_of(node.get_childs_vector(),
+        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
+}
+
+bool has_attribute_named(const state_node& node, std::string_view name)
+{
+    // Not by `find_attribute`, which would count as the game's look-up.
+    return std::ranges::any_of(node.attributes(), [&](const auto& each) { return each.first == name; }) ||
+        std::ranges::any_of(
+            node.get_childs_vector(), [&](const state_node& child) { return has_attribute_named(child, name); });
+}
+
+std::vector<std::pair<std::string, std::string>> names_unread(
+    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path)
+{
+    std::vector<std::pair<std::string, std::string>> unread;
+    const auto is_unread = [&](const std::string& name) {
+        return !read.contains(name) && !has_attribute_named(kept, name) && !has_node_named(kept, name);
+    };
+    for (const auto& [name, value] : written.attributes())
+        if (is_unread(name))
+            unread.emplace_back(path + "/" + name, name);
+    for (const state_node& child : written.get_childs_vector()) {
+        const std::string at = path + "/" + child.get_name();
+        const bool is_empty = child.attributes().empty() && child.get_childs_vector().empty() && child.text().empty();
+        if (!is_empty && is_unread(child.get_name()) && !contains(unread, std::pair(at, child.get_name())))
+            unread.emplace_back(at, child.get_name());
+        std::ranges::move(names_unread(child, read, kept, at), std::back_inserter(unread));
+    }
+    return unread;
+}
+
+std::string unknown_attribute(std::string_view name)
+{
+    return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
+}
+
 property_list properties_of(const state_node& node)
 {
     property_list properties = node.attributes();

@@ -3,6 +3,7 @@
 #include "engine/commands/command.h"
 #include "engine/model/game_object.h"
 #include "engine/ui/internal/widget_control.h"
+#include "support/name_lookups.h"
 
 /// The things of the game that steps name.
 namespace city::headless {
@@ -35,6 +36,17 @@ std::vector<std::string> stored_attributes(game_object& object);
 /// One set to 0 or empty, or one that the state held before (`stored_before`), may be left out as a default.
 void require_stored(
     game_object& object, const command_params& attributes, std::span<const std::string> stored_before = {});
+
+/// Whether the node has, anywhere below it, a node or an attribute of that name.
+bool has_node_named(const state_node& node, std::string_view name);
+bool has_attribute_named(const state_node& node, std::string_view name);
+/// The attributes and nodes that `written` names, anywhere below it, each with its path from `path`, that the game
+/// did not look up as it read them (`read`) and that its saved state (`kept`) has nowhere. A node with nothing in it
+/// names nothing new.
+std::vector<std::pair<std::string, std::string>> names_unread(
+    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path);
+/// Why a condition or a step on an attribute of that name would test or change nothing.
+std::string unknown_attribute(std::string_view name);
 
 property_list properties_of(const state_node& node);
 property_list properties_of(game_object& object);

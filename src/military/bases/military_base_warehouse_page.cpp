@@ -87,9 +87,17 @@ void military_base_warehouse_page::update_content()
 
 void military_base_warehouse_page::notify_callback(const notification& event)
 {
-    // A page that opened on an empty base has no list to follow.
-    if (!event.is(events::country_state_changed) || !m_has_list)
+    if (!event.is(events::country_state_changed))
         return;
+    // A page that opened on a base that a sale had emptied lists what its refusal brings back.
+    if (!m_has_list) {
+        m_arms = read_arms();
+        if (m_arms.empty())
+            return;
+        child("empty_page").hide();
+        child("factory_button").hide();
+        return create_list();
+    }
     if (read_arms() != m_arms)
         return update_content();
     const list_widget list(child("spinboard"));

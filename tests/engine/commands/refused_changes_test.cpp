@@ -1,4 +1,5 @@
 #include "engine/bare_game.h"
+#include "engine/events.h"
 #include "engine/model/journal.h"
 #include "support/containers.h"
 
@@ -293,6 +294,25 @@ TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_o
         wait(0);
         EXPECT_EQ(m_record, as_if_only(each.kept));
     }
+}
+
+TEST_F(refused_changes, what_shows_the_state_hears_of_a_refusal_once_with_the_later_commands_on_top)
+{
+    start();
+    std::vector<std::string> heard;
+    const lifetime listening;
+    m_engine.notify_center().subscribe(listening, [&](const notification& event) {
+        if (event.is(events::country_state_changed))
+            heard.push_back(fmt::format("{} {}", m_record, game().coins));
+    });
+    send_native("a", 1);
+    send_native("b", 10);
+    wait(0);
+    heard.clear();
+    // The refusal brings the state from before its command, as the server has it.
+    answer("a", false, country_of(R"("coins": 100)"));
+    wait(0);
+    EXPECT_THAT(heard, ElementsAre(as_if_only("b") + " 110"));
 }
 
 TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_that_record_after_a_refusal)
