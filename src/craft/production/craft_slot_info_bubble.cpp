@@ -107,8 +107,7 @@ void base_info_bubble::show_production(const object_info& contract) const
 {
     const millis length = contract.facet<craft_contract_info>().get_craft_length(m_building.progress);
     bubble().child("info_bubble_bg").set_texture_name(ui_utils::get_texture_name("craft_bubble_blue"));
-    // How long the contract will run once put: a fixed time, not a countdown.
-    bubble().child("produce_time").set_caption(framework().formats().format_time_as_flash(to_seconds(length)));
+    bubble().child("produce_time").set_length(to_seconds(length));
     bubble()
         .child("quantity")
         .set_caption(to_text(game().get_barn_items_count_by_type_name(contract.produce_material)));
