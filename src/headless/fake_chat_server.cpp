@@ -119,8 +119,10 @@ void fake_chat_server::send_extension_request(std::string_view request_id, const
                 return client().on_join(false, 0);
             m_room = room;
             client().on_join(true, room);
-            for (const chat_extension_response& old : m_history[room])
-                client().on_extension_response({old.command, copy_as_offline(old.params)});
+            // A copy: what the game sends as it reads the history joins the room's history.
+            const std::vector<kept_message> history = m_history[room];
+            for (const kept_message& old : history)
+                hand_over({old.response.command, copy_as_offline(old.response.params)}, old.heard);
         });
         return;
     }
@@ -131,17 +133,22 @@ void fake_chat_server::send_extension_request(std::string_view request_id, const
     deliver({std::string(message_request), std::move(echoed)});
 }
 
-void fake_chat_server::deliver(chat_extension_response response, std::function<void(const name_lookups& read)> heard)
+void fake_chat_server::deliver(chat_extension_response response, heard_callback heard)
 {
-    m_history[m_room].push_back(response);
-    later([response = std::move(response), heard = std::move(heard)] {
-        if (!client().chat_join_completed)
-            return;
-        const name_lookups read;
-        client().on_extension_response(response);
-        if (heard)
-            heard(read);
+    auto once = heard ? std::make_shared<heard_callback>(std::move(heard)) : nullptr;
+    m_history[m_room].push_back({response, once});
+    later([response = std::move(response), once] {
+        if (client().chat_join_completed)
+            hand_over(response, once);
     });
+}
+
+void fake_chat_server::hand_over(const chat_extension_response& response, const std::shared_ptr<heard_callback>& heard)
+{
+    const name_lookups read;
+    client().on_extension_response(response);
+    if (heard && *heard)
+        std::exchange(*heard, {})(read);
 }
 
 void fake_chat_server::lose_connection()

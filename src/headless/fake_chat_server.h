@@ -19,9 +19,11 @@ public:
     /// Takes out the refusals that nothing has taken and that a step answers for: "STEP: why".
     std::vector<std::string> take_untaken_refusals(const void* play = nullptr);
     void forget_who_scripted(const void* play);
-    /// A message from the server into the player's room, as if another member had sent it. `heard` is told what the
-    /// game looked up in it as it took it, if it took it.
-    void deliver(chat_extension_response response, std::function<void(const name_lookups& read)> heard = {});
+    /// What the game looked up in a message as it took it, live or when its room's history brought it back.
+    using heard_callback = std::function<void(const name_lookups& read)>;
+    /// A message from the server into the player's room, as if another member had sent it. `heard` is told, once, the
+    /// first time that the game takes it.
+    void deliver(chat_extension_response response, heard_callback heard = {});
     void lose_connection();
 
 private:
@@ -43,7 +45,12 @@ private:
     std::string m_user;
     bool m_is_logged_out = false;
     std::int64_t m_room = 0;
-    std::map<std::int64_t, std::vector<chat_extension_response>> m_history;
+    struct kept_message {
+        chat_extension_response response;
+        std::shared_ptr<heard_callback> heard;
+    };
+    std::map<std::int64_t, std::vector<kept_message>> m_history;
+    static void hand_over(const chat_extension_response& response, const std::shared_ptr<heard_callback>& heard);
 };
 
 } // namespace city::headless

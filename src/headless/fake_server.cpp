@@ -88,6 +88,25 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
+/// A refusal tells the money and the storage as they were before its command; what the answers to the commands before
+/// it have said of the same counts since is what the server holds as it refuses.
+void take_counts_said_since(state_node& refusal, const state_node& since)
+{
+    state_node* country = refusal.find("country");
+    const state_node* said = since.find("country");
+    if (!country || !said)
+        return;
+    const auto take = [](state_node& told, const state_node& later) {
+        for (const auto& [name, value] : later.attributes())
+            if (told.find_attribute(name))
+                told.set_attribute(name, value);
+    };
+    take(*country, *said);
+    for (const std::string_view table : {"barn", "resources"})
+        if (state_node* told = country->find(table); told && said->find(table))
+            take(*told, *said->find(table));
+}
+
 /// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
 /// with every key that it declares it always goes with. Where both the engine and a feature have the name, either's
 /// declaration will do. A family of keys stands for the names that the command's object gives it.
@@ -162,9 +181,9 @@ fake_server::~fake_server()
     framework().rooms_api().set_link(nullptr);
 }
 
-void fake_server::add_responder(std::string_view command_name, responder respond)
+void fake_server::add_responder(std::string_view command_name, responder respond, bool reads_game_state)
 {
-    m_responders[std::string(command_name)] = std::move(respond);
+    m_responders[std::string(command_name)] = {std::move(respond), reads_game_state};
 }
 
 void fake_server::add_http_responder(std::string_view piece, http_responder respond, bool reads_game_state)
@@ -282,13 +301,27 @@ void fake_server::send(const wire_command& command)
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
     // been told of.
-    if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
-        reply.content = (*respond)(command);
+    const command_answerer* answerer = find_in(m_responders, command.name);
+    const bool is_read = answerer && reply.is_success && !reply.content;
+    if (is_read)
+        reply.content = answerer->respond(command);
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     const bool is_refused = !reply.is_success;
-    const pending_place place = answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    // Behind a refusal, the game still holds what the refused command did: the answer is read again as the command
+    // runs again once it has been taken back, and comes after that.
+    const bool is_read_behind_refusals = is_read && answerer->reads_game_state && !m_refusals_in_flight.empty();
+    if (is_read_behind_refusals)
+        m_read_behind_refusals.insert_or_assign(command.serial, read_answer{command, *reply.content});
+    const pending_place place = next_place(m_last_command_due);
+    deliver_at(place, [this, command, reply] { answer(command, reply); }, is_read_behind_refusals);
     if (is_refused)
         m_refusals_in_flight.emplace(command.serial, place);
+}
+
+void fake_server::ran_again(std::int64_t serial)
+{
+    if (read_answer* read = find_in(m_read_behind_refusals, serial))
+        read->content = m_responders.find(read->command.name)->second.respond(read->command);
 }
 
 void fake_server::send(const http_request& request)
@@ -418,14 +451,24 @@ state_node fake_server::arrival_state(const travel_destination& destination)
 void fake_server::answer(const wire_command& command, command_reply reply)
 {
     bool is_scripted = m_remembers_names && reply.content && is_blamed_in(reply, nullptr);
+    if (const auto read = m_read_behind_refusals.find(command.serial); read != m_read_behind_refusals.end()) {
+        reply.content = std::move(read->second.content);
+        m_read_behind_refusals.erase(read);
+    }
     if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt) {
         reply = std::move(*instead);
         is_scripted = false;
-    } else if (const responder* respond = find_in(m_responders, command.name);
-               respond && reply.is_success && !reply.content)
-        reply.content = (*respond)(command);
+    } else if (const command_answerer* answerer = find_in(m_responders, command.name);
+               answerer && reply.is_success && !reply.content)
+        reply.content = answerer->respond(command);
     else if (!reply.is_success && !reply.content && true_values)
         reply.content = true_values(command);
+    if (const auto said = m_said_before_refusals.find(command.serial); said != m_said_before_refusals.end()) {
+        if (reply.content && !reply.is_success)
+            for (const state_node& since : said->second)
+                take_counts_said_since(*reply.content, since);
+        m_said_before_refusals.erase(said);
+    }
     if (on_answer)
         on_answer(command, reply);
     if (reply.content) {
@@ -434,6 +477,10 @@ void fake_server::answer(const wire_command& command, command_reply reply)
             m_landed.emplace_back(reply.play, landed_answer{reply.scripted_by, *reply.content});
         keep_answer(command, *reply.content);
     }
+    if (reply.content && reply.is_success)
+        for (const auto& [refused, place] : m_refusals_in_flight)
+            if (refused > command.serial)
+                m_said_before_refusals[refused].push_back(*reply.content);
     m_sent_from.erase(command.serial);
     m_refusals_in_flight.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);

@@ -44,7 +44,9 @@ public:
     static constexpr std::string_view travel_name = "travel";
 
     /// Asked when the command is sent, so it sees the game with the command's local changes and those of the commands
-    /// before it, but not of those sent behind it.
+    /// before it, but not of those sent behind it. One that reads the game's state is asked again when the command
+    /// runs again after a refusal before it, and its answer then comes in a turn of its own once the game has taken
+    /// the refusals back: the server counts nothing that it refuses.
     using responder = std::function<state_node(const wire_command& command)>;
     using http_responder = std::function<std::string(const http_request& request)>;
 
@@ -52,7 +54,7 @@ public:
     fake_server(const fake_server&) = delete;
     ~fake_server() override;
 
-    void add_responder(std::string_view command_name, responder respond);
+    void add_responder(std::string_view command_name, responder respond, bool reads_game_state = false);
     /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
     /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
     /// that it refuses.
@@ -128,6 +130,7 @@ private:
     std::vector<std::pair<const void*, landed_answer>> m_landed;
     bool m_remembers_names = false;
     void send(const wire_command& command) override;
+    void ran_again(std::int64_t serial) override;
     void send(const http_request& request) override;
     void request_field(std::int64_t serial, const travel_destination& destination) override;
     void answer(const wire_command& command, command_reply reply);
@@ -161,7 +164,21 @@ private:
     void look_again_next_turn();
     void deliver_due_answers();
 
-    name_map<responder> m_responders;
+    struct command_answerer {
+        responder respond;
+        bool reads_game_state = false;
+    };
+    name_map<command_answerer> m_responders;
+    /// A command sent behind a refusal in flight whose answer a responder reads from the game's state, and the answer
+    /// as the game stood when the command last ran.
+    struct read_answer {
+        wire_command command;
+        state_node content;
+    };
+    std::map<std::int64_t, read_answer> m_read_behind_refusals;
+    /// By the serial of a refusal in flight, what the answers to the commands before it have brought since it was sent:
+    /// the values that the refusal tells are the server's as it refuses.
+    std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
     struct http_answerer {
         http_responder respond;
         bool reads_game_state = false;

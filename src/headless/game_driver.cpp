@@ -3,6 +3,8 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/model/game_state.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/strings.h"
 #include "headless/platform/headless_device.h"
 #include "headless/responders/responders.h"
 
@@ -25,6 +27,9 @@ game_driver::game_driver(game_setup setup)
 {
     m_lines.on_line = m_setup.on_line;
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
+    // The scenarios' steps ask which texts and preferences the game has read.
+    m_engine.strings().remember_asked();
+    m_engine.preferences().remember_asked();
     add_responders(m_server);
     if (m_setup.add_own_responders)
         m_setup.add_own_responders(m_server);

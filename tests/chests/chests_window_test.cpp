@@ -52,7 +52,7 @@ TEST_F(chests_window_test, slot_cells_follow_each_chests_state)
     }
     // A closed chest shows how long it takes to open; a slot without a chest asks for one.
     open_window(R"([{"n":"chest_silver"}])");
-    play("expect widget trunk_cell_0/timer_widget time=7200\nexpect text \"find the trunk\" trunk_cell_3\nback");
+    play("expect widget trunk_cell_0/timer_widget caption=02:00:00\nexpect text \"find the trunk\" trunk_cell_3\nback");
 }
 
 TEST_F(chests_window_test, there_is_a_cell_per_slot_or_per_chest_and_empty_ones_do_nothing)

@@ -173,20 +173,21 @@ TEST_F(competition_manager_test, the_top_stays_highest_first_whatever_order_the_
     EXPECT_EQ(rows_of(slot).back(), "a 50 0");
 }
 
-TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_reply_that_is_no_json_leaves_no_top)
+TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_replaces_the_top)
 {
-    // A reply that is no JSON takes the top that an earlier reply brought; one without a list, or none, keeps it.
+    // A reply replaces the top that an earlier reply brought: one that is no JSON leaves none, one without a list a
+    // top without rows; a request that fails keeps it.
     const struct {
         std::string_view reply;
         competition_network_type_error state;
-        bool keeps_top;
+        std::optional<std::size_t> rows;
     } replies[] = {
-        {R"(http answer "<html>")", e_data_format_problem, false},
-        {R"(http answer {"list": 5})", e_data_format_problem, true},
-        {"http refuse", e_internet_connection_problem, true},
+        {R"(http answer "<html>")", e_data_format_problem, std::nullopt},
+        {R"(http answer {"list": 5})", e_data_format_problem, 0u},
+        {"http refuse", e_internet_connection_problem, 6u},
     };
     EXPECT_EQ(manager.get_competition_network_error(), e_waiting_for_data);
-    for (const auto& [reply, state, keeps_top] : replies) {
+    for (const auto& [reply, state, rows] : replies) {
         load(R"([{"id": 7001, "rating": 130}])");
         EXPECT_EQ(manager.get_competition_network_error(), e_success);
         mark();
@@ -198,10 +199,7 @@ TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_reply_that_i
         EXPECT_EQ(take_request_count(), 1u) << reply;
         EXPECT_EQ(manager.get_competition_network_error(), state) << reply;
         const competition_slot military = manager.get_military_competition_data();
-        EXPECT_EQ(military->top.has_value(), keeps_top) << reply;
-        if (keeps_top) {
-            EXPECT_EQ(rows_of(military).size(), 6u) << reply;
-        }
+        EXPECT_EQ(military->top ? std::optional(rows_of(military).size()) : std::nullopt, rows) << reply;
         EXPECT_FALSE(manager.find_competition(7401));
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/offers/payments.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sound.h"
+#include "engine/platform/strings.h"
 #include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 
@@ -28,6 +29,25 @@ TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_i
     EXPECT_EQ(store.get_int("game", "volume"), 7);
     EXPECT_TRUE(store.get_bool("game", "sound"));
     EXPECT_EQ(store.get_string("game", "music", "gone"), "gone");
+}
+
+TEST_F(platform_links, the_texts_and_preferences_that_the_game_asks_for_are_noted_only_for_a_host_that_wants_them)
+{
+    // The game reads them all the time; the shipped game keeps no list of what it asked.
+    string_table& strings = m_engine.strings();
+    preference_store& store = m_engine.preferences();
+    strings.load("*Caption", "");
+    store.get_string("game", "volume");
+    EXPECT_FALSE(strings.is_asked("*Caption"));
+    EXPECT_FALSE(store.is_asked("game", "volume"));
+
+    strings.remember_asked();
+    store.remember_asked();
+    strings.load("*Caption", "");
+    store.remove_dictionary("game", "volume");
+    EXPECT_TRUE(strings.is_asked("*Caption"));
+    EXPECT_TRUE(store.is_asked("game", "volume"));
+    EXPECT_FALSE(store.is_asked("game", "sound"));
 }
 
 TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_changes_it)

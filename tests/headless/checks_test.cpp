@@ -283,6 +283,27 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
 }
 
+/// A claim whose refusal counts itself in a record of the game's own, which no answer of the server writes: the game
+/// that never sent it counts it alike, so that the two save the same, and the refusal's mark alone tells.
+game_setup claim_counting_its_refusals()
+{
+    return {[](engine& host) {
+        const auto refusals = std::make_shared<int>(0);
+        host.game_state().add_handler({.name = "refusals", .save = [refusals](state_node& country) {
+                                           country.set_attribute("claims_refused", fmt::format("{}", *refusals));
+                                       }});
+        claim_once([refusals] { ++*refusals; }).register_features(host);
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_the_mark_of_a_single_refusal_that_both_games_save_alike)
+{
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, claim_counting_its_refusals(), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused claim"),
+            HasSubstr("/country/claims_refused: \"0\" became \"1\""))));
+}
+
 /// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
 /// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
 /// left the tap's command out, the quest's own ask is no mark of the refusal.
@@ -964,6 +985,18 @@ TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_
     }
 }
 
+TEST_F(checks_test, random_play_finds_a_wrong_time_in_a_window_still_catching_up_after_a_pause)
+{
+    // Open through ten minutes in the background, the window catches up a second a turn for the rest of the game.
+    constexpr std::string_view paused = "tap kiln\ntap glaze\nwait 1s\nback\ntap kiln\njump 10m\nmark\n";
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, kiln_window(kiln_fault::none), paused, games).failures, IsEmpty());
+    for (const kiln_fault fault : {kiln_fault::later_end, kiln_fault::other_record})
+        EXPECT_THAT(result_of(check_random_play, kiln_window(fault), paused, games).failures,
+            Contains(AllOf(HasSubstr("# The front window shows otherwise"), HasSubstr("here: left: "))))
+            << static_cast<int>(fault);
+}
+
 /// A workshop whose window holds its start button from the tap until the server's answer to the start, either way;
 /// the start's rule refuses while one is on its way, as the button shows. A game that never sent a refused start
 /// shows the button as the refusal has left it.
@@ -1008,6 +1041,65 @@ TEST_F(checks_test, random_play_brings_back_a_button_held_until_the_answer_in_th
         EXPECT_THAT(result_of(check_random_play, workshop_window(), bare_game, games).failures, IsEmpty())
             << sequences_by_percent << " % in sequences";
     }
+}
+
+/// A board whose slot shows a tally: the slot's button counts it up and redraws the slot on the answer, either way; the
+/// tally announces a take-back or a run again, and the slot listens. A claim sent from the desktop may be refused with
+/// counts behind it.
+struct tally_board {
+    static inline int tally = 0;
+    static inline widget slot;
+
+    static void draw()
+    {
+        if (slot)
+            slot.set_caption(std::to_string(tally) + "/9");
+    }
+};
+
+struct tally_board_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        tally_board::slot = view().create_child(rectangle{0, 0, 200, 50}).set_tag("slot");
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("fill").set_action([] {
+            schedule(vorn_command::native("fill"), tally_board::draw, tally_board::draw);
+        });
+        tally_board::draw();
+    }
+};
+
+game_setup tally_board_window()
+{
+    return {[](engine& host) {
+        tally_board::tally = 0;
+        host.game_state().add_handler(
+            {.name = "board", .save = [](state_node& country) { country.set_attribute("tally", tally_board::tally); }});
+        host.cmd_processor().add_native_command("fill", "", [](const auto&, auto&, auto&) {
+            game().journal().on_rollback([before = tally_board::tally] {
+                tally_board::tally = before;
+                game().journal().announce("board", tally_board::draw);
+            });
+            ++tally_board::tally;
+            game().journal().announce("board", tally_board::draw);
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.modules().add<tally_board_dlg>("tally_board_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("board").set_action([] { show_dialog("tally_board_dlg"); });
+        desktop().create_child({500, 200, 80, 80}).set_tag("claim").set_action([] {
+            schedule(vorn_command::native("claim"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_a_window_to_its_senders_where_it_sent_a_command_that_no_window_sends)
+{
+    // Random play schedules a fill by itself, which the game sends only from the slot's button, which redraws the slot
+    // on the answer. Behind a refused claim the fill runs again here, and the slot shows it; the game that never sent
+    // the claim has no sender to redraw it. Both save the same.
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
+    EXPECT_THAT(result_of(check_random_play, tally_board_window(), bare_game, games).failures, IsEmpty());
 }
 
 /// A tally that a button counts up, and a claim whose refusal asks for the tally as it stands: its error callback
@@ -1211,6 +1303,37 @@ TEST_F(checks_test, random_play_finds_what_a_refusal_heard_on_the_way_leaves_on_
         Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"),
             HasSubstr("/country/field/object/"), HasSubstr("reed_cottage/id: nothing became"))));
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
+}
+
+/// A button whose command moves the cottage of the field a cell on, and whose undo moves it five more where the
+/// player has set out for another room: the field that he leaves keeps that, in the server's copy alone.
+game_setup cottage_nudged_on_the_way()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command("nudge", "", [](const auto&, local_state& state, auto&) {
+            state.on_rollback([] {
+                if (framework().rooms_api().is_travelling())
+                    field().read_objects_of_types([](const object_info& info) { return info.type_name == "reed_cottage"; },
+                        [](const game_object& cottage) { const_cast<game_object&>(cottage).position.x += 5; });
+            });
+            game_object* cottage = state.get_game_object_by_id(77);
+            if (!cottage)
+                fail("no cottage");
+            cottage->position.x += 1;
+            return field_changed(state, *cottage);
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("nudge").set_action([] {
+            schedule(vorn_command::native("nudge"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_the_server_copy_of_the_field_that_the_player_has_left)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(
+        result_of(check_random_play, cottage_nudged_on_the_way(), "place reed_cottage id=77 x=4 y=8\n", games).failures,
+        Contains(HasSubstr("/fields_left/")));
 }
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room

@@ -301,6 +301,10 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "file:1: string *ZqzqCaption \"A caption\": nothing in the game reads the text"},
         {"set room 999", "the configuration \"rooms\" has no room 999"},
         {"clear-zone no_such_unlock", "the seasonal location has no zone that no_such_unlock clears"},
+        // A message into no room reaches no one.
+        {R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "m": "aGk=", "time": 1700000002000}})",
+            "file:1: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"m\": \"aGk=\", "
+            "\"time\": 1700000002000}}: the chat has joined no room, and the game never takes the message"},
         {R"(chat receive {"parms": {"text": "hi"}})",
             "a message has \"params\" and may have a \"command\", and no \"parms\""},
         {"chat lose", "the chat is not connected"},
@@ -377,6 +381,12 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "\"time\": 1700000003000}}: nothing in the game reads params/txet"},
         {R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "m": "aGk=", "time": 1700000004000}})",
             "no failure"},
+        // One that the room's history brings back once the chat has joined again is read then.
+        {"chat refuse connect\nchat lose\n"
+         R"(chat receive {"params": {"msg_type": 0, "user_name": "2002", "txet": "aGk=", "time": 1700000005000}})"
+         "\nwait 5s",
+            "file:3: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"txet\": \"aGk=\", "
+            "\"time\": 1700000005000}}: nothing in the game reads params/txet"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;

@@ -149,7 +149,7 @@ bool city_trunk_bubble_dlg::build()
     }
     view().set_tag(trunk_bubble_tag);
     find_child("bubble_caption").set_caption(tr("*CityTrunkBubbleCaption", "Possible rewards"));
-    find_child("timer_widget").set_time(to_seconds(m_trunk_item_info->stage_length));
+    find_child("timer_widget").set_length(to_seconds(m_trunk_item_info->stage_length));
     collect_rewards();
 
     const std::string& chest_type = m_trunk_item_info->facet<chest_item>().chest_type;

@@ -6,11 +6,13 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/device.h"
+#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
@@ -188,7 +190,7 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
             show_only({"open_bg", "trunk_timer_bg"});
             cell.find_child("open_bg_label").set_caption(tr("*CityTrunkOpen", "Open"));
             if (info)
-                cell.find_child("trunk_timer_bg").find_child("timer_widget").set_time(to_seconds(info->stage_length));
+                cell.find_child("trunk_timer_bg").find_child("timer_widget").set_length(to_seconds(info->stage_length));
             button.set_action(open_bubble);
         }
     } else if (trunk_manager::check_trunk_is_in_progress(&*chest)) {
@@ -507,7 +509,12 @@ void city_trunk_dlg::try_close_dialog()
 
 void city_trunk_dlg::notify_callback(const notification& event)
 {
-    if (event.provider_id != trunk_provider || !m_trunk_manager)
+    if (!m_trunk_manager)
+        return;
+    // The chests are the country's: a refusal, a command run again or an outside change may move them in silence.
+    if (event.is(events::country_state_changed))
+        return update_dlg();
+    if (event.provider_id != trunk_provider)
         return;
     const bool refresh = event.is(trunk_action_started) || event.is(trunk_dropped) || event.is(trunk_in_progress) ||
         event.is(trunk_opened) || event.is(trunk_rewards_taken) || event.is(trunk_bought);

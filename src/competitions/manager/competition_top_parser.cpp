@@ -39,8 +39,11 @@ bool parse_top_reply(std::string_view reply_text, competition_data& record)
     record.self_points = reply["self_points"].integer();
     if (record.owner.group_rating == 0)
         record.owner.group_rating = reply["extended"]["group_rating"].integer();
-    if (!is_list(reply["list"]))
+    // One without a list still replaces the top, with a top that has no rows.
+    if (!is_list(reply["list"])) {
+        record.top = {{}, reply["expire"].text(), reply["competition_id"].text()};
         return false;
+    }
 
     record.top = {reply["list"].records<top_list_row>(), reply["expire"].text(), reply["competition_id"].text()};
     if (top_list_row* own = record.find_own_row())

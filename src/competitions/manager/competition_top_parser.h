@@ -5,7 +5,7 @@
 namespace city::competitions {
 
 /// Makes the reply the record's top, corrected by the points that the server has not counted yet. False when the reply
-/// holds no list of players: the record then keeps the top that it has, or has none where the reply is no JSON.
+/// holds no list of players: the record's top then has no rows, or there is none where the reply is no JSON.
 bool parse_top_reply(std::string_view reply_text, competition_data& record);
 
 } // namespace city::competitions

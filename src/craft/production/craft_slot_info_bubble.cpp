@@ -8,8 +8,10 @@
 #include "craft/production/drag_tools.h"
 #include "craft/production/production_utils.h"
 #include "engine/craft/craft_info.h"
+#include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_requirements.h"
+#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -105,7 +107,7 @@ void base_info_bubble::show_production(const object_info& contract) const
 {
     const millis length = contract.facet<craft_contract_info>().get_craft_length(m_building.progress);
     bubble().child("info_bubble_bg").set_texture_name(ui_utils::get_texture_name("craft_bubble_blue"));
-    bubble().child("produce_time").set_time(to_seconds(length));
+    bubble().child("produce_time").set_length(to_seconds(length));
     bubble()
         .child("quantity")
         .set_caption(to_text(game().get_barn_items_count_by_type_name(contract.produce_material)));

@@ -373,6 +373,8 @@ void command_processor::finish(const server_answer& answer)
     std::optional<state_node> response;
     if (answer.response)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
+    if (answer.is_success && command.is_refused_as_it_ran_again)
+        ++m_field_changes;
     if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
         take_back(answer.serial, response);
     else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
@@ -420,9 +422,10 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 void command_processor::land_beneath(
     std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
 {
-    // What shows a record that all this changes hears of it once the later entries are on top again.
+    // What shows a record that all this changes hears of it once the later entries are on top again, and so does
+    // what follows the game's notifications: the answer's round of them waits for that.
     const settling settle(game());
-    const state_service::holding hold(framework().game_state());
+    std::optional<state_service::announcements_held> held(std::in_place, framework().game_state());
     const bool was_landing = std::exchange(m_is_landing, true);
     const auto later = m_kept.upper_bound(place_of(serial));
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
@@ -446,6 +449,7 @@ void command_processor::land_beneath(
     m_is_processing = was_processing;
     m_is_landing = was_landing;
     m_objects_checks.set_generators(draws);
+    held.reset();
     process_queued();
 }
 
@@ -455,7 +459,11 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
         return play_outside_again(place, kept);
     if (!kept.is_refused_here)
         run_rules_again(place.first, kept);
+    if (m_link && m_unanswered.contains(place.first))
+        run_hook("the server link", [&] { m_link->ran_again(place.first); });
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
+    if (kept.response && kept.is_refused_here)
+        ++m_field_changes;
     if (kept.response)
         framework().game_state().apply_response(*kept.response);
 }
@@ -474,6 +482,8 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
     } catch (const std::exception& refusal) {
         m_running_again = 0;
         kept.is_refused_here = true;
+        if (open_command* command = find_in(m_open, serial))
+            command->is_refused_as_it_ran_again = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
         return;
     }

@@ -23,6 +23,10 @@ class server_link {
 public:
     virtual ~server_link() = default;
     virtual void send(const wire_command& command) = 0;
+    /// A command sent and not answered yet has run again on what the answer to one before it has left: the game stands
+    /// as that command leaves it, with what the server refused taken back. A link that answers from the game's state
+    /// reads it here.
+    virtual void ran_again(std::int64_t /*serial*/) {}
 };
 
 /// For tools that check what commands do. Every command processed here is told as processed, then, unless it is left
@@ -138,7 +142,9 @@ public:
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.
     bool is_sent_as_time_passed(std::int64_t serial) const;
-    /// How many commands' rules have changed the field so far, sent or kept here.
+    /// How many commands' rules have changed the field so far, sent or kept here, counting the confirmation of a
+    /// command whose rules no longer fitted as it ran again: the game reads what the answer brings on a field that
+    /// those rules have not prepared.
     std::int64_t field_changes() const { return m_field_changes; }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
@@ -208,6 +214,8 @@ private:
         bool is_sent_as_time_passed = false;
         /// By the watcher, refused at once.
         bool is_left_out = false;
+        /// Its rules no longer fitted as it ran again after a refusal before it, whatever state has been read since.
+        bool is_refused_as_it_ran_again = false;
     };
 
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and

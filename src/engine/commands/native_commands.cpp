@@ -10,9 +10,11 @@
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
 #include "engine/neighborhood/clans_config.h"
+#include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/workshops/toy_product.h"
+#include "support/containers.h"
 
 namespace city {
 namespace {
@@ -46,6 +48,17 @@ game_object& require_object(const command_params& params)
     if (!object)
         fail("object not found on field with id {}", params.text("item_id"));
     return *object;
+}
+
+/// The train of a global station that the command names by its "object_id".
+train_station_stock::platform& require_train(game_object& station, const command_params& params)
+{
+    auto* stock = station.facet<train_station_stock>();
+    const std::optional<std::int64_t> id = params.find_integer("object_id");
+    auto* train = stock && id ? find_in(stock->platforms, *id) : nullptr;
+    if (!train)
+        fail("station {} has no train {}", station.id(), params.text("object_id"));
+    return *train;
 }
 
 const object_info& require_klass(const command_params& params)
@@ -362,11 +375,27 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID", tick, true);
-    // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field.
+    // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field. A
+    // global station sends the train that the action names, with its passengers.
     processor.add_native_command(
-        "send_bus", "item_id=ID", [](const command_params& params, local_state&, delegate_obj_info&) {
-            require_object(params);
-            return cmd_local_not_processed;
+        "send_bus", "item_id=ID [object_id=ID]", [](const command_params& params, local_state& state, auto&) {
+            game_object& station = require_object(params);
+            if (!is_global_train_station(station))
+                return cmd_local_not_processed;
+            require_train(station, params).passengers = 0;
+            return field_changed(state, station);
+        });
+    // A global station's pick collects the coins of the train that the action names.
+    processor.add_native_command(
+        "pick_bus", "item_id=ID object_id=ID", [](const command_params& params, local_state& state, auto&) {
+            game_object& station = require_object(params);
+            if (!is_global_train_station(station))
+                fail("object {} is no global train station", station.id());
+            train_station_stock::platform& train = require_train(station, params);
+            if (train.coins <= 0)
+                fail("train {} of station {} has no coins", params.text("object_id"), station.id());
+            state.coins = bounded_sum(state.coins, std::exchange(train.coins, 0));
+            return field_changed(state, station);
         });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).

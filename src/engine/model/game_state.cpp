@@ -162,7 +162,7 @@ void state_service::mark_changed(bool is_field_changed)
 
 void state_service::announce_changes()
 {
-    if (m_holding > 0 || !std::exchange(m_is_state_changed, false))
+    if (m_holds > 0 || !std::exchange(m_is_state_changed, false))
         return;
     const bool is_field_changed = std::exchange(m_is_field_changed, false);
     const landmarks now = current_landmarks();

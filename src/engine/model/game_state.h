@@ -53,15 +53,15 @@ public:
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
     void mark_changed(bool is_field_changed);
     void announce_changes();
-
-    /// While an answer lands beneath the commands after it, nothing is announced: what shows the state hears of it
-    /// once they are on top again, never of the moment between.
-    class holding {
+    /// While one lives, the changes are gathered and not announced: the game is not whole yet, as when an answer is
+    /// read beneath the commands kept, whose changes are taken back until they run again on top. What shows the state
+    /// hears of it once they are on top again, never of the moment between.
+    class announcements_held {
     public:
-        explicit holding(state_service& state) : m_state(state) { ++m_state.m_holding; }
-        holding(const holding&) = delete;
-        holding& operator=(const holding&) = delete;
-        ~holding() { --m_state.m_holding; }
+        explicit announcements_held(state_service& state) : m_state(state) { ++m_state.m_holds; }
+        announcements_held(const announcements_held&) = delete;
+        announcements_held& operator=(const announcements_held&) = delete;
+        ~announcements_held() { --m_state.m_holds; }
 
     private:
         state_service& m_state;
@@ -88,10 +88,10 @@ private:
     std::vector<state_node> m_server_nodes;
     landmarks m_announced;
     bool m_is_state_changed = false;
-    int m_holding = 0;
     bool m_is_field_changed = false;
     bool m_is_loaded = false;
     bool m_is_parsing = false;
+    int m_holds = 0;
 };
 
 } // namespace city

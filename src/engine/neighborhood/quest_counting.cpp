@@ -100,6 +100,12 @@ void train_station_stock::store(const game_object&, state_node& node) const
     node.set_attribute("stations", stations.dump());
 }
 
+bool is_global_train_station(const game_object& station)
+{
+    return station.info().superclass_name == global_station_class &&
+        misc_functions::get_transport_type_by_info(station.info()) == "train";
+}
+
 namespace misc_functions {
 
 const std::string& get_transport_type_by_info(const object_info& info)

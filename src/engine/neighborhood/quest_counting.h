@@ -93,6 +93,11 @@ struct train_station_stock : object_facet<train_station_stock> {
     std::map<std::int64_t, platform> platforms;
 };
 
+/// The class of the global stations, whose trains the station's actions name, each by its "object_id".
+constexpr std::string_view global_station_class = "train_station_global_terrain_base";
+/// A global station of trains: of that class, and of transport type "train".
+bool is_global_train_station(const game_object& station);
+
 namespace misc_functions {
 /// "train" for a global station; empty for anything else.
 const std::string& get_transport_type_by_info(const object_info& info);

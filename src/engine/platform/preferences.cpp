@@ -16,6 +16,8 @@ std::string preference_store::get_string(std::string_view group, std::string_vie
 
 void preference_store::note_asked(std::string_view group, std::string_view key) const
 {
+    if (!m_remembers_asked)
+        return;
     if (auto* asked = find_in(m_asked, group); !asked || !asked->contains(key))
         m_asked[std::string(group)].emplace(key);
 }

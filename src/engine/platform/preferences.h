@@ -36,7 +36,10 @@ public:
 
     /// Every value, by group and key.
     const name_map<name_map<std::string>>& all() const { return m_groups; }
-    /// Whether the game has read or removed that value, held or not; reading `all` counts for neither.
+    /// From now on the store notes each value that the game reads or removes, for `is_asked`, as `string_table` does.
+    void remember_asked() { m_remembers_asked = true; }
+    /// Whether the game has read or removed that value, held or not, since `remember_asked`; reading `all` counts for
+    /// neither.
     bool is_asked(std::string_view group, std::string_view key) const;
 
 private:
@@ -47,6 +50,7 @@ private:
     void note_asked(std::string_view group, std::string_view key) const;
 
     mutable name_map<std::set<std::string, std::less<>>> m_asked;
+    bool m_remembers_asked = false;
 };
 
 /// What the player has chosen in the settings window.

@@ -15,7 +15,7 @@ string_table::string_table(const city_data& data)
 
 std::string string_table::load(std::string_view key, std::string_view default_text) const
 {
-    if (!m_asked.contains(key))
+    if (m_remembers_asked && !m_asked.contains(key))
         m_asked.emplace(key, true);
     const auto* text = find_in(m_texts, key);
     return text ? *text : std::string(default_text);

@@ -17,12 +17,16 @@ public:
     std::string get_client_string(std::string_view key) const { return load(key, ""); }
 
     void set(std::string_view key, std::string text);
-    /// Whether the game has loaded the text of that key, held or not.
+    /// From now on the table notes each key that the game loads, for `is_asked`: a host that checks its own texts asks
+    /// for it, and the game alone keeps no such list.
+    void remember_asked() { m_remembers_asked = true; }
+    /// Whether the game has loaded the text of that key, held or not, since `remember_asked`.
     bool is_asked(std::string_view key) const { return m_asked.contains(key); }
 
 private:
     hashed_name_map<std::string> m_texts;
     mutable hashed_name_map<bool> m_asked;
+    bool m_remembers_asked = false;
 };
 
 /// Short for `framework().strings().load(...)` and `.get_client_string(...)`.

@@ -21,6 +21,7 @@ struct research_item {
     const std::vector<std::string>& unlocks_complete() const { return m_unlocks_complete; }
 
     bool is_complete() const { return current_level >= need_level; }
+    bool operator==(const research_item&) const = default;
 
     std::vector<std::string> m_unlocks_for_start;
     std::vector<std::string> m_require_buildings;

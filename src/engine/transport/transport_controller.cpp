@@ -77,7 +77,11 @@ std::vector<research_item> transport_controller::fill_research(std::string_view 
 
 void transport_controller::send(std::string_view command, std::string_view name, std::string_view value)
 {
-    const auto update = m_life.guard([this] { call_if_set(callback(m_on_update)); });
+    const auto update = m_life.guard([this] {
+        --m_unanswered;
+        call_if_set(callback(m_on_update));
+    });
+    ++m_unanswered;
     schedule(vorn_command::native(std::string(command), {{name, value}}), update, update);
 }
 

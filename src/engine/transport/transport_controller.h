@@ -20,6 +20,8 @@ public:
     /// The window's balance shows the currency that research is paid in.
     void set_correct_balance_widget_type(const widget& parent) const;
     void set_update_dialog_callabck(callback on_update) { m_on_update = std::move(on_update); }
+    /// A command that the window sent waits for its answer, which the window will hear of.
+    bool is_waiting_for_answer() const { return m_unanswered > 0; }
 
     std::vector<research_item> get_research_items() const { return fill_research(transport_type); }
     /// In the order of the configuration.
@@ -57,6 +59,7 @@ private:
 
     research_book& m_book;
     callback m_on_update;
+    int m_unanswered = 0;
     lifetime m_life;
 };
 

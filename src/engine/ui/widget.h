@@ -231,6 +231,8 @@ public:
     /// Seconds left: from here on the label counts down by itself and keeps its caption current.
     double time() const;
     self set_time(double seconds) const;
+    /// A length of time in seconds, shown as a time label shows it but standing still: how long something takes.
+    self set_length(double seconds) const;
 
     // Images.
 

@@ -242,6 +242,11 @@ widget::self widget::set_time(double seconds) const
     return write(*this, &widget_properties::countdown_end, end);
 }
 
+widget::self widget::set_length(double seconds) const
+{
+    return set_caption(framework().formats().format_time_as_flash(std::ceil(seconds)));
+}
+
 widget::self widget::set_texture_name(std::string_view name) const
 {
     return has_texture(name) ? write(*this, &widget_properties::texture_name, name) : *this;

@@ -18,7 +18,6 @@
 #include <cinttypes>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -333,6 +332,14 @@ std::string front_window_shows()
     return shows;
 }
 
+/// A step that schedules a command itself, rather than through a window of the game.
+bool is_schedule(std::string_view step)
+{
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    return step.starts_with("schedule ");
+}
+
 /// A step by which the player touches the game: a tap, a drag, the back button, a window opened.
 bool is_input(std::string_view step)
 {
@@ -376,27 +383,53 @@ struct countdown_line {
     std::vector<std::pair<std::int64_t, std::int64_t>> times;
 };
 
+/// The countdown that begins at `at`, as the game's time format writes them: days and hours ("2d 05h"), or hours (or
+/// minutes), minutes and seconds of 2 digits ("01:28:31", "59:58"). Gives its length in the line and its seconds.
+std::optional<std::pair<std::size_t, std::pair<std::int64_t, std::int64_t>>> countdown_at(
+    std::string_view line, std::size_t at)
+{
+    const auto is_digit = [&](std::size_t index) {
+        return index < line.size() && line[index] >= '0' && line[index] <= '9';
+    };
+    const auto two_digits = [&](std::size_t index) { return (line[index] - '0') * 10 + (line[index + 1] - '0'); };
+    std::size_t digits_end = at;
+    while (is_digit(digits_end))
+        ++digits_end;
+    if (digits_end > at && line.substr(digits_end).starts_with("d ") && is_digit(digits_end + 2) &&
+        is_digit(digits_end + 3) && digits_end + 4 < line.size() && line[digits_end + 4] == 'h') {
+        std::int64_t days = 0;
+        for (std::size_t index = at; index < digits_end; ++index)
+            days = days * 10 + (line[index] - '0');
+        const std::int64_t from = days * 86'400 + two_digits(digits_end + 2) * 3'600;
+        return std::pair(digits_end + 5 - at, std::pair(from, from + 3'599));
+    }
+    const auto pair_at = [&](std::size_t index) { return is_digit(index) && is_digit(index + 1); };
+    if (!pair_at(at) || at + 2 >= line.size() || line[at + 2] != ':' || !pair_at(at + 3))
+        return std::nullopt;
+    if (at + 5 < line.size() && line[at + 5] == ':' && pair_at(at + 6)) {
+        const std::int64_t seconds = two_digits(at) * 3'600 + two_digits(at + 3) * 60 + two_digits(at + 6);
+        return std::pair(std::size_t{8}, std::pair(seconds, seconds));
+    }
+    const std::int64_t seconds = two_digits(at) * 60 + two_digits(at + 3);
+    return std::pair(std::size_t{5}, std::pair(seconds, seconds));
+}
+
 countdown_line read_countdowns(std::string_view line)
 {
-    // As the game's time format writes them: days and hours, or hours (or minutes), minutes and seconds of 2 digits.
-    static const std::regex countdown(R"((\d+)d (\d{2})h|(\d{2}):(\d{2})(?::(\d{2}))?)");
     countdown_line read;
-    const auto number = [](const std::csub_match& digits) { return std::stoll(digits.str()); };
-    const char* const end = line.data() + line.size();
-    const char* rest = line.data();
-    for (std::cmatch found; std::regex_search(rest, end, found, countdown); rest = found[0].second) {
-        read.shape.append(found.prefix().first, found.prefix().second).append("{time}");
-        if (found[1].matched) {
-            const std::int64_t from = number(found[1]) * 86'400 + number(found[2]) * 3'600;
-            read.times.emplace_back(from, from + 3'599);
-        } else {
-            const std::int64_t seconds = found[5].matched
-                ? number(found[3]) * 3'600 + number(found[4]) * 60 + number(found[5])
-                : number(found[3]) * 60 + number(found[4]);
-            read.times.emplace_back(seconds, seconds);
+    std::size_t rest = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const auto found = countdown_at(line, at);
+        if (!found) {
+            ++at;
+            continue;
         }
+        read.shape.append(line.substr(rest, at - rest)).append("{time}");
+        read.times.push_back(found->second);
+        at += found->first;
+        rest = at;
     }
-    read.shape.append(rest, end);
+    read.shape.append(line.substr(rest));
     return read;
 }
 
@@ -458,6 +491,25 @@ std::set<std::string> countdowns_in_motion(const std::string& shown, const std::
             std::ranges::find(lines_then, line) == lines_then.end())
             moving.insert(std::move(read.shape));
     return moving;
+}
+
+/// A copy settles at most this often for the countdowns of a paused window to catch up: with three turns or more to
+/// a settling, a window paused for a quarter of an hour.
+constexpr int most_settlings_to_catch_up = 300;
+
+/// What a window shows with the countdowns of `moving` as they stand in `caught_up`, once they have caught up.
+std::string with_countdowns_caught_up(
+    const std::string& shown, const std::string& caught_up, const std::set<std::string>& moving)
+{
+    std::map<std::string, std::string> caught_up_by_shape;
+    for (const std::string& line : split_keeping_empty(caught_up, '\n'))
+        if (countdown_line read = read_countdowns(line); moving.contains(read.shape))
+            caught_up_by_shape.emplace(std::move(read.shape), line);
+    std::vector<std::string> lines = split_keeping_empty(shown, '\n');
+    for (std::string& line : lines)
+        if (const auto found = caught_up_by_shape.find(read_countdowns(line).shape); found != caught_up_by_shape.end())
+            line = found->second;
+    return join(lines, "\n");
 }
 
 /// Where the same window is in front in both games, what it shows here and not there ("here: LINE") and there and not
@@ -752,6 +804,8 @@ private:
         bool diverged = false;
         /// Of each of the player's inputs since the twin stands by, what it has come to.
         std::vector<std::string> taps;
+        /// A step has scheduled a command since the twin stands by, and sent it, as no window of the game does.
+        bool sends_without_a_window = false;
     };
 
     bool can_begin_sequence() const
@@ -887,7 +941,10 @@ private:
         const bool notes_input = m_twin && is_input(step);
         const std::string shown = notes_input ? front_window_shows() : "";
         const std::size_t first_line = m_lines.size();
+        const std::size_t sent = m_driver->server().received().size();
         (this->*play)(step);
+        if (m_twin && is_schedule(step) && m_driver->server().received().size() > sent)
+            m_sequence->sends_without_a_window = true;
         if (notes_input)
             m_sequence->taps.push_back(fmt::format(
                 "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
@@ -1096,9 +1153,11 @@ private:
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
         // Its window counts down from a later time too; and where an input of the player's has come to something
         // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
-        // have gone their own ways, soundly.
-        const bool compares_windows =
-            m_compares_windows && shifts.empty() && (*there)["taps"].text() == join(played.taps, "\n");
+        // have gone their own ways, soundly. So have they behind a command that a step scheduled: the game sends it
+        // only from a window, which redraws what shows its record on the answer; there nothing does, while here the
+        // refusal's run again has shown it.
+        const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
+            (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again =
             done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
@@ -1144,18 +1203,40 @@ private:
     }
 
     /// What the front window shows, and which of its countdowns a copy of the game sees step on as it settles, with
-    /// no time passing.
+    /// no time passing. A countdown that a copy sees catch up and stand still is shown as it then stands, the time
+    /// that it counts to, which the other game must show too; only one still catching up is left out.
     window_in_motion front_window_in_motion() const
     {
         window_in_motion seen{front_window_shows()};
         if (std::ranges::none_of(split_keeping_empty(seen.shown, '\n'),
                 [](const std::string& line) { return !read_countdowns(line).times.empty(); }))
             return seen;
-        if (const std::optional<std::string> then = m_trials.ask_a_copy([this] {
+        const std::optional<std::string> told = m_trials.ask_a_copy([this, &seen] {
+            json_value then = json_value::object();
+            std::string shown = seen.shown;
+            for (int settling = 0; settling <= most_settlings_to_catch_up; ++settling) {
                 m_driver->settle();
-                return front_window_shows();
-            }))
-            seen.moving = countdowns_in_motion(seen.shown, *then);
+                std::string next = front_window_shows();
+                if (settling == 0)
+                    then.set("settled", next);
+                if (countdowns_in_motion(shown, next).empty()) {
+                    then.set("caught_up", std::move(next));
+                    break;
+                }
+                shown = std::move(next);
+            }
+            return then.view().dump();
+        });
+        if (!told)
+            return seen;
+        const auto then = json_value::parse(*told);
+        if (!then)
+            return seen;
+        seen.moving = countdowns_in_motion(seen.shown, std::string(then->view()["settled"].text()));
+        if (const json_view caught_up = then->view()["caught_up"]; !seen.moving.empty() && caught_up.is_text()) {
+            seen.shown = with_countdowns_caught_up(seen.shown, std::string(caught_up.text()), seen.moving);
+            seen.moving.clear();
+        }
         return seen;
     }
 

@@ -65,7 +65,7 @@ state_node generate_order(const wire_command& command)
 
 void add_airplane_responders(fake_server& server)
 {
-    server.add_responder("airplane_generate_order", generate_order);
+    server.add_responder("airplane_generate_order", generate_order, true);
 }
 
 } // namespace city::headless

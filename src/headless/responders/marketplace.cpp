@@ -125,9 +125,10 @@ state_node buy_offer(const wire_command& command)
 
 void add_marketplace_responders(fake_server& server)
 {
-    server.add_responder("marketplace_generate_list", generate_list);
+    // The lists and the purchase are read from the game's records as the server counts them.
+    server.add_responder("marketplace_generate_list", generate_list, true);
     server.add_responder("marketplace_request_list", request_list);
-    server.add_responder("marketplace_buy_offer", buy_offer);
+    server.add_responder("marketplace_buy_offer", buy_offer, true);
 }
 
 } // namespace city::headless

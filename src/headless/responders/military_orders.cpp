@@ -59,8 +59,8 @@ private:
 void add_military_order_responders(fake_server& server)
 {
     const auto answer = [dealer = std::make_shared<order_dealer>()](const wire_command&) { return dealer->answer(); };
-    server.add_responder("military_get_orders", answer);
-    server.add_responder("military_skip_cooldown", answer);
+    server.add_responder("military_get_orders", answer, true);
+    server.add_responder("military_skip_cooldown", answer, true);
 }
 
 } // namespace city::headless

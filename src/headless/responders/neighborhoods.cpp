@@ -336,14 +336,17 @@ state_node create(const wire_command& command)
 
 void add_neighborhood_responders(fake_server& server)
 {
+    // Whether the player has a clan is read from the game's state as the server counts it.
     server.add_responder(
-        "neighborhood_join", [](const wire_command& command) { return join(command, "neighborhood_join", 0); });
-    server.add_responder("neighborhood_send_join_request",
-        [](const wire_command& command) { return join(command, "neighborhood_send_join_request", 1); });
-    server.add_responder("neighborhood_accept_invite",
-        [](const wire_command& command) { return join(command, "neighborhood_accept_invite_request", -1); });
-    server.add_responder("neighborhood_leave", leave);
-    server.add_responder("neighborhood_create", create);
+        "neighborhood_join", [](const wire_command& command) { return join(command, "neighborhood_join", 0); }, true);
+    server.add_responder(
+        "neighborhood_send_join_request",
+        [](const wire_command& command) { return join(command, "neighborhood_send_join_request", 1); }, true);
+    server.add_responder(
+        "neighborhood_accept_invite",
+        [](const wire_command& command) { return join(command, "neighborhood_accept_invite_request", -1); }, true);
+    server.add_responder("neighborhood_leave", leave, true);
+    server.add_responder("neighborhood_create", create, true);
     server.add_http_responder("/neighborhoods?", answer_neighborhoods);
     server.add_http_responder("/users?", get_users_info);
     server.add_http_responder("/get_connections_info?", get_connections_info);

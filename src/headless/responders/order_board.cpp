@@ -52,7 +52,7 @@ state_node refill_board(const wire_command&)
 
 void add_order_board_responders(fake_server& server)
 {
-    server.add_responder("craft_board_get_orders", refill_board);
+    server.add_responder("craft_board_get_orders", refill_board, true);
 }
 
 } // namespace city::headless

@@ -69,7 +69,8 @@ void add_room_board_order_responders(fake_server& server)
     server.add_responder(
         "room_board_generate_order", [last_id = std::make_shared<std::int64_t>(0)](const wire_command& command) {
             return generate_order(command, *last_id);
-        });
+        },
+        true);
 }
 
 } // namespace city::headless

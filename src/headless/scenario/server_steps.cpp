@@ -100,16 +100,20 @@ void script_chat(scenario_player& player, step_arguments& arguments)
         else
             fail("params/{} is {}: a member is a text, a truth value or a whole number", key, value.dump());
     }
-    // A member that the game does not look for as it takes the message is a slip: `txet` for `text`.
-    const auto unread = std::make_shared<std::vector<std::string>>();
+    // A member that the game does not look for as it takes the message is a slip: `txet` for `text`; and a message
+    // that the game never takes, with the chat in no room, tests nothing.
+    const auto unread = std::make_shared<std::optional<std::vector<std::string>>>();
     auto keys = response.params.all();
     chat.deliver(std::move(response), [unread, keys = std::move(keys)](const name_lookups& read) {
+        unread->emplace();
         for (const auto& [key, value] : keys)
             if (!read.contains(key))
-                unread->push_back("params/" + key);
+                (*unread)->push_back("params/" + key);
     });
     player.check_at_end([unread]() -> std::string {
-        return unread->empty() ? "" : fmt::format("nothing in the game reads {}", join(*unread, ", "));
+        if (!*unread)
+            return "the chat has joined no room, and the game never takes the message";
+        return (*unread)->empty() ? "" : fmt::format("nothing in the game reads {}", join(**unread, ", "));
     });
 }
 

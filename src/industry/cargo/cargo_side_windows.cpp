@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -38,15 +39,31 @@ void not_enought_resources::on_init_dialog()
         first.set_position({(view().rect().width - first.rect().width) / 2, first.rect().y});
         child("resource_2").hide();
     }
+    if (!find_info(contract_name))
+        return errlog("[not_enought_resources:on_init_dialog] error: can't get object info for {}", contract_name);
+    fill_cells();
+    m_filled = true;
+}
+
+void not_enought_resources::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside that moves the stock moves what is missing.
+    if (event.is(events::country_state_changed) && m_filled)
+        fill_cells();
+}
+
+void not_enought_resources::fill_cells() const
+{
     const object_info* contract = find_info(contract_name);
     if (!contract)
-        return errlog("[not_enought_resources:on_init_dialog] error: can't get object info for {}", contract_name);
-
+        return;
+    const int count = static_cast<int>(resources.size());
     for (int number = 1; number <= count; ++number) {
         const std::string& name = resources[number - 1];
         const object_info* resource = find_info(name);
         if (!resource) {
-            warnlog("[not_enought_resources:on_init_dialog] no object info for {}", name);
+            if (!m_filled)
+                warnlog("[not_enought_resources:on_init_dialog] no object info for {}", name);
             continue;
         }
         const amount needed = std::abs(misc_functions::get_object_states_value(*contract, "put", name));
@@ -71,6 +88,16 @@ void ship_waiting_bubble::set_content()
     timer_widget.show();
     set_force_label();
     child("force").show().set_action([this] { on_force_pressed(); });
+}
+
+void ship_waiting_bubble::notify_callback(const notification& event)
+{
+    // A refusal that takes the ship's departure or change back, or a change from outside, can end its wait: the bubble
+    // goes with it rather than count down and offer a force for a ship that is loading again.
+    const game_object* ship = get_object();
+    if (event.is(events::country_state_changed) && ship && ship->object_state != object_state_abandoned &&
+        ship->object_state != object_state_dirty)
+        hide_bubble();
 }
 
 void ship_waiting_bubble::on_timer(millis tick)

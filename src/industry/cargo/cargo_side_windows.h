@@ -15,17 +15,26 @@ struct not_enought_resources_params {
     std::string contract_name;
 };
 
-/// Lists one or two resources that a contract lacks, each with a way to a building that produces it.
+/// Lists one or two resources that a contract lacks, each with a way to a building that produces it. The missing
+/// counts follow the stock.
 class not_enought_resources final : public dialog, public not_enought_resources_params {
 public:
     void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
+
+private:
+    void fill_cells() const;
+
+    bool m_filled = false;
 };
 
 /// Over a cargo ship that is away or waits for the next one: the countdown and a button that ends it for tarvbucks.
+/// It goes when the ship no longer waits.
 class ship_waiting_bubble final : public bubble {
 public:
     void set_content() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
 private:
     void set_force_label() const;

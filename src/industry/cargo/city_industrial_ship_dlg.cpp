@@ -113,7 +113,7 @@ void city_industrial_ship_dlg::notify_callback(const notification& event)
     // The window follows the ship's order and the stock: a load or an activation refused or run again, or a change
     // from outside, redraws it. A closing container redraws at its end.
     if (event.is(events::country_state_changed)) {
-        if (m_ship_state != state_animation_conteners && order())
+        if (order())
             update_data();
         return;
     }
@@ -158,10 +158,12 @@ void city_industrial_ship_dlg::update_data()
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
                                       .set_rect(cell_rect)
                                       .set_tag(fmt::format("contener_{}", index + 1)));
-        // A container that this window loads shows as it was until the server answers and its doors close.
+        // A container that this window loads shows as it was until the server answers, and then closes its doors
+        // to the end, whatever redraws the rest meanwhile.
         if (m_loads_awaited.contains(index))
             continue;
-        fill_contener_data(m_conteners[index], slots[index]);
+        if (!m_closing.contains(index))
+            fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
 
@@ -169,7 +171,7 @@ void city_industrial_ship_dlg::update_data()
         : ship_order->is_fully_loaded() && m_loads_awaited.empty() ? state_all_conteners_fill
         : loaded > 0                                               ? state_one_contener_fill
                                                                    : state_all_conteners_empty;
-    // A closing container keeps its animation's state; the refresh after it brings the derived one.
+    // While a container closes the window keeps its animation's state; the refresh at its end brings the derived one.
     if (m_ship_state == state_animation_conteners)
         m_previous_ship_state = derived;
     else
@@ -264,13 +266,15 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
     m_loads_awaited.insert(index);
     resources_load(*object, slot, price, guard([this, index] {
         m_loads_awaited.erase(index);
-        m_previous_ship_state = m_ship_state;
-        const widget closing = index < m_conteners.size() ? m_conteners[index] : widget();
-        show_close_contener_animation(closing, [this] {
-            m_ship_state = m_previous_ship_state;
+        if (m_ship_state != state_animation_conteners)
+            m_previous_ship_state = m_ship_state;
+        show_close_contener_animation(index, [this, index] {
+            m_closing.erase(index);
+            if (m_closing.empty())
+                m_ship_state = m_previous_ship_state;
             update_data();
         });
-        update_send_button();
+        update_data();
     }),
         guard([this, index] {
             m_loads_awaited.erase(index);
@@ -278,8 +282,9 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         }));
 }
 
-void city_industrial_ship_dlg::show_close_contener_animation(const widget& cell, callback end_step)
+void city_industrial_ship_dlg::show_close_contener_animation(std::size_t index, callback end_step)
 {
+    const widget cell = index < m_conteners.size() ? m_conteners[index] : widget();
     for (const char* tag : {"doors", "open_container_image", "container_info", "fill_container", "green_arrow",
              "animated_award_coins", "award"})
         if (!cell.find_child(tag))
@@ -288,6 +293,7 @@ void city_industrial_ship_dlg::show_close_contener_animation(const widget& cell,
     cell.find_child("fill_button").set_action({});
     cell.find_child("cell_fill_button").set_action({});
     m_ship_state = state_animation_conteners;
+    m_closing.insert(index);
 
     using namespace animation;
     const auto doors = [this, cell](int frame) {
@@ -313,13 +319,14 @@ void city_industrial_ship_dlg::show_close_contener_animation(const widget& cell,
 void city_industrial_ship_dlg::update_send_button()
 {
     const widget button = find_child("send_button");
-    if (!button || m_ship_state == state_animation_conteners) {
-        button.set_action({});
+    if (!button)
         return;
-    }
+    // While a container closes the button does nothing, and reads as the containers stand, so that a refusal that
+    // lands meanwhile shows on it.
+    const bool is_closing = m_ship_state == state_animation_conteners;
     const widget label = button.child("button_label");
     const std::string send = tr("*CityIndustrialShipButtonSend", "Send");
-    switch (m_ship_state) {
+    switch (is_closing ? m_previous_ship_state : m_ship_state) {
     case state_all_conteners_empty:
         label.set_caption(tr("*CityIndustrialShipButtonCancel", "Cancel"));
         button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
@@ -342,6 +349,8 @@ void city_industrial_ship_dlg::update_send_button()
         button.set_button_type(grey_look).set_action({});
         break;
     }
+    if (is_closing)
+        button.set_action({});
 }
 
 void city_industrial_ship_dlg::run_start_ship_cmd()

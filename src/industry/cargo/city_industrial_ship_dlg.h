@@ -35,7 +35,7 @@ private:
     void fill_contener_data(const widget& cell, const shipping_slot& slot);
     void change_contener_state(const widget& cell, bool is_open) const;
     void on_fill_contener_action(const shipping_slot& slot, amount price, const widget& cell);
-    void show_close_contener_animation(const widget& cell, callback end_step);
+    void show_close_contener_animation(std::size_t index, callback end_step);
     void update_send_button();
     void run_start_ship_cmd();
     void show_new_ship_dlg();
@@ -53,6 +53,9 @@ private:
     /// The slots whose load this window sent and the server has not answered: their cells stay open until the answer
     /// closes them.
     std::set<std::size_t> m_loads_awaited;
+    /// The slots whose cells are closing their doors: a refresh meanwhile leaves them to the animation, which
+    /// refreshes at its end.
+    std::set<std::size_t> m_closing;
     tick_counter m_countdown{250};
     vorn_object_state m_last_seen_state{};
     /// The license that sending the ship earns, from its picture.

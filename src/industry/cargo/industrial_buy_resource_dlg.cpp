@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -65,14 +66,30 @@ void industrial_buy_resource_dlg::on_init_dialog()
         return errlog("[industrial_buy_resource_dlg] no object info for {}", slot_data.resource_id);
 
     m_product = resource->description;
+    show_price();
+    m_price_shown = true;
+    child("action_button").set_action([this] { buy(); });
+}
+
+void industrial_buy_resource_dlg::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside that moves the stock moves what is missing and its price.
+    if (event.is(events::country_state_changed) && m_price_shown)
+        show_price();
+}
+
+void industrial_buy_resource_dlg::show_price()
+{
+    const object_info* resource = find_info(slot_data.resource_id);
+    if (!resource)
+        return;
     m_price = industrial_complex_utils::get_slot_cost_in_tb(slot_data);
     fill_resource_cell(child("resource"), *resource, slot_data.quantity - game().get_resource(resource->type_name));
-    const widget button = child("action_button");
-    button.child("action_button_label")
+    child("action_button")
+        .child("action_button_label")
         .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
             replace_fields(tr("*NotEnoughResourceForShippingBuyButton", "Buy for {tb_icon} {tb_value}"),
                 {{"tb_value", framework().formats().format_digit_grouping(m_price)}}));
-    button.set_action([this] { buy(); });
 }
 
 void industrial_buy_resource_dlg::buy()

@@ -5,15 +5,19 @@
 
 namespace city::industry {
 
-/// Buys, for tarvbucks, the part of a container's cargo that the stock lacks. Its price is fixed when it opens.
+/// Buys, for tarvbucks, the part of a container's cargo that the stock lacks. The count and the price that it shows
+/// follow the stock; its button takes at most the price shown.
 class industrial_buy_resource_dlg final : public dialog, public industrial_buy_resource_params {
 public:
     void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
 
 private:
+    void show_price();
     void buy();
 
     amount m_price = 0;
+    bool m_price_shown = false;
     std::string m_product;
 };
 

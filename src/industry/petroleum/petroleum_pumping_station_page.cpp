@@ -500,8 +500,8 @@ void petroleum_pumping_station_page::setting_timer()
     const auto* pumping = station ? station->facet<pumping_state>() : nullptr;
     const bool is_overridden = is_tutorial_mode() && pumping && pumping->put_override > 0;
     find_child("setting_time_oil_delivery")
-        .set_time(is_overridden ? static_cast<double>(pumping->put_override)
-                                : static_cast<double>(m_common_choosen_oil) / m_number_throughput);
+        .set_length(is_overridden ? static_cast<double>(pumping->put_override)
+                                  : static_cast<double>(m_common_choosen_oil) / m_number_throughput);
 }
 
 } // namespace city::industry

@@ -4,6 +4,7 @@
 #include "engine/announcements/social_share.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/need_materials.h"
@@ -239,6 +240,12 @@ void city_chat_waiting_ask_material_dlg::on_timer(millis tick)
         return;
     }
     show_time_left();
+}
+
+void city_chat_waiting_ask_material_dlg::notify_callback(const notification& event)
+{
+    if (m_manager && event.is(city::events::country_state_changed))
+        show_time_left();
 }
 
 void city_chat_waiting_ask_material_dlg::end_dialog()

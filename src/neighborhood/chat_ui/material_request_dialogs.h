@@ -36,6 +36,8 @@ class city_chat_waiting_ask_material_dlg final : public dialog, public city_chat
     void on_init_dialog() override;
     void on_timer(millis tick) override;
     void end_dialog() override;
+    /// The wait follows the record at once when a refusal takes a forced request back.
+    void notify_callback(const notification& event) override;
 
     double seconds_left() const;
     void show_time_left() const;

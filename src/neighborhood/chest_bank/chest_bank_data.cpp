@@ -50,10 +50,14 @@ int level_of(double total, const std::vector<double>& thresholds)
     return static_cast<int>(std::ranges::upper_bound(thresholds, total) - thresholds.begin());
 }
 
-/// After a take-back, a run again or a change from outside, the open chest window follows the chest and its members.
+/// After a take-back, a run again or a change from outside, the open chest window follows the chest and its members;
+/// what a command changes as it first runs, it shows once the command holds.
 void announce_change()
 {
-    game().journal().announce("clan chest", [] { chest_bank_utils::follow_records_in_window(); });
+    change_journal& journal = game().journal();
+    journal.announce("clan chest", chest_bank_utils::follow_records_in_window);
+    if (journal.is_open() && !journal.is_taking_back())
+        journal.on_commit(chest_bank_utils::follow_records_in_window);
 }
 
 } // namespace
@@ -610,6 +614,7 @@ void chest_bank_data::increment_points_of(std::string_view active, double delta,
     chest_data& record = m_cache.data_record(active);
     record.user_points = user_points;
     record.total_points = total_points;
+    announce_change();
 }
 
 amount chest_bank_data::get_quest_chest_bank_exp(

@@ -161,6 +161,15 @@ player_info neighborhood_manager::get_player_info(
     return info ? *info : players->get_default_user_info();
 }
 
+player_info neighborhood_manager::find_player_info(std::string_view user_id) const
+{
+    player_info_service* players = player_infos();
+    if (!players)
+        return default_player_info();
+    const player_info* info = players->find_player_info(user_id);
+    return info ? *info : players->get_default_user_info();
+}
+
 void neighborhood_manager::get_players_array_info(const std::vector<std::string>& ids,
     std::function<void(const name_map<const player_info*>& infos)> on_update, bool need_profile_update) const
 {

@@ -314,6 +314,8 @@ public:
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
     player_info get_player_info(
         std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
+    /// The description at hand, else the default one, asking no one: what a redraw shows.
+    player_info find_player_info(std::string_view user_id) const;
     void get_players_array_info(const std::vector<std::string>& ids,
         std::function<void(const name_map<const player_info*>& infos)> on_update = {},
         bool need_profile_update = false) const;

@@ -164,9 +164,11 @@ void player_info_manager::remove_cache_for_user(std::string_view user_id)
 
 // Asking.
 
-void player_info_manager::refill_own_profile()
+const player_info* player_info_manager::own_profile()
 {
     const user_profile* own = framework().networks().get_user_profile();
+    if (!own)
+        return nullptr;
     m_own_profile = {};
     m_own_profile.is_bot = false;
     m_own_profile.level = game().level;
@@ -179,6 +181,17 @@ void player_info_manager::refill_own_profile()
     m_own_profile.city_name = game().city_name;
     m_own_profile.server_time = game().get_server_time_sec();
     m_own_profile.is_friend = false;
+    return &m_own_profile;
+}
+
+const player_info* player_info_manager::find_player_info(std::string_view user_id)
+{
+    if (user_id.empty())
+        return nullptr;
+    const city_game& city = game();
+    if (user_id == city.user_id && city.is_own_field())
+        return own_profile();
+    return find_in(m_players_descriptions, user_id);
 }
 
 const player_info* player_info_manager::get_player_info(std::string_view user_id, ready_callback ready,
@@ -204,12 +217,10 @@ const player_info* player_info_manager::get_player_info_ex(const extra_fields& f
     }
     const city_game& city = game();
     if (user_id == city.user_id && city.is_own_field()) {
-        if (!framework().networks().get_user_profile())
-            return nullptr;
-        refill_own_profile();
-        if (ready)
-            ready(&m_own_profile);
-        return &m_own_profile;
+        const player_info* own = own_profile();
+        if (own && ready)
+            ready(own);
+        return own;
     }
 
     const std::string id(user_id);

@@ -21,6 +21,7 @@ public:
     void on_init_script(engine& host);
 
     const player_info& get_default_user_info() const override { return m_blanc_user_info; }
+    const player_info* find_player_info(std::string_view user_id) override;
     const player_info* get_player_info(std::string_view user_id, ready_callback ready = {}, bool ignore_cache = false,
         bool ignore_framework_users = false, bool need_try_update_friend_profile = false) override;
     const player_info* get_player_info_ex(const extra_fields& fields, std::string_view user_id,
@@ -38,7 +39,8 @@ public:
     void notify_callback(const notification& event) override;
 
 private:
-    void refill_own_profile();
+    /// The player's own profile, filled afresh: nothing while the network has none.
+    const player_info* own_profile();
     player_info& parse_user_info(const player_info& read);
     player_info read_answer_element(json_view element) const;
     player_info read_friend_profile(const friend_profile& profile) const;

@@ -79,7 +79,8 @@ void neighborhood_clan_page::update_view_and_edit_users_tab(bool restore_user_ta
                 m_owner.lock_interface(false);
             }),
             .on_start_action_callback = m_owner.guard([this] { m_owner.lock_interface(true); }),
-            .show_raiting_exp = show_raiting_exp});
+            .show_raiting_exp = show_raiting_exp,
+            .asked_profiles = m_users_delegate ? m_users_delegate->asked_profiles() : std::set<std::string>{}});
         if (m_users_delegate) {
             m_users_delegate->add_widget_callback(m_owner.guard([this](const widget& tooltip) {
                 m_owner.add_fake_modal_widget(tooltip);

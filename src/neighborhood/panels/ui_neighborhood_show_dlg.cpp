@@ -139,6 +139,7 @@ void ui_neighborhood_show_dlg::update_user_table()
             lock_interface(false);
         }),
         .on_start_action_callback = guard([this] { lock_interface(true); }),
+        .asked_profiles = m_users_delegate ? m_users_delegate->asked_profiles() : std::set<std::string>{},
     });
     if (!m_users_delegate)
         return;

@@ -93,7 +93,8 @@ void user_table_delegate::update_data()
     });
     std::vector<std::string> ids;
     for (const auto& [id, member] : m_params.neighborhood.users)
-        ids.push_back(id);
+        if (m_params.asked_profiles.insert(id).second)
+            ids.push_back(id);
     m_participants_users_info = m_competitions.get_participants_for_active_competition_info(m_params.neighborhood.id);
     m_manager.get_players_array_info(ids, [weak = weak_from_this()](const name_map<const player_info*>&) {
         if (const auto self = weak.lock())
@@ -140,7 +141,7 @@ user_data user_table_delegate::make_row(const neighborhood_user& member) const
     };
     if (const participant_info* entry = find_in(m_participants_users_info, member.id); entry && entry->is_participating)
         row.rating_exp = entry->rating_exp;
-    const player_info info = m_manager.get_player_info(member.id);
+    const player_info info = m_manager.find_player_info(member.id);
     row.name = neighborhood_utils::get_player_info_name(&info);
     row.avatar_url = info.avatar_url.value_or("");
     row.level = info.level.value_or(0);

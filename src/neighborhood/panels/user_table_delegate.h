@@ -42,6 +42,8 @@ public:
         callback update_callback;          ///< A tooltip action's command has ended, either way.
         callback on_start_action_callback; ///< A tooltip action's command is about to go.
         bool show_raiting_exp = false;
+        /// The members whose profiles the host's earlier tables asked for: a redraw does not ask again.
+        std::set<std::string> asked_profiles;
     };
 
     static constexpr double NOT_PART_USERS_EXP_VALUE = -2;
@@ -51,8 +53,10 @@ public:
 
     /// The function that receives each tooltip that the table opens.
     void add_widget_callback(std::function<void(const widget& tooltip)> callback);
-    /// Rebuilds the rows and refills the table; again once the players' descriptions have come.
+    /// Rebuilds the rows and refills the table; again once the players' descriptions have come. The profiles are asked
+    /// for once, those of the members that no earlier table of the host asked for; the rows show those at hand.
     void update_data();
+    const std::set<std::string>& asked_profiles() const { return m_params.asked_profiles; }
     /// What the table widget asks of it.
     list_delegate as_list_delegate();
 

@@ -14,6 +14,9 @@ public:
     virtual ~player_info_service() = default;
 
     virtual const player_info& get_default_user_info() const = 0;
+    /// The description at hand, asking no one: the player's own profile on his own field, else the cached record;
+    /// nothing while none is known. What redraws on a change draws from this, so that a redraw never sends.
+    virtual const player_info* find_player_info(std::string_view user_id) = 0;
     virtual const player_info* get_player_info(std::string_view user_id, ready_callback ready = {},
         bool ignore_cache = false, bool ignore_framework_users = false,
         bool need_try_update_friend_profile = false) = 0;

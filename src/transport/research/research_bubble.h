@@ -22,6 +22,8 @@ public:
     /// Closes the bubble.
     void on_destroy() const { m_bubble.destroy(); }
     bool is_open() const { return static_cast<bool>(m_bubble); }
+    /// The research as it stood when the bubble was made.
+    const research_item& item() const { return m_item; }
     /// Opens the speed-up box for the research.
     void force_research(const research_item& item) const;
 

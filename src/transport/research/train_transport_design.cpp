@@ -267,16 +267,40 @@ void train_transport_design::press_plate(const design_plate& data, const widget&
     const auto research = m_controller->get_research_by_contract_name(data.contract, data.ref);
     if (!research)
         return;
-    if (m_open_bubble && m_open_bubble->is_open())
-        m_open_bubble->on_destroy();
-    m_open_bubble = create_research_bubble(*research, *m_controller, m_spinboard.cell(0));
-    m_open_bubble->init();
+    m_bubble_contract = data.contract;
+    m_bubble_ref = data.ref;
+    open_bubble(*research);
     const rectangle plate_rect = plate.rect();
     rectangle placed = m_open_bubble->get_rect();
     placed.x = cell_rect.x + plate_rect.x + plate_rect.width;
     placed.y = plate_rect.y + plate_rect.height - placed.height;
     m_open_bubble->set_rect(placed);
-    m_open_bubble->force_callback = [this, item = *research] { force(item); };
+}
+
+void train_transport_design::open_bubble(const research_item& research)
+{
+    if (m_open_bubble && m_open_bubble->is_open())
+        m_open_bubble->on_destroy();
+    m_open_bubble = create_research_bubble(research, *m_controller, m_spinboard.cell(0));
+    m_open_bubble->init();
+    m_open_bubble->force_callback = [this, item = research] { force(item); };
+}
+
+void train_transport_design::follow_records()
+{
+    // A speed-up's fill ends in a rebuild of its own.
+    if (m_progress.is_force_progress_animation())
+        return;
+    m_progress = {};
+}
+
+void train_transport_design::reopen_bubble(const rectangle& placed)
+{
+    const auto research = m_controller->get_research_by_contract_name(m_bubble_contract, m_bubble_ref);
+    if (!research)
+        return;
+    open_bubble(*research);
+    m_open_bubble->set_rect(placed);
 }
 
 void train_transport_design::force(const research_item& item)
@@ -328,8 +352,13 @@ void train_transport_design::rebuild()
 {
     if (!m_spinboard)
         return;
+    // The strip's cells are made again, and an open bubble with them, drawn from its research as it now stands.
+    const bool has_bubble = m_open_bubble && m_open_bubble->is_open();
+    const rectangle placed = has_bubble ? m_open_bubble->get_rect() : rectangle{};
     m_spinboard.set_cell_width(strip_width(m_page_widget));
     m_spinboard.update_content();
+    if (has_bubble)
+        reopen_bubble(placed);
 }
 
 void train_transport_design::switch_tree(std::string_view tree)
@@ -341,6 +370,9 @@ void train_transport_design::switch_tree(std::string_view tree)
     if (tree == m_tree)
         return vrblog("general", "[transport_spinboard::switch_tree] the {} tree is shown already", tree);
     m_tree = std::string(tree);
+    // The other tree has not the plate that the bubble stood beside.
+    if (m_open_bubble && m_open_bubble->is_open())
+        m_open_bubble->on_destroy();
     const std::string local_image = local.image_name();
     const std::string local_pressed = local.pressed_image();
     local.set_image_name(world.image_name()).set_pressed_image(world.pressed_image());

@@ -26,6 +26,9 @@ public:
     void show_trains(const widget& page, bool show);
     /// False while the shown tree's bar is being forced or has not finished its animation: the page waits then.
     bool need_update() const;
+    /// The researches changed under the tree: a bar that is not being forced holds the page back no longer, so that
+    /// the next reload draws the plates as the researches now stand.
+    void follow_records();
 
 private:
     std::vector<const design_cell*> active_cells() const;
@@ -44,6 +47,8 @@ private:
     void explain_drawing(std::string_view ref) const;
     void start_progress(const widget& plate, const research_item* research);
     void press_plate(const design_plate& data, const widget& plate, const rectangle& cell_rect);
+    void open_bubble(const research_item& research);
+    void reopen_bubble(const rectangle& placed);
     void force(const research_item& item);
     void draw_arrows(const widget& cell, const design_cell& data) const;
 
@@ -58,6 +63,9 @@ private:
     widget m_page_widget;
     progress_widget m_progress;
     std::unique_ptr<research_bubble> m_open_bubble;
+    /// The plate that the open bubble stands beside: its research contract and level unlocker.
+    std::string m_bubble_contract;
+    std::string m_bubble_ref;
 };
 
 } // namespace city::transport

@@ -5,6 +5,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
@@ -158,6 +159,17 @@ void transport_dlg::update_page_with_reload()
     m_research_list = controller->fill_research(m_chosen_transport_type);
     m_chosen_transport_type = m_current_transport_type;
     update_page();
+}
+
+void transport_dlg::notify_callback(const notification& event)
+{
+    // The researches are the country's: a refusal, a command run again or an outside change may move them in silence.
+    // While one of the window's own commands waits, its answer reloads the page.
+    if (!event.is(events::country_state_changed) || controller->is_waiting_for_answer() ||
+        controller->fill_research(m_chosen_transport_type) == m_research_list)
+        return;
+    m_tree.follow_records();
+    update_page_with_reload();
 }
 
 void transport_dlg::on_cell_select(int index)

@@ -34,6 +34,7 @@ public:
     void on_init_page() override;
     void on_timer(millis tick) override;
     void on_destroy_page() override { m_page_destroed = true; }
+    void notify_callback(const notification& event) override;
 
     /// Reloads the page; nothing calls it but the engine.
     void start_contract(int index);

@@ -331,17 +331,29 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
     EXPECT_EQ(game().get_barn_items_count_by_type_name("ore_lump"), 35);
 }
 
-/// A station's action sends its bus; what comes of it the server decides, but the station is one of the field.
+/// A station's action sends its bus; what comes of it the server decides, but the station is one of the field. A
+/// global station's send and pick name one of its trains.
 TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
 {
     set_up_mine();
+    add_type("globe_terminal", R"({"type_id": 7521, "superclass_name": "train_station_global_terrain_base",
+        "transport_type": "train"})");
+    place("globe_terminal", R"({"id": 986, "stations": "{\"2\": {\"coins\": 30, \"passengers\": 5}}"})");
     const refusal_case cases[] = {
         {{}, "send_bus item_id=977", "object not found on field with id 977"},
         {{}, "send_bus item_id=lots", "object not found on field with id lots"},
         {{}, "send_bus", "object not found on field with id "},
+        {{}, "send_bus item_id=986", "station 986 has no train "},
+        {{}, "send_bus item_id=986 object_id=2.5", "station 986 has no train 2.5"},
+        {{}, "send_bus item_id=986 object_id=4294967298", "station 986 has no train 4294967298"},
+        {{}, "pick_bus item_id=980 object_id=2", "object 980 is no global train station"},
+        {{}, "pick_bus item_id=986 object_id=-2", "station 986 has no train -2"},
     };
     expect_each(cases);
     expect_sent("send_bus item_id=980");
+    expect_sent("pick_bus item_id=986 object_id=2");
+    EXPECT_EQ(game().coins, 1030);
+    expect_refused("pick_bus item_id=986 object_id=2", "train 2 of station 986 has no coins");
 }
 
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.

@@ -118,10 +118,13 @@ TEST_F(refused_changes, a_later_command_that_no_longer_fits_is_refused_here_and_
     EXPECT_EQ(game().coins, 100);
     EXPECT_TRUE(logged("refused c as it ran again: c needs a"));
 
+    // What the answer brings lands on a field that c's rules have not prepared: the field counts as changed.
+    const std::int64_t field_changes = framework().cmd_processor().field_changes();
     answer("c", true, country_of(R"("coins": 77)"));
     wait(0);
     EXPECT_EQ(game().coins, 77);
     EXPECT_EQ(m_record, "");
+    EXPECT_GT(framework().cmd_processor().field_changes(), field_changes);
 }
 
 TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_time_that_has_passed_since)

@@ -463,11 +463,8 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
         "")
         << "a class of its own never matches the class \"event\"";
 
-    // The station's own commands have no local rules here; the engine sends them as they are.
-    for (const char* name : {"pick_bus", "send_bus"})
-        m_engine.cmd_processor().add_native_command(
-            name, "item_id=ID object_id=ID", [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
-    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
+    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base",
+        "superclass_name": "train_station_global_terrain_base", "transport_type": "train"})");
     play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",
                   "pick_bus item_id=612 object_id=3"),
@@ -515,6 +512,40 @@ TEST_F(clan_quest_counting, a_stations_collect_and_a_rapid_gather_count_what_the
     EXPECT_EQ(collected(R"({"t": "event", "a": "leisure_tax_collect", "k": "event", "c": 500})",
                   "tap-object 952\ntap active_bottom/collect_button", "multi_pick_object"),
         "event:leisure_tax_collect:clean_house_zone_size_x:40:40:0");
+}
+
+/// A global station's trains, each named by the action: the pick takes one train's coins and the send its passengers,
+/// and what a train has given once it does not give again.
+TEST_F(clan_quest_counting, a_global_stations_pick_and_send_count_the_train_that_the_action_names)
+{
+    const auto acted = [this](std::string_view goal, std::string_view action, std::string_view name) {
+        one_goal_quest(goal);
+        mark();
+        play("action 612 " + std::string(action));
+        const std::vector<std::string> names = sent();
+        if (std::ranges::find(names, name) == names.end())
+            return "<not sent: " + last_refusal() + ">";
+        const command_params& params = last_sent(name);
+        const std::string* events = params.find("generated_quests_events");
+        return fmt::format("{} {}", params.text("object_id"), events ? *events : "");
+    };
+    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base",
+        "superclass_name": "train_station_global_terrain_base", "transport_type": "train"})");
+    play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}, "4": {"coins": 7}}})");
+    play("set coins 100");
+    const std::string coins_goal = R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})";
+    const std::string passengers_goal =
+        R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})";
+    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"),
+        "3 event:pick_global_station_coins:reed_station:40:40:0");
+    play("expect coins 140");
+    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"), "<not sent: train 3 of station 612 has no coins>");
+    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"),
+        "3 event:send_global_station_trains_passengers:reed_station:6:40:0");
+    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"), "3 ");
+    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"), "<not sent: station 612 has no train 5>");
+    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 4)", "pick_bus"),
+        "4 event:pick_global_station_coins:reed_station:7:40:0");
 }
 
 TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_coast_hotel_its_own_profit)

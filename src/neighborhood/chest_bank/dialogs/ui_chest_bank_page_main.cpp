@@ -64,12 +64,23 @@ void ui_chest_bank_page_main::update_data()
 
 void ui_chest_bank_page_main::update_page()
 {
+    redraw();
+    if (m_spinboard)
+        scroll_to_active_cell();
+}
+
+void ui_chest_bank_page_main::follow_records()
+{
+    redraw();
+}
+
+void ui_chest_bank_page_main::redraw()
+{
     update_data();
     if (!m_spinboard)
         return;
     update_active_cell_index();
     m_spinboard.update_content();
-    scroll_to_active_cell();
 }
 
 void ui_chest_bank_page_main::update_active_cell_index()

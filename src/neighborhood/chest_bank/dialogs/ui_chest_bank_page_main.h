@@ -11,14 +11,17 @@ struct object_info;
 namespace city::chest_bank {
 
 /// The reward levels of the current chest: a row of cells joined by one progress bar, each with its points, its chest
-/// and its rewards. Filled once, when the window opens.
+/// and its rewards. Drawn when the window opens, scrolled to the level being filled; drawn again where the player has
+/// scrolled it when the chest changes.
 class ui_chest_bank_page_main final : public chest_bank_page {
 public:
     using chest_bank_page::chest_bank_page;
 
     widget init(std::string_view tag) override;
+    /// Redraws the levels and scrolls to the one that the clan is filling.
     void update_page() override;
-    void follow_records() override { update_page(); }
+    /// Redraws the levels where the player has scrolled them.
+    void follow_records() override;
     void end_page() override;
 
     /// The last level whose points are reached; 0 for none.
@@ -26,6 +29,7 @@ public:
 
 private:
     void update_data();
+    void redraw();
     void update_active_cell_index();
     void scroll_to_active_cell() const;
     list_delegate create_spinboard_delegate();

@@ -147,7 +147,7 @@ void ui_chest_bank_page_user::update_users(bool keep_scroll)
         row.points = !row.is_active ? CHEST_BANK_NOT_ACTIVE_USER
             : earned > 0            ? earned
                                     : CHEST_BANK_ACTIVE_USER_ZERO_POINTS;
-        const neighborhood::player_info profile = neighborhoods->get_player_info(id);
+        const neighborhood::player_info profile = neighborhoods->find_player_info(id);
         row.name = neighborhood_utils::get_player_info_name(&profile);
         row.avatar_url = profile.avatar_url;
         row.gender = profile.gender;

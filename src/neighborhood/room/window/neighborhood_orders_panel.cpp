@@ -10,7 +10,6 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
-#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/view_module.h"
@@ -88,8 +87,7 @@ void neighborhood_orders_page::fill_panel_reward(const order_view& order, bool o
     const widget block = own ? own_block : timer_block;
     // The duration is how long the task will run once taken: a fixed time, not a countdown.
     if (!own)
-        block.child("duration_time_label")
-            .set_caption(framework().formats().format_time_as_flash(static_cast<double>(order.duration.value_or(0))));
+        block.child("duration_time_label").set_length(static_cast<double>(order.duration.value_or(0)));
     show_reward(block, order, "order_reward_image", "order_reward_quanitity");
 }
 

@@ -1,0 +1,82 @@
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
+#include "engine/model/game.h"
+#include "harness/game_test.h"
+#include "headless/fake_server.h"
+#include "headless/game_driver.h"
+
+namespace city {
+namespace {
+
+/// The server's stand-in answers some commands from the game's state, which holds what the unanswered commands did.
+/// What it refuses is no part of what it counts, nor is what the commands sent behind the one answered did.
+class answers_behind_refusals : public game_test {
+protected:
+    answers_behind_refusals()
+    {
+        command_processor& processor = m_engine.cmd_processor();
+        processor.add_native_command("spend", "gold=N", [](const command_params& params, local_state& state, auto&) {
+            state.gold -= params.find_integer("gold").value_or(0);
+            return cmd_local_processed;
+        });
+        processor.add_native_command("reward", "", [](auto&, auto&, auto&) { return cmd_local_processed; });
+        // The reward's answer is the gold that the server counts, and 100 more.
+        m_driver->server().add_responder(
+            "reward",
+            [](const wire_command&) {
+                return headless::response_from(
+                    json_value::object().set("country", json_value::object().set("gold", game().gold + 100)).view());
+            },
+            true);
+        play("set gold 50");
+    }
+};
+
+TEST_F(answers_behind_refusals, an_answer_read_from_the_game_counts_neither_a_refusal_before_it_nor_what_came_behind)
+{
+    play("server refuse spend after 2s\nschedule spend gold=20\nschedule reward\nschedule spend gold=5");
+    play("expect sent spend gold=5\nexpect gold 25");
+    play("wait 2s\nexpect trace server refused spend\nexpect trace server confirmed reward");
+    // 50 as the server counts it, the reward on top, and the spending sent behind the reward.
+    play("expect gold 145");
+}
+
+TEST_F(answers_behind_refusals, an_answer_read_with_no_refusal_in_flight_stays_as_of_its_command)
+{
+    play("server delay 2s\nschedule spend gold=20\nschedule reward\nschedule spend gold=5");
+    play("wait 2s\nexpect trace server confirmed reward\nexpect gold 125");
+}
+
+/// The refusal tells the gold as it was before its command; the reward sent before it has been answered since, and the
+/// server refuses with the gold that it holds then.
+TEST_F(answers_behind_refusals, a_refusal_tells_the_gold_that_an_answer_before_it_has_brought_since)
+{
+    play("server delay 2s\nschedule reward\nserver refuse {\"country\": {\"gold\": 50}}\nschedule spend gold=20");
+    play("expect gold 30\nwait 2s\nexpect trace server refused spend\nexpect gold 150");
+}
+
+/// A purchase in the marketplace behind a refused spending: the server takes the price from the gold that it counts.
+TEST_F(answers_behind_refusals, a_purchase_behind_a_refusal_costs_its_price_alone)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button");
+    play("set gold 50\nserver refuse spend after 2s\nschedule spend gold=20");
+    play("tap offers_widget_2/buy_button\nexpect sent marketplace_buy_offer offer_user_id=5203 offer_id=502");
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    play("expect gold 41");
+}
+
+/// The order board asks for its orders behind a cancellation that the server refuses: the server fills no cell for
+/// it, and the order that the player kept stays on the board.
+TEST_F(answers_behind_refusals, a_board_refilled_behind_a_refused_cancellation_keeps_the_order)
+{
+    play("tap-object airport_terminal_1\ntap orders_plate/1\nserver refuse craft_board_cancel_order after 2s");
+    play("tap delete_button\nwait 1300ms\nexpect sent craft_board_cancel_order order=1");
+    play("schedule craft_board_get_orders\nexpect sent craft_board_get_orders\nwait 2s");
+    play("expect trace server refused craft_board_cancel_order\nexpect trace server confirmed craft_board_get_orders");
+    play("expect trace refused craft_board_get_orders as it ran again");
+    // The kept order's reward of 640 coins.
+    play("expect state country/craft_orders_board text~640");
+}
+
+} // namespace
+} // namespace city
