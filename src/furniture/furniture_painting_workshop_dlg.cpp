@@ -242,8 +242,7 @@ void furniture_painting_workshop_dlg::put_contract()
     }
     if (!object)
         return;
-    // A refused put leaves the workshop as it was; the button must work again.
-    load_contract(*object, *m_target, put_price(*m_target), {}, [this] { unlock_action_button(); });
+    load_contract(*object, *m_target, put_price(*m_target), {});
 }
 
 void furniture_painting_workshop_dlg::on_force_button_pressed()

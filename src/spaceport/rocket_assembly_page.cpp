@@ -350,9 +350,8 @@ void rocket_assembly_page::put_contract()
     game_object* object = get_object();
     if (!object)
         return;
-    // Refused, the page reads the factory again, which gives the button back.
     load_contract(*object, *m_target_contract, m_target_contract->cost_buy_game,
-        [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); }, [this] { update_data(); });
+        [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); });
 }
 
 void rocket_assembly_page::force_button_pressed()

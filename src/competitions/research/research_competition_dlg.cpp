@@ -7,6 +7,7 @@
 #include "core/ui_utils.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
@@ -209,8 +210,11 @@ void research_competition_dlg::on_timer(millis tick)
 
 void research_competition_dlg::notify_callback(const notification& event)
 {
-    if (m_competition_page)
-        m_competition_page->top_notify_callback(event);
+    if (!m_competition_page)
+        return;
+    m_competition_page->top_notify_callback(event);
+    if (event.is(events::country_state_changed) && host().attached())
+        m_competition_page->follow_state_change();
 }
 
 void research_competition_dlg::refresh_clover_button()

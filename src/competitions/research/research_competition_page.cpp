@@ -362,6 +362,14 @@ void research_competition_page::on_competition_page_timer(millis tick)
         check_finished_message();
 }
 
+void research_competition_page::follow_state_change()
+{
+    // The first refresh may only switch the panel on or off, which leaves the acceleration as it was; the second
+    // reads it.
+    update_booster_timer(false);
+    update_booster_timer(false);
+}
+
 void research_competition_page::top_notify_callback(const notification& event)
 {
     if (event.is(events::query_users_complete) && m_competition_table)

@@ -30,6 +30,9 @@ public:
     widget page_widget() const { return m_page; }
     void on_competition_page_timer(millis tick);
     void top_notify_callback(const notification& event);
+    /// A take-back, a command run again or an outside change shows on the boosters panel at once rather than at its
+    /// next refresh.
+    void follow_state_change();
 
     const competition_top_table& table() const { return m_table; }
 

@@ -341,6 +341,7 @@ void scene_view_service::show_bubble(game_object& object)
     const widget host = m_bubble = desktop().create_child().lower();
     bubble& module = *created;
     module.m_object_id = object.id();
+    m_bubble_state = object.object_state;
     framework().windows().attach(host, std::move(created));
     framework().modules().start(module);
     run_hook(module.module_name(), [&] { module.set_content(); });
@@ -357,6 +358,16 @@ void scene_view_service::on_notification(const notification& event)
     if (event.is(events::country_room_changed) || event.is(events::country_field_owner_changed))
         reset_selected_object();
     else if (event.is(events::country_field_changed) && m_selected && m_selected_instance.expired())
+        refresh_selection();
+    else if (event.is(events::country_state_changed) && m_bubble)
+        follow_selected_state();
+}
+
+void scene_view_service::follow_selected_state()
+{
+    // A take-back gives the object its state back without telling the field, whose listeners would send again.
+    const game_object* selected = get_selected_object();
+    if (selected && selected->object_state != m_bubble_state)
         refresh_selection();
 }
 

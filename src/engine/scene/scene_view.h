@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/game_object.h"
 #include "engine/notifications.h"
 #include "engine/scene/action.h"
 #include "engine/scene/scene_renderer.h"
@@ -136,6 +137,7 @@ private:
     void select(const game_object& object);
     void show_bubble(game_object& object);
     void refresh_selection();
+    void follow_selected_state();
     void on_notification(const notification& event);
 
     struct action_callbacks {
@@ -151,6 +153,8 @@ private:
     std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
+    /// The selected object's state that the bubble shows: a take-back that moves it makes the bubble anew.
+    std::optional<vorn_object_state> m_bubble_state;
     vector2 m_view_center;
     double m_zoom = 1;
     lifetime m_life;

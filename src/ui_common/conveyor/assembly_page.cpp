@@ -90,8 +90,7 @@ void assembly_page::fill_put_button(const object_info& contract, callback put) c
     action_button().set_button_type(city_theme_button_type::none).set_action(std::move(put));
 }
 
-void assembly_page::load_contract(
-    game_object& object, const object_info& contract, amount price, callback on_put, callback on_refused)
+void assembly_page::load_contract(game_object& object, const object_info& contract, amount price, callback on_put)
 {
     if (game().coins < price)
         return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
@@ -103,9 +102,10 @@ void assembly_page::load_contract(
         unlock_action_button();
         update_data();
     });
-    callback refused;
-    if (on_refused)
-        refused = guard(std::move(on_refused));
+    const auto refused = guard([this] {
+        unlock_action_button();
+        update_data();
+    });
     framework().scene_view().use_action(object, action_load_single_contract, params, accepted, refused);
 }
 

@@ -39,9 +39,8 @@ protected:
     /// puts it, or grey shows the building that the contract still requires.
     void fill_put_button(const object_info& contract, callback put) const;
     /// Puts `contract` if the player has `price` coins. The button is locked while the engine answers; an accepted
-    /// put runs `on_put`, unlocks and refreshes, a refused one runs `on_refused`.
-    void load_contract(
-        game_object& object, const object_info& contract, amount price, callback on_put, callback on_refused);
+    /// put runs `on_put`, and either answer unlocks and refreshes, so a refused put leaves the page as it was.
+    void load_contract(game_object& object, const object_info& contract, amount price, callback on_put);
     /// Forces the running contract. The progress bar runs to its end, which refreshes the page; without one the page
     /// refreshes at once.
     void force_contract(const game_object& object);
