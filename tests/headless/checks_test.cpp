@@ -627,8 +627,10 @@ game_setup clan_total(bool lands_through_the_engine, bool is_saved = true)
 {
     return {[lands_through_the_engine, is_saved](engine& host) {
         const auto exp = std::make_shared<std::int64_t>(120);
-        const std::function<void(state_node&)> write = [exp](state_node& node) { node.set_attribute("clan_exp", *exp); };
-        host.game_state().add_handler({.name = "clan", .save = is_saved ? write : nullptr, .hold = is_saved ? nullptr : write});
+        const std::function<void(state_node&)> write = [exp](
+                                                           state_node& node) { node.set_attribute("clan_exp", *exp); };
+        host.game_state().add_handler(
+            {.name = "clan", .save = is_saved ? write : nullptr, .hold = is_saved ? nullptr : write});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 21)
@@ -671,7 +673,8 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
     EXPECT_THAT(result_of(check_random_play, clan_total(false, false), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
+        Contains(
+            AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
     EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
@@ -734,12 +737,13 @@ TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_sen
 game_setup budget_list(bool bounds_by_the_list)
 {
     return {[bounds_by_the_list](engine& host) {
-        host.cmd_processor().add_native_command("launch", "budget_index=N", [=](const command_params& params, local_state& state, auto&) {
-            const std::vector<int> budgets = {10, 20, 30};
-            state.coins +=
-                budgets.at(static_cast<std::size_t>(params.integer("budget_index", 0, bounds_by_the_list ? 2 : 100)));
-            return cmd_local_processed;
-        });
+        host.cmd_processor().add_native_command(
+            "launch", "budget_index=N", [=](const command_params& params, local_state& state, auto&) {
+                const std::vector<int> budgets = {10, 20, 30};
+                state.coins += budgets.at(
+                    static_cast<std::size_t>(params.integer("budget_index", 0, bounds_by_the_list ? 2 : 100)));
+                return cmd_local_processed;
+            });
         const auto list = R"({"type": "lumo_table", "rect": [0, 100, 200, 300], "visible_count": 3})";
         list_widget(host.json_ui_manager().create_from_string(list, "budgets", desktop()))
             .set_delegate({[] { return 3; },
@@ -779,7 +783,8 @@ game_setup restart_and_clap(bool says_it_at_every_run)
                 game().journal().on_commit(say);
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.cmd_processor().add_native_command(
+            "clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
         for (const auto& [tag, x] : {std::pair{"restart", 300.0f}, std::pair{"clap", 500.0f}})
             desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
                 schedule(vorn_command::native(name));
@@ -884,6 +889,14 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
             HasSubstr("here: row: Active\n# there: row: Buy"))));
 }
 
+/// Registers the window `Dialog` as `name` and puts a button on the desktop, tagged `tag`, that opens it.
+template <class Dialog>
+void add_window_with_opener(engine& host, const std::string& name, std::string_view tag)
+{
+    host.modules().add<Dialog>(name);
+    desktop().create_child({300, 200, 80, 80}).set_tag(tag).set_action([name] { show_dialog(name); });
+}
+
 /// Two kilns, and a window that counts down to the first one's end a second each second from the moment it drew it, and
 /// counts the seconds that it has been open; both catch up a second a turn after a pause. Its glaze button sends a
 /// command that fires both kilns for an hour, the second 40 s longer. The first kiln announces each change, a take-back
@@ -965,8 +978,7 @@ game_setup kiln_window(kiln_fault fault)
             announce();
             return cmd_local_processed;
         });
-        host.modules().add<kiln_dlg>("kiln_dlg");
-        desktop().create_child({300, 200, 80, 80}).set_tag("kiln").set_action([] { show_dialog("kiln_dlg"); });
+        add_window_with_opener<kiln_dlg>(host, "kiln_dlg", "kiln");
     }};
 }
 
@@ -1029,8 +1041,7 @@ game_setup workshop_window()
             ++*starts;
             return cmd_local_processed;
         });
-        host.modules().add<workshop_dlg>("workshop_dlg");
-        desktop().create_child({300, 200, 80, 80}).set_tag("workshop").set_action([] { show_dialog("workshop_dlg"); });
+        add_window_with_opener<workshop_dlg>(host, "workshop_dlg", "workshop");
     }};
 }
 
@@ -1084,9 +1095,9 @@ game_setup tally_board_window()
             game().journal().announce("board", tally_board::draw);
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
-        host.modules().add<tally_board_dlg>("tally_board_dlg");
-        desktop().create_child({300, 200, 80, 80}).set_tag("board").set_action([] { show_dialog("tally_board_dlg"); });
+        host.cmd_processor().add_native_command(
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        add_window_with_opener<tally_board_dlg>(host, "tally_board_dlg", "board");
         desktop().create_child({500, 200, 80, 80}).set_tag("claim").set_action([] {
             schedule(vorn_command::native("claim"));
         });
@@ -1110,9 +1121,9 @@ game_setup tally_asked_on_refusal()
         const auto tally = std::make_shared<int>(0);
         const auto read = std::make_shared<int>(-1);
         host.game_state().add_handler({.name = "tally", .save = [tally, read](state_node& country) {
-            country.set_attribute("tally", *tally);
-            country.set_attribute("read", *read);
-        }});
+                                           country.set_attribute("tally", *tally);
+                                           country.set_attribute("read", *read);
+                                       }});
         const auto sets = [](const std::shared_ptr<int>& value, std::function<int()> to, vorn_cmd_local_status status) {
             return [value, to, status](const auto&, auto&, auto&) {
                 game().journal().on_rollback([value, before = *value] { *value = before; });
@@ -1120,11 +1131,14 @@ game_setup tally_asked_on_refusal()
                 return status;
             };
         };
+        host.cmd_processor().add_native_command("count", "",
+            sets(
+                tally, [tally] { return *tally + 1; }, cmd_local_processed));
+        host.cmd_processor().add_native_command("read", "",
+            sets(
+                read, [tally] { return *tally; }, cmd_local_processed_not_need_send));
         host.cmd_processor().add_native_command(
-            "count", "", sets(tally, [tally] { return *tally + 1; }, cmd_local_processed));
-        host.cmd_processor().add_native_command(
-            "read", "", sets(read, [tally] { return *tally; }, cmd_local_processed_not_need_send));
-        host.cmd_processor().add_native_command("claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
         desktop().create_child({100, 200, 80, 80}).set_tag("count").set_action([] {
             schedule(vorn_command::native("count"));
         });
@@ -1262,8 +1276,8 @@ TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_t
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(result_of(check_random_play, cottage_order(minding::nothing), bare_game, games).failures,
         Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("nothing became \"reed_cottage\""))));
-    EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room_and_owner), bare_game, games).failures,
-        IsEmpty());
+    EXPECT_THAT(
+        result_of(check_random_play, cottage_order(minding::room_and_owner), bare_game, games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_the_same_room)
@@ -1313,7 +1327,8 @@ game_setup cottage_nudged_on_the_way()
         host.cmd_processor().add_native_command("nudge", "", [](const auto&, local_state& state, auto&) {
             state.on_rollback([] {
                 if (framework().rooms_api().is_travelling())
-                    field().read_objects_of_types([](const object_info& info) { return info.type_name == "reed_cottage"; },
+                    field().read_objects_of_types(
+                        [](const object_info& info) { return info.type_name == "reed_cottage"; },
                         [](const game_object& cottage) { const_cast<game_object&>(cottage).position.x += 5; });
             });
             game_object* cottage = state.get_game_object_by_id(77);
@@ -1353,10 +1368,9 @@ game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
     }};
     setup.add_own_responders = [slot = std::move(slot)](fake_server& server) {
         server.add_responder("order", [slot](const wire_command&) {
-            return response_from(
-                json_value::parse(R"({"country": {"field": {"object": [{"id": 8420, "has_order": true, "slot": [)" +
-                    slot + "]}]}}}")
-                    ->view());
+            return response_from(json_value::parse(
+                R"({"country": {"field": {"object": [{"id": 8420, "has_order": true, "slot": [)" + slot + "]}]}}}")
+                                     ->view());
         });
     };
     return setup;
@@ -1372,8 +1386,8 @@ TEST_F(checks_test, random_play_takes_a_slot_flag_that_an_answer_leaves_out_on_t
     const game_setup without_quantity =
         cargo_order_in_the_room_that_the_player_comes_back_to(R"({"index": 0, "resource_id": 20070})");
     EXPECT_THAT(result_of(check_random_play, without_quantity, bare_game, games).failures,
-        Contains(AllOf(
-            HasSubstr("is not the server's copy of it"), HasSubstr("/slot/quantity: nothing became \"0\""))));
+        Contains(
+            AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("/slot/quantity: nothing became \"0\""))));
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the
