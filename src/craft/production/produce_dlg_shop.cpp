@@ -71,9 +71,8 @@ void produce_dlg_shop::remove_build_widget()
 void produce_dlg_shop::update_active_contract(std::optional<int> /*idx*/)
 {
     // A first cell that runs a forced bar out stays in front with its contract until the bar has run out.
-    const std::optional<int> forced = m_first_slot && runs_forced_bar_out(*m_first_slot, m_shop_active_contact_slot)
-                                          ? m_first_slot
-                                          : std::nullopt;
+    const std::optional<int> forced =
+        m_first_slot && runs_forced_bar_out(*m_first_slot, m_shop_active_contact_slot) ? m_first_slot : std::nullopt;
     remove_active_contract_widget(forced.has_value());
     sort_contracts(forced);
     build_first_cell(forced.has_value());
@@ -97,7 +96,9 @@ void produce_dlg_shop::sort_contracts(std::optional<int> first)
     std::iota(m_sort_active_contracts.begin(), m_sort_active_contracts.end(), 0);
     std::ranges::stable_sort(
         m_sort_active_contracts, {}, [slots](int idx) { return queue_order(*element_at(slots, idx)); });
-    if (const auto found = std::ranges::find(m_sort_active_contracts, first); first && found != m_sort_active_contracts.end())
+    if (!first)
+        return;
+    if (const auto found = std::ranges::find(m_sort_active_contracts, *first); found != m_sort_active_contracts.end())
         std::rotate(m_sort_active_contracts.begin(), found, std::next(found));
 }
 

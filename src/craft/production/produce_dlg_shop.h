@@ -43,7 +43,7 @@ private:
     std::vector<int> m_sort_active_contracts; ///< Slot indices, in queue order.
     widget m_shop_active_contact_slot;
     std::optional<int> m_first_slot; ///< That the first cell shows, when a contract runs in it.
-    std::vector<widget> m_rows; ///< Each in a holder of its own.
+    std::vector<widget> m_rows;      ///< Each in a holder of its own.
     widget m_preview_widget;
 };
 
