@@ -138,7 +138,9 @@ void conveyor_controller::pick_contract(
             call_if_set(on_picked);
         }),
         m_owner.guard([this, on_refused = std::move(on_refused)] {
+            // Refused, the pick leaves the page as if it had never been sent, free to pick again.
             m_is_picking = false;
+            set_lock_interface(false);
             call_if_set(on_refused);
         }));
 }
