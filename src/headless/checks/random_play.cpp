@@ -101,6 +101,15 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
+/// The requests outside the command channel among the lines of a trace, in order.
+std::vector<std::string> requests_of(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> requests;
+    std::ranges::copy_if(
+        lines, std::back_inserter(requests), [](const std::string& line) { return line.starts_with("http "); });
+    return requests;
+}
+
 /// The lines of the changes that a twin tells of.
 std::vector<std::string> split_marks(const std::string& text)
 {
@@ -1144,6 +1153,12 @@ private:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
+        const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
+        // What the game holds beside its save is what the server answered to the requests that it made. A listener
+        // asks on what a record shows: where the refused command had changed that record for the while, the two games
+        // have asked for other lists, soundly, and each holds what it was answered. The save is compared all the same.
+        if (requests_of(m_lines) != requests_of(lines_there))
+            std::erase_if(changes, [](const std::string& change) { return change.starts_with("/held/"); });
         // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
         std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
@@ -1159,8 +1174,7 @@ private:
         const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
             (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
-        const std::vector<std::string> done_again =
-            done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
+        const std::vector<std::string> done_again = done_more_often(lines_there);
         const std::vector<std::string> shown_otherwise = compares_windows
             ? window_differences(front_window_in_motion(), window_in_motion::from_json((*there)["window"]))
             : std::vector<std::string>();
