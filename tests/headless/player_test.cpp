@@ -408,6 +408,63 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
     std::cin.rdbuf(console);
 }
 
+TEST_F(player_test, a_piece_is_found_only_as_whole_words_and_numbers)
+{
+    // One text, shown as a caption and written as a trace, a log line and a fault, which each step looks for.
+    std::string text;
+    m_engine.cmd_processor().add_native_command("gauge", "", [this, &text](const auto&, auto&, auto&) {
+        at("panel/plain").set_caption(text);
+        trace("gauge {}", text);
+        conlog("{}", text);
+        report_fault("{}", text);
+        return cmd_local_processed;
+    });
+    const auto steps_for = [](const std::string& piece) {
+        const std::string quoted = json_value(piece).dump();
+        return std::vector<std::string>{"expect text " + quoted, "expect widget plain caption~" + quoted,
+            "expect line " + quoted, "expect log " + quoted, "expect trace gauge " + quoted};
+    };
+    const struct {
+        const char* text;
+        const char* piece;
+        bool is_found;
+    } cases[] = {
+        {"Current acceleration: x2.5", "Current acceleration: x2", false},
+        {"Current acceleration: x2", "Current acceleration: x2", true},
+        {"Current acceleration: x2. Ten minutes left.", "acceleration: x2", true},
+        {"x10 faster", "x1", false},
+        {"Level 12", "2", false},
+        {"Level 12", "Level 1", false},
+        {"Costs 1,500 coins", "1", false},
+        {"Costs 1,500 coins", "500 coins", false},
+        {"Costs 1,500 coins", "1,500", true},
+        {"ids 12,2001,2002", "ids 12,2001,", true},
+        {"Ready in 2.5 h", "5 h", false},
+        {"Ready in 2, then 3", "Ready in 2", true},
+        {"Coppery light", "Copper", false},
+        {"Coppery light", "pery light", false},
+        {"a copper_watch", "copper", false},
+        {"multi_quest_bg_grey_hd", "_grey_", true},
+        {"(x3) Ready!", "x3", true},
+    };
+    for (const auto& [shown, piece, is_found] : cases) {
+        text = shown;
+        const std::string wanted = is_found ? "no failure" : "";
+        for (const std::string& step : steps_for(piece)) {
+            const std::string lines = "schedule gauge\nexpect fault " + json_value(shown).dump() + "\n" + step;
+            const std::string failure = failure_of(lines);
+            EXPECT_EQ(failure == "no failure", is_found) << step << " on \"" << shown << "\": " << failure;
+        }
+        const std::string fault = "schedule gauge\nexpect fault " + json_value(piece).dump();
+        EXPECT_EQ(failure_of(fault) == "no failure", is_found) << fault << " on \"" << shown << "\"";
+        m_driver->lines().take_faults();
+    }
+    // What the step found is what it says.
+    text = "Current acceleration: x2.5";
+    EXPECT_THAT(failure_of("schedule gauge\nexpect fault acceleration\nexpect text \"Current acceleration: x2\""),
+        AllOf(HasSubstr("the screen shows"), HasSubstr("\"Current acceleration: x2.5\"")));
+}
+
 TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has_been_shown)
 {
     // Tags that the game's code gives its windows in place of a module's name are known before they are shown.
