@@ -781,6 +781,16 @@ TEST_F(player_test, requests_get_their_scripted_bodies_or_fail)
                 .error_calback = [&](const auto&) { heard.push_back("failed"); }});
     wait(ms_per_second);
     EXPECT_THAT(heard, ElementsAre("failed", "not JSON", R"({"rows": []})"));
+
+    // An address holds the piece as whole words and numbers: page 1's reply is not page 10's.
+    heard.clear();
+    play(R"(http answer top?page=1 "first")");
+    for (const char* url : {"host/top?page=10", "host/top?page=1"})
+        m_engine.http_service().download(url,
+            {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
+                .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    settle();
+    EXPECT_THAT(heard, ElementsAre("failed", "first"));
 }
 
 } // namespace
