@@ -771,24 +771,24 @@ TEST_F(player_test, the_server_answers_in_order_as_scripted)
 TEST_F(player_test, requests_get_their_scripted_bodies_or_fail)
 {
     std::vector<std::string> heard;
+    const auto fetch = [&](std::initializer_list<const char*> urls) {
+        for (const char* url : urls)
+            m_engine.http_service().download(url,
+                {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
+                    .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    };
     play(R"(
         http answer /top {"rows": []} after 1s
         http answer /news "not JSON"
     )");
-    for (const char* url : {"host/top", "host/other", "host/news"})
-        m_engine.http_service().download(url,
-            {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
-                .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    fetch({"host/top", "host/other", "host/news"});
     wait(ms_per_second);
     EXPECT_THAT(heard, ElementsAre("failed", "not JSON", R"({"rows": []})"));
 
     // An address holds the piece as whole words and numbers: page 1's reply is not page 10's.
     heard.clear();
     play(R"(http answer top?page=1 "first")");
-    for (const char* url : {"host/top?page=10", "host/top?page=1"})
-        m_engine.http_service().download(url,
-            {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
-                .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    fetch({"host/top?page=10", "host/top?page=1"});
     settle();
     EXPECT_THAT(heard, ElementsAre("failed", "first"));
 }
