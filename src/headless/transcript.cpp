@@ -28,8 +28,7 @@ bool is_separator(char letter)
 }
 
 /// Whether the piece, found at that place, begins or ends inside a word or a number of the text: a letter, digit or `_`
-/// beside its own letter or digit, or a '.' or ',' and a digit beside its own digit. A piece that begins or ends with a
-/// mark, such as `_ipad`, says where it is cut.
+/// beside its own letter or digit, or a '.' or ',' and a digit beside its own digit.
 bool is_part_of_more(std::string_view text, std::string_view piece, std::size_t at)
 {
     if (piece.empty())
@@ -116,9 +115,9 @@ bool is_trace_of(const log_line& line, std::string_view beginning)
     return beginning.empty() || next == '\0' || next == ' ' || next == ':';
 }
 
-std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from)
+std::size_t find_piece(std::string_view text, std::string_view piece)
 {
-    for (std::size_t at = text.find(piece, from); at != text.npos; at = text.find(piece, at + 1))
+    for (std::size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1))
         if (!is_part_of_more(text, piece, at))
             return at;
     return text.npos;

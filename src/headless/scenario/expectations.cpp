@@ -210,9 +210,7 @@ finding command_traced(const question& asked)
 finding any_line(const question& asked)
 {
     const std::string piece = required_piece(asked.arguments, "the text");
-    const auto is_wanted = [&](const log_line& line) {
-        return is_trace_of(line, "") && holds_piece(line.text, piece);
-    };
+    const auto is_wanted = [&](const log_line& line) { return is_trace_of(line, "") && holds_piece(line.text, piece); };
     return claim_line(asked, is_wanted, is_wanted);
 }
 
