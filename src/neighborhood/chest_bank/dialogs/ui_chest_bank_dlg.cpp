@@ -111,6 +111,10 @@ void ui_chest_bank_dlg::notify_callback(const notification& event)
     if (event.is(neighborhood::events::on_leave_neighborhood))
         return close();
     if (event.is(on_chest_bank_state_changed)) {
+        // A chest that starts or ends as time passes changes the levels that the main page shows.
+        for (tab& entry : m_tabs)
+            if (entry.tag == "main" && entry.page_script)
+                entry.page_script->follow_records();
         const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
         if (manager && !manager->is_started()) {
             find_child("tab_widget_2").hide();
