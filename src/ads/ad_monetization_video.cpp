@@ -272,7 +272,7 @@ void ad_monetization_manager::local_processing_complete(
                 m_statistics.reward_received(placement, network, video_id, reward_type, reward_count);
             }));
     }
-    count_view(name);
+    count_view(name, state.get_processing_time_ms());
     m_auction.reset_cooldown(placement);
     // A reward that is refused has not been paid: the video waits for it still, the view does not count and the
     // placement is not sent back to wait for its next auction. The commands after it are taken back first, so what
@@ -286,14 +286,14 @@ void ad_monetization_manager::local_processing_complete(
     }));
 }
 
-void ad_monetization_manager::count_view(std::string_view name)
+void ad_monetization_manager::count_view(std::string_view name, millis when)
 {
     mechanic_state* state = get_mechanics_state(name);
     if (!state)
         return;
     const ad_mechanic_info* config = get_mechanic_config(name);
     ++state->view_count;
-    state->time = get_time_msec() + (config ? config->cooldown : 0);
+    state->time = when + (config ? config->cooldown : 0);
 }
 
 void ad_monetization_manager::show_error_window(std::string_view name) const
