@@ -438,7 +438,24 @@ state_node fake_server::arrival_state(const travel_destination& destination)
     m_field_neighborhood = destination.neighborhood_id;
 
     country.remove_children("field");
-    country.merge(find_place(destination)["country"]);
+    const json_view place = find_place(destination)["country"];
+    if (destination.owner_id == game().user_id) {
+        // Home again: what the neighbours' places said in place of his own city's values is his own again.
+        for (const auto& [name, value] : std::exchange(m_own_values, {}))
+            if (value)
+                country.set_attribute(name, *value);
+            else
+                country.remove_attribute(name);
+    } else {
+        state_node told;
+        told.merge(place);
+        for (const auto& [name, value] : told.attributes())
+            if (!m_own_values.contains(name)) {
+                const std::string* own = country.find_attribute(name);
+                m_own_values.emplace(name, own ? std::optional(*own) : std::nullopt);
+            }
+    }
+    country.merge(place);
     const auto key = std::tuple(destination.owner_id, destination.room_id, destination.neighborhood_id);
     if (const state_node* left = find_in(m_fields, key)) {
         country.remove_children("field");

@@ -196,6 +196,9 @@ private:
     /// left out is below 0.
     std::map<std::int64_t, pending_place> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
+    /// The player's own values of the country's attributes that another's place has given in their stead, none for one
+    /// that his city lacks, until he comes home.
+    std::map<std::string, std::optional<std::string>, std::less<>> m_own_values;
     /// Those made behind the same one, such as two travels' fields behind one refusal, come in the order made.
     std::multimap<pending_place, pending_answer> m_pending;
     std::int64_t m_last_order = 0;

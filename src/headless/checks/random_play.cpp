@@ -139,6 +139,46 @@ auto leaves_out(std::set<std::string> paths)
                const std::string& change) { return paths.contains(change.substr(0, change.find(": "))); };
 }
 
+/// The travels that the player set out on, by the lines that tell of them.
+std::vector<std::string> travels_in(std::span<const std::string> lines)
+{
+    std::vector<std::string> travels;
+    std::ranges::copy_if(
+        lines, std::back_inserter(travels), [](const std::string& line) { return line.starts_with("travel "); });
+    return travels;
+}
+
+/// Whether the player stands on another field in one saved state than in the other.
+bool stands_elsewhere(const state_node& one, const state_node& other)
+{
+    const state_node* one_country = one.find("country");
+    const state_node* other_country = other.find("country");
+    if (!one_country || !other_country)
+        return one_country != other_country;
+    return std::ranges::any_of(std::array<std::string_view, 3>{"owner_id", "room_id", "neighborhood_id"},
+        [&](std::string_view name) { return one_country->get_attribute(name) != other_country->get_attribute(name); });
+}
+
+/// Of the differences between two states compared, those in a field left that one server alone keeps.
+auto in_fields_kept_by_one_alone(const state_node& one, const state_node& other)
+{
+    const auto names = [](const state_node& state) {
+        std::set<std::string> kept;
+        if (const state_node* left = state.find("fields_left"))
+            for (const state_node& field : left->get_childs_vector())
+                kept.insert(std::string(field.get_name()));
+        return kept;
+    };
+    const std::set<std::string> in_one = names(one);
+    const std::set<std::string> in_other = names(other);
+    std::vector<std::string> alone;
+    std::ranges::set_symmetric_difference(in_one, in_other, std::back_inserter(alone));
+    return [alone = std::move(alone)](const std::string& change) {
+        return std::ranges::any_of(
+            alone, [&](const std::string& name) { return change.starts_with("/fields_left/" + name + "/"); });
+    };
+}
+
 /// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
 /// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
 /// would tell them, have run on since.
@@ -351,8 +391,8 @@ bool is_input(std::string_view step)
         [kind](std::string_view each) { return kind == each; });
 }
 
-/// What an input has come to: how it changed the front window, by the lines that went and came, and the windows that
-/// it opened and closed.
+/// What an input has come to: how it changed the front window, by the lines that went and came, the windows that it
+/// opened and closed, and the travel that it set out on.
 std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines)
 {
     std::vector<std::string> came;
@@ -371,7 +411,7 @@ std::string input_came_to(const std::string& before, const std::string& after, s
     for (const std::string& line : added)
         came.push_back("came: " + line);
     for (const std::string& line : lines)
-        if (line.starts_with("opened ") || line.starts_with("closed "))
+        if (line.starts_with("opened ") || line.starts_with("closed ") || line.starts_with("travel "))
             came.push_back(line);
     return join(came, "\n");
 }
@@ -1142,8 +1182,20 @@ private:
             return;
         // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
-        std::vector<std::string> changes =
-            differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
+        const state_node there_state = state_node::from_json("state", (*there)["state"]);
+        const state_node here_state = state_as_compared();
+        std::vector<std::string> changes = differences(there_state, here_state);
+        // Where an input of the player's has come to something else there and taken him on a travel in one game alone
+        // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
+        // keeps is left out, and where he stands on another field then, nothing can be compared.
+        const std::vector<std::string> there_lines = split_keeping_empty((*there)["lines"].text(), '\n');
+        const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
+        if (!inputs_came_alike && travels_in(there_lines) != travels_in(m_lines)) {
+            fprintf(stderr, "DBG travels differ elsewhere=%d changes=%zu %s\n", (int)stands_elsewhere(there_state, here_state), changes.size(), changes.empty() ? "" : changes[0].c_str()); fprintf(stderr, "here: %s\nthere: %s\n", join(travels_in(m_lines), ";").c_str(), join(travels_in(there_lines), ";").c_str());
+            if (stands_elsewhere(there_state, here_state))
+                return;
+            std::erase_if(changes, in_fields_kept_by_one_alone(there_state, there_state));
+        }
         // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
         std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
@@ -1156,11 +1208,10 @@ private:
         // have gone their own ways, soundly. So have they behind a command that a step scheduled: the game sends it
         // only from a window, which redraws what shows its record on the answer; there nothing does, while here the
         // refusal's run again has shown it.
-        const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
-            (*there)["taps"].text() == join(played.taps, "\n");
+        const bool compares_windows =
+            m_compares_windows && shifts.empty() && !played.sends_without_a_window && inputs_came_alike;
         std::erase_if(changes, shifted_by(std::move(shifts)));
-        const std::vector<std::string> done_again =
-            done_more_often(split_keeping_empty((*there)["lines"].text(), '\n'));
+        const std::vector<std::string> done_again = done_more_often(there_lines);
         const std::vector<std::string> shown_otherwise = compares_windows
             ? window_differences(front_window_in_motion(), window_in_motion::from_json((*there)["window"]))
             : std::vector<std::string>();
