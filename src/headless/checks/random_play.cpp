@@ -173,9 +173,12 @@ auto in_fields_kept_by_one_alone(const state_node& one, const state_node& other)
     const std::set<std::string> in_other = names(other);
     std::vector<std::string> alone;
     std::ranges::set_symmetric_difference(in_one, in_other, std::back_inserter(alone));
+    // Where one server keeps no field at all, the difference is of the whole.
     return [alone = std::move(alone)](const std::string& change) {
-        return std::ranges::any_of(
-            alone, [&](const std::string& name) { return change.starts_with("/fields_left/" + name + "/"); });
+        return !alone.empty() &&
+            (change.starts_with("/fields_left: ") || std::ranges::any_of(alone, [&](const std::string& name) {
+                return change.starts_with("/fields_left/" + name + "/");
+            }));
     };
 }
 
@@ -1191,10 +1194,9 @@ private:
         const std::vector<std::string> there_lines = split_keeping_empty((*there)["lines"].text(), '\n');
         const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
         if (!inputs_came_alike && travels_in(there_lines) != travels_in(m_lines)) {
-            fprintf(stderr, "DBG travels differ elsewhere=%d changes=%zu %s\n", (int)stands_elsewhere(there_state, here_state), changes.size(), changes.empty() ? "" : changes[0].c_str()); fprintf(stderr, "here: %s\nthere: %s\n", join(travels_in(m_lines), ";").c_str(), join(travels_in(there_lines), ";").c_str());
             if (stands_elsewhere(there_state, here_state))
                 return;
-            std::erase_if(changes, in_fields_kept_by_one_alone(there_state, there_state));
+            std::erase_if(changes, in_fields_kept_by_one_alone(there_state, here_state));
         }
         // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
         std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
