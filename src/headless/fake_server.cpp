@@ -341,7 +341,7 @@ void fake_server::request_field(std::int64_t serial, const travel_destination& d
 {
     const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == travel_name; });
     if (!reply.is_success)
-        return void(answer_at(now() + reply.delay, [this, serial, room = destination.room_id] {
+        return void(answer_at(now() + reply.delay, [serial, room = destination.room_id] {
             trace("server refused travel room_id={}", room);
             framework().rooms_api().on_arrival(serial, std::nullopt);
         }));
@@ -360,10 +360,8 @@ void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_
 fake_server::pending_place fake_server::place_behind_refusals(millis due)
 {
     pending_place place = next_place(due);
-    if (!m_refusals_in_flight.empty()) {
-        const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
-        place = std::max(place, {last.first, last.second + 1});
-    }
+    for (const auto& [serial, refusal] : m_refusals_in_flight)
+        place = std::max(place, {refusal.first, refusal.second + 1});
     return place;
 }
 
