@@ -37,7 +37,8 @@ using http_reply = scripted_reply<std::string>;
 ///
 /// It also keeps the fields that the player travels between. A field that it has not seen yet comes from the sample
 /// city's "places" sections ({"owner", "room", "neighborhood_id", "country"}: the country's members merge into the
-/// state that the player arrives with), else it is empty. A travel is scripted under the name "travel".
+/// state that the player arrives with, and his own city's values come back when he comes home), else it is empty. A
+/// travel is scripted under the name "travel".
 class fake_server final : server_link, http_link, travel_link {
 public:
     /// What the transcript and the scripted replies call a travel.
