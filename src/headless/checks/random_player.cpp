@@ -225,7 +225,7 @@ std::string random_player::travel()
             if (place["neighborhood_id"] && place["owner"].text() != game().user_id)
                 clan_rooms.push_back(fmt::format("try travel {} of {} in clan {}", place["room"].small(),
                     place["owner"].text(), place["neighborhood_id"].text()));
-    if (!clan_rooms.empty() && m_dice.below(4) == 0)
+    if (!clan_rooms.empty() && m_dice.below(2) == 0)
         return m_dice.pick(clan_rooms);
     std::vector<int> others;
     for (const room_description& room : framework().rooms_api().get_rooms_info())
