@@ -1351,10 +1351,10 @@ TEST_F(checks_test, random_play_compares_the_server_copy_of_the_field_that_the_p
         Contains(HasSubstr("/fields_left/")));
 }
 
-/// A button whose command hands a coin over, and a button that takes the player to a neighbour's and home again, or to
-/// stay there, only while he holds an odd number of coins and a command is on its way: a refused handover lets him
-/// visit where the game that never sent it does not.
-/// With a nudge of the cottage on the way, too, which the server's copy of the field that he left keeps.
+/// A button whose command hands a coin over, and two that take the player to a neighbour's, to stay there or to come
+/// straight home, only while he holds an odd number of coins and a command is on its way: a refused handover lets him
+/// visit where the game that never sent it does not. With a nudge of the cottage on the way, too, which the server's
+/// copy of the field that he left keeps.
 game_setup handover_shows_a_visit(bool nudges_on_the_way)
 {
     game_setup nudging = cottage_nudged_on_the_way();

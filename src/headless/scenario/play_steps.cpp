@@ -318,7 +318,7 @@ void travel(scenario_player&, step_arguments& arguments)
     std::string clan;
     if (arguments.accept("in")) {
         if (!arguments.accept("clan"))
-            fail("travel ROOM [of OWNER] in clan CLAN");
+            fail("a travel to a clan's room is: travel ROOM [of OWNER] in clan CLAN");
         clan = arguments.word("the clan");
     }
     const bool is_own_city = owner == game().user_id;
