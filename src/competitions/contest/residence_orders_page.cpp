@@ -256,7 +256,19 @@ void factories_competition_residence_orders_page::complete_order(std::size_t ind
                 quests_processor().fire_event(tag + ":put", 1);
         on_order_done(index);
     }),
-        [order_type] { conlog("{}put failed for order {}", page_prefix, order_type); });
+        [order_type, refused = guard([this, index] { on_order_refused(index); })] {
+            conlog("{}put failed for order {}", page_prefix, order_type);
+            refused();
+        });
+}
+
+void factories_competition_residence_orders_page::on_order_refused(std::size_t index)
+{
+    // A refused order leaves the page as it was before the tap: its bar goes and the cells are filled again, unlocked.
+    if (index < m_orders.size())
+        m_orders[index].widget.find_child("progress_container_widget").hide();
+    m_is_locked = false;
+    update_content();
 }
 
 void factories_competition_residence_orders_page::on_order_done(std::size_t index)

@@ -40,6 +40,7 @@ private:
     void lock_orders();
     void drop_tooltip(double points, vector2 position);
     void on_order_done(std::size_t index);
+    void on_order_refused(std::size_t index);
 
     object_id m_residence = 0;
     std::vector<order_record> m_orders;

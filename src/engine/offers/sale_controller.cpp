@@ -91,9 +91,12 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
             fail("set {} of sale {} cannot be bought", set, params.text("sale_id"));
         price += sale->get_new_set_price(set);
     }
+    // The shop's verdict is read from the state as it stands, not from the window's copy of it: a purchase run again
+    // behind a refusal meets the field as the refusal left it, before the window has heard of the change.
     for (const auto& item : sale->get_items())
-        if (named.contains(item->sale_index) && item->shop_item_buy_error_code)
-            fail("the shop refuses {}: {}", item->shop_item.object_type, *item->shop_item_buy_error_code);
+        if (named.contains(item->sale_index))
+            if (const std::optional<int> error = sale_item_error(*item))
+                fail("the shop refuses {}: {}", item->shop_item.object_type, *error);
     if (state.gold < price)
         fail("not enough gold for sale {}", params.text("sale_id"));
     state.gold -= price;

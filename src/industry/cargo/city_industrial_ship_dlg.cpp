@@ -150,6 +150,7 @@ void city_industrial_ship_dlg::update_data()
     const widget ocean = child("ocean_image");
     const rectangle cell_rect = framework().device().is_tablet ? tablet_cell : phone_cell;
     int loaded = 0;
+    int closing = 0;
     // An order holds at most three containers: slots beyond them cannot be loaded and get no cell.
     const auto& all_slots = ship_order->get_slots();
     const auto slots = std::span(all_slots).first(std::min<std::size_t>(all_slots.size(), most_slots));
@@ -162,19 +163,27 @@ void city_industrial_ship_dlg::update_data()
         // to the end, whatever redraws the rest meanwhile.
         if (m_loads_awaited.contains(index))
             continue;
-        if (!m_closing.contains(index))
+        if (m_closing.contains(index))
+            closing += slots[index].ok > 0 ? 1 : 0;
+        else
             fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
 
-    const ship_state derived = slots.empty()                       ? state_loading_data
-        : ship_order->is_fully_loaded() && m_loads_awaited.empty() ? state_all_conteners_fill
-        : loaded > 0                                               ? state_one_contener_fill
-                                                                   : state_all_conteners_empty;
+    const auto derive = [&](int loaded_count, bool all_answered) {
+        return slots.empty()                                ? state_loading_data
+            : ship_order->is_fully_loaded() && all_answered ? state_all_conteners_fill
+            : loaded_count > 0                              ? state_one_contener_fill
+                                                            : state_all_conteners_empty;
+    };
+    const ship_state derived = derive(loaded, m_loads_awaited.empty());
     // While a container closes the window keeps its animation's state; the refresh at its end brings the derived one.
-    if (m_ship_state == state_animation_conteners)
+    // The send button meanwhile reads as it did before the closing containers were answered, which a refusal that
+    // lands meanwhile moves as it moves the rest.
+    if (m_ship_state == state_animation_conteners) {
         m_previous_ship_state = derived;
-    else
+        m_state_before_closing = derive(loaded - closing, false);
+    } else
         m_ship_state = derived;
 
     const item_amounts& rewards = ship_order->get_order_rewards();
@@ -321,12 +330,11 @@ void city_industrial_ship_dlg::update_send_button()
     const widget button = find_child("send_button");
     if (!button)
         return;
-    // While a container closes the button does nothing, and reads as the containers stand, so that a refusal that
-    // lands meanwhile shows on it.
+    // While a container closes the button does nothing.
     const bool is_closing = m_ship_state == state_animation_conteners;
     const widget label = button.child("button_label");
     const std::string send = tr("*CityIndustrialShipButtonSend", "Send");
-    switch (is_closing ? m_previous_ship_state : m_ship_state) {
+    switch (is_closing ? m_state_before_closing : m_ship_state) {
     case state_all_conteners_empty:
         label.set_caption(tr("*CityIndustrialShipButtonCancel", "Cancel"));
         button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });

@@ -47,6 +47,8 @@ private:
 
     ship_state m_ship_state = state_none;
     ship_state m_previous_ship_state = state_none;
+    /// While containers close: the state that the send button shows, as the containers stood before those were loaded.
+    ship_state m_state_before_closing = state_none;
     std::string m_type_name;
     /// The container cells, tagged "contener_1" onward: the first holds the order's slot 0.
     std::vector<widget> m_conteners;

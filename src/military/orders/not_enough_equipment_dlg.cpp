@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/military/military_board.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
@@ -31,13 +32,8 @@ dialog_init_arg not_enough_equipment_dlg::get_dialog_init_arg()
 
 void not_enough_equipment_dlg::on_init_dialog()
 {
-    const military_order* order = order_index ? find_military_order(*order_index) : nullptr;
-    if (!order)
+    if (!read_order())
         return close();
-    m_price = order->missing_price();
-    for (const military_order_slot& slot : order->slots)
-        if (const object_info* item = find_info(slot.item_id); item && slot.missing() > 0)
-            m_missing.push_back({item, slot.missing()});
 
     bind_action("on_button_buy_action", [this] { on_button_buy_action(); });
     host().set_theme_flags(theme_flag_none);
@@ -46,6 +42,29 @@ void not_enough_equipment_dlg::on_init_dialog()
     child("not_enough_equipment_dlg_title").set_caption(get_order_title(*order_index));
     fill_strip();
     fill_buy_label();
+    m_is_filled = true;
+}
+
+void not_enough_equipment_dlg::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside that moves the storage moves what the order lacks.
+    if (event.is(events::country_state_changed) && m_is_filled && read_order()) {
+        fill_strip();
+        fill_buy_label();
+    }
+}
+
+bool not_enough_equipment_dlg::read_order()
+{
+    const military_order* order = order_index ? find_military_order(*order_index) : nullptr;
+    if (!order)
+        return false;
+    m_price = order->missing_price();
+    m_missing.clear();
+    for (const military_order_slot& slot : order->slots)
+        if (const object_info* item = find_info(slot.item_id); item && slot.missing() > 0)
+            m_missing.push_back({item, slot.missing()});
+    return true;
 }
 
 void not_enough_equipment_dlg::fill_strip()

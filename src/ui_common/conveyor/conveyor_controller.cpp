@@ -74,13 +74,15 @@ void conveyor_controller::put_contract(std::string_view type_name, callback on_p
     const object_info* contract = find_info(type_name);
     if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
         return;
+    // Refused, the put leaves the page as if it had never been sent: the refresh gives it back.
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
         send(vorn_put_command(type_name, object->id(), game().room_id, boost),
             on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
                 on_put();
                 refresh();
             })
-                   : m_refresh);
+                   : m_refresh,
+            m_refresh);
 }
 
 void conveyor_controller::force_contract(int index, std::string_view product)
@@ -136,7 +138,9 @@ void conveyor_controller::pick_contract(
             call_if_set(on_picked);
         }),
         m_owner.guard([this, on_refused = std::move(on_refused)] {
+            // Refused, the pick leaves the page as if it had never been sent, free to pick again.
             m_is_picking = false;
+            set_lock_interface(false);
             call_if_set(on_refused);
         }));
 }

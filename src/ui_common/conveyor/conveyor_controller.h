@@ -60,7 +60,7 @@ public:
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
     /// The caller has checked the lock and the room for the product. `on_picked` is to refresh; `on_refused` runs,
-    /// while the owner lasts, when the pick has failed.
+    /// while the owner lasts, when the pick has failed, and finds the lock released.
     void pick_contract(int index, std::string_view military_up_ids, callback on_picked, callback on_refused = {});
 
 private:
