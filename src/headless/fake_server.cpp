@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "headless/checks/document.h"
+#include "headless/transcript.h"
 #include "support/containers.h"
 
 #include <ranges>
@@ -328,7 +329,7 @@ void fake_server::send(const http_request& request)
 {
     if (!request.body.empty())
         trace("http_body {}", request.body);
-    auto reply = take_reply(m_http_script, [&](const std::string& piece) { return contains_text(request.url, piece); });
+    auto reply = take_reply(m_http_script, [&](const std::string& piece) { return holds_piece(request.url, piece); });
     const bool reads_game_state = reply.is_success && !reply.content &&
         std::ranges::any_of(m_http_responders,
             [&](const auto& each) { return each.second.reads_game_state && contains_text(request.url, each.first); });

@@ -7,6 +7,42 @@ namespace {
 
 constexpr std::array noisy_traces = {"notified", "sound", "statistic", "http_body", "server confirmed"};
 
+bool is_alphanumeric(char letter)
+{
+    return std::isalnum(static_cast<unsigned char>(letter));
+}
+
+bool is_word_character(char letter)
+{
+    return is_alphanumeric(letter) || letter == '_';
+}
+
+bool is_digit(char letter)
+{
+    return std::isdigit(static_cast<unsigned char>(letter));
+}
+
+bool is_separator(char letter)
+{
+    return letter == '.' || letter == ',';
+}
+
+/// Whether the piece, found at that place, begins or ends inside a word or a number of the text: a letter, digit or `_`
+/// beside its own letter or digit, or a '.' or ',' and a digit beside its own digit.
+bool is_part_of_more(std::string_view text, std::string_view piece, std::size_t at)
+{
+    if (piece.empty())
+        return false;
+    const std::size_t end = at + piece.size();
+    const bool goes_on_before = at > 0 &&
+        ((is_word_character(text[at - 1]) && is_alphanumeric(piece.front())) ||
+            (is_digit(piece.front()) && at > 1 && is_separator(text[at - 1]) && is_digit(text[at - 2])));
+    const bool goes_on_after = end < text.size() &&
+        ((is_word_character(text[end]) && is_alphanumeric(piece.back())) ||
+            (is_digit(piece.back()) && end + 1 < text.size() && is_separator(text[end]) && is_digit(text[end + 1])));
+    return goes_on_before || goes_on_after;
+}
+
 } // namespace
 
 void transcript::add(const log_line& line)
@@ -53,7 +89,7 @@ std::vector<std::string> transcript::take_faults(std::string_view piece, std::si
 {
     std::vector<std::string> texts;
     for (auto& [line, is_claimed] : std::span(m_entries).subspan(from)) {
-        if (line.kind == log_kind::fault && !is_claimed && contains_text(line.text, piece)) {
+        if (line.kind == log_kind::fault && !is_claimed && holds_piece(line.text, piece)) {
             is_claimed = true;
             texts.push_back(line.text);
         }
@@ -79,9 +115,22 @@ bool is_trace_of(const log_line& line, std::string_view beginning)
     return beginning.empty() || next == '\0' || next == ' ' || next == ':';
 }
 
+std::size_t find_piece(std::string_view text, std::string_view piece)
+{
+    for (std::size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1))
+        if (!is_part_of_more(text, piece, at))
+            return at;
+    return text.npos;
+}
+
+bool holds_piece(std::string_view text, std::string_view piece)
+{
+    return find_piece(text, piece) != text.npos;
+}
+
 bool is_log_with(const log_line& line, std::string_view piece)
 {
-    return line.kind != log_kind::trace && line.kind != log_kind::fault && contains_text(to_text(line), piece);
+    return line.kind != log_kind::trace && line.kind != log_kind::fault && holds_piece(to_text(line), piece);
 }
 
 bool is_noteworthy(const log_line& line)

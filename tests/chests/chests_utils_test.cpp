@@ -28,7 +28,7 @@ TEST_F(chests_utils_test, the_icon_starts_where_it_appeared_unless_its_centre_le
         animation::on_drop_trunk_for_pos(
             position, 3301, "no_such_button", [&landed] { ++landed; }, true);
         play("expect flight chest_bronze to quest_button");
-        play(fmt::format("expect widget reward_flight/*[0] rect~{}", start));
+        play(fmt::format("expect widget reward_flight/*[0] rect~{},", start));
         play("wait 2s");
         EXPECT_EQ(landed, 1);
     }

@@ -104,7 +104,7 @@ expect widget base_mission_reward/award_widget_0 texture_name=shop_test_prototyp
 expect hidden base_mission_reward/amount
 expect visible base_mission_reward/lock_icon
 expect widget additional_mission_reward/frame_slot image_name=compress_green_slot_frame
-expect widget additional_mission_reward/reward_label caption~"Reward for mission:\n*AmStormChase"
+expect widget additional_mission_reward/reward_label caption="Reward for mission:\n*AmStormChaseB"
 expect widget additional_mission_reward/icon1 texture_name~am_storm_
 expect widget additional_mission_reward/amount caption=x450
 expect hidden additional_mission_reward/info_icon
@@ -132,7 +132,7 @@ TEST_F(competition_mission_complete_test, the_clover_counts_the_points_up)
 expect visible animated_background
 expect visible sun
 wait 1s
-expect widget points_amount caption~+2
+expect widget points_amount caption=+24
 expect widget clover_icon image_name=active_clover_btn
 expect trace particles play
 wait 1500ms

@@ -10,6 +10,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/platform/chat_client.h"
+#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
@@ -676,6 +677,54 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
         Contains(
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
     EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
+}
+
+/// A chest whose lid a tap opens and closes, and a list held in memory that the game asks the server for as the chat
+/// brings news of the chest, only while the lid is closed: the list holds the moment of the last answer, or of the
+/// first one as the game starts. News that comes
+/// while a refused tap is unanswered meets the lid otherwise than in the game that never sent it, and only one of the
+/// two asks, soundly: they hold other lists. With `refusal_clears_the_list`, a refusal also empties the list.
+game_setup listed_chest(bool refusal_clears_the_list)
+{
+    return {[refusal_clears_the_list](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        const auto list = std::make_shared<std::string>("1700000000");
+        host.game_state().add_handler({.name = "chest",
+            .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); },
+            .hold = [list](state_node& held) { held.set_attribute("list", *list); }});
+        host.chat_client().chat_join_completed = true;
+        host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
+            if (response.params.get_integer("msg_type") != 30 || *is_open)
+                return;
+            vorn_net_param_scripting asked;
+            const auto answered = [list](const vorn_net_param_scripting&) {
+                *list = std::to_string(game().get_server_time_sec());
+            };
+            asked.complete_callback = answered;
+            asked.error_calback = answered;
+            framework().http_service().download("https://game.invalid/chest_list", std::move(asked));
+        });
+        host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
+            game().journal().on_rollback([=, before = *is_open] {
+                *is_open = before;
+                if (refusal_clears_the_list)
+                    list->clear();
+            });
+            *is_open = !*is_open;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
+            schedule(vorn_command::native("lid"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two_have_asked_the_server_otherwise)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, listed_chest(false), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, listed_chest(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/list: "))));
 }
 
 /// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When

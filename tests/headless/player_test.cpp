@@ -408,6 +408,63 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
     std::cin.rdbuf(console);
 }
 
+TEST_F(player_test, a_piece_is_found_only_as_whole_words_and_numbers)
+{
+    // One text, shown as a caption and written as a trace, a log line and a fault, which each step looks for.
+    std::string text;
+    m_engine.cmd_processor().add_native_command("gauge", "", [this, &text](const auto&, auto&, auto&) {
+        at("panel/plain").set_caption(text);
+        trace("gauge {}", text);
+        conlog("{}", text);
+        report_fault("{}", text);
+        return cmd_local_processed;
+    });
+    const auto steps_for = [](const std::string& piece) {
+        const std::string quoted = json_value(piece).dump();
+        return std::vector<std::string>{"expect text " + quoted, "expect widget plain caption~" + quoted,
+            "expect line " + quoted, "expect log " + quoted, "expect trace gauge " + quoted};
+    };
+    const struct {
+        const char* text;
+        const char* piece;
+        bool is_found;
+    } cases[] = {
+        {"Current acceleration: x2.5", "Current acceleration: x2", false},
+        {"Current acceleration: x2", "Current acceleration: x2", true},
+        {"Current acceleration: x2. Ten minutes left.", "acceleration: x2", true},
+        {"x10 faster", "x1", false},
+        {"Level 12", "2", false},
+        {"Level 12", "Level 1", false},
+        {"Costs 1,500 coins", "1", false},
+        {"Costs 1,500 coins", "500 coins", false},
+        {"Costs 1,500 coins", "1,500", true},
+        {"ids 12,2001,2002", "ids 12,2001,", true},
+        {"Ready in 2.5 h", "5 h", false},
+        {"Ready in 2, then 3", "Ready in 2", true},
+        {"Coppery light", "Copper", false},
+        {"Coppery light", "pery light", false},
+        {"a copper_watch", "copper", false},
+        {"multi_quest_bg_grey_hd", "_grey_", true},
+        {"(x3) Ready!", "x3", true},
+    };
+    for (const auto& [shown, piece, is_found] : cases) {
+        text = shown;
+        const std::string wanted = is_found ? "no failure" : "";
+        for (const std::string& step : steps_for(piece)) {
+            const std::string lines = "schedule gauge\nexpect fault " + json_value(shown).dump() + "\n" + step;
+            const std::string failure = failure_of(lines);
+            EXPECT_EQ(failure == "no failure", is_found) << step << " on \"" << shown << "\": " << failure;
+        }
+        const std::string fault = "schedule gauge\nexpect fault " + json_value(piece).dump();
+        EXPECT_EQ(failure_of(fault) == "no failure", is_found) << fault << " on \"" << shown << "\"";
+        m_driver->lines().take_faults();
+    }
+    // What the step found is what it says.
+    text = "Current acceleration: x2.5";
+    EXPECT_THAT(failure_of("schedule gauge\nexpect fault acceleration\nexpect text \"Current acceleration: x2\""),
+        AllOf(HasSubstr("the screen shows"), HasSubstr("\"Current acceleration: x2.5\"")));
+}
+
 TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has_been_shown)
 {
     // Tags that the game's code gives its windows in place of a module's name are known before they are shown.
@@ -714,16 +771,26 @@ TEST_F(player_test, the_server_answers_in_order_as_scripted)
 TEST_F(player_test, requests_get_their_scripted_bodies_or_fail)
 {
     std::vector<std::string> heard;
+    const auto fetch = [&](std::initializer_list<const char*> urls) {
+        for (const char* url : urls)
+            m_engine.http_service().download(url,
+                {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
+                    .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    };
     play(R"(
         http answer /top {"rows": []} after 1s
         http answer /news "not JSON"
     )");
-    for (const char* url : {"host/top", "host/other", "host/news"})
-        m_engine.http_service().download(url,
-            {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
-                .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    fetch({"host/top", "host/other", "host/news"});
     wait(ms_per_second);
     EXPECT_THAT(heard, ElementsAre("failed", "not JSON", R"({"rows": []})"));
+
+    // An address holds the piece as whole words and numbers: page 1's reply is not page 10's.
+    heard.clear();
+    play(R"(http answer top?page=1 "first")");
+    fetch({"host/top?page=10", "host/top?page=1"});
+    settle();
+    EXPECT_THAT(heard, ElementsAre("failed", "first"));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(user_marker, stays_where_the_button_is_transparent)
 {
     framework().scene_view().scroll_pos = view_over_atoll - vector2(80, 0);
     play(R"(tap map_button
-        expect widget marker_user rect~608.3
+        expect widget marker_user x>608.3 x<608.4
         expect widget marker_user rect~,20,34,34)");
 }
 

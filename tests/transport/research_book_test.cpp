@@ -74,7 +74,7 @@ TEST_F(research_book_test, a_speed_up_refused_late_gives_back_the_research_with_
     wait(30'500);
     settle();
     ASSERT_EQ(traced("server refused transport_research_force").size(), 1U);
-    play(R"(expect state country/transport_research text~"time_left\":19")");
+    play(R"(expect state country/transport_research text~"time_left\":19.5")");
     EXPECT_FALSE(game().get_unlocker("car_mover_unlock1"));
     wait(20'000);
     settle();

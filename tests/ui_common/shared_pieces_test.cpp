@@ -92,7 +92,7 @@ TEST_F(mechanics_info_test, the_list_must_fit_the_window)
         expect widget caption caption=Airport
         expect widget cell_caption_2 caption=Send
         expect widget cell_caption_3 caption=Profit
-        expect widget state_icon_1 image_name~orange)");
+        expect widget state_icon_1 image_name~_orange)");
     show_mechanics_info("nine", {info_steps::by_length});
     play("expect widget cell_caption_4 caption=Profit\n expect widget cell_image_4 texture_name=d");
 }

@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
@@ -126,26 +127,7 @@ bool city_trunk_bubble_dlg::build()
         if (!m_trunk_type_item)
             return false;
         find_child("tooltip_tail_left").hide();
-        const widget open_button = find_child("open_trunk_button");
-        if (trunk_manager::check_trunk_is_closed(&*trunk)) {
-            if (m_trunk_manager->get_chest_in_progress()) {
-                open_button.set_active(false).set_unactive_action([] {
-                    framework().dialogs().show_message_box({
-                        .type = message_box_server_error,
-                        .dlg_title = tr("*CityTrunkWarningAttention", "Warning"),
-                        .dlg_text = tr("*CityTrunkHasOpeningTrunk", "At the moment you have opened another chest"),
-                        .button_text = tr("*CityOKButton", "OK"),
-                    });
-                });
-            } else {
-                open_button.set_active(true).set_action([this] { open_trunk(); });
-            }
-            find_child("take_reward_button_label").set_caption(tr("*CityTrunkJustOpen", "Open trunk"));
-        } else if (trunk_manager::check_trunk_is_in_progress(&*trunk)) {
-            update_cost_force();
-        } else if (trunk_manager::check_trunk_is_opened(&*trunk)) {
-            open_button.hide();
-        }
+        show_action();
     }
     view().set_tag(trunk_bubble_tag);
     find_child("bubble_caption").set_caption(tr("*CityTrunkBubbleCaption", "Possible rewards"));
@@ -279,6 +261,44 @@ void city_trunk_bubble_dlg::force_trunk(amount shown_price)
     close();
 }
 
+void city_trunk_bubble_dlg::show_action()
+{
+    const widget open_button = find_child("open_trunk_button");
+    if (trunk_manager::check_trunk_is_closed(&*trunk)) {
+        open_button.show();
+        if (m_trunk_manager->get_chest_in_progress()) {
+            open_button.set_active(false).set_unactive_action([] {
+                framework().dialogs().show_message_box({
+                    .type = message_box_server_error,
+                    .dlg_title = tr("*CityTrunkWarningAttention", "Warning"),
+                    .dlg_text = tr("*CityTrunkHasOpeningTrunk", "At the moment you have opened another chest"),
+                    .button_text = tr("*CityOKButton", "OK"),
+                });
+            });
+        } else {
+            open_button.set_active(true).set_action([this] { open_trunk(); });
+        }
+        find_child("take_reward_button_label").set_caption(tr("*CityTrunkJustOpen", "Open trunk"));
+    } else if (trunk_manager::check_trunk_is_in_progress(&*trunk)) {
+        open_button.show();
+        update_cost_force();
+    } else if (trunk_manager::check_trunk_is_opened(&*trunk)) {
+        open_button.hide();
+    }
+}
+
+void city_trunk_bubble_dlg::follow_chest()
+{
+    if (type_bubble != type_bubble::found_trunk || !m_trunk_manager || !trunk)
+        return;
+    const std::optional<chest_entry> now = m_trunk_manager->get_chest_by_id(trunk_idx);
+    // The slot holds another chest, or none: this bubble speaks of a chest that is no longer there.
+    if (!now || now->n != trunk->n)
+        return close();
+    trunk = now;
+    show_action();
+}
+
 bool city_trunk_bubble_dlg::is_touch_inside(vector2 point) const
 {
     const rectangle frame = view().rect();
@@ -296,7 +316,10 @@ void city_trunk_bubble_dlg::handle_touch(const touch_event& touch)
 
 void city_trunk_bubble_dlg::notify_callback(const notification& event)
 {
-    if (event.is(trunk_opened)) {
+    // The chests are the country's: a refusal, a command run again or an outside change may move them in silence.
+    if (event.is(events::country_state_changed)) {
+        follow_chest();
+    } else if (event.is(trunk_opened)) {
         if (trunk && trunk_manager::check_trunk_is_opened(&*trunk))
             shrink();
     } else if (event.is(trunk_action_expired)) {

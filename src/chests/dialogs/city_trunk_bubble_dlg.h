@@ -47,6 +47,10 @@ private:
     void notify_callback(const notification& event) override;
 
     bool build();
+    /// The found chest's one action, as the chest now stands: open it, finish it for tarvbucks, or none.
+    void show_action();
+    /// Reads the found chest again from its slot and shows its action; a slot that holds it no longer closes the bubble.
+    void follow_chest();
     void collect_rewards();
     void fill_top_cell(int index, const widget& cell) const;
     void fill_low_cell(int index, const widget& cell) const;

@@ -85,6 +85,7 @@ void force_contract_logic::force_contract() const
     if (!slot || slot->state() != queue_contract_state::work)
         return;
     m_cell.child("active_contract_button").set_action({});
+    m_owner.keep_forced_cell(m_idx, m_cell);
     craft_objects_commands::craft_force_contract(*m_owner.current_object(), m_idx,
         {.complete_callback = m_owner.guard([self = shared_from_this()] { self->run_progress_out(); })});
     m_owner.take_own_change();

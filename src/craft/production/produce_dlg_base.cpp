@@ -12,6 +12,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/progress.h"
 #include "support/containers.h"
 
 namespace city::craft {
@@ -72,6 +73,20 @@ produce_dlg_base::slots_picture produce_dlg_base::take_slots_picture() const
     }
     picture.second = slots_of(*object).slots_count;
     return picture;
+}
+
+bool produce_dlg_base::runs_forced_bar_out(int idx, const widget& cell)
+{
+    const auto kept = m_forced_cells.find(idx);
+    if (kept == m_forced_cells.end())
+        return false;
+    const craft_slot* slot = find_slot(idx);
+    // A force taken back leaves the slot at work, and the bar's end has redrawn the cell: it is drawn as it stands.
+    if (kept->second == cell && slot && slot->state() == queue_contract_state::ready &&
+        !progress_widget(cell.child("progress_widget")).is_animation_finished())
+        return true;
+    m_forced_cells.erase(kept);
+    return false;
 }
 
 void produce_dlg_base::end()
@@ -152,6 +167,8 @@ callback produce_dlg_base::redraw_later(std::optional<int> idx)
 
 void produce_dlg_base::update_active_contract_slot(const widget& cell, const craft_slot& slot, int idx)
 {
+    if (runs_forced_bar_out(idx, cell))
+        return;
     // Past every recipe of the building, so that those which a new level reveals do not take the cells' numbers.
     const int picture_idx = count_of(m_building.facet<craft_object_info>().craft_contracts) + 1 + idx;
     const widget apply_widget = cell.child(contract_cell::apply_widget_tag(cell));

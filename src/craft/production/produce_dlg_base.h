@@ -7,6 +7,8 @@
 #include "engine/craft/craft_slots.h"
 #include "engine/ui/window.h"
 
+#include <map>
+
 namespace city::craft {
 
 /// The production dialog's content for one building: the recipes, the bubbles and the starting of contracts. How the
@@ -25,6 +27,11 @@ public:
     /// After a command of the window's own has run here: the slots as it left them count as drawn, since the window
     /// shows that change itself, on the answer or with an animation.
     void take_own_change() { m_drawn = take_slots_picture(); }
+    /// A force of the window's own: that cell runs its bar out and then takes the product, and no redraw meanwhile
+    /// (a refusal of another command, an answer) shows the product before it.
+    void keep_forced_cell(int idx, const widget& cell) { m_forced_cells.insert_or_assign(idx, cell); }
+    /// Whether that cell still runs a forced bar out: the slot has finished, as the force left it, and the bar runs.
+    bool runs_forced_bar_out(int idx, const widget& cell);
     /// Refreshes the times and the prices.
     virtual void timer_update() const = 0;
     /// Redraws that slot, or all of them.
@@ -89,6 +96,7 @@ private:
     object_id m_object;
     const object_info& m_building;
     slots_picture m_drawn;
+    std::map<int, widget> m_forced_cells;
     recipe_slots m_recipes;
     std::unique_ptr<base_info_bubble> m_craft_info_bubble;
     craft_upgrade_bubble m_craft_upgrade_bubble;

@@ -17,10 +17,14 @@ void produce_dlg_factory::update_active_contract(std::optional<int> idx)
     if (idx)
         return init_cell(*idx, m_active_contract_spinboard.cell(*idx));
 
-    m_preview_widgets.clear();
-    if (!m_active_contract_spinboard)
+    if (!m_active_contract_spinboard) {
         build_row();
-    m_active_contract_spinboard.update_content();
+        m_active_contract_spinboard.update_content();
+        return;
+    }
+    // Cell by cell, so that one which runs a forced bar out goes on with it.
+    for (int cell = 0; cell < m_active_contract_spinboard.cell_count(); ++cell)
+        init_cell(cell, m_active_contract_spinboard.cell(cell));
 }
 
 /// The row grows from the layout's size to both sides.

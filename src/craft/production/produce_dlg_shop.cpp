@@ -70,28 +70,36 @@ void produce_dlg_shop::remove_build_widget()
 
 void produce_dlg_shop::update_active_contract(std::optional<int> /*idx*/)
 {
-    remove_active_contract_widget();
-    sort_contracts();
-    build_first_cell();
+    // A first cell that runs a forced bar out stays in front with its contract until the bar has run out.
+    const std::optional<int> forced =
+        m_first_slot && runs_forced_bar_out(*m_first_slot, m_shop_active_contact_slot) ? m_first_slot : std::nullopt;
+    remove_active_contract_widget(forced.has_value());
+    sort_contracts(forced);
+    build_first_cell(forced.has_value());
     build_rows();
     set_active_contract_position();
 }
 
-void produce_dlg_shop::remove_active_contract_widget()
+void produce_dlg_shop::remove_active_contract_widget(bool keeps_first_cell)
 {
-    m_shop_active_contact_slot.destroy();
+    if (!keeps_first_cell)
+        m_shop_active_contact_slot.destroy();
     for (const widget& row : std::exchange(m_rows, {}))
         row.get_parent().destroy();
     m_preview_widget = {};
 }
 
-void produce_dlg_shop::sort_contracts()
+void produce_dlg_shop::sort_contracts(std::optional<int> first)
 {
     const std::span slots = active_contracts();
     m_sort_active_contracts.resize(slots.size());
     std::iota(m_sort_active_contracts.begin(), m_sort_active_contracts.end(), 0);
     std::ranges::stable_sort(
         m_sort_active_contracts, {}, [slots](int idx) { return queue_order(*element_at(slots, idx)); });
+    if (!first)
+        return;
+    if (const auto found = std::ranges::find(m_sort_active_contracts, *first); found != m_sort_active_contracts.end())
+        std::rotate(m_sort_active_contracts.begin(), found, std::next(found));
 }
 
 const craft_slot* produce_dlg_shop::slot_at(int position) const
@@ -106,16 +114,23 @@ bool produce_dlg_shop::sells_slots() const
     return shop.buy_slots && count_of(active_contracts()) - count_of(shop.buy_slots->all()) < shop.initial_slots;
 }
 
-void produce_dlg_shop::build_first_cell()
+void produce_dlg_shop::build_first_cell(bool is_kept)
 {
     const widget anchor = m_stage.dialog.find_child("shop_active_contact_slot");
     if (!anchor)
         return;
+    if (is_kept) {
+        m_shop_active_contact_slot.set_rect(anchor.rect());
+        return;
+    }
     const widget cell = m_shop_active_contact_slot = contract_cell::create(m_stage.dialog, anchor.rect(), 0);
     m_stage.available_tap_area_vector.add(cell);
 
-    if (const craft_slot* first = slot_at(1); is_running(first))
-        return update_active_contract_slot(cell, *first, m_sort_active_contracts.front());
+    m_first_slot.reset();
+    if (const craft_slot* first = slot_at(1); is_running(first)) {
+        m_first_slot = m_sort_active_contracts.front();
+        return update_active_contract_slot(cell, *first, *m_first_slot);
+    }
     m_preview_widget = cell;
     m_stage.tools.add_apply_widget(cell.child(contract_cell::apply_widget_tag(cell)));
 }

@@ -20,18 +20,20 @@ private:
 
     void set_level_up_button(const object_info* next_stage);
 
-    void sort_contracts();
+    /// That slot, if any, comes first whatever its state.
+    void sort_contracts(std::optional<int> first = {});
     /// The slot at a place of the queue, counted from 1.
     const craft_slot* slot_at(int position) const;
     bool sells_slots() const;
 
-    void build_first_cell();
+    /// A kept cell is only put back in its place.
+    void build_first_cell(bool is_kept);
     void build_rows();
     /// Rows are numbered from 1, from the top.
     void build_row(int number, std::string_view anchor_tag, int first_position, int cell_count);
     void init_queue_cell(const widget& cell, std::string_view anchor_tag, int position);
     void set_active_contract_position() const;
-    void remove_active_contract_widget();
+    void remove_active_contract_widget(bool keeps_first_cell = false);
 
     void init_buy_cell(const widget& cell);
     /// What buying one more slot takes now.
@@ -40,7 +42,8 @@ private:
 
     std::vector<int> m_sort_active_contracts; ///< Slot indices, in queue order.
     widget m_shop_active_contact_slot;
-    std::vector<widget> m_rows; ///< Each in a holder of its own.
+    std::optional<int> m_first_slot; ///< That the first cell shows, when a contract runs in it.
+    std::vector<widget> m_rows;      ///< Each in a holder of its own.
     widget m_preview_widget;
 };
 

@@ -101,6 +101,16 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
+/// The lines of a trace that begin so, in order: "http " for the requests outside the command channel, "travel " for
+/// the travels that the player set out on.
+std::vector<std::string> lines_of(std::span<const std::string> lines, std::string_view beginning)
+{
+    std::vector<std::string> found;
+    std::ranges::copy_if(lines, std::back_inserter(found),
+        [beginning](const std::string& line) { return line.starts_with(beginning); });
+    return found;
+}
+
 /// The lines of the changes that a twin tells of.
 std::vector<std::string> split_marks(const std::string& text)
 {
@@ -137,15 +147,6 @@ auto leaves_out(std::set<std::string> paths)
 {
     return [paths = std::move(paths)](
                const std::string& change) { return paths.contains(change.substr(0, change.find(": "))); };
-}
-
-/// The travels that the player set out on, by the lines that tell of them.
-std::vector<std::string> travels_in(std::span<const std::string> lines)
-{
-    std::vector<std::string> travels;
-    std::ranges::copy_if(
-        lines, std::back_inserter(travels), [](const std::string& line) { return line.starts_with("travel "); });
-    return travels;
 }
 
 /// Whether the player stands on another field in one saved state than in the other.
@@ -1188,12 +1189,17 @@ private:
         const state_node there_state = state_node::from_json("state", (*there)["state"]);
         const state_node here_state = state_as_compared();
         std::vector<std::string> changes = differences(there_state, here_state);
+        const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
+        // What the game holds beside its save is what the server answered to the requests that it made. A listener
+        // asks on what a record shows: where the refused command had changed that record for the while, the two games
+        // have asked for other lists, soundly, and each holds what it was answered. The save is compared all the same.
+        if (lines_of(m_lines, "http ") != lines_of(lines_there, "http "))
+            std::erase_if(changes, [](const std::string& change) { return change.starts_with("/held/"); });
         // Where an input of the player's has come to something else there and taken him on a travel in one game alone
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
-        const std::vector<std::string> there_lines = split_keeping_empty((*there)["lines"].text(), '\n');
         const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
-        if (!inputs_came_alike && travels_in(there_lines) != travels_in(m_lines)) {
+        if (!inputs_came_alike && lines_of(lines_there, "travel ") != lines_of(m_lines, "travel ")) {
             if (stands_elsewhere(there_state, here_state))
                 return;
             std::erase_if(changes, in_fields_kept_by_one_alone(there_state, here_state));
@@ -1213,7 +1219,7 @@ private:
         const bool compares_windows =
             m_compares_windows && shifts.empty() && !played.sends_without_a_window && inputs_came_alike;
         std::erase_if(changes, shifted_by(std::move(shifts)));
-        const std::vector<std::string> done_again = done_more_often(there_lines);
+        const std::vector<std::string> done_again = done_more_often(lines_there);
         const std::vector<std::string> shown_otherwise = compares_windows
             ? window_differences(front_window_in_motion(), window_in_motion::from_json((*there)["window"]))
             : std::vector<std::string>();

@@ -1,5 +1,7 @@
 #include "headless/scenario/condition.h"
 
+#include "headless/transcript.h"
+
 #include "support/error.h"
 #include "support/text.h"
 
@@ -50,7 +52,7 @@ bool condition::holds_for(std::string_view value) const
     switch (m_relation) {
     case relation::equal: return value == m_operand;
     case relation::unequal: return value != m_operand;
-    case relation::holding: return contains_text(value, m_operand);
+    case relation::holding: return holds_piece(value, m_operand);
     case relation::above: return number && number > to_number(m_operand);
     case relation::below: return number && number < to_number(m_operand);
     case relation::absent: break;

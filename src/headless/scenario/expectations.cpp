@@ -68,23 +68,14 @@ void require_said_once(std::vector<std::string>& said, const condition& each)
     said.push_back(std::move(text));
 }
 
-bool is_word_character(char letter)
-{
-    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
-}
-
-/// Whether the line holds the phrases in that order, none as a mere part of a word.
+/// Whether the line holds the phrases in that order, each as whole words.
 bool has_phrases(std::string_view line, std::span<const std::string> phrases)
 {
     if (phrases.empty())
         return true;
     const std::string& phrase = phrases.front();
-    for (std::size_t at = line.find(phrase); at != line.npos; at = line.find(phrase, at + 1)) {
-        const std::string_view rest = line.substr(at + phrase.size());
-        if ((at == 0 || !is_word_character(line[at - 1])) && (rest.empty() || !is_word_character(rest.front())))
-            return has_phrases(rest, phrases.subspan(1));
-    }
-    return false;
+    const std::size_t at = find_piece(line, phrase);
+    return at != line.npos && has_phrases(line.substr(at + phrase.size()), phrases.subspan(1));
 }
 
 /// A condition on a name that no line of its kind has had by the end of the game, where such lines have come, and that
@@ -219,10 +210,8 @@ finding command_traced(const question& asked)
 finding any_line(const question& asked)
 {
     const std::string piece = required_piece(asked.arguments, "the text");
-    const auto holds_piece = [&](const log_line& line) {
-        return is_trace_of(line, "") && contains_text(line.text, piece);
-    };
-    return claim_line(asked, holds_piece, holds_piece);
+    const auto is_wanted = [&](const log_line& line) { return is_trace_of(line, "") && holds_piece(line.text, piece); };
+    return claim_line(asked, is_wanted, is_wanted);
 }
 
 std::string_view level_of(log_kind kind)
@@ -248,11 +237,11 @@ finding logged(const question& asked)
     if (level.empty() && asked.arguments.size() > 1)
         fail("{} is no level: error, warning or info", asked.arguments.next());
     const std::string piece = required_piece(asked.arguments, "the text");
-    const auto holds_piece = [&](const log_line& line) { return is_log_with(line, piece); };
+    const auto is_alike = [&](const log_line& line) { return is_log_with(line, piece); };
     const auto is_wanted = [&](const log_line& line) {
-        return holds_piece(line) && (level.empty() || level_of(line.kind) == level);
+        return is_alike(line) && (level.empty() || level_of(line.kind) == level);
     };
-    return claim_line(asked, is_wanted, holds_piece);
+    return claim_line(asked, is_wanted, is_alike);
 }
 
 finding faulted(const question& asked)
@@ -458,7 +447,7 @@ finding text_shown(const question& asked)
     for (const widget& each : subtree(require_widget(asked.arguments.word_or("@desktop")))) {
         if (each.caption().empty() || !is_shown(each))
             continue;
-        if (contains_text(each.caption(), piece))
+        if (holds_piece(each.caption(), piece))
             return {true, "it is shown in " + path_of(each)};
         captions.push_back(json_value(each.caption()).dump());
     }

@@ -101,6 +101,11 @@ public:
     double get_total_points(std::optional<std::string_view> number = {}) const;
     double get_node_points() const;
     double get_active_chest_total_points(const clan_id& neighborhood_id) const;
+    /// The same combined total for the chest `number`, whether or not it is the active one.
+    double get_chest_total_points(std::string_view number, const clan_id& neighborhood_id) const
+    {
+        return total_points_of(number, neighborhood_id);
+    }
     double get_user_points(const clan_id& neighborhood_id) const;
     void set_total_points(double points, chest_data record);
     void set_user_points(double points);

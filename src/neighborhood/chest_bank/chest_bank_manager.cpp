@@ -161,6 +161,11 @@ double chest_bank_manager::get_total_points()
     return validate_neighborhood_manager() ? m_data.get_active_chest_total_points(own_neighborhood_id()) : 0;
 }
 
+double chest_bank_manager::get_total_points(std::string_view number)
+{
+    return validate_neighborhood_manager() ? m_data.get_chest_total_points(number, own_neighborhood_id()) : 0;
+}
+
 double chest_bank_manager::get_user_points()
 {
     return validate_neighborhood_manager() ? m_data.get_user_points(own_neighborhood_id()) : 0;

@@ -62,12 +62,20 @@ public:
     std::vector<double> get_levels_list() const { return m_data.get_levels_list(); }
     /// The clan's total in the active chest; 0 without a neighborhood manager.
     double get_total_points();
+    /// The same for the chest `number`, whether or not it is the active one.
+    double get_total_points(std::string_view number);
     /// The player's own points in the active chest; 0 without a neighborhood manager.
     double get_user_points();
     bool is_me_enabled_to_current_chest() const { return m_data.is_me_enabled_to_current_chest(); }
     bool can_take_rewards(std::optional<std::string_view> number = {}) const { return m_data.can_take_rewards(number); }
     /// The active chest's reward levels, ascending.
     std::vector<chest_level_entry> get_rewards() const { return m_data.get_rewards(); }
+    /// Those of the chest `number`; none while it is not held.
+    std::vector<chest_level_entry> get_rewards(std::string_view number) const
+    {
+        const chest_info chest = m_data.get_chest_info(number);
+        return m_data.get_rewards(&chest);
+    }
     /// "need_material" is left as it is: what the take drops.
     reward_list get_rewards_for_chest_to_take(std::string_view number) const
     {

@@ -11,10 +11,12 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/panels/neighborhood_panel_dialogs.h"
 #include "neighborhood/services/chat_service.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "neighborhood/services/room_services.h"
@@ -163,6 +165,9 @@ void neighborhood_manager::show_clans_changed()
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
     chest_bank_utils::follow_records_in_window();
+    // Another clan's window lists its members from the profiles at hand.
+    if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
+        shown->show_profiles_changed();
 }
 
 void neighborhood_manager::check_level_up()

@@ -71,6 +71,12 @@ void ui_neighborhood_show_dlg::on_timer(millis)
         update_show_neighborhood();
 }
 
+void ui_neighborhood_show_dlg::show_profiles_changed()
+{
+    if (m_users_delegate)
+        m_users_delegate->update_users();
+}
+
 void ui_neighborhood_show_dlg::handle_touch(const touch_event& touch)
 {
     release_popup_on_press_outside(touch, m_fake_modal_widget);

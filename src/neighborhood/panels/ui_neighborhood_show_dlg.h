@@ -11,12 +11,15 @@ struct ui_neighborhood_info_params;
 namespace city::neighborhood::panels {
 
 /// One clan, as a rule another player's: the clan panel above its member table, without tabs.
-class ui_neighborhood_show_dlg final : public dialog, public ui_neighborhood_show_params {
+class ui_neighborhood_show_dlg final : public dialog,
+                                       public ui_neighborhood_show_params,
+                                       public neighborhood_show_window {
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void notify_callback(const notification& event) override;
     void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
+    void show_profiles_changed() override;
     bool is_lock_interface() const override { return m_neighborhood_lock; }
 
     void fit_title() const;

@@ -57,6 +57,8 @@ public:
     /// for once, those of the members that no earlier table of the host asked for; the rows show those at hand.
     void update_data();
     const std::set<std::string>& asked_profiles() const { return m_params.asked_profiles; }
+    /// One pass: the rows drawn again from the profiles at hand, asking nothing, where the player has scrolled them.
+    void update_users();
     /// What the table widget asks of it.
     list_delegate as_list_delegate();
 
@@ -81,7 +83,6 @@ public:
     static bool sort_users_rating(const user_data& lhs, const user_data& rhs);
 
 private:
-    void update_users();
     user_data make_row(const neighborhood_user& member) const;
     void update_user(const std::string& user_id, user_data row);
     void update_extra_info(const user_data& row);

@@ -85,6 +85,14 @@ public:
     virtual void ui_search_neighborhood() = 0;
 };
 
+/// The window that shows one clan by itself, as a rule another player's.
+class neighborhood_show_window {
+public:
+    virtual ~neighborhood_show_window() = default;
+    /// Redraws the member rows from the profiles at hand, where the player has scrolled them.
+    virtual void show_profiles_changed() = 0;
+};
+
 /// What the create and edit window is opened with; without the manager it does not start.
 struct ui_neighborhood_create_params {
     bool m_param_dlg_edit_mode = false; ///< False founds a new clan; true edits the own one.

@@ -108,7 +108,7 @@ TEST_F(common_top_page_test, a_neighbour_next_to_the_top_needs_no_gap_and_arrivi
     ASSERT_EQ(page.rows().size(), 6U);
     EXPECT_EQ(page.rows().at(4).id, "301");
     play(R"(expect widget neighborhood_cell_3/neighborhood_name_label caption="Upper Ford"
-        expect widget neighborhood_cell_3/nbh_rating_score_value_label caption~88)");
+        expect widget neighborhood_cell_3/nbh_rating_score_value_label caption=88,000)");
     EXPECT_EQ(page.pending_ids(), 0U);
 }
 
@@ -167,7 +167,7 @@ TEST_F(common_top_page_test, the_season_top_counts_down_and_shows_a_neighbours_s
         tap tab_widget_3
         expect widget season_top/season_avatar image_name=clans_season_2
         expect widget season_top/neighborhood_cell_2/neighborhood_name_label caption="Upper Ford"
-        expect widget season_top/neighborhood_cell_2/nbh_rating_score_value_label caption~4
+        expect widget season_top/neighborhood_cell_2/nbh_rating_score_value_label caption=4,321
         expect widget season_top/neighborhood_cell_3/number_label caption=4
         expect visible season_top/neighborhood_cell_3/active_neighborhood_cell_widget
         expect hidden season_top/time_bg

@@ -99,8 +99,26 @@ void ui_chest_bank_dlg::on_tab_action(tab& selected)
     selected.page_script->on_page_showed();
 }
 
+bool ui_chest_bank_dlg::follow_chest_in_tabs()
+{
+    const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
+    if (manager && !manager->is_started()) {
+        find_child("tab_widget_2").hide();
+        set_first_tab_width(true);
+        return false;
+    }
+    if (!manager || !manager->is_in_progress())
+        return false;
+    find_child("tab_widget_2").show();
+    set_first_tab_width(false);
+    return true;
+}
+
 void ui_chest_bank_dlg::show_chest_changed()
 {
+    // A chest that a take-back has brought back running has its members' tab again, which a state change met while
+    // the take was under way has hidden.
+    follow_chest_in_tabs();
     for (tab& entry : m_tabs)
         if (entry.page_script)
             entry.page_script->follow_records();
@@ -110,19 +128,10 @@ void ui_chest_bank_dlg::notify_callback(const notification& event)
 {
     if (event.is(neighborhood::events::on_leave_neighborhood))
         return close();
-    if (event.is(on_chest_bank_state_changed)) {
-        const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
-        if (manager && !manager->is_started()) {
-            find_child("tab_widget_2").hide();
-            set_first_tab_width(true);
-        } else if (manager && manager->is_in_progress()) {
-            find_child("tab_widget_2").show();
-            set_first_tab_width(false);
-            for (tab& entry : m_tabs)
-                if (entry.tag == "user")
-                    entry.page_script->update_page();
-        }
-    }
+    if (event.is(on_chest_bank_state_changed) && follow_chest_in_tabs())
+        for (tab& entry : m_tabs)
+            if (entry.tag == "user")
+                entry.page_script->update_page();
     for (tab& entry : m_tabs)
         entry.page_script->notify_callback(event);
 }

@@ -22,8 +22,8 @@ public:
 
     const std::vector<tab>& get_tabs() const { return m_tabs; }
     const tab* active_tab() const { return m_active_tab; }
-    /// The chest's record has changed: the reward levels redraw. The members' page, which asks the server for its
-    /// list, waits for the next state change.
+    /// The chest's record has changed: the tabs, the reward levels and the members redraw from the records as they
+    /// stand; nothing is asked of the server, whose member list waits for the next state change.
     void show_chest_changed();
 
 private:
@@ -45,6 +45,9 @@ private:
     void on_tab_action(tab& selected);
     /// The first button's parts as wide as it is alone, or as wide as it is beside the second.
     void set_first_tab_width(bool single);
+    /// The members' tab is hidden while the chest has not started and shown while it runs; a finished chest leaves
+    /// the tabs as they are. True while it runs.
+    bool follow_chest_in_tabs();
 
     std::vector<tab> m_tabs;
     std::map<int, tab_button> m_buttons;

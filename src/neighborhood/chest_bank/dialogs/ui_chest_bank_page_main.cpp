@@ -58,12 +58,25 @@ widget ui_chest_bank_page_main::init(std::string_view tag)
 void ui_chest_bank_page_main::update_data()
 {
     chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
-    m_levels = manager ? manager->get_rewards() : std::vector<chest_level_entry>{};
-    m_total_points = manager ? manager->get_total_points() : 0;
+    if (!manager) {
+        m_levels.clear();
+        m_total_points = 0;
+        return;
+    }
+    // The chest drawn first is drawn again while it is held, though it has ended since: it only goes with its take.
+    m_levels = manager->get_rewards(m_chest_number);
+    if (!m_levels.empty()) {
+        m_total_points = manager->get_total_points(m_chest_number);
+        return;
+    }
+    m_levels = manager->get_rewards();
+    m_total_points = manager->get_total_points();
 }
 
 void ui_chest_bank_page_main::update_page()
 {
+    const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
+    m_chest_number = manager ? manager->get_active_chest_number() : std::string();
     redraw();
     if (m_spinboard)
         scroll_to_active_cell();
@@ -287,6 +300,7 @@ void ui_chest_bank_page_main::end_page()
     m_active_cell_index = 0;
     m_levels.clear();
     m_total_points = 0;
+    m_chest_number.clear();
 }
 
 } // namespace city::chest_bank

@@ -11,8 +11,8 @@ struct object_info;
 namespace city::chest_bank {
 
 /// The reward levels of the current chest: a row of cells joined by one progress bar, each with its points, its chest
-/// and its rewards. Drawn when the window opens, scrolled to the level being filled; drawn again where the player has
-/// scrolled it when the chest changes.
+/// and its rewards. Drawn when the window opens from the active chest, scrolled to the level being filled; drawn again
+/// where the player has scrolled it when the chest changes, from that chest while it is held, else from the active one.
 class ui_chest_bank_page_main final : public chest_bank_page {
 public:
     using chest_bank_page::chest_bank_page;
@@ -51,6 +51,7 @@ private:
     std::vector<chest_level_entry> m_levels;
     double m_total_points = 0;
     std::string m_title;
+    std::string m_chest_number; ///< The chest that was active when the page was drawn first.
 };
 
 } // namespace city::chest_bank
