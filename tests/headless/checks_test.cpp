@@ -1447,6 +1447,47 @@ TEST_F(checks_test, random_play_compares_the_server_copy_of_the_field_that_the_p
         Contains(HasSubstr("/fields_left/")));
 }
 
+/// A button whose command hands a coin over, and two that take the player to a neighbour's, to stay there or to come
+/// straight home, only while he holds an odd number of coins and a command is on its way: a refused handover lets him
+/// visit where the game that never sent it does not. With a nudge of the cottage on the way, too, which the server's
+/// copy of the field that he left keeps.
+game_setup handover_shows_a_visit(bool nudges_on_the_way)
+{
+    game_setup nudging = cottage_nudged_on_the_way();
+    const auto visit = [](callback then) {
+        if (game().coins % 2 != 0 && framework().cmd_processor().unanswered_count() != 0)
+            framework().rooms_api().visit_to_friend_and_activate_object("5202", 0, 0, 0, std::move(then));
+    };
+    return {[=](engine& host) {
+        if (nudges_on_the_way)
+            nudging.register_features(host);
+        host.cmd_processor().add_native_command("hand_over", "", [](const auto&, local_state& state, auto&) {
+            state.coins += 1;
+            return cmd_local_processed;
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("hand_over").set_action([] {
+            schedule(vorn_command::native("hand_over"));
+        });
+        desktop().create_child({700, 200, 80, 80}).set_tag("visit").set_action([=] { visit({}); });
+        desktop().create_child({700, 400, 80, 80}).set_tag("look_in").set_action([=] {
+            visit([] { framework().rooms_api().enter_room(0, {}, {}); });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_out_the_fields_that_a_tap_took_the_player_to_in_one_game_alone)
+{
+    // Where the refused handover let the player visit, he may go on elsewhere, as the other game does too, or stay:
+    // the neighbour's field, kept by one server alone, and where he stands then, are his own way, soundly.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(false), bare_game, games).failures, IsEmpty());
+    // What both servers keep is compared all the same.
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n",
+                    games)
+                    .failures,
+        Contains(HasSubstr("/fields_left/")));
+}
+
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
 /// before the answer: the answer lands on the field that he stands on. Its slot leaves out whether it is loaded, which
 /// the game reads as not, and saves as 0; and whatever else `slot` leaves out.
