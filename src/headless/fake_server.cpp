@@ -565,4 +565,17 @@ state_node response_from(json_view content)
     return state_node::from_json("response", content);
 }
 
+std::int64_t& answer_tally::reading(std::int64_t serial)
+{
+    if (const auto first = m_before.find(serial); first != m_before.end()) {
+        m_count = first->second;
+        m_before.erase(std::next(first), m_before.end());
+        return m_count;
+    }
+    m_before.emplace(serial, m_count);
+    if (m_before.size() > kept_readings)
+        m_before.erase(m_before.begin());
+    return m_count;
+}
+
 } // namespace city::headless

@@ -214,4 +214,20 @@ private:
 /// For responders: a response from its JSON form, such as `{"country": {"gold": 5}}`.
 state_node response_from(json_view content);
 
+/// What a responder that reads the game's state counts on as it answers: the orders dealt, the ids given. Asked again
+/// for a command that runs again after a refusal before it, it counts from where that command's first reading began,
+/// so that the server counts each command once; the commands behind it, read again after it, count on from there.
+class answer_tally {
+public:
+    /// The count for this command's reading, which the responder moves on as it answers.
+    std::int64_t& reading(std::int64_t serial);
+
+private:
+    /// Only the commands still unanswered are read again, and they are few.
+    static constexpr std::size_t kept_readings = 64;
+    std::int64_t m_count = 0;
+    /// By command, the count as its first reading began.
+    std::map<std::int64_t, std::int64_t> m_before;
+};
+
 } // namespace city::headless

@@ -1,6 +1,7 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/game_state.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
@@ -952,7 +953,9 @@ private:
         const std::size_t first_line = m_lines.size();
         const std::size_t sent = m_driver->server().received().size();
         (this->*play)(step);
-        if (m_twin && is_schedule(step) && m_driver->server().received().size() > sent)
+        // The refused command itself runs again in neither game: only what went out behind it counts.
+        if (m_twin && is_schedule(step) &&
+            m_driver->server().received().size() > std::max(sent, m_sequence->fork_point + 1))
             m_sequence->sends_without_a_window = true;
         if (notes_input)
             m_sequence->taps.push_back(fmt::format(
@@ -1060,6 +1063,7 @@ private:
                 playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
                     framework().cmd_processor().unanswered_count() != 0);
             told.set("state", state_as_compared().to_json());
+            told.set("heard", game().journal().announcements_heard());
             told.set("marks", json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")));
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
@@ -1168,10 +1172,12 @@ private:
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
         // Its window counts down from a later time too; and where an input of the player's has come to something
         // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
-        // have gone their own ways, soundly. So have they behind a command that a step scheduled: the game sends it
-        // only from a window, which redraws what shows its record on the answer; there nothing does, while here the
-        // refusal's run again has shown it.
-        const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
+        // have gone their own ways, soundly. So have they behind a command that a step scheduled, where the refusal has
+        // redrawn something here: the game sends it only from a window, which redraws what shows its record on the
+        // answer; there nothing does, while here the refusal's run again has shown it. A window that shows only what
+        // commits leave is compared all the same.
+        const bool compares_windows = m_compares_windows && shifts.empty() &&
+            !(played.sends_without_a_window && is_redrawn_by_the_refusal(there->view())) &&
             (*there)["taps"].text() == join(played.taps, "\n");
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again = done_more_often(lines_there);
@@ -1203,6 +1209,13 @@ private:
             !changes.empty()          ? "saves"
                 : !done_again.empty() ? "does"
                                       : "shows"));
+    }
+
+    /// Whether what shows a record has heard of more changes here than in the twin: the refusal's take-back and the
+    /// run again of what came behind it have told it of theirs.
+    static bool is_redrawn_by_the_refusal(json_view there)
+    {
+        return game().journal().announcements_heard() > there["heard"].integer();
     }
 
     /// What a command did as it ran again after the refusal (a command sent, a window opened, a word to a listener),
