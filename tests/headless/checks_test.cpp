@@ -727,6 +727,53 @@ TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/list: "))));
 }
 
+/// A chest whose lid a tap opens and closes, and two records held in memory: the chest's list, which the game asks
+/// the server for each time the lid moves (the list counts the answers), and a badge that nothing asks for. Behind a
+/// refused move, the game that never sent it has asked once less, soundly: the two hold other lists.
+/// With `refusal_clears_the_badge`, a refusal also wipes the badge, which no request writes.
+game_setup badged_chest(bool refusal_clears_the_badge)
+{
+    return {[refusal_clears_the_badge](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        const auto answers = std::make_shared<int>(0);
+        const auto badge = std::make_shared<std::string>("gold");
+        host.game_state().add_handler({.name = "chest",
+            .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); },
+            .hold =
+                [answers, badge](state_node& held) {
+                    held.set_attribute("list", *answers);
+                    held.set_attribute("badge", *badge);
+                }});
+        host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
+            game().journal().on_rollback([=, before = *is_open] {
+                *is_open = before;
+                if (refusal_clears_the_badge)
+                    badge->clear();
+            });
+            *is_open = !*is_open;
+            if (!game().journal().is_running_again()) {
+                vorn_net_param_scripting asked;
+                const auto answered = [answers](const vorn_net_param_scripting&) { ++*answers; };
+                asked.complete_callback = answered;
+                asked.error_calback = answered;
+                framework().http_service().download("https://game.invalid/chest_list", std::move(asked));
+            }
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
+            schedule(vorn_command::native("lid"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_a_held_record_that_no_request_behind_a_refusal_writes)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, badged_chest(false), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, badged_chest(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/badge: "))));
+}
+
 /// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When
 /// the server refuses an activation, the ship's window sends a new one at once, as a tap would have: later than in a
 /// game that never sent the refused one, where the tap sent it. With `leaves_a_mark` the ship also counts a voyage for

@@ -2,6 +2,7 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/platform/http.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
@@ -101,13 +102,28 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
-/// The requests outside the command channel among the lines of a trace, in order.
-std::vector<std::string> requests_of(const std::vector<std::string>& lines)
+/// What the game holds beside its save, alone, on the paths by which `state_and_held` shows it.
+state_node held_alone()
 {
-    std::vector<std::string> requests;
-    std::ranges::copy_if(
-        lines, std::back_inserter(requests), [](const std::string& line) { return line.starts_with("http "); });
-    return requests;
+    state_node state("state");
+    state.append(framework().game_state().held());
+    return state;
+}
+
+/// The requests outside the command channel that one trace made more often than the other.
+std::set<std::string> requests_made_otherwise(
+    const std::vector<std::string>& here, const std::vector<std::string>& there)
+{
+    std::map<std::string, int> made;
+    for (const std::string& line : here)
+        made[line] += line.starts_with("http ");
+    for (const std::string& line : there)
+        made[line] -= line.starts_with("http ");
+    std::set<std::string> apart;
+    for (const auto& [request, more_here] : made)
+        if (more_here != 0)
+            apart.insert(request);
+    return apart;
 }
 
 /// The lines of the changes that a twin tells of.
@@ -581,6 +597,14 @@ public:
         if (watch()) {
             watch()->answer_refusals_as_before();
             watch()->lets_through = [this](std::string_view name) { return stand_by(name); };
+            framework().http_service().around_answers = [this](const vorn_net_param_scripting& request,
+                                                            const std::function<void()>& answer) {
+                const state_node before = held_alone();
+                answer();
+                for (const std::string& change : differences(before, held_alone()))
+                    m_held_written.push_back(
+                        {fmt::format("http {} {}", request.method, request.url), change.substr(0, change.find(": "))});
+            };
         }
         random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
@@ -929,6 +953,7 @@ private:
         m_sequence = std::move(planned);
         m_lines.clear();
         m_run_again_lines.clear();
+        m_held_written.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_in_sequence(m_sequence->steps[index], &random_game::play_noted);
             if (m_is_twin)
@@ -1055,6 +1080,14 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
+            json_value held_written = json_value::array();
+            for (const held_write& written : m_held_written) {
+                json_value each = json_value::object();
+                each.set("request", written.request);
+                each.set("path", written.path);
+                held_written.push(std::move(each));
+            }
+            told.set("held_written", std::move(held_written));
             told.set("window", front_window_in_motion().to_json());
             told.set("diverged",
                 playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
@@ -1156,9 +1189,10 @@ private:
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
-        // have asked for other lists, soundly, and each holds what it was answered. The save is compared all the same.
-        if (requests_of(m_lines) != requests_of(lines_there))
-            std::erase_if(changes, [](const std::string& change) { return change.starts_with("/held/"); });
+        // have asked for other lists, soundly, and each holds what it was answered. Only what the answers to those
+        // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
+        std::erase_if(changes,
+            leaves_out(held_written_by(requests_made_otherwise(m_lines, lines_there), (*there)["held_written"])));
         // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
         std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
@@ -1203,6 +1237,19 @@ private:
             !changes.empty()          ? "saves"
                 : !done_again.empty() ? "does"
                                       : "shows"));
+    }
+
+    /// The held paths that the answers to these requests wrote, here and in the twin, which tells its own.
+    std::set<std::string> held_written_by(const std::set<std::string>& requests, json_view written_there) const
+    {
+        std::set<std::string> paths;
+        for (const held_write& written : m_held_written)
+            if (requests.contains(written.request))
+                paths.insert(written.path);
+        for (const json_view written : written_there.elements())
+            if (requests.contains(std::string(written["request"].text())))
+                paths.emplace(written["path"].text());
+        return paths;
     }
 
     /// What a command did as it ran again after the refusal (a command sent, a window opened, a word to a listener),
@@ -1411,7 +1458,13 @@ private:
     const game_setup m_setup;
     trial_runner& m_trials;
     const bool m_compares_windows;
-    std::vector<std::string> m_lines;           ///< The trace of the step being played.
+    std::vector<std::string> m_lines; ///< The trace of the step being played.
+    /// What the answers to the requests of the sequence being played wrote among the held records.
+    struct held_write {
+        std::string request; ///< As the trace tells it.
+        std::string path;
+    };
+    std::vector<held_write> m_held_written;
     std::map<std::size_t, millis> m_sent_at;    ///< Of each command received, by its place, the server's time.
     std::vector<std::string> m_run_again_lines; ///< Of the sequence being played.
     std::unique_ptr<game_driver> m_driver;
