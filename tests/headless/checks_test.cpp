@@ -729,14 +729,16 @@ TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two
 
 /// A chest whose lid a tap opens and closes, and two records held in memory: the chest's list, which the game asks
 /// the server for each time the lid moves (the list counts the answers), and a badge that nothing asks for. Behind a
-/// refused move, the game that never sent it has asked once less, soundly: the two hold other lists.
-/// With `refusal_clears_the_badge`, a refusal also wipes the badge, which no request writes.
+/// refused move, the game that never sent it has asked once less, soundly: the two hold other lists. The request
+/// carries the player's key, which the game's lines hide. With `refusal_clears_the_badge`, a refusal also wipes the
+/// badge, which no request writes.
 game_setup badged_chest(bool refusal_clears_the_badge)
 {
     return {[refusal_clears_the_badge](engine& host) {
         const auto is_open = std::make_shared<bool>(false);
         const auto answers = std::make_shared<int>(0);
         const auto badge = std::make_shared<std::string>("gold");
+        host.log().hide("k3y");
         host.game_state().add_handler({.name = "chest",
             .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); },
             .hold =
@@ -756,7 +758,7 @@ game_setup badged_chest(bool refusal_clears_the_badge)
                 const auto answered = [answers](const vorn_net_param_scripting&) { ++*answers; };
                 asked.complete_callback = answered;
                 asked.error_calback = answered;
-                framework().http_service().download("https://game.invalid/chest_list", std::move(asked));
+                framework().http_service().download("https://game.invalid/chest_list?iauth=k3y", std::move(asked));
             }
             return cmd_local_processed;
         });

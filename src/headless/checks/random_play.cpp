@@ -1,5 +1,6 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/platform/http.h"
@@ -601,9 +602,11 @@ public:
                                                             const std::function<void()>& answer) {
                 const state_node before = held_alone();
                 answer();
+                // The request as the trace tells it, with the secrets that the lines hide.
+                const std::string asked =
+                    framework().log().masked(fmt::format("http {} {}", request.method, request.url));
                 for (const std::string& change : differences(before, held_alone()))
-                    m_held_written.push_back(
-                        {fmt::format("http {} {}", request.method, request.url), change.substr(0, change.find(": "))});
+                    m_held_written.push_back({asked, change.substr(0, change.find(": "))});
             };
         }
         random_player anybody(chance, m_driver->server(), m_player->history());
