@@ -91,6 +91,15 @@ void ad_auction::reset_cooldown(const std::string& placement)
         cooldown >= 0 ? to_text(m_cooldowns[placement]) : "none");
 }
 
+void ad_auction::take_back_cooldown(const std::string& placement, const countdown_mark& mark)
+{
+    if (!mark.left)
+        return void(m_cooldowns.erase(placement));
+    // A countdown that the passes since have run out starts its auction at the next pass.
+    const double passed = static_cast<double>(m_passes - mark.pass);
+    m_cooldowns[placement] = std::max(*mark.left - passed, 0.0);
+}
+
 bool ad_auction::is_waiting_auction(const std::string& placement) const
 {
     return m_cooldowns.contains(placement) || m_timeouts.contains(placement);
@@ -116,6 +125,7 @@ std::optional<int> ad_auction::timeout(const std::string& placement) const
 
 void ad_auction::on_timer(millis)
 {
+    ++m_passes;
     for (const std::string& placement : m_manager.vn_placements()) {
         if (auto countdown = m_cooldowns.find(placement); countdown != m_cooldowns.end()) {
             if (countdown->second > 0)

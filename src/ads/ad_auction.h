@@ -16,6 +16,15 @@ public:
     void init_auction(ads_service& ads);
     void deinit_auction();
     void reset_cooldown(const std::string& placement);
+    /// What a placement's countdown stood at, and at which of the auction's passes.
+    struct countdown_mark {
+        std::optional<double> left;
+        std::uint64_t pass = 0;
+    };
+    countdown_mark mark_cooldown(const std::string& placement) const { return {cooldown(placement), m_passes}; }
+    /// Puts the placement's countdown back as the mark found it, run on by the passes since: as if whatever reset it
+    /// after the mark had never happened.
+    void take_back_cooldown(const std::string& placement, const countdown_mark& mark);
     /// A countdown or a running auction holds the placement's videos back.
     bool is_waiting_auction(const std::string& placement) const;
     bool has_waterfall(const std::string& placement) const;
@@ -38,6 +47,7 @@ private:
     ad_monetization_manager& m_manager;
     bidder_kit* m_bidder_kit = nullptr;
     std::map<std::string, double> m_cooldowns;
+    std::uint64_t m_passes = 0;
     std::map<std::string, int> m_timeouts;
     std::map<std::string, ad_waterfall> m_waterfalls;
     std::map<std::string, std::shared_ptr<auction_callbacks>> m_clbs;

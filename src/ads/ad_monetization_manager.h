@@ -102,7 +102,8 @@ private:
         const ad_show_args& args, const std::string& placement, ad_network network, const std::string& video_id);
     void on_show_skip(
         const ad_show_args& args, const std::string& placement, ad_network network, const std::string& video_id);
-    void count_view(std::string_view name);
+    /// The view counts as of `when`, the time of the reward's command: its next allowed time is then plus the cooldown.
+    void count_view(std::string_view name, millis when);
 
     ad_mediator* m_mediator = nullptr;
     bool m_disabled = false;

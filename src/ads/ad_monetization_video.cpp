@@ -262,6 +262,7 @@ void ad_monetization_manager::local_processing_complete(
     const std::optional<video_status> status_before =
         video != m_videos.end() ? std::optional(video->second.status) : std::nullopt;
     const auto view_before = view_of(name);
+    const ad_auction::countdown_mark countdown_before = m_auction.mark_cooldown(placement);
     if (video != m_videos.end()) {
         video->second.status = video_status::showed;
         // Told once, when the reward first holds: a run again after an earlier refusal tells nothing more.
@@ -271,11 +272,13 @@ void ad_monetization_manager::local_processing_complete(
                 m_statistics.reward_received(placement, network, video_id, reward_type, reward_count);
             }));
     }
-    count_view(name);
+    count_view(name, state.get_processing_time_ms());
     m_auction.reset_cooldown(placement);
-    // A reward that is refused has not been paid: the video waits for it still, and the view does not count. The
-    // commands after it are taken back first, so what this one found is what comes back.
-    state.on_rollback(guard([this, name = std::string(name), status_before, view_before] {
+    // A reward that is refused has not been paid: the video waits for it still, the view does not count and the
+    // placement is not sent back to wait for its next auction. The commands after it are taken back first, so what
+    // this one found is what comes back.
+    state.on_rollback(guard([this, name = std::string(name), placement, status_before, view_before, countdown_before] {
+        m_auction.take_back_cooldown(placement, countdown_before);
         if (const auto shown = m_videos.find(name); status_before && shown != m_videos.end())
             shown->second.status = *status_before;
         if (mechanic_state* mechanic = get_mechanics_state(name); mechanic && view_before)
@@ -283,14 +286,14 @@ void ad_monetization_manager::local_processing_complete(
     }));
 }
 
-void ad_monetization_manager::count_view(std::string_view name)
+void ad_monetization_manager::count_view(std::string_view name, millis when)
 {
     mechanic_state* state = get_mechanics_state(name);
     if (!state)
         return;
     const ad_mechanic_info* config = get_mechanic_config(name);
     ++state->view_count;
-    state->time = get_time_msec() + (config ? config->cooldown : 0);
+    state->time = when + (config ? config->cooldown : 0);
 }
 
 void ad_monetization_manager::show_error_window(std::string_view name) const

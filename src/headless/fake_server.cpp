@@ -342,7 +342,7 @@ void fake_server::request_field(std::int64_t serial, const travel_destination& d
 {
     const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == travel_name; });
     if (!reply.is_success)
-        return void(answer_at(now() + reply.delay, [this, serial, room = destination.room_id] {
+        return void(answer_at(now() + reply.delay, [serial, room = destination.room_id] {
             trace("server refused travel room_id={}", room);
             framework().rooms_api().on_arrival(serial, std::nullopt);
         }));
@@ -361,10 +361,8 @@ void fake_server::arrive_when_refusals_are_in(std::int64_t serial, const travel_
 fake_server::pending_place fake_server::place_behind_refusals(millis due)
 {
     pending_place place = next_place(due);
-    if (!m_refusals_in_flight.empty()) {
-        const pending_place last = std::ranges::max(m_refusals_in_flight | std::views::values);
-        place = std::max(place, {last.first, last.second + 1});
-    }
+    for (const auto& [serial, refusal] : m_refusals_in_flight)
+        place = std::max(place, {refusal.first, refusal.second + 1});
     return place;
 }
 
@@ -439,7 +437,24 @@ state_node fake_server::arrival_state(const travel_destination& destination)
     m_field_neighborhood = destination.neighborhood_id;
 
     country.remove_children("field");
-    country.merge(find_place(destination)["country"]);
+    const json_view place = find_place(destination)["country"];
+    if (destination.owner_id == game().user_id) {
+        // Home again: what the neighbours' places said in place of his own city's values is his own again.
+        for (const auto& [name, value] : std::exchange(m_own_values, {}))
+            if (value)
+                country.set_attribute(name, *value);
+            else
+                country.remove_attribute(name);
+    } else {
+        state_node told;
+        told.merge(place);
+        for (const auto& [name, value] : told.attributes())
+            if (!m_own_values.contains(name)) {
+                const std::string* own = country.find_attribute(name);
+                m_own_values.emplace(name, own ? std::optional(*own) : std::nullopt);
+            }
+    }
+    country.merge(place);
     const auto key = std::tuple(destination.owner_id, destination.room_id, destination.neighborhood_id);
     if (const state_node* left = find_in(m_fields, key)) {
         country.remove_children("field");
@@ -563,6 +578,19 @@ void fake_server::deliver_due_answers()
 state_node response_from(json_view content)
 {
     return state_node::from_json("response", content);
+}
+
+std::int64_t& answer_tally::reading(std::int64_t serial)
+{
+    if (const auto first = m_before.find(serial); first != m_before.end()) {
+        m_count = first->second;
+        m_before.erase(std::next(first), m_before.end());
+        return m_count;
+    }
+    m_before.emplace(serial, m_count);
+    if (m_before.size() > kept_readings)
+        m_before.erase(m_before.begin());
+    return m_count;
 }
 
 } // namespace city::headless

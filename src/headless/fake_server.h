@@ -37,7 +37,8 @@ using http_reply = scripted_reply<std::string>;
 ///
 /// It also keeps the fields that the player travels between. A field that it has not seen yet comes from the sample
 /// city's "places" sections ({"owner", "room", "neighborhood_id", "country"}: the country's members merge into the
-/// state that the player arrives with), else it is empty. A travel is scripted under the name "travel".
+/// state that the player arrives with, and his own city's values come back when he comes home), else it is empty. A
+/// travel is scripted under the name "travel".
 class fake_server final : server_link, http_link, travel_link {
 public:
     /// What the transcript and the scripted replies call a travel.
@@ -196,6 +197,9 @@ private:
     /// left out is below 0.
     std::map<std::int64_t, pending_place> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
+    /// The player's own values of the country's attributes that another's place has given in their stead, none for one
+    /// that his city lacks, until he comes home.
+    std::map<std::string, std::optional<std::string>, std::less<>> m_own_values;
     /// Those made behind the same one, such as two travels' fields behind one refusal, come in the order made.
     std::multimap<pending_place, pending_answer> m_pending;
     std::int64_t m_last_order = 0;
@@ -213,5 +217,21 @@ private:
 
 /// For responders: a response from its JSON form, such as `{"country": {"gold": 5}}`.
 state_node response_from(json_view content);
+
+/// What a responder that reads the game's state counts on as it answers: the orders dealt, the ids given. Asked again
+/// for a command that runs again after a refusal before it, it counts from where that command's first reading began,
+/// so that the server counts each command once; the commands behind it, read again after it, count on from there.
+class answer_tally {
+public:
+    /// The count for this command's reading, which the responder moves on as it answers.
+    std::int64_t& reading(std::int64_t serial);
+
+private:
+    /// Only the commands still unanswered are read again, and they are few.
+    static constexpr std::size_t kept_readings = 64;
+    std::int64_t m_count = 0;
+    /// By command, the count as its first reading began.
+    std::map<std::int64_t, std::int64_t> m_before;
+};
 
 } // namespace city::headless

@@ -115,9 +115,9 @@ bool is_trace_of(const log_line& line, std::string_view beginning)
     return beginning.empty() || next == '\0' || next == ' ' || next == ':';
 }
 
-std::size_t find_piece(std::string_view text, std::string_view piece)
+std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from)
 {
-    for (std::size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1))
+    for (std::size_t at = text.find(piece, from); at != text.npos; at = text.find(piece, at + 1))
         if (!is_part_of_more(text, piece, at))
             return at;
     return text.npos;

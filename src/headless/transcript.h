@@ -50,8 +50,8 @@ private:
 /// Where the text holds the piece as whole words and numbers: the piece may stand within a longer text, but neither
 /// begins nor ends inside a word (letters, digits and `_`) or a number, whose '.' or ',' between digits goes on with
 /// it. So "x2" is not in "x2.5", "x20" or "x2,000"; a piece that begins or ends with a mark, such as "_ipad", is cut
-/// there.
-std::size_t find_piece(std::string_view text, std::string_view piece);
+/// there. The search may begin at `from`: what comes before it still tells where a word or number begins.
+std::size_t find_piece(std::string_view text, std::string_view piece, std::size_t from = 0);
 bool holds_piece(std::string_view text, std::string_view piece);
 
 /// A trace line that begins with those whole words.

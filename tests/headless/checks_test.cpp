@@ -1211,6 +1211,53 @@ TEST_F(checks_test, random_play_leaves_a_window_to_its_senders_where_it_sent_a_c
     EXPECT_THAT(result_of(check_random_play, tally_board_window(), bare_game, games).failures, IsEmpty());
 }
 
+/// The same tally, which only the scenario fills, in a window with nothing to send: the fill shows itself on commit,
+/// and it tells the window of the tally as it is taken back and runs again, or, wrongly, not.
+struct tally_view_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        tally_board::slot = view().create_child(rectangle{0, 0, 200, 50}).set_tag("slot");
+        tally_board::draw();
+    }
+};
+
+game_setup tally_filled_by_the_scenario(bool follows_refusals)
+{
+    return {[follows_refusals](engine& host) {
+        tally_board::tally = 0;
+        host.game_state().add_handler(
+            {.name = "board", .save = [](state_node& country) { country.set_attribute("tally", tally_board::tally); }});
+        const auto announce = [follows_refusals] {
+            if (follows_refusals)
+                game().journal().announce("board", tally_board::draw);
+        };
+        host.cmd_processor().add_native_command("fill", "", [announce](const auto&, auto&, auto&) {
+            game().journal().on_rollback([announce, before = tally_board::tally] {
+                tally_board::tally = before;
+                announce();
+            });
+            ++tally_board::tally;
+            game().journal().on_commit(tally_board::draw);
+            announce();
+            return cmd_local_processed;
+        });
+        host.modules().add<tally_view_dlg>("tally_view_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("board").set_action([] { show_dialog("tally_view_dlg"); });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_a_window_that_shows_only_what_commits_leave_behind_a_refusal)
+{
+    // Random play sends each fill itself, as the scenario does, with more behind a refused one. The window that only
+    // a commit redraws still shows the refused fill; the game that never sent it shows the later one.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 100};
+    constexpr std::string_view scenario = "tap board\nschedule fill\n";
+    EXPECT_THAT(result_of(check_random_play, tally_filled_by_the_scenario(false), scenario, games).failures,
+        Contains(HasSubstr("does not show what the same game that never sent it shows")));
+    EXPECT_THAT(result_of(check_random_play, tally_filled_by_the_scenario(true), scenario, games).failures, IsEmpty());
+}
+
 /// A tally that a button counts up, and a claim whose refusal asks for the tally as it stands: its error callback
 /// schedules a command, kept here, that writes it down.
 game_setup tally_asked_on_refusal()
@@ -1446,6 +1493,47 @@ TEST_F(checks_test, random_play_compares_the_server_copy_of_the_field_that_the_p
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(
         result_of(check_random_play, cottage_nudged_on_the_way(), "place reed_cottage id=77 x=4 y=8\n", games).failures,
+        Contains(HasSubstr("/fields_left/")));
+}
+
+/// A button whose command hands a coin over, and two that take the player to a neighbour's, to stay there or to come
+/// straight home, only while he holds an odd number of coins and a command is on its way: a refused handover lets him
+/// visit where the game that never sent it does not. With a nudge of the cottage on the way, too, which the server's
+/// copy of the field that he left keeps.
+game_setup handover_shows_a_visit(bool nudges_on_the_way)
+{
+    game_setup nudging = cottage_nudged_on_the_way();
+    const auto visit = [](callback then) {
+        if (game().coins % 2 != 0 && framework().cmd_processor().unanswered_count() != 0)
+            framework().rooms_api().visit_to_friend_and_activate_object("5202", 0, 0, 0, std::move(then));
+    };
+    return {[=](engine& host) {
+        if (nudges_on_the_way)
+            nudging.register_features(host);
+        host.cmd_processor().add_native_command("hand_over", "", [](const auto&, local_state& state, auto&) {
+            state.coins += 1;
+            return cmd_local_processed;
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("hand_over").set_action([] {
+            schedule(vorn_command::native("hand_over"));
+        });
+        desktop().create_child({700, 200, 80, 80}).set_tag("visit").set_action([=] { visit({}); });
+        desktop().create_child({700, 400, 80, 80}).set_tag("look_in").set_action([=] {
+            visit([] { framework().rooms_api().enter_room(0, {}, {}); });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_out_the_fields_that_a_tap_took_the_player_to_in_one_game_alone)
+{
+    // Where the refused handover let the player visit, he may go on elsewhere, as the other game does too, or stay:
+    // the neighbour's field, kept by one server alone, and where he stands then, are his own way, soundly.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(false), bare_game, games).failures, IsEmpty());
+    // What both servers keep is compared all the same.
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n",
+                    games)
+                    .failures,
         Contains(HasSubstr("/fields_left/")));
 }
 

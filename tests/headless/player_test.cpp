@@ -459,6 +459,13 @@ TEST_F(player_test, a_piece_is_found_only_as_whole_words_and_numbers)
         EXPECT_EQ(failure_of(fault) == "no failure", is_found) << fault << " on \"" << shown << "\"";
         m_driver->lines().take_faults();
     }
+    // A trace's later words are whole in the line, not only in what follows the word before them.
+    text = "Costs 1,500 coins";
+    for (const auto& [words, is_found] : {std::pair{"\"Costs 1,\" 500", false}, std::pair{"Costs \"500 coins\"", false},
+             std::pair{"\"Costs 1,\" \"500 coins\"", false}, std::pair{"Costs 1,500 coins", true}}) {
+        const std::string lines = "schedule gauge\nexpect fault Costs\nexpect trace gauge " + std::string(words);
+        EXPECT_EQ(failure_of(lines) == "no failure", is_found) << lines;
+    }
     // What the step found is what it says.
     text = "Current acceleration: x2.5";
     EXPECT_THAT(failure_of("schedule gauge\nexpect fault acceleration\nexpect text \"Current acceleration: x2\""),

@@ -76,6 +76,7 @@ settling::~settling()
         return;
     // A listener that changes a record announces nothing more: it only redraws.
     ++m_journal.m_settling;
+    m_journal.m_heard += std::ssize(m_journal.m_announced);
     for (const auto& announced : std::exchange(m_journal.m_announced, {}))
         run_hook("what shows a record", [&] { call_if_set(announced.second); });
     --m_journal.m_settling;

@@ -38,6 +38,8 @@ public:
     /// changed. Listeners redraw; they never send. Elsewhere it is not heard: a command that changes a record as it
     /// first runs shows the change on commit.
     void announce(std::string_view record, callback listeners);
+    /// How often what shows a record has been told of a change so far: once for each record of each settling.
+    std::int64_t announcements_heard() const { return m_heard; }
 
 private:
     friend class transaction;
@@ -58,6 +60,7 @@ private:
     int m_settling = 0;
     int m_depth = 0;
     std::int64_t m_stamp = 0;
+    std::int64_t m_heard = 0;
     bool m_is_running_again = false;
     bool m_is_taking_back = false;
 };

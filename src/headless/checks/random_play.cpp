@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/platform/http.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
@@ -127,6 +128,16 @@ std::set<std::string> requests_made_otherwise(
     return apart;
 }
 
+/// The lines of a trace that begin so, in order: "http " for the requests outside the command channel, "travel " for
+/// the travels that the player set out on.
+std::vector<std::string> lines_of(std::span<const std::string> lines, std::string_view beginning)
+{
+    std::vector<std::string> found;
+    std::ranges::copy_if(
+        lines, std::back_inserter(found), [beginning](const std::string& line) { return line.starts_with(beginning); });
+    return found;
+}
+
 /// The lines of the changes that a twin tells of.
 std::vector<std::string> split_marks(const std::string& text)
 {
@@ -163,6 +174,40 @@ auto leaves_out(std::set<std::string> paths)
 {
     return [paths = std::move(paths)](
                const std::string& change) { return paths.contains(change.substr(0, change.find(": "))); };
+}
+
+/// Whether the player stands on another field in one saved state than in the other.
+bool stands_elsewhere(const state_node& one, const state_node& other)
+{
+    const state_node* one_country = one.find("country");
+    const state_node* other_country = other.find("country");
+    if (!one_country || !other_country)
+        return one_country != other_country;
+    return std::ranges::any_of(std::array<std::string_view, 3>{"owner_id", "room_id", "neighborhood_id"},
+        [&](std::string_view name) { return one_country->get_attribute(name) != other_country->get_attribute(name); });
+}
+
+/// Of the differences between two states compared, those in a field left that one server alone keeps.
+auto in_fields_kept_by_one_alone(const state_node& one, const state_node& other)
+{
+    const auto names = [](const state_node& state) {
+        std::set<std::string> kept;
+        if (const state_node* left = state.find("fields_left"))
+            for (const state_node& field : left->get_childs_vector())
+                kept.insert(std::string(field.get_name()));
+        return kept;
+    };
+    const std::set<std::string> in_one = names(one);
+    const std::set<std::string> in_other = names(other);
+    std::vector<std::string> alone;
+    std::ranges::set_symmetric_difference(in_one, in_other, std::back_inserter(alone));
+    // Where one server keeps no field at all, the difference is of the whole.
+    return [alone = std::move(alone)](const std::string& change) {
+        return !alone.empty() &&
+            (change.starts_with("/fields_left: ") || std::ranges::any_of(alone, [&](const std::string& name) {
+                return change.starts_with("/fields_left/" + name + "/");
+            }));
+    };
 }
 
 /// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
@@ -377,8 +422,8 @@ bool is_input(std::string_view step)
         [kind](std::string_view each) { return kind == each; });
 }
 
-/// What an input has come to: how it changed the front window, by the lines that went and came, and the windows that
-/// it opened and closed.
+/// What an input has come to: how it changed the front window, by the lines that went and came, the windows that it
+/// opened and closed, and the travel that it set out on.
 std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines)
 {
     std::vector<std::string> came;
@@ -397,7 +442,7 @@ std::string input_came_to(const std::string& before, const std::string& after, s
     for (const std::string& line : added)
         came.push_back("came: " + line);
     for (const std::string& line : lines)
-        if (line.starts_with("opened ") || line.starts_with("closed "))
+        if (line.starts_with("opened ") || line.starts_with("closed ") || line.starts_with("travel "))
             came.push_back(line);
     return join(came, "\n");
 }
@@ -980,7 +1025,9 @@ private:
         const std::size_t first_line = m_lines.size();
         const std::size_t sent = m_driver->server().received().size();
         (this->*play)(step);
-        if (m_twin && is_schedule(step) && m_driver->server().received().size() > sent)
+        // The refused command itself runs again in neither game: only what went out behind it counts.
+        if (m_twin && is_schedule(step) &&
+            m_driver->server().received().size() > std::max(sent, m_sequence->fork_point + 1))
             m_sequence->sends_without_a_window = true;
         if (notes_input)
             m_sequence->taps.push_back(fmt::format(
@@ -1096,6 +1143,7 @@ private:
                 playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
                     framework().cmd_processor().unanswered_count() != 0);
             told.set("state", state_as_compared().to_json());
+            told.set("heard", game().journal().announcements_heard());
             told.set("marks", json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")));
             write_all(m_twin->answers, told.view().dump());
         } catch (const std::exception& failure) {
@@ -1187,8 +1235,9 @@ private:
             return;
         // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
         // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
-        std::vector<std::string> changes =
-            differences(state_node::from_json("state", (*there)["state"]), state_as_compared());
+        const state_node there_state = state_node::from_json("state", (*there)["state"]);
+        const state_node here_state = state_as_compared();
+        std::vector<std::string> changes = differences(there_state, here_state);
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
@@ -1196,6 +1245,15 @@ private:
         // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
         std::erase_if(changes,
             leaves_out(held_written_by(requests_made_otherwise(m_lines, lines_there), (*there)["held_written"])));
+        // Where an input of the player's has come to something else there and taken him on a travel in one game alone
+        // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
+        // keeps is left out, and where he stands on another field then, nothing can be compared.
+        const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
+        if (!inputs_came_alike && lines_of(lines_there, "travel ") != lines_of(m_lines, "travel ")) {
+            if (stands_elsewhere(there_state, here_state))
+                return;
+            std::erase_if(changes, in_fields_kept_by_one_alone(there_state, here_state));
+        }
         // What the refused command's own steps changed, both games have changed alike: there it is a mark all the same.
         std::ranges::copy(split_marks((*there)["marks"].text()), std::back_inserter(changes));
         std::erase_if(changes, is_none_either_way);
@@ -1205,11 +1263,12 @@ private:
         std::set<millis> shifts = shifts_of((*there)["times"], sending_times_since(played.fork_point + 1).view());
         // Its window counts down from a later time too; and where an input of the player's has come to something
         // else there (a tap that opened another window or message, or met a list or a button otherwise), the windows
-        // have gone their own ways, soundly. So have they behind a command that a step scheduled: the game sends it
-        // only from a window, which redraws what shows its record on the answer; there nothing does, while here the
-        // refusal's run again has shown it.
-        const bool compares_windows = m_compares_windows && shifts.empty() && !played.sends_without_a_window &&
-            (*there)["taps"].text() == join(played.taps, "\n");
+        // have gone their own ways, soundly. So have they behind a command that a step scheduled, where the refusal has
+        // redrawn something here: the game sends it only from a window, which redraws what shows its record on the
+        // answer; there nothing does, while here the refusal's run again has shown it. A window that shows only what
+        // commits leave is compared all the same.
+        const bool compares_windows = m_compares_windows && shifts.empty() &&
+            !(played.sends_without_a_window && is_redrawn_by_the_refusal(there->view())) && inputs_came_alike;
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again = done_more_often(lines_there);
         const std::vector<std::string> shown_otherwise = compares_windows
@@ -1253,6 +1312,13 @@ private:
             if (requests.contains(std::string(written["request"].text())))
                 paths.emplace(written["path"].text());
         return paths;
+    }
+
+    /// Whether what shows a record has heard of more changes here than in the twin: the refusal's take-back and the
+    /// run again of what came behind it have told it of theirs.
+    static bool is_redrawn_by_the_refusal(json_view there)
+    {
+        return game().journal().announcements_heard() > there["heard"].integer();
     }
 
     /// What a command did as it ran again after the refusal (a command sent, a window opened, a word to a listener),

@@ -217,6 +217,16 @@ std::string random_player::travel()
             friends.push_back(user_id);
     if (!friends.empty() && m_dice.below(2) == 0)
         return fmt::format("try travel {} of {}", vorn_city_tarvelund_room_id, m_dice.pick(friends));
+    // Now and then another clan's room, through the member whose field the server keeps for it: what was sent from
+    // the player's own clan must not land there.
+    std::vector<std::string> clan_rooms;
+    for (const auto& section : framework().data().sections("places"))
+        for (const json_view place : section.content.elements())
+            if (place["neighborhood_id"] && place["owner"].text() != game().user_id)
+                clan_rooms.push_back(fmt::format("try travel {} of {} in clan {}", place["room"].small(),
+                    place["owner"].text(), place["neighborhood_id"].text()));
+    if (!clan_rooms.empty() && m_dice.below(2) == 0)
+        return m_dice.pick(clan_rooms);
     std::vector<int> others;
     for (const room_description& room : framework().rooms_api().get_rooms_info())
         if (!room.name.empty() && (room.id != game().room_id || !game().is_own_field()) &&

@@ -25,7 +25,7 @@ public:
     /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
     /// its record where it can (its object, the same command again). Empty when nothing can be done now.
     std::string sending_step(const wire_command* after);
-    /// A travel to another room of the city that the player knows, when there is one.
+    /// A travel to another room of the city that the player knows, a friend's main city or another clan's room.
     std::string travel();
     /// A change from outside any command, as the clans' chat brings it: another member joins or leaves, or the clan's
     /// experience or a chest's progress moves on. Messages of the kinds that the chat server sends, with values that

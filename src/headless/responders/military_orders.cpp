@@ -23,42 +23,45 @@ struct order_pool {
 
 class order_dealer {
 public:
-    state_node answer()
+    state_node answer(std::int64_t serial)
     {
+        std::int64_t& dealt = m_dealt.reading(serial);
         state_node response("response");
         const auto* pool = framework().object_factory().config<order_pool>();
         if (military_board() && pool && !pool->orders.empty())
-            refilled(*military_board(), *pool).store(response.child("country").child("military_orders"));
+            refilled(*military_board(), *pool, dealt).store(response.child("country").child("military_orders"));
         return response;
     }
 
 private:
-    vorn_military_board refilled(vorn_military_board board, const order_pool& pool)
+    static vorn_military_board refilled(vorn_military_board board, const order_pool& pool, std::int64_t& dealt)
     {
         for (military_order& order : board.orders)
             if (order.is_empty || (!order.is_undef_time() && order.time() <= 0))
-                order = deal(pool);
+                order = deal(pool, dealt);
         while (board.count() < get_orders_at_rank())
-            board.orders.push_back(deal(pool));
+            board.orders.push_back(deal(pool, dealt));
         return board;
     }
 
-    military_order deal(const order_pool& pool)
+    static military_order deal(const order_pool& pool, std::int64_t& dealt)
     {
-        military_order order(pool.orders[m_dealt++ % pool.orders.size()]);
+        military_order order(pool.orders[static_cast<std::size_t>(dealt++) % pool.orders.size()]);
         if (const auto* bonuses = get_unique_building_controller())
             order.military_points = bonuses->increase_military_points(order.raw_military_points);
         return order;
     }
 
-    std::size_t m_dealt = 0;
+    answer_tally m_dealt;
 };
 
 } // namespace
 
 void add_military_order_responders(fake_server& server)
 {
-    const auto answer = [dealer = std::make_shared<order_dealer>()](const wire_command&) { return dealer->answer(); };
+    const auto answer = [dealer = std::make_shared<order_dealer>()](const wire_command& command) {
+        return dealer->answer(command.serial);
+    };
     server.add_responder("military_get_orders", answer, true);
     server.add_responder("military_skip_cooldown", answer, true);
 }

@@ -67,8 +67,8 @@ state_node generate_order(const wire_command& command, std::int64_t& last_id)
 void add_room_board_order_responders(fake_server& server)
 {
     server.add_responder(
-        "room_board_generate_order", [last_id = std::make_shared<std::int64_t>(0)](const wire_command& command) {
-            return generate_order(command, *last_id);
+        "room_board_generate_order", [last_id = std::make_shared<answer_tally>()](const wire_command& command) {
+            return generate_order(command, last_id->reading(command.serial));
         },
         true);
 }

@@ -68,14 +68,14 @@ void require_said_once(std::vector<std::string>& said, const condition& each)
     said.push_back(std::move(text));
 }
 
-/// Whether the line holds the phrases in that order, each as whole words.
-bool has_phrases(std::string_view line, std::span<const std::string> phrases)
+/// Whether the line holds the phrases in that order, each as whole words of the whole line.
+bool has_phrases(std::string_view line, std::span<const std::string> phrases, std::size_t from = 0)
 {
     if (phrases.empty())
         return true;
     const std::string& phrase = phrases.front();
-    const std::size_t at = find_piece(line, phrase);
-    return at != line.npos && has_phrases(line.substr(at + phrase.size()), phrases.subspan(1));
+    const std::size_t at = find_piece(line, phrase, from);
+    return at != line.npos && has_phrases(line, phrases.subspan(1), at + phrase.size());
 }
 
 /// A condition on a name that no line of its kind has had by the end of the game, where such lines have come, and that

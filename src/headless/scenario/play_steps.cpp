@@ -314,19 +314,28 @@ void travel(scenario_player&, step_arguments& arguments)
 {
     const int room = arguments.small();
     const std::string owner = arguments.accept("of") ? arguments.word("the friend") : game().user_id;
+    // A clan's room, which the clans' windows reach through one of its members, whether a friend or not.
+    std::string clan;
+    if (arguments.accept("in")) {
+        if (!arguments.accept("clan"))
+            fail("a travel to a clan's room is: travel ROOM [of OWNER] in clan CLAN");
+        clan = arguments.word("the clan");
+    }
     const bool is_own_city = owner == game().user_id;
-    if (!is_own_city && !framework().friends().find_friend(owner))
+    if (!is_own_city && clan.empty() && !framework().friends().find_friend(owner))
         fail("{} is not a friend of the player", owner);
     const auto rooms = framework().rooms_api().get_rooms_info();
-    if (std::ranges::none_of(
-            rooms, [&](const room_description& each) { return each.id == room && !each.name.empty(); }))
+    if (clan.empty() && std::ranges::none_of(rooms, [&](const room_description& each) {
+            return each.id == room && !each.name.empty();
+        }))
         fail("the city has no room {}", room);
-    if (room == game().room_id && owner == game().owner_id)
+    if (room == game().room_id && owner == game().owner_id && clan.empty())
         fail("the player is in room {} {} already", room, is_own_city ? "of his city" : "of " + owner);
+    const clan_rooms clans{"", clan};
     if (is_own_city)
-        framework().rooms_api().enter_room(room);
+        framework().rooms_api().enter_room(room, {}, {}, clans);
     else
-        framework().rooms_api().visit_to_friend_and_activate_object(owner, 0, room, game().room_id);
+        framework().rooms_api().visit_to_friend_and_activate_object(owner, 0, room, game().room_id, {}, {}, clans);
 }
 
 /// A tap on a clicker that the seasonal location shows: `tap-clicker ZONE X Y`.
