@@ -679,6 +679,33 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
     EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
+/// Asks the server at `url`: `answered` runs on its answer, and on its failure too.
+void ask_for(std::string_view url, const std::function<void()>& answered)
+{
+    vorn_net_param_scripting asked;
+    asked.complete_callback = [answered](const vorn_net_param_scripting&) { answered(); };
+    asked.error_calback = asked.complete_callback;
+    framework().http_service().download(url, std::move(asked));
+}
+
+/// A chest's lid, which a tap on the desktop's "lid" opens and closes through the command "lid": `moved` runs as the
+/// command first runs, and `refused` when a refusal has put the lid back.
+void add_lid(
+    engine& host, const std::shared_ptr<bool>& is_open, std::function<void()> refused, std::function<void()> moved = {})
+{
+    host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
+        game().journal().on_rollback([=, before = *is_open] {
+            *is_open = before;
+            refused();
+        });
+        *is_open = !*is_open;
+        if (moved && !game().journal().is_running_again())
+            moved();
+        return cmd_local_processed;
+    });
+    desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] { schedule(vorn_command::native("lid")); });
+}
+
 /// A chest whose lid a tap opens and closes, and a list held in memory that the game asks the server for as the chat
 /// brings news of the chest, only while the lid is closed: the list holds the moment of the last answer, or of the
 /// first one as the game starts. News that comes
@@ -696,25 +723,12 @@ game_setup listed_chest(bool refusal_clears_the_list)
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 30 || *is_open)
                 return;
-            vorn_net_param_scripting asked;
-            const auto answered = [list](const vorn_net_param_scripting&) {
-                *list = std::to_string(game().get_server_time_sec());
-            };
-            asked.complete_callback = answered;
-            asked.error_calback = answered;
-            framework().http_service().download("https://game.invalid/chest_list", std::move(asked));
+            ask_for(
+                "https://game.invalid/chest_list", [list] { *list = std::to_string(game().get_server_time_sec()); });
         });
-        host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
-            game().journal().on_rollback([=, before = *is_open] {
-                *is_open = before;
-                if (refusal_clears_the_list)
-                    list->clear();
-            });
-            *is_open = !*is_open;
-            return cmd_local_processed;
-        });
-        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
-            schedule(vorn_command::native("lid"));
+        add_lid(host, is_open, [=] {
+            if (refusal_clears_the_list)
+                list->clear();
         });
     }};
 }
@@ -746,25 +760,13 @@ game_setup badged_chest(bool refusal_clears_the_badge)
                     held.set_attribute("list", *answers);
                     held.set_attribute("badge", *badge);
                 }});
-        host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
-            game().journal().on_rollback([=, before = *is_open] {
-                *is_open = before;
+        add_lid(
+            host, is_open,
+            [=] {
                 if (refusal_clears_the_badge)
                     badge->clear();
-            });
-            *is_open = !*is_open;
-            if (!game().journal().is_running_again()) {
-                vorn_net_param_scripting asked;
-                const auto answered = [answers](const vorn_net_param_scripting&) { ++*answers; };
-                asked.complete_callback = answered;
-                asked.error_calback = answered;
-                framework().http_service().download("https://game.invalid/chest_list?iauth=k3y", std::move(asked));
-            }
-            return cmd_local_processed;
-        });
-        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
-            schedule(vorn_command::native("lid"));
-        });
+            },
+            [answers] { ask_for("https://game.invalid/chest_list?iauth=k3y", [answers] { ++*answers; }); });
     }};
 }
 
@@ -1531,8 +1533,7 @@ TEST_F(checks_test, random_play_leaves_out_the_fields_that_a_tap_took_the_player
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(false), bare_game, games).failures, IsEmpty());
     // What both servers keep is compared all the same.
-    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n",
-                    games)
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n", games)
                     .failures,
         Contains(HasSubstr("/fields_left/")));
 }
