@@ -52,6 +52,10 @@ void register_chests(engine& host)
                 manager.update_chest_button(button);
             },
     });
+    manager.what_shows_chests = [] {
+        if (auto* bubble = framework().windows().find_module<city_trunk_bubble_dlg>(trunk_bubble_tag))
+            bubble->follow_chest();
+    };
     // The button is dressed again whenever the chests change.
     auto& listening = host.add_component<trunk_button_listener>();
     host.notify_center().subscribe(listening.life, [&manager, &host](const notification& event) {

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/device.h"
@@ -236,6 +237,7 @@ double trunk_manager::get_time_remaning_sec() const
 
 void trunk_manager::on_update_data()
 {
+    game().journal().announce("chests", what_shows_chests);
     const double now = server_now_sec();
     m_start_trigger = m_expire_trigger = m_finish_trigger = -1;
     if (m_record && !m_record->is_started()) {

@@ -58,6 +58,10 @@ public:
     /// Reads the version lock of the component that hosts it.
     void on_load(const trunks& component) { m_is_avaialable_by_version = component.is_avaialable_by_version; }
 
+    /// What shows the chests and follows them after a take-back, a run again or a change from outside a command. What
+    /// a command changes as it first runs, and what time changes, it is not told of.
+    callback what_shows_chests;
+
     // The engine's entries.
 
     void parse_game_state(const state_node& state) override;
@@ -126,7 +130,10 @@ public:
     std::optional<chest_entry> get_opened_chest() const;
     std::vector<chest_entry> get_opened_chests_list() const;
     static bool check_trunk_is_closed(const chest_entry* chest);
-    static bool check_trunk_is_in_progress(const chest_entry* chest) { return is_in_progress_at(chest, server_now_sec()); }
+    static bool check_trunk_is_in_progress(const chest_entry* chest)
+    {
+        return is_in_progress_at(chest, server_now_sec());
+    }
     static bool check_trunk_is_opened(const chest_entry* chest) { return is_opened_at(chest, server_now_sec()); }
     static bool is_in_progress_at(const chest_entry* chest, double now);
     static bool is_opened_at(const chest_entry* chest, double now);

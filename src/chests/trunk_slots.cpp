@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/mechanics_probability.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
@@ -452,6 +453,8 @@ void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 
 void trunk_manager::keep_for_rollback(local_state& state)
 {
+    // A change made as the command runs again after another's refusal.
+    game().journal().announce("chests", what_shows_chests);
     state.on_rollback([this, before = m_record] {
         m_record = before;
         on_update_data();

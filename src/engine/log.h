@@ -29,10 +29,10 @@ public:
     /// line shows: a request's address or body, or a reply.
     void hide(std::string_view secret);
     void write(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args) const;
-
-private:
+    /// The text as a line shows it: every secret learnt so far reads "***".
     std::string masked(std::string text) const;
 
+private:
     std::function<void(const log_line&)> m_sink;
     std::vector<std::string> m_secrets;
     bool m_has_had_sink = false;

@@ -679,6 +679,33 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
     EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
+/// Asks the server at `url`: `answered` runs on its answer, and on its failure too.
+void ask_for(std::string_view url, const std::function<void()>& answered)
+{
+    vorn_net_param_scripting asked;
+    asked.complete_callback = [answered](const vorn_net_param_scripting&) { answered(); };
+    asked.error_calback = asked.complete_callback;
+    framework().http_service().download(url, std::move(asked));
+}
+
+/// A chest's lid, which a tap on the desktop's "lid" opens and closes through the command "lid": `moved` runs as the
+/// command first runs, and `refused` when a refusal has put the lid back.
+void add_lid(
+    engine& host, const std::shared_ptr<bool>& is_open, std::function<void()> refused, std::function<void()> moved = {})
+{
+    host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
+        game().journal().on_rollback([=, before = *is_open] {
+            *is_open = before;
+            refused();
+        });
+        *is_open = !*is_open;
+        if (moved && !game().journal().is_running_again())
+            moved();
+        return cmd_local_processed;
+    });
+    desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] { schedule(vorn_command::native("lid")); });
+}
+
 /// A chest whose lid a tap opens and closes, and a list held in memory that the game asks the server for as the chat
 /// brings news of the chest, only while the lid is closed: the list holds the moment of the last answer, or of the
 /// first one as the game starts. News that comes
@@ -696,25 +723,12 @@ game_setup listed_chest(bool refusal_clears_the_list)
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 30 || *is_open)
                 return;
-            vorn_net_param_scripting asked;
-            const auto answered = [list](const vorn_net_param_scripting&) {
-                *list = std::to_string(game().get_server_time_sec());
-            };
-            asked.complete_callback = answered;
-            asked.error_calback = answered;
-            framework().http_service().download("https://game.invalid/chest_list", std::move(asked));
+            ask_for(
+                "https://game.invalid/chest_list", [list] { *list = std::to_string(game().get_server_time_sec()); });
         });
-        host.cmd_processor().add_native_command("lid", "", [=](const auto&, auto&, auto&) {
-            game().journal().on_rollback([=, before = *is_open] {
-                *is_open = before;
-                if (refusal_clears_the_list)
-                    list->clear();
-            });
-            *is_open = !*is_open;
-            return cmd_local_processed;
-        });
-        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
-            schedule(vorn_command::native("lid"));
+        add_lid(host, is_open, [=] {
+            if (refusal_clears_the_list)
+                list->clear();
         });
     }};
 }
@@ -725,6 +739,43 @@ TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two
     EXPECT_THAT(result_of(check_random_play, listed_chest(false), bare_game, games).failures, IsEmpty());
     EXPECT_THAT(result_of(check_random_play, listed_chest(true), bare_game, games).failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/list: "))));
+}
+
+/// A chest whose lid a tap opens and closes, and two records held in memory: the chest's list, which the game asks
+/// the server for each time the lid moves (the list counts the answers), and a badge that nothing asks for. Behind a
+/// refused move, the game that never sent it has asked once less, soundly: the two hold other lists. The request
+/// carries the player's key, which the game's lines hide. With `refusal_clears_the_badge`, a refusal also wipes the
+/// badge, which no request writes.
+game_setup badged_chest(bool refusal_clears_the_badge)
+{
+    return {[refusal_clears_the_badge](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        const auto answers = std::make_shared<int>(0);
+        const auto badge = std::make_shared<std::string>("gold");
+        host.log().hide("k3y");
+        host.game_state().add_handler({.name = "chest",
+            .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); },
+            .hold =
+                [answers, badge](state_node& held) {
+                    held.set_attribute("list", *answers);
+                    held.set_attribute("badge", *badge);
+                }});
+        add_lid(
+            host, is_open,
+            [=] {
+                if (refusal_clears_the_badge)
+                    badge->clear();
+            },
+            [answers] { ask_for("https://game.invalid/chest_list?iauth=k3y", [answers] { ++*answers; }); });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_a_held_record_that_no_request_behind_a_refusal_writes)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, badged_chest(false), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, badged_chest(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/badge: "))));
 }
 
 /// A ship, which a tap activates while it is idle: its moment of activation and the end of its voyage are saved. When
@@ -1482,8 +1533,7 @@ TEST_F(checks_test, random_play_leaves_out_the_fields_that_a_tap_took_the_player
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(false), bare_game, games).failures, IsEmpty());
     // What both servers keep is compared all the same.
-    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n",
-                    games)
+    EXPECT_THAT(result_of(check_random_play, handover_shows_a_visit(true), "place reed_cottage id=77 x=4 y=8\n", games)
                     .failures,
         Contains(HasSubstr("/fields_left/")));
 }

@@ -3,7 +3,6 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
@@ -316,10 +315,7 @@ void city_trunk_bubble_dlg::handle_touch(const touch_event& touch)
 
 void city_trunk_bubble_dlg::notify_callback(const notification& event)
 {
-    // The chests are the country's: a refusal, a command run again or an outside change may move them in silence.
-    if (event.is(events::country_state_changed)) {
-        follow_chest();
-    } else if (event.is(trunk_opened)) {
+    if (event.is(trunk_opened)) {
         if (trunk && trunk_manager::check_trunk_is_opened(&*trunk))
             shrink();
     } else if (event.is(trunk_action_expired)) {

@@ -39,6 +39,10 @@ public:
     void update_cost_force();
 
     const std::vector<trunk_bubble_reward>& rewards() const { return m_reward_drop_roll; }
+    /// Reads the found chest again from its slot and shows its action; a slot that holds it no longer closes the
+    /// bubble. Only after a take-back, a run again or a change from outside: else the bubble shows the chest it was
+    /// opened on.
+    void follow_chest();
 
 private:
     dialog_init_arg get_dialog_init_arg() override;
@@ -49,8 +53,6 @@ private:
     bool build();
     /// The found chest's one action, as the chest now stands: open it, finish it for tarvbucks, or none.
     void show_action();
-    /// Reads the found chest again from its slot and shows its action; a slot that holds it no longer closes the bubble.
-    void follow_chest();
     void collect_rewards();
     void fill_top_cell(int index, const widget& cell) const;
     void fill_low_cell(int index, const widget& cell) const;

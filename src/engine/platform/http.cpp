@@ -83,8 +83,13 @@ void http_client::on_answer(std::int64_t serial, std::optional<std::string> repl
         return;
 
     answered.mapped().data = reply.value_or("");
-    framework().post([param = std::move(answered.mapped()), is_success = reply.has_value()] {
-        if (const auto& handler = is_success ? param.complete_callback : param.error_calback)
+    framework().post([this, param = std::move(answered.mapped()), is_success = reply.has_value()] {
+        const auto& handler = is_success ? param.complete_callback : param.error_calback;
+        if (!handler)
+            return;
+        if (around_answers)
+            around_answers(param, [&] { handler(param); });
+        else
             handler(param);
     });
 }

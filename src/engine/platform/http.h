@@ -87,6 +87,10 @@ public:
     void on_answer(std::int64_t serial, std::optional<std::string> reply);
     int unanswered_count() const { return static_cast<int>(m_unanswered.size()); }
 
+    /// Where set, runs each answer's callback (`answer`) in its place: a check that must tell what an answer changes
+    /// wraps them.
+    std::function<void(const vorn_net_param_scripting& request, const std::function<void()>& answer)> around_answers;
+
 private:
     http_link* m_link = nullptr;
     std::int64_t m_last_serial = 0;

@@ -1,8 +1,10 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
+#include "engine/platform/http.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
@@ -102,13 +104,37 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
+/// What the game holds beside its save, alone, on the paths by which `state_and_held` shows it.
+state_node held_alone()
+{
+    state_node state("state");
+    state.append(framework().game_state().held());
+    return state;
+}
+
+/// The requests outside the command channel that one trace made more often than the other.
+std::set<std::string> requests_made_otherwise(
+    const std::vector<std::string>& here, const std::vector<std::string>& there)
+{
+    std::map<std::string, int> made;
+    for (const std::string& line : here)
+        made[line] += line.starts_with("http ");
+    for (const std::string& line : there)
+        made[line] -= line.starts_with("http ");
+    std::set<std::string> apart;
+    for (const auto& [request, more_here] : made)
+        if (more_here != 0)
+            apart.insert(request);
+    return apart;
+}
+
 /// The lines of a trace that begin so, in order: "http " for the requests outside the command channel, "travel " for
 /// the travels that the player set out on.
 std::vector<std::string> lines_of(std::span<const std::string> lines, std::string_view beginning)
 {
     std::vector<std::string> found;
-    std::ranges::copy_if(lines, std::back_inserter(found),
-        [beginning](const std::string& line) { return line.starts_with(beginning); });
+    std::ranges::copy_if(
+        lines, std::back_inserter(found), [beginning](const std::string& line) { return line.starts_with(beginning); });
     return found;
 }
 
@@ -644,6 +670,16 @@ public:
         if (watch()) {
             watch()->answer_refusals_as_before();
             watch()->lets_through = [this](std::string_view name) { return stand_by(name); };
+            framework().http_service().around_answers = [this](const vorn_net_param_scripting& request,
+                                                            const std::function<void()>& answer) {
+                const state_node before = held_alone();
+                answer();
+                // The request as the trace tells it, with the secrets that the lines hide.
+                const std::string asked =
+                    framework().log().masked(fmt::format("http {} {}", request.method, request.url));
+                for (const std::string& change : differences(before, held_alone()))
+                    m_held_written.push_back({asked, change.substr(0, change.find(": "))});
+            };
         }
         random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
@@ -992,6 +1028,7 @@ private:
         m_sequence = std::move(planned);
         m_lines.clear();
         m_run_again_lines.clear();
+        m_held_written.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_in_sequence(m_sequence->steps[index], &random_game::play_noted);
             if (m_is_twin)
@@ -1120,6 +1157,14 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
+            json_value held_written = json_value::array();
+            for (const held_write& written : m_held_written) {
+                json_value each = json_value::object();
+                each.set("request", written.request);
+                each.set("path", written.path);
+                held_written.push(std::move(each));
+            }
+            told.set("held_written", std::move(held_written));
             told.set("window", front_window_in_motion().to_json());
             told.set("diverged",
                 playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty() ||
@@ -1224,9 +1269,10 @@ private:
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
-        // have asked for other lists, soundly, and each holds what it was answered. The save is compared all the same.
-        if (lines_of(m_lines, "http ") != lines_of(lines_there, "http "))
-            std::erase_if(changes, [](const std::string& change) { return change.starts_with("/held/"); });
+        // have asked for other lists, soundly, and each holds what it was answered. Only what the answers to those
+        // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
+        std::erase_if(changes,
+            leaves_out(held_written_by(requests_made_otherwise(m_lines, lines_there), (*there)["held_written"])));
         // Where an input of the player's has come to something else there and taken him on a travel in one game alone
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
@@ -1250,8 +1296,7 @@ private:
         // answer; there nothing does, while here the refusal's run again has shown it. A window that shows only what
         // commits leave is compared all the same.
         const bool compares_windows = m_compares_windows && shifts.empty() &&
-            !(played.sends_without_a_window && is_redrawn_by_the_refusal(there->view())) &&
-            inputs_came_alike;
+            !(played.sends_without_a_window && is_redrawn_by_the_refusal(there->view())) && inputs_came_alike;
         std::erase_if(changes, shifted_by(std::move(shifts)));
         const std::vector<std::string> done_again = done_more_often(lines_there);
         const std::vector<std::string> shown_otherwise = compares_windows
@@ -1282,6 +1327,19 @@ private:
             !changes.empty()          ? "saves"
                 : !done_again.empty() ? "does"
                                       : "shows"));
+    }
+
+    /// The held paths that the answers to these requests wrote, here and in the twin, which tells its own.
+    std::set<std::string> held_written_by(const std::set<std::string>& requests, json_view written_there) const
+    {
+        std::set<std::string> paths;
+        for (const held_write& written : m_held_written)
+            if (requests.contains(written.request))
+                paths.insert(written.path);
+        for (const json_view written : written_there.elements())
+            if (requests.contains(std::string(written["request"].text())))
+                paths.emplace(written["path"].text());
+        return paths;
     }
 
     /// Whether what shows a record has heard of more changes here than in the twin: the refusal's take-back and the
@@ -1497,7 +1555,13 @@ private:
     const game_setup m_setup;
     trial_runner& m_trials;
     const bool m_compares_windows;
-    std::vector<std::string> m_lines;           ///< The trace of the step being played.
+    std::vector<std::string> m_lines; ///< The trace of the step being played.
+    /// What the answers to the requests of the sequence being played wrote among the held records.
+    struct held_write {
+        std::string request; ///< As the trace tells it.
+        std::string path;
+    };
+    std::vector<held_write> m_held_written;
     std::map<std::size_t, millis> m_sent_at;    ///< Of each command received, by its place, the server's time.
     std::vector<std::string> m_run_again_lines; ///< Of the sequence being played.
     std::unique_ptr<game_driver> m_driver;
