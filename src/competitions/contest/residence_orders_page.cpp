@@ -8,6 +8,7 @@
 #include "engine/commands/command.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -75,8 +76,7 @@ std::string points_text(double points)
     return to_text(to_whole(points));
 }
 
-/// The storage can change while the page is open, and the cells are filled again only on a multiplier change: a
-/// record still holds the counts that its cell shows.
+/// Whether the storage still holds the counts that the order's cell shows.
 bool is_as_shown(const order_record& order)
 {
     return std::ranges::all_of(order.items, [](const order_item_record& item) {
@@ -114,7 +114,19 @@ widget factories_competition_residence_orders_page::init_page(const event_page_a
         m_orders.push_back({order, cell, {}, 0});
     }
     update_content();
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            follow_storage();
+    });
     return page;
+}
+
+void factories_competition_residence_orders_page::follow_storage()
+{
+    // A refusal, a command run again or a change from outside moves the counts that the cells show. While a put of
+    // the page is under way the cells keep theirs: its end fills them again.
+    if (!m_is_locked && !std::ranges::all_of(m_orders, is_as_shown))
+        update_content();
 }
 
 void factories_competition_residence_orders_page::update_content()
@@ -317,6 +329,18 @@ void factories_competition_order_info_dlg::on_init_dialog()
 {
     host().set_theme_flags(theme_flag_close);
     load_content(order_info_dlg_name);
+    fill();
+}
+
+void factories_competition_order_info_dlg::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside moves what the order lacks, and what it costs.
+    if (event.is(events::country_state_changed) && find_child("action_button"))
+        fill();
+}
+
+void factories_competition_order_info_dlg::fill()
+{
     const drop_rolls* rolls = order ? put_rolls(*order, order_info_prefix) : nullptr;
     if (!rolls)
         return;
@@ -332,8 +356,10 @@ void factories_competition_order_info_dlg::on_init_dialog()
             const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
             const amount missing = -item.min_quantity - game().get_barn_items_count_by_type_name(item.type_name);
             // An item without a slot is neither shown nor bought, so it costs nothing here.
-            if (!slot || !info || missing <= 0)
+            if (!slot || !info || missing <= 0) {
+                slot.hide();
                 continue;
+            }
             total_cost += info->cost_buy_real * missing;
             slot.find_child("image").set_texture_name(info->shop_image_path);
             slot.find_child("count").set_caption("x" + to_text(missing));

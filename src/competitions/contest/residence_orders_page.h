@@ -33,6 +33,8 @@ private:
     widget init_page(const event_page_args& args) override;
 
     void update_content();
+    /// Fills the cells again when the storage no longer holds the counts that they show.
+    void follow_storage();
     void initialize_order_cell(order_record& order);
     void show_order_info_dlg(std::size_t index);
     void show_cant_complete_order_dlg();
@@ -54,10 +56,15 @@ struct order_info_dlg_params {
     callback action;
 };
 
-/// Confirms an order whose items are short: lists what is missing and buys it for tarvbucks.
+/// Confirms an order whose items are short: lists what is missing and buys it for tarvbucks. What it shows follows the
+/// storage.
 class factories_competition_order_info_dlg final : public dialog, public order_info_dlg_params {
+public:
+    void notify_callback(const notification& event) override;
+
 private:
     void on_init_dialog() override;
+    void fill();
     void complete_action(amount total_cost);
 };
 
