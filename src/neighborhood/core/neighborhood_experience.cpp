@@ -169,9 +169,9 @@ void neighborhood_manager::show_clans_changed()
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
     chest_bank_utils::follow_records_in_window();
-    // Another clan's window lists its members from the profiles at hand.
+    // A clan's own window shows its record as it stands and lists its members from the profiles at hand.
     if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
-        shown->show_profiles_changed();
+        shown->show_clan_changed();
 }
 
 void neighborhood_manager::check_level_up()

@@ -71,8 +71,12 @@ void ui_neighborhood_show_dlg::on_timer(millis)
         update_show_neighborhood();
 }
 
-void ui_neighborhood_show_dlg::show_profiles_changed()
+void ui_neighborhood_show_dlg::show_clan_changed()
 {
+    if (!follow_record())
+        return;
+    show_figures();
+    show_panel(false);
     if (m_users_delegate)
         m_users_delegate->update_users();
 }
@@ -86,14 +90,23 @@ void ui_neighborhood_show_dlg::handle_touch(const touch_event& touch)
 void ui_neighborhood_show_dlg::update_show_neighborhood(
     [[maybe_unused]] bool need_hold_just_sent_request, bool first_init_widget)
 {
-    if (!is_alive() || !active_neighborhood || !neighborhood_manager)
-        return;
-    active_neighborhood = neighborhood_manager->get_neighborhood_info(active_neighborhood->id, true);
-    if (!active_neighborhood)
+    if (!follow_record())
         return;
     update_user_table();
     show_figures();
+    show_panel(first_init_widget);
+}
 
+bool ui_neighborhood_show_dlg::follow_record()
+{
+    if (!is_alive() || !active_neighborhood || !neighborhood_manager)
+        return false;
+    active_neighborhood = neighborhood_manager->get_neighborhood_info(active_neighborhood->id, true);
+    return active_neighborhood != nullptr;
+}
+
+void ui_neighborhood_show_dlg::show_panel(bool first_init_widget)
+{
     auto params = std::make_shared<ui_neighborhood_info_params>();
     params->active_neighborhood = active_neighborhood;
     params->init_widget = first_init_widget;

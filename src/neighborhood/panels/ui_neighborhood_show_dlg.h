@@ -19,13 +19,17 @@ class ui_neighborhood_show_dlg final : public dialog,
     void notify_callback(const notification& event) override;
     void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
-    void show_profiles_changed() override;
+    void show_clan_changed() override;
     bool is_lock_interface() const override { return m_neighborhood_lock; }
 
     void fit_title() const;
     void update_show_neighborhood(bool need_hold_just_sent_request = false, bool first_init_widget = false);
+    /// Takes the clan's record as the cache now holds it; false once it is gone.
+    bool follow_record();
     void update_user_table();
     void show_figures() const;
+    /// The clan panel drawn from the record at hand.
+    void show_panel(bool first_init_widget);
     void add_fake_modal_widget(const widget& popup) { m_fake_modal_widget = popup; }
     void reset_modal_widgets() { m_fake_modal_widget = {}; }
     void lock_interface(bool lock);

@@ -89,8 +89,9 @@ public:
 class neighborhood_show_window {
 public:
     virtual ~neighborhood_show_window() = default;
-    /// Redraws the member rows from the profiles at hand, where the player has scrolled them.
-    virtual void show_profiles_changed() = 0;
+    /// Redraws the clan's figures and panel from its record as it now stands, and the member rows from the profiles at
+    /// hand, where the player has scrolled them.
+    virtual void show_clan_changed() = 0;
 };
 
 /// What the create and edit window is opened with; without the manager it does not start.
