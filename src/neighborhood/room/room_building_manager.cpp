@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
@@ -62,7 +63,9 @@ void neighborhood_building_manager::on_update_building()
 {
     neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
     const std::vector<room_building_entry>* entries = room_plan();
-    if (!manager || !entries)
+    // On the way to another field, the one that he is leaving gets no more buildings: its state goes with him, and
+    // the field that he arrives on is built up as he arrives.
+    if (!manager || !entries || framework().rooms_api().is_travelling())
         return;
     // A copy: a completed command runs the pass again from inside this one.
     for (const room_building_entry& entry : std::vector(*entries)) {
