@@ -69,6 +69,9 @@ void city_competition_rewards_dlg::notify_callback(const notification& event)
     if ((event.provider_id == state.provider || event.provider_id == reward.provider) &&
         (event.event_id == state.event || event.event_id == reward.event))
         update_content();
+    // The points and the gifts taken are the country's: a refused take or a point brought from outside shows at once.
+    else if (event.is(events::country_state_changed))
+        update_bottom_panel();
 }
 
 void city_competition_rewards_dlg::create_dialog_elements()

@@ -2,6 +2,7 @@
 
 #include "competitions/classic/classic_window_parts.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
@@ -40,7 +41,6 @@ void city_competition_rules_dlg::on_init_dialog()
             [this](int, const widget& page) { fill_page(page); }));
     load_content("city_competition_rules_dlg");
 
-    m_score_rewards = controller().get_score_rewards();
     m_progress.set_format_without_color();
     child("city_competition_rules_caption").set_caption(get_client_string("competition:title_help"));
     list_widget(child("rules_comp_main_bevel").child("table")).update_content().scroll_to_top();
@@ -52,12 +52,18 @@ void city_competition_rules_dlg::on_post_init_dialog()
     child("back_btn").set_action([this] { close(); });
 }
 
-void city_competition_rules_dlg::fill_page(const widget& page) const
+void city_competition_rules_dlg::notify_callback(const notification& event)
 {
-    const widget bar = page.child("slice_image_progress_panel").child("progress_group");
-    m_progress.create_progress_elements(bar, m_score_rewards);
-    m_progress.update_content_progress(bar, controller().player_points(), m_score_rewards);
+    // The points and the gifts taken are the country's: a gift taken on the bar, or given back, shows at once.
+    if (!event.is(events::country_state_changed))
+        return;
+    if (const widget page = list_widget(child("rules_comp_main_bevel").child("table")).cell(0))
+        show_points(page);
+}
 
+void city_competition_rules_dlg::fill_page(const widget& page)
+{
+    m_progress.create_progress_elements(progress_bar(page), controller().get_score_rewards());
     fill_ways(page);
     fill_intro(page.child("slice_image_intro"));
     fill_bottom_lines(page);
@@ -99,7 +105,7 @@ void city_competition_rules_dlg::fill_intro(const widget& panel) const
 }
 
 /// Labels that the text has no line for keep what the layout says.
-void city_competition_rules_dlg::fill_bottom_lines(const widget& page) const
+void city_competition_rules_dlg::fill_bottom_lines(const widget& page)
 {
     constexpr std::array labels = {"city_competitions_rules_where", "city_competitions_rules_about_top",
         "city_competitions_rules_about_players", "city_competitions_rules_time"};
@@ -109,11 +115,25 @@ void city_competition_rules_dlg::fill_bottom_lines(const widget& page) const
     if (lines.size() == labels.size()) {
         lines.back() =
             fill_placeholders_in_order(lines.back(), {controller().get_date_begin(), controller().get_date_expired()});
-        page.find_child("city_competitions_rules_score")
-            .set_caption(fill_placeholders_in_order(rest, {to_text(controller().player_points())}));
+        m_score_line = std::string(rest);
     }
     for (std::size_t index = 0; index < lines.size(); ++index)
         page.find_child(labels[index]).set_caption(lines[index]);
+    show_points(page);
+}
+
+void city_competition_rules_dlg::show_points(const widget& page) const
+{
+    const amount points = controller().player_points();
+    m_progress.update_content_progress(progress_bar(page), points, controller().get_score_rewards());
+    if (m_score_line)
+        page.find_child("city_competitions_rules_score")
+            .set_caption(fill_placeholders_in_order(*m_score_line, {to_text(points)}));
+}
+
+widget city_competition_rules_dlg::progress_bar(const widget& page)
+{
+    return page.child("slice_image_progress_panel").child("progress_group");
 }
 
 std::string city_competition_rules_dlg::help_text(std::string_view key_ending) const

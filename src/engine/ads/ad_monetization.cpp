@@ -6,6 +6,7 @@
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/effects.h"
@@ -71,6 +72,9 @@ bool ad_monetization_native::takes_input() const
 
 object_id ad_monetization_processor::place_cloud()
 {
+    // A cloud pays through a command that no friend's field runs, so clouds come only to the player's own fields.
+    if (!game().is_own_field())
+        return 0;
     game_field& cloud_field = field();
     if (!cloud_field.get_objects_by_type_name(cloud_type).empty())
         return 0;
@@ -79,6 +83,7 @@ object_id ad_monetization_processor::place_cloud()
         return 0;
     const game_object& placed = cloud_field.create_object(*info);
     trace("placed {} id={}", cloud_type, placed.id());
+    m_placed.insert(placed.id());
     framework().game_state().mark_changed(true);
     framework().game_state().announce_changes();
     return placed.id();

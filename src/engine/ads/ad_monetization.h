@@ -6,6 +6,8 @@
 #include "support/json.h"
 #include "support/lifetime.h"
 
+#include <set>
+
 namespace city {
 
 class local_state;
@@ -137,10 +139,15 @@ public:
     /// Every cloud shows its bubble at once, and the clouds fill none.
     bool show_all_bubble = false;
 
-    /// Places a cloud, unless one stands on the field; its id, or 0.
+    /// Places a cloud on the player's own field, unless one stands there; its id, or 0.
     object_id place_cloud();
     /// A video has ended, whichever way.
     void resume_ad_mechanics();
+    /// Whether the cloud of that id was placed here: the server never hears of the clouds.
+    bool has_placed(object_id id) const { return m_placed.contains(id); }
+
+private:
+    std::set<object_id> m_placed;
 };
 
 /// The engine's ad monetization component: the ads service, the manager that it hosts, and the field's processor.
@@ -150,6 +157,7 @@ public:
     /// The plugged-in ads service; null without one.
     ads_service* ads_mgr() const;
     ad_monetization_processor& processor() { return m_processor; }
+    const ad_monetization_processor& processor() const { return m_processor; }
     ad_monetization_native& native() { return m_native; }
 
     /// The manager's script instance; null without one.

@@ -266,6 +266,33 @@ bool is_left_out_and_read_as_0(std::string_view change)
     return path.ends_with("/slot");
 }
 
+/// The field that the game saves, less the video clouds that its ad processor has placed since the player arrived: it
+/// places them by itself, and the server never hears of them. A cloud that the server's copy holds is compared as any
+/// other object.
+state_node without_clouds_placed_here(const state_node& field, const state_node& kept)
+{
+    const ad_monetization* ads = find_ad_monetization();
+    if (!ads)
+        return field;
+    std::set<std::string> kept_ids;
+    for (const state_node& object : kept.get_childs_vector())
+        if (object.get_name() == "object")
+            kept_ids.insert(object.get_attribute("id"));
+    const auto is_placed_here = [&](const state_node& child) {
+        if (child.get_name() != "object" || kept_ids.contains(child.get_attribute("id")))
+            return false;
+        const auto id = to_exact_integer(child.get_attribute("id"));
+        return id && ads->processor().has_placed(*id);
+    };
+    state_node trimmed(field.get_name());
+    for (const auto& [name, value] : field.attributes())
+        trimmed.set_attribute(name, value);
+    for (const state_node& child : field.get_childs_vector())
+        if (!is_placed_here(child))
+            trimmed.append(child);
+    return trimmed;
+}
+
 /// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
 /// fields would differ by that alone.
 bool places_objects(const state_node& before, const state_node& after)
@@ -1179,7 +1206,8 @@ private:
             return;
         const state_node state = framework().game_state().save();
         const state_node* field = state.find_in_country("field");
-        std::vector<std::string> changes = differences(kept->field, field ? *field : state_node("field"));
+        std::vector<std::string> changes =
+            differences(kept->field, without_clouds_placed_here(field ? *field : state_node("field"), kept->field));
         std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
         std::erase_if(changes, is_left_out_and_read_as_0);
         if (changes.empty())

@@ -161,6 +161,10 @@ void neighborhood_manager::merge_into_own_neighborhood(
 
 void neighborhood_manager::show_clans_changed()
 {
+    // The clans found are drawn from the records as the cache now holds them, in the order the search gave.
+    for (shared_neighborhood& found : m_found_neighborhoods.data)
+        if (shared_neighborhood current = found ? get_neighborhood_info(found->id, true) : nullptr)
+            found = std::move(current);
     update_neighborhood_dlg(false);
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
