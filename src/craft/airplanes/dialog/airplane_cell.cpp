@@ -46,6 +46,15 @@ bool airplane_cell::draw_stage()
     return true;
 }
 
+bool airplane_cell::draw_moving_stage(bool does_factories_created)
+{
+    if (!draw_stage())
+        return false;
+    if (!scoreboard.is_shown())
+        ground.show(order, *m_drawn.second, does_factories_created);
+    return true;
+}
+
 bool airplane_cell::is_behind_field() const
 {
     const object_info* order_stage = m_drawn.second ? find_info(order.type_name) : nullptr;

@@ -15,6 +15,8 @@ public:
     bool draw(bool does_factories_created);
     /// The level and the name alone, as the order and the field have them; false as `draw`.
     bool draw_stage();
+    /// While the plane moves: its level, its name and the slots that its stage has, the ground left where it is.
+    bool draw_moving_stage(bool does_factories_created);
     /// The plane on the field is of another stage than the cell shows: a stage taken back, or one that came.
     bool is_behind_field() const;
     /// The level the cell shows.

@@ -152,7 +152,8 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
     // level and name at once, and the rest when it stops.
     if (cell->is_behind_field()) {
         const bool is_drawn =
-            m_animations.postpone_update(airplane_idx) ? cell->draw_stage() : update_cell_save(airplane_idx);
+            m_animations.postpone_update(airplane_idx) ? cell->draw_moving_stage(m_does_factories_created)
+                                                       : update_cell_save(airplane_idx);
         if (const airplane_cell* drawn = find_cell(airplane_idx))
             m_actions.follow_stage(airplane_idx, drawn->level());
         return is_drawn;
@@ -197,6 +198,10 @@ void craft_airplanes_dlg::notify_callback(const notification& event)
     if (event.is(events::country_state_changed)) {
         for (const std::string& airplane_idx : keys_of(m_cells_data))
             show_current(airplane_idx);
+        // A force taken back asks its price again.
+        const std::int64_t now = game().get_server_time_sec();
+        for (auto& entry : m_cells_data)
+            entry.second.scoreboard.update_cell_timer(now);
     }
     if (!event.is(craft_plane_object_changed))
         return;
