@@ -178,7 +178,8 @@ void craft_orders_dlg::offer_missing_goods(const board_order& order)
     const auto buy = [this](const buy_material_callbacks& purchase) {
         do_complete_order(purchase.finally_callback, purchase.error_callback);
     };
-    // The completion's own price: it may rise while the player makes up his mind (a state, an answer).
+    // The completion's own price and what it lacks: they may change while the player makes up his mind (a state, an
+    // answer, a refusal).
     const auto price_now = guard_or(amount{0}, [this] {
         const std::optional<board_order> shown = m_board->get_order(m_table->selected_index());
         return shown ? calculate_order_price(*shown) : 0;
