@@ -708,18 +708,22 @@ void add_lid(
 }
 
 /// A chest whose lid a tap opens and closes, and a list held in memory that the game asks the server for as the chat
-/// brings news of the chest, only while the lid is closed: the list holds the moment of the last answer, or of the
-/// first one as the game starts. News that comes
-/// while a refused tap is unanswered meets the lid otherwise than in the game that never sent it, and only one of the
-/// two asks, soundly: they hold other lists. With `refusal_clears_the_list`, a refusal also empties the list.
-game_setup listed_chest(bool refusal_clears_the_list)
+/// brings news of the chest, only while the lid is closed: the list holds the moment of the last answer, or `first`
+/// as the game starts; an empty list is not held at all, so that a game which has never asked holds nothing. News that
+/// comes while a refused tap is unanswered meets the lid otherwise than in the game that never sent it, and only one
+/// of the two asks, soundly: they hold other lists. With `refusal_clears_the_list`, a refusal also empties the list.
+game_setup listed_chest(bool refusal_clears_the_list, std::string first = "1700000000")
 {
-    return {[refusal_clears_the_list](engine& host) {
+    return {[refusal_clears_the_list, first](engine& host) {
         const auto is_open = std::make_shared<bool>(false);
-        const auto list = std::make_shared<std::string>("1700000000");
+        const auto list = std::make_shared<std::string>(first);
         host.game_state().add_handler({.name = "chest",
             .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); },
-            .hold = [list](state_node& held) { held.set_attribute("list", *list); }});
+            .hold =
+                [list](state_node& held) {
+                    if (!list->empty())
+                        held.set_attribute("list", *list);
+                }});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 30 || *is_open)
@@ -740,6 +744,9 @@ TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two
     EXPECT_THAT(result_of(check_random_play, listed_chest(false), bare_game, games).failures, IsEmpty());
     EXPECT_THAT(result_of(check_random_play, listed_chest(true), bare_game, games).failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/list: "))));
+    // A list that only an answer brings: where one game alone has asked for it, the other holds no record at all, and
+    // the two games' held records differ as a whole as well as in the list.
+    EXPECT_THAT(result_of(check_random_play, listed_chest(false, ""), bare_game, games).failures, IsEmpty());
 }
 
 /// A chest whose lid a tap opens and closes, and two records held in memory: the chest's list, which the game asks
