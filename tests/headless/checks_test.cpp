@@ -1551,6 +1551,43 @@ TEST_F(checks_test, random_play_finds_what_a_refusal_heard_on_the_way_leaves_on_
     EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
 }
 
+/// Who puts a video cloud on the field that the player stands on: the ad processor, or something that goes around it.
+enum class cloud_placer { ad_processor, around_it };
+
+/// A button whose command changes nothing here, and one that puts a video cloud on the field: through the ad
+/// processor, which the server never hears of, or straight onto the field, which no game does.
+game_setup clouds_by_tap(cloud_placer placer)
+{
+    return {[=](engine& host) {
+        register_ad_monetization(host);
+        host.cmd_processor().add_native_command(
+            "plant", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("plant").set_action([] {
+            schedule(vorn_command::native("plant"));
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("cloud").set_action([=] {
+            if (placer == cloud_placer::ad_processor) {
+                find_ad_monetization()->processor().place_cloud();
+            } else if (field().get_objects_by_type_name("monetization_cloud").empty()) {
+                field().create_object(*find_info("monetization_cloud"));
+                framework().game_state().mark_changed(true);
+            }
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_the_clouds_that_the_ad_processor_placed_here_as_the_games_own)
+{
+    // The processor places a cloud on the player's own field after he has come to it, which the server's copy lacks:
+    // that is no fault. A cloud that came to the field by any other way is compared as any object.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, clouds_by_tap(cloud_placer::ad_processor), bare_game, games).failures,
+        IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, clouds_by_tap(cloud_placer::around_it), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("that the player stands on is not the server's copy of it"),
+            HasSubstr("monetization_cloud"))));
+}
+
 /// A button whose command moves the cottage of the field a cell on, and whose undo moves it five more where the
 /// player has set out for another room: the field that he leaves keeps that, in the server's copy alone.
 game_setup cottage_nudged_on_the_way()

@@ -218,11 +218,12 @@ TEST_F(clan_answers, an_entry_forgets_only_the_units_that_it_names_in_full)
 TEST_F(clan_answers, room_items_that_were_not_created_leave_the_field)
 {
     play(R"(
-        place clan_quarry id=9601 x=4 y=12
-        place clan_quarry id=9602 x=5 y=12
+        open enter_neighborhood_room id=7
+        place clan_quarry id=9601 x=30 y=30
+        place clan_quarry id=9602 x=31 y=30
         mark
-        response {"country": {"messages": {"message": [{"code": "nd_room_item_not_created", "x_coord": 4, "y_coord": 12},
-          {"code": "nd_room_item_not_created", "x_coord": "", "y_coord": 12},
+        response {"country": {"messages": {"message": [{"code": "nd_room_item_not_created", "x_coord": 30, "y_coord": 30},
+          {"code": "nd_room_item_not_created", "x_coord": "", "y_coord": 30},
           {"code": "nd_room_item_not_created", "x_coord": 8, "y_coord": 8}]}}}
         expect trace extra_roads_cleared
         expect not trace extra_roads_cleared

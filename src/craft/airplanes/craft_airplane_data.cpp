@@ -14,6 +14,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "support/containers.h"
 
 namespace city::craft {
@@ -317,7 +318,9 @@ bool craft_airplane_data::check_generate_order_already_send(std::string_view air
 bool craft_airplane_data::process_airplanes_on_field(
     bool full_update, const callback& on_complete, const callback& on_error)
 {
-    if (!is_in_service())
+    // On the way to another field the planes of the one being left ask for nothing: the pass of the arrival's state
+    // looks at the field that the player comes to.
+    if (!is_in_service() || framework().rooms_api().is_travelling())
         return false;
     if (full_update)
         m_orders_send_cache.clear();

@@ -9,6 +9,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/effects.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -72,8 +73,9 @@ bool ad_monetization_native::takes_input() const
 
 object_id ad_monetization_processor::place_cloud()
 {
-    // A cloud pays through a command that no friend's field runs, so clouds come only to the player's own fields.
-    if (!game().is_own_field())
+    // A cloud pays through a command that no friend's field runs, so clouds come only to the player's own fields; and
+    // none to the one that he is leaving, which the arrival replaces.
+    if (!game().is_own_field() || framework().rooms_api().is_travelling())
         return 0;
     game_field& cloud_field = field();
     if (!cloud_field.get_objects_by_type_name(cloud_type).empty())

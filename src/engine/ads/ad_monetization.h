@@ -139,7 +139,7 @@ public:
     /// Every cloud shows its bubble at once, and the clouds fill none.
     bool show_all_bubble = false;
 
-    /// Places a cloud on the player's own field, unless one stands there; its id, or 0.
+    /// Places a cloud on the player's own field, unless one stands there or he is on his way to another; its id, or 0.
     object_id place_cloud();
     /// A video has ended, whichever way.
     void resume_ad_mechanics();

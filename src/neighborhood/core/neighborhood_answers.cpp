@@ -164,8 +164,10 @@ void neighborhood_manager::parse_server_response(const state_node& state)
 
 void neighborhood_manager::preprocess_parse_messages(const state_node& state)
 {
+    // The cells are those of the own clan's room: an answer that comes once the player has gone elsewhere takes
+    // nothing from the field that he stands on.
     const state_node* messages = state.find_in_country("messages");
-    if (!messages)
+    if (!messages || !is_in_own_neighborhood_room())
         return;
     bool is_removed = false;
     for (const state_node& message : messages->get_childs_vector()) {

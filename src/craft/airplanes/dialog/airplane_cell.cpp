@@ -51,7 +51,7 @@ bool airplane_cell::draw_moving_stage(bool does_factories_created)
     if (!draw_stage())
         return false;
     if (!scoreboard.is_shown())
-        ground.show(order, *m_drawn.second, does_factories_created);
+        ground.show_moving(order, *m_drawn.second, does_factories_created);
     return true;
 }
 

@@ -72,6 +72,7 @@ void airplane_ground_view::show(const airplane_order& order, const object_info& 
 {
     m_view.show();
     m_rewards.clear();
+    m_look_ahead = look_ahead::none;
     const bool is_returned = order.is_sent();
     const bool is_locked = !does_factories_created && order.slots.empty();
     if (const bool is_left_right = !is_returned || order.slots.empty(); is_left_right != m_is_left_right)
@@ -94,6 +95,19 @@ void airplane_ground_view::show(const airplane_order& order, const object_info& 
     m_cell.child("build_factory_button")
         .set_visible(is_locked)
         .set_action(airplane_actions::on_build_any_factory_pressed);
+}
+
+void airplane_ground_view::show_moving(
+    const airplane_order& order, const object_info& plane_info, bool does_factories_created)
+{
+    const look_ahead drawn = m_look_ahead;
+    const bool is_take_shown = m_view.child("take_button").visible();
+    show(order, plane_info, does_factories_created);
+    if (drawn == look_ahead::all_loaded)
+        show_all_loaded();
+    else if (drawn == look_ahead::emptied)
+        show_emptied();
+    set_take_button_visible(is_take_shown);
 }
 
 void airplane_ground_view::hide()
@@ -208,6 +222,7 @@ callback airplane_ground_view::collect_action(const airplane_order& order) const
 
 void airplane_ground_view::show_all_loaded() const
 {
+    m_look_ahead = look_ahead::all_loaded;
     for (const widget& slot : m_holder.children()) {
         if (!slot.child("slot_texture").visible())
             continue;
@@ -218,6 +233,7 @@ void airplane_ground_view::show_all_loaded() const
 
 void airplane_ground_view::show_emptied() const
 {
+    m_look_ahead = look_ahead::emptied;
     for (const widget& slot : m_holder.children()) {
         close_slot(slot);
         slot.child("super_slot_icon").hide();

@@ -19,6 +19,8 @@ public:
     airplane_ground_view(const widget& cell, airplane_actions& actions);
 
     void show(const airplane_order& order, const object_info& plane_info, bool does_factories_created);
+    /// While the plane moves: the holder of its stage, drawn as the animation has left the one before it.
+    void show_moving(const airplane_order& order, const object_info& plane_info, bool does_factories_created);
     void hide();
 
     /// Everything that moves with the plane.
@@ -35,6 +37,9 @@ public:
     void set_take_button_visible(bool visible) const;
 
 private:
+    /// How the animation that runs has drawn the slots ahead of the order.
+    enum class look_ahead { none, all_loaded, emptied };
+
     struct slot_look {
         std::string_view background;
         std::optional<std::string> image; ///< None hides it.
@@ -59,6 +64,7 @@ private:
     /// The layouts are made for this direction.
     bool m_is_left_right = true;
     std::vector<std::string> m_rewards;
+    mutable look_ahead m_look_ahead = look_ahead::none;
 };
 
 /// The same texture whether the button is pressed or not.

@@ -138,6 +138,12 @@ void airplane_scoreboard::update_cell_timer(std::int64_t server_time)
     update_force_label();
 }
 
+void airplane_scoreboard::update_force_price()
+{
+    if (m_timer_data)
+        update_force_label();
+}
+
 void airplane_scoreboard::update_time_labels(timer_state state)
 {
     if (std::exchange(m_timer_data->state, state) == state)

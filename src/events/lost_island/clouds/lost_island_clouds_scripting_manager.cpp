@@ -6,6 +6,7 @@
 #include "engine/lost_island/clouds_clicker.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
 #include "engine/quests/quest_requires.h"
 #include "engine/quests/quests_processor.h"
 #include "events/lost_island/clouds/clouds_commands.h"
@@ -67,7 +68,9 @@ bool lost_island_clouds_scripting_manager::get_clouds_fp() const
 
 millis lost_island_clouds_scripting_manager::main_get_process_end() const
 {
-    return m_clouds ? countdown_millis(m_clouds->view()) : 0;
+    // On the way to another field no cloud is asked for the island being left; the countdown runs on, and falls due
+    // again should the player stay.
+    return m_clouds && !framework().rooms_api().is_travelling() ? countdown_millis(m_clouds->view()) : 0;
 }
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)

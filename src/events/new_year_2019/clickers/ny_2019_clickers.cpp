@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
 #include "engine/new_year_2019/new_year_2019.h"
 #include "engine/platform/versions.h"
@@ -361,7 +362,10 @@ void ny_2019_clickers_manager::select_moment_to_gen_clicker()
 
 millis ny_2019_clickers_manager::get_process_end()
 {
-    return process_end && m_config && is_own_clicker_room() ? *process_end : 0;
+    // On the way to another field no clicker comes to the one being left; the wait runs on, and falls due again
+    // should the player stay.
+    const bool is_leaving = framework().rooms_api().is_travelling();
+    return process_end && m_config && is_own_clicker_room() && !is_leaving ? *process_end : 0;
 }
 
 void ny_2019_clickers_manager::process_end_update(millis delta)
