@@ -129,7 +129,9 @@ void craft_board_orders_data::set_order(int index, board_order order)
         return;
     m_cache.set_order(index, std::move(order));
     // After a take-back, a run again or a change from outside, the open board follows its orders.
-    game().journal().announce("craft order board", notify_board);
+    game().journal().announce("craft order board", [] {
+        framework().notify_center().fire_event(board_orders_updated, call_async, std::string(board_orders_followed));
+    });
 }
 
 // Asking for new orders.

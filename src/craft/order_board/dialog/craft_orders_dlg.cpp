@@ -71,8 +71,10 @@ void craft_orders_dlg::on_timer(millis tick)
 void craft_orders_dlg::notify_callback(const notification& event)
 {
     // A refusal, an answer or a state may also have changed the board without a callback of the window's own.
-    if (event.is(board_orders_updated) || (event.is(events::country_state_changed) && take_picture() != m_drawn))
-        update_dialog(false, tutorial().is_active());
+    if (event.is(board_orders_updated))
+        update_dialog(false, tutorial().is_active(), event.value.as_text() == board_orders_followed);
+    else if (event.is(events::country_state_changed) && take_picture() != m_drawn)
+        update_dialog(false, tutorial().is_active(), true);
 }
 
 craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
@@ -122,8 +124,10 @@ void craft_orders_dlg::on_close_button_pressed() const
         close();
 }
 
-void craft_orders_dlg::update_dialog(bool has_error, bool tutor_update)
+void craft_orders_dlg::update_dialog(bool has_error, bool tutor_update, bool keeps_tool_tip)
 {
+    if (!keeps_tool_tip)
+        hide_tool_tip(view());
     m_drawn = take_picture();
     if (tutor_update)
         m_table->refresh_completable_orders();
@@ -141,7 +145,7 @@ callback craft_orders_dlg::update_dialog_callback(bool has_error)
 {
     return guard([this, has_error] {
         m_plate->lock_orders_plate_control(false);
-        update_dialog(has_error);
+        update_dialog(has_error, false, has_error);
     });
 }
 

@@ -22,8 +22,10 @@ class craft_orders_dlg final : public dialog {
     void wire_button(std::string_view tag, callback action, callback unactive_action = {}) const;
     void on_close_button_pressed() const;
 
-    void update_dialog(bool has_error = false, bool tutor_update = false);
-    /// For a command's result: unlocks the plate and redraws.
+    /// A drawing closes the goods' tooltip, unless it follows a change of the records that the player did not make
+    /// here (a take-back, an answer, a refusal): the tooltip then stays beside its good while that good is still short.
+    void update_dialog(bool has_error = false, bool tutor_update = false, bool keeps_tool_tip = false);
+    /// For a command's result: unlocks the plate and redraws, keeping the tooltip after a refusal.
     callback update_dialog_callback(bool has_error);
     order_animations animations() const;
 
