@@ -29,16 +29,9 @@ void orders_view::update_orders(bool has_error)
 {
     if (!m_dialog || !military_board())
         return;
-    // The same order drawn again with the same equipment (another order changed, or a change was taken back) keeps
-    // the tooltip that the player opened beside one of them.
-    const auto drawn_technics = m_drawn_technics;
-    const std::optional<std::size_t> tool_tip_place = equipment_with_tool_tip(m_dialog);
     m_drawn_count = military_board()->count();
     draw_orders(has_error);
     select_order(m_selected);
-    if (const military_order* order = selected_order(); order && tool_tip_place && drawn_technics
-        && m_drawn_technics == drawn_technics)
-        reopen_equipment_tool_tip(m_dialog, *order, *tool_tip_place);
 }
 
 void orders_view::update_orders_and_progress(bool has_error)
@@ -52,8 +45,16 @@ void orders_view::update_orders_and_progress(bool has_error)
 
 void orders_view::follow_board()
 {
-    if (m_dialog && military_board() && take_picture() != m_drawn)
-        update_orders_and_progress();
+    if (!m_dialog || !military_board() || take_picture() == m_drawn)
+        return;
+    // The same order drawn again with the same equipment (another order changed, or a change was taken back) keeps
+    // the tooltip that the player opened beside one of them.
+    const auto drawn_technics = m_drawn_technics;
+    const std::optional<std::size_t> tool_tip_place = equipment_with_tool_tip(m_dialog);
+    update_orders_and_progress();
+    if (const military_order* order = selected_order();
+        order && tool_tip_place && drawn_technics && m_drawn_technics == drawn_technics)
+        reopen_equipment_tool_tip(m_dialog, *order, *tool_tip_place);
 }
 
 orders_view::board_picture orders_view::take_picture()

@@ -20,7 +20,8 @@ public:
     void update_orders(bool has_error);
     void update_orders_and_progress(bool has_error = false);
     /// After a change of the game's state: redraws the board when its orders, the points or the equipment in storage
-    /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back.
+    /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back. A tooltip
+    /// stays open beside the selected order's equipment while that order is drawn again with the same equipment.
     void follow_board();
     /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
     /// shows that change itself, with its animation and on the answer.
