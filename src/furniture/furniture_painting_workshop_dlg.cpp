@@ -141,6 +141,8 @@ void furniture_painting_workshop_dlg::fill_prepare_widget(const game_object& obj
         child("furniture_prepare_widget").hide();
         return fill_warning();
     }
+    // Only a workshop short of items warns; a sale taken back must not leave the warning of the emptied workshop.
+    child("warning_label").set_caption({});
     if (!m_target) {
         // A working or sold workshop whose contract is not known has no set to show.
         child("furniture_prepare_widget").hide();

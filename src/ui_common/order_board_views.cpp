@@ -68,6 +68,15 @@ widget show_tool_tip_at(const widget& dialog, const widget& cell)
     return tool_tip;
 }
 
+std::optional<std::size_t> cell_with_tool_tip(
+    const widget& dialog, const widget& plate, std::string_view prefix, std::size_t count)
+{
+    for (std::size_t place = 0; place < count; ++place)
+        if (const widget cell = plate.find_child(fmt::format("{}{}", prefix, place)); cell && is_tool_tip_at(dialog, cell))
+            return place;
+    return std::nullopt;
+}
+
 widget toggle_tool_tip_at(const widget& dialog, const widget& cell)
 {
     if (is_tool_tip_at(dialog, cell)) {

@@ -34,6 +34,9 @@ widget toggle_tool_tip_at(const widget& dialog, const widget& cell);
 bool is_tool_tip_at(const widget& dialog, const widget& cell);
 /// Shows the window's tooltip beside the cell, for the caller to fill, whether or not it stood there already.
 widget show_tool_tip_at(const widget& dialog, const widget& cell);
+/// Which of a plate's item cells, tagged `prefix` and their place below `count`, the window's tooltip stands beside.
+std::optional<std::size_t> cell_with_tool_tip(
+    const widget& dialog, const widget& plate, std::string_view prefix, std::size_t count);
 void hide_tool_tip(const widget& dialog);
 
 /// Orders come from the server. `on_closed` runs however the player dismisses the box.

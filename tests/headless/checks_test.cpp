@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/platform/chat_client.h"
@@ -1086,11 +1087,14 @@ void add_window_with_opener(engine& host, const std::string& name, std::string_v
 /// counts the seconds that it has been open; both catch up a second a turn after a pause. Its glaze button sends a
 /// command that fires both kilns for an hour, the second 40 s longer. The first kiln announces each change, a take-back
 /// too: the window draws its countdown anew on each, so that here it steps at other moments than in a game that never
-/// sent a refused glaze, and can be a second apart from it. What the window gets wrong, if anything:
+/// sent a refused glaze, and can be a second apart from it. Beside it the window shows the premium price of forcing
+/// what is left, which falls with the time left and so may be a second's price apart too. What the window gets wrong,
+/// if anything:
 enum class kiln_fault {
     none,
     later_end,    ///< it counts down to an end 8 s later when it draws anew;
-    other_record, ///< it counts down to the second kiln's end when it draws anew.
+    other_record, ///< it counts down to the second kiln's end when it draws anew;
+    later_price,  ///< its price is that of 8 s more when it draws anew.
 };
 
 struct kiln_dlg final : dialog {
@@ -1104,6 +1108,7 @@ struct kiln_dlg final : dialog {
         view().set_rect({200, 100, 400, 300});
         m_left = view().create_child(rectangle{0, 0, 200, 50}).set_tag("left");
         m_open_for = view().create_child(rectangle{200, 0, 200, 50}).set_tag("open_for");
+        m_force = view().create_child(rectangle{0, 50, 200, 50}).set_tag("force");
         draw(first_end);
         view().create_child(rectangle{0, 100, 80, 80}).set_tag("glaze").set_action([] {
             schedule(vorn_command::native("glaze"));
@@ -1111,26 +1116,41 @@ struct kiln_dlg final : dialog {
         on_change = guard([this] {
             draw(fault == kiln_fault::later_end         ? first_end + 8 * ms_per_second
                     : fault == kiln_fault::other_record ? first_end + 40 * ms_per_second
-                                                        : first_end);
+                                                        : first_end,
+                fault == kiln_fault::later_price ? 8 * ms_per_second : 0);
         });
     }
 
     void on_timer(millis tick) override
     {
-        if (m_countdown.step(tick))
+        if (m_countdown.step(tick)) {
             m_left.set_time(m_countdown.seconds_left());
+            show_price();
+        }
         if (m_seconds_open.is_due(tick))
             m_open_for.set_time(static_cast<double>(++m_seconds));
     }
 
 private:
-    void draw(millis end)
+    void draw(millis end, millis price_extra = 0)
     {
         m_countdown.start(end - framework().clock().server_time());
         m_left.set_time(m_countdown.seconds_left());
+        m_price_extra = price_extra;
+        show_price();
+    }
+
+    /// Of the time left now, as the kiln has it.
+    void show_price() const
+    {
+        const millis left = first_end - framework().clock().server_time() + m_price_extra;
+        m_force.set_caption(
+            fmt::format("Force {{tb_icon}}{}", misc_functions::get_action_cost("contract_force", left)));
     }
 
     widget m_left;
+    widget m_force;
+    millis m_price_extra = 0;
     widget m_open_for;
     second_countdown m_countdown;
     tick_counter m_seconds_open;
@@ -1167,17 +1187,28 @@ game_setup kiln_window(kiln_fault fault)
     }};
 }
 
+/// The kilns' force costs a premium unit for each begun second.
+constexpr std::string_view priced_by_the_second =
+    "config cost_algorithms {\"contract_force\": {\"step\": 1000, \"step_cost\": 1}}\nmark\n";
+
 TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_was_drawn_and_finds_a_wrong_time)
 {
     for (const int sequences_by_percent : {0, 40}) {
         const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = sequences_by_percent};
-        EXPECT_THAT(result_of(check_random_play, kiln_window(kiln_fault::none), bare_game, games).failures, IsEmpty())
+        EXPECT_THAT(
+            result_of(check_random_play, kiln_window(kiln_fault::none), priced_by_the_second, games).failures,
+            IsEmpty())
             << sequences_by_percent << " % in sequences";
     }
-    for (const kiln_fault fault : {kiln_fault::later_end, kiln_fault::other_record}) {
+    const std::pair<kiln_fault, std::string_view> faults[] = {
+        {kiln_fault::later_end, "here: left: "},
+        {kiln_fault::other_record, "here: left: "},
+        {kiln_fault::later_price, "here: force: "},
+    };
+    for (const auto& [fault, line] : faults) {
         const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 40};
-        EXPECT_THAT(result_of(check_random_play, kiln_window(fault), bare_game, games).failures,
-            Contains(AllOf(HasSubstr("# The front window shows otherwise"), HasSubstr("here: left: "))))
+        EXPECT_THAT(result_of(check_random_play, kiln_window(fault), priced_by_the_second, games).failures,
+            Contains(AllOf(HasSubstr("# The front window shows otherwise"), HasSubstr(line))))
             << static_cast<int>(fault);
     }
 }

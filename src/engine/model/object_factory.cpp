@@ -64,6 +64,21 @@ millis cost_algorithm::get_time_to_cost_change(millis time_left) const
     return time_left > 0 ? (time_left - 1) % m_step + 1 : 0;
 }
 
+bool cost_algorithm::may_cost_within(millis span, amount one, amount other) const
+{
+    if (one == other)
+        return true;
+    if (m_step <= 0 || m_step_cost <= 0)
+        return false;
+    const amount higher = std::max(one, other);
+    const amount lower = std::min(one, other);
+    if (lower < 0 || higher % m_step_cost != 0 || lower % m_step_cost != 0)
+        return false;
+    // The least time left that costs the higher is above (higher steps - 1) steps, the most that costs the lower is
+    // (lower steps) steps: they are closer than `span` when that gap is.
+    return (higher / m_step_cost - 1 - lower / m_step_cost) * m_step < span;
+}
+
 /// Reads the types of all files, each after the one that it inherits from.
 class object_info_provider::type_loader {
 public:
@@ -193,6 +208,15 @@ const cost_algorithm* object_info_provider::get_cost_algorithm(std::string_view 
 {
     const auto* algorithms = config<cost_algorithms>();
     return algorithms ? find_in(algorithms->by_action, action) : nullptr;
+}
+
+std::vector<const cost_algorithm*> object_info_provider::get_cost_algorithms() const
+{
+    std::vector<const cost_algorithm*> all;
+    if (const auto* algorithms = config<cost_algorithms>())
+        for (const auto& [action, algorithm] : algorithms->by_action)
+            all.push_back(&algorithm);
+    return all;
 }
 
 object_info_provider::info_list object_info_provider::infos_where(

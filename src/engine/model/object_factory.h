@@ -15,6 +15,8 @@ public:
     amount get_cost(millis time_left) const;
     /// How long the cost for that much time left stays as it is; 0 when no time is left.
     millis get_time_to_cost_change(millis time_left) const;
+    /// Whether the two costs may be those of times left at most `span` apart.
+    bool may_cost_within(millis span, amount one, amount other) const;
 
 private:
     millis m_step = 0; ///< Each begun step costs `m_step_cost`.
@@ -50,6 +52,7 @@ public:
     bool is_contract(std::string_view type_name) const;
 
     const cost_algorithm* get_cost_algorithm(std::string_view action) const;
+    std::vector<const cost_algorithm*> get_cost_algorithms() const;
     std::vector<std::string> get_mechanics_info_images(std::string_view mechanics) const;
 
     /// A feature's configuration: a struct that names its member of "config" in `section` and has a constructor from

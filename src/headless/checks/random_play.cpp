@@ -4,6 +4,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/http.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
@@ -532,21 +533,67 @@ countdown_line read_countdowns(std::string_view line)
     return read;
 }
 
+/// A line of a window with its premium prices ("Force {tb_icon}84", "{tb_icon} 6") taken out: the text around them,
+/// and the prices.
+struct priced_line {
+    std::string shape;
+    std::vector<amount> prices;
+};
+
+priced_line read_premium_prices(std::string_view line)
+{
+    constexpr std::string_view icon = "{tb_icon}";
+    constexpr std::size_t most_digits = 18;
+    priced_line read;
+    std::size_t rest = 0;
+    for (std::size_t at = line.find(icon); at != std::string_view::npos; at = line.find(icon, at)) {
+        at += icon.size();
+        std::size_t digits = at;
+        while (digits < line.size() && line[digits] == ' ')
+            ++digits;
+        const std::size_t first = digits;
+        amount price = 0;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9' && digits - first < most_digits)
+            price = price * 10 + (line[digits++] - '0');
+        if (digits == first)
+            continue;
+        read.shape.append(line.substr(rest, first - rest)).append("{price}");
+        read.prices.push_back(price);
+        rest = at = digits;
+    }
+    read.shape.append(line.substr(rest));
+    return read;
+}
+
+/// Whether two premium prices may be those of one force a second of time left apart, by one of the cost algorithms.
+bool are_prices_a_second_apart(amount one, amount other)
+{
+    return one == other || std::ranges::any_of(framework().object_factory().get_cost_algorithms(),
+                               [&](const cost_algorithm* algorithm) {
+                                   return algorithm->may_cost_within(ms_per_second, one, other);
+                               });
+}
+
 /// Two windows that count down to the same moment may show it a second apart: each window steps its countdown a
 /// second at a time from the moment it was drawn, so one drawn anew (after a refusal, say) steps at other moments than
 /// one that has been open all along, and between their steps the two differ by that one step. Two lines are the same
 /// where all else is alike and each countdown is within that step of its counterpart; a countdown off by more (a time
-/// written anew, a countdown that has stopped or that counts to another record's end) still differs.
+/// written anew, a countdown that has stopped or that counts to another record's end) still differs. So may a premium
+/// price that falls with the time left, by what one second changes it and no more.
 bool is_one_step_apart(const std::string& here, const std::string& there)
 {
     constexpr std::int64_t countdown_step = 1;
-    const countdown_line here_read = read_countdowns(here);
-    const countdown_line there_read = read_countdowns(there);
-    if (here_read.times.empty() || here_read.shape != there_read.shape)
+    const priced_line here_priced = read_premium_prices(here);
+    const priced_line there_priced = read_premium_prices(there);
+    const countdown_line here_read = read_countdowns(here_priced.shape);
+    const countdown_line there_read = read_countdowns(there_priced.shape);
+    if ((here_read.times.empty() && here_priced.prices.empty()) || here_read.shape != there_read.shape)
         return false;
-    return std::ranges::equal(here_read.times, there_read.times, [](const auto& one, const auto& other) {
-        return std::max(one.first, other.first) - std::min(one.second, other.second) <= countdown_step;
-    });
+    return std::ranges::equal(here_read.times, there_read.times,
+               [](const auto& one, const auto& other) {
+                   return std::max(one.first, other.first) - std::min(one.second, other.second) <= countdown_step;
+               }) &&
+        std::ranges::equal(here_priced.prices, there_priced.prices, are_prices_a_second_apart);
 }
 
 /// What the front window shows, and of its countdowns those that step on as the game turns with no time passing.

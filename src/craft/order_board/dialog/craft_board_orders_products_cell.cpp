@@ -88,10 +88,7 @@ widget cell_of(const widget& products_plate, std::size_t slot)
 
 std::optional<std::size_t> slot_with_tool_tip(const window& dialog, const widget& products_plate)
 {
-    for (std::size_t slot = 0; slot < products_max_count; ++slot)
-        if (const widget cell = cell_of(products_plate, slot); cell && is_tool_tip_at(dialog, cell))
-            return slot;
-    return std::nullopt;
+    return cell_with_tool_tip(dialog, products_plate, "products_cell_", products_max_count);
 }
 
 void reopen_tool_tip(const window& dialog, const widget& products_plate, const board_order& order, std::size_t slot)

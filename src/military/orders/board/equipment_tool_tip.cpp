@@ -69,6 +69,16 @@ void follow(const advice& given, const window& dialog)
     dialog.delay_destroy_dialog();
 }
 
+void fill_tool_tip(const window& dialog, const widget& tool_tip, const military_order_slot& slot)
+{
+    const equipment_obstacles obstacles(slot.item_id);
+    const advice given = advise(obstacles);
+    tool_tip.child("tool_tip_caption").set_caption(obstacles.item ? obstacles.item->description : "");
+    tool_tip.child("tool_tip_text").set_caption(given.text);
+    tool_tip.child("tool_tip_button_label").set_caption(given.button_text);
+    tool_tip.child("tool_tip_button").set_action([given, dialog] { follow(given, dialog); });
+}
+
 } // namespace
 
 void toggle_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot)
@@ -78,13 +88,13 @@ void toggle_tool_tip(const window& dialog, const widget& cell, const military_or
     const widget tool_tip = toggle_tool_tip_at(dialog, cell);
     if (!tool_tip || slot.missing() == 0)
         return hide_tool_tip(dialog);
+    fill_tool_tip(dialog, tool_tip, slot);
+}
 
-    const equipment_obstacles obstacles(slot.item_id);
-    const advice given = advise(obstacles);
-    tool_tip.child("tool_tip_caption").set_caption(obstacles.item ? obstacles.item->description : "");
-    tool_tip.child("tool_tip_text").set_caption(given.text);
-    tool_tip.child("tool_tip_button_label").set_caption(given.button_text);
-    tool_tip.child("tool_tip_button").set_action([given, dialog] { follow(given, dialog); });
+void reopen_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot)
+{
+    if (cell && slot.missing() > 0)
+        fill_tool_tip(dialog, show_tool_tip_at(dialog, cell), slot);
 }
 
 } // namespace city::military

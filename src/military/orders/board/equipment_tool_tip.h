@@ -8,5 +8,8 @@ namespace city::military {
 
 /// A tap on an equipment cell. A second tap on the same cell hides the tooltip again.
 void toggle_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot);
+/// Opens the tooltip again beside the cell of that equipment, unless the storage now holds enough of it. No tap is
+/// told of.
+void reopen_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot);
 
 } // namespace city::military

@@ -22,6 +22,13 @@ constexpr double locked_image_alpha = 0.4;
 constexpr cell_grid plain_grid{.columns = 2, .phone_step = {67, 60}, .tablet_step = {94, 88}};
 constexpr cell_grid collection_grid{.columns = 2, .phone_step = {67, 56}, .tablet_step = {94, 88}};
 
+constexpr std::string_view equipment_cell_tag = "technics_cell_";
+
+widget cells_plate(const window& dialog)
+{
+    return dialog.child("technics_cells_plate");
+}
+
 void fill_equipment_cell(const widget& cell, const military_order_slot& slot)
 {
     const widget image = cell.child("technics_image");
@@ -44,7 +51,7 @@ void fill_equipment_cell(const widget& cell, const military_order_slot& slot)
 
 void set_technics(const window& dialog, const military_order& order)
 {
-    const widget plate = dialog.child("technics_cells_plate").remove_childs();
+    const widget plate = cells_plate(dialog).remove_childs();
     hide_tool_tip(dialog);
 
     const cell_grid& grid = has_military_collection() ? collection_grid : plain_grid;
@@ -53,7 +60,7 @@ void set_technics(const window& dialog, const military_order& order)
         const military_order_slot slot = order.slots[index];
         const widget cell = grid.add_cell(plate, "lumo_image_button", "city_technics_bevel", index);
         tap_last_cell = [=] { toggle_tool_tip(dialog, cell, slot); };
-        cell.set_tag(fmt::format("technics_cell_{}", index)).set_action(tap_last_cell);
+        cell.set_tag(fmt::format("{}{}", equipment_cell_tag, index)).set_action(tap_last_cell);
         fill_equipment_cell(cell, slot);
     }
     if (is_second_tutor_active())
@@ -82,6 +89,18 @@ void show_technics_plate(const window& dialog, const military_order& order)
     dialog.child("technics_plate").show();
     if (has_military_collection())
         draw_buff_line(dialog, order);
+}
+
+std::optional<std::size_t> equipment_with_tool_tip(const window& dialog)
+{
+    return cell_with_tool_tip(dialog, cells_plate(dialog), equipment_cell_tag, max_equipment_cells);
+}
+
+void reopen_equipment_tool_tip(const window& dialog, const military_order& order, std::size_t place)
+{
+    if (place < order.slots.size())
+        reopen_tool_tip(dialog, cells_plate(dialog).find_child(fmt::format("{}{}", equipment_cell_tag, place)),
+            order.slots[place]);
 }
 
 void show_waiting_plate(const window& dialog, const military_order& order, millis cooldown_time)

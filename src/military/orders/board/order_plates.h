@@ -8,6 +8,10 @@ namespace city::military {
 
 /// The rewards, the equipment and the buttons.
 void show_technics_plate(const window& dialog, const military_order& order);
+/// The place of the equipment beside whose cell the tooltip stands open.
+std::optional<std::size_t> equipment_with_tool_tip(const window& dialog);
+/// Opens the tooltip again beside the equipment at that place, unless the storage now holds enough of it.
+void reopen_equipment_tool_tip(const window& dialog, const military_order& order, std::size_t place);
 /// The cooldown, and the button that skips it.
 void show_waiting_plate(const window& dialog, const military_order& order, millis cooldown_time);
 void update_waiting_time(const window& dialog, const military_order& order, millis cooldown_time);

@@ -45,14 +45,27 @@ void orders_view::update_orders_and_progress(bool has_error)
 
 void orders_view::follow_board()
 {
-    if (m_dialog && military_board() && take_picture() != m_drawn)
-        update_orders_and_progress();
+    if (!m_dialog || !military_board() || take_picture() == m_drawn)
+        return;
+    // The same order drawn again with the same equipment (another order changed, or a change was taken back) keeps
+    // the tooltip that the player opened beside one of them.
+    const auto drawn_technics = m_drawn_technics;
+    const std::optional<std::size_t> tool_tip_place = equipment_with_tool_tip(m_dialog);
+    update_orders_and_progress();
+    if (const military_order* order = selected_order();
+        order && tool_tip_place && drawn_technics && m_drawn_technics == drawn_technics)
+        reopen_equipment_tool_tip(m_dialog, *order, *tool_tip_place);
 }
 
 orders_view::board_picture orders_view::take_picture()
 {
     const vorn_military_board* board = military_board();
-    return {board ? board->orders : std::vector<military_order>(), game().get_resource(military_points_resource)};
+    board_picture picture{board ? board->orders : std::vector<military_order>(),
+        game().get_resource(military_points_resource), {}};
+    for (const military_order& order : picture.orders)
+        for (const military_order_slot& slot : order.slots)
+            picture.held.push_back(slot.held());
+    return picture;
 }
 
 void orders_view::update_progress() const
@@ -180,8 +193,9 @@ void orders_view::select_order(int index)
     draw_technics_plate_data();
 }
 
-void orders_view::draw_technics_plate_data() const
+void orders_view::draw_technics_plate_data()
 {
+    m_drawn_technics.reset();
     for (const std::string_view plate : {"technics_plate", "waiting_plate", "circular_plate"})
         m_dialog.child(plate).hide();
     const widget cell = invalid_selected_index(m_selected) ? widget() : cell_at(m_selected);
@@ -192,8 +206,10 @@ void orders_view::draw_technics_plate_data() const
     const military_order* order = selected_order();
     if (state == cell_state::progress)
         m_dialog.child("circular_plate").show();
-    else if (order && state == cell_state::open)
+    else if (order && state == cell_state::open) {
         show_technics_plate(m_dialog, *order);
+        m_drawn_technics.emplace(m_selected, order->slots);
+    }
     else if (order)
         show_waiting_plate(m_dialog, *order, m_cooldown_time);
 }

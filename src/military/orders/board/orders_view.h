@@ -19,8 +19,9 @@ public:
     /// With `has_error`, a tap on an empty position blames the connection.
     void update_orders(bool has_error);
     void update_orders_and_progress(bool has_error = false);
-    /// After a change of the game's state: redraws the board when its orders or the points are no longer those drawn,
-    /// as after a refusal that took a deletion, a completion or a skip back.
+    /// After a change of the game's state: redraws the board when its orders, the points or the equipment in storage
+    /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back. A tooltip
+    /// stays open beside the selected order's equipment while that order is drawn again with the same equipment.
     void follow_board();
     /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
     /// shows that change itself, with its animation and on the answer.
@@ -54,11 +55,17 @@ private:
     void draw_order(const widget& plate, int index, const military_order& order);
     void draw_empty_position(const widget& plate, int index, bool has_error);
     void select_order(int index);
-    void draw_technics_plate_data() const;
+    void draw_technics_plate_data();
     void on_order_tapped(int index);
 
-    /// What the board held when it was last drawn: the orders and the points.
-    using board_picture = std::pair<std::vector<military_order>, amount>;
+    /// What the board held when it was last drawn: the orders, the points, and how much of each order's equipment the
+    /// storage held.
+    struct board_picture {
+        std::vector<military_order> orders;
+        amount points = 0;
+        std::vector<amount> held;
+        bool operator==(const board_picture&) const = default;
+    };
     static board_picture take_picture();
 
     static constexpr int no_selection = -2;
@@ -69,6 +76,8 @@ private:
     int m_selected = no_selection;
     int m_drawn_count = 0;
     board_picture m_drawn;
+    /// The order whose equipment the plate shows, and that equipment.
+    std::optional<std::pair<int, std::vector<military_order_slot>>> m_drawn_technics;
 };
 
 } // namespace city::military
