@@ -1254,9 +1254,33 @@ private:
             return;
         const state_node state = framework().game_state().save();
         const state_node* field = state.find_in_country("field");
-        std::vector<std::string> changes =
-            differences(kept->field, without_clouds_placed_here(field ? *field : state_node("field"), kept->field));
-        std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
+        const state_node here = without_clouds_placed_here(field ? *field : state_node("field"), kept->field);
+        // Each object's times are compared as of the tick that the server's copy tells them at: the arrival's, or
+        // that of an answer that told the object whole since; the field's own attributes go with the arrival.
+        std::set<millis> ticks{kept->arrived_at};
+        for (const auto& [id, tick] : kept->told_at)
+            ticks.insert(tick);
+        std::vector<std::string> changes;
+        for (const millis tick : ticks) {
+            const auto told_at = [&](const state_node& child) {
+                const millis* told = child.get_name() == "object" ? find_in(kept->told_at, child.get_attribute("id"))
+                                                                  : nullptr;
+                return told ? *told : kept->arrived_at;
+            };
+            const auto as_of_tick = [&](const state_node& whole) {
+                state_node part(whole.get_name());
+                if (tick == kept->arrived_at)
+                    for (const auto& [name, value] : whole.attributes())
+                        part.set_attribute(name, value);
+                for (const state_node& child : whole.get_childs_vector())
+                    if (told_at(child) == tick)
+                        part.append(child);
+                return part;
+            };
+            std::vector<std::string> found = differences(as_of_tick(kept->field), as_of_tick(here));
+            std::erase_if(found, shifted_by({framework().clock().tick() - tick}));
+            changes.insert(changes.end(), found.begin(), found.end());
+        }
         std::erase_if(changes, is_left_out_and_read_as_0);
         if (changes.empty())
             return;
