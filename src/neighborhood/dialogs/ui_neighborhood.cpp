@@ -323,6 +323,8 @@ void ui_neighborhood::update_dlg()
     }
     m_search_page.update_search_button();
     m_search_page.update_neighborhood_table();
+    // The levels tab is offered only with a viewed clan, which the change may have brought or taken.
+    update_tabs_visibility();
 }
 
 void ui_neighborhood::ui_search_neighborhood()
