@@ -298,7 +298,7 @@ void fake_server::send(const wire_command& command)
 {
     check_declared_keys(command);
     m_received.push_back(command);
-    m_sent_from[command.serial] = current_field();
+    m_sent_from[command.serial] = {current_field(), now()};
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
     // been told of.
@@ -400,6 +400,7 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     if (const state_node* field = state.find_in_country("field"))
         m_fields[*m_arrived_on] = *field;
     m_arrived_at = now();
+    m_told_at.clear();
 }
 
 std::optional<fake_server::kept_field> fake_server::field_kept_here() const
@@ -408,7 +409,7 @@ std::optional<fake_server::kept_field> fake_server::field_kept_here() const
         framework().cmd_processor().field_changes() != m_field_changes_on_arrival)
         return std::nullopt;
     const state_node* field = find_in(m_fields, *m_arrived_on);
-    return field ? std::optional(kept_field{*field, m_arrived_at}) : std::nullopt;
+    return field ? std::optional(kept_field{*field, m_arrived_at, m_told_at}) : std::nullopt;
 }
 
 state_node fake_server::fields_left() const
@@ -477,8 +478,11 @@ void fake_server::answer(const wire_command& command, command_reply reply)
     } else if (const command_answerer* answerer = find_in(m_responders, command.name);
                answerer && reply.is_success && !reply.content)
         reply.content = answerer->respond(command);
-    else if (!reply.is_success && !reply.content && true_values)
-        reply.content = true_values(command);
+    // The true values are the game's whole state as it sent the command: their times are as of then.
+    std::optional<millis> told_at;
+    if (!reply.is_success && !reply.content && true_values && (reply.content = true_values(command)))
+        if (const sent_place* sent = find_in(m_sent_from, command.serial))
+            told_at = sent->at;
     if (const auto said = m_said_before_refusals.find(command.serial); said != m_said_before_refusals.end()) {
         if (reply.content && !reply.is_success)
             for (const state_node& since : said->second)
@@ -491,7 +495,7 @@ void fake_server::answer(const wire_command& command, command_reply reply)
         reply.content = is_scripted ? transmit_unnoted(std::move(*reply.content)) : transmit(std::move(*reply.content));
         if (is_scripted)
             m_landed.emplace_back(reply.play, landed_answer{reply.scripted_by, *reply.content});
-        keep_answer(command, *reply.content);
+        keep_answer(command, *reply.content, told_at);
     }
     if (reply.content && reply.is_success)
         for (const auto& [refused, place] : m_refusals_in_flight)
@@ -503,15 +507,21 @@ void fake_server::answer(const wire_command& command, command_reply reply)
     framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
 }
 
-void fake_server::keep_answer(const wire_command& command, const state_node& content)
+void fake_server::keep_answer(const wire_command& command, const state_node& content, std::optional<millis> told_at)
 {
-    const field_key* sent_from = find_in(m_sent_from, command.serial);
+    const sent_place* sent = find_in(m_sent_from, command.serial);
     const state_node* changes = content.find_in_country("field");
     // The field that the player is on is the game's to hold, and the server's copy of it follows what it says.
-    if (!sent_from || !changes || (*sent_from == current_field() && m_arrived_on != *sent_from))
+    if (!sent || !changes || (sent->field == current_field() && m_arrived_on != sent->field))
         return;
-    if (state_node* kept = find_in(m_fields, *sent_from))
-        *kept = merged_field(*kept, *changes);
+    state_node* kept = find_in(m_fields, sent->field);
+    if (!kept)
+        return;
+    *kept = merged_field(*kept, *changes);
+    if (told_at && m_arrived_on == sent->field)
+        for (const state_node& object : changes->get_childs_vector())
+            if (object.get_name() == "object")
+                m_told_at.insert_or_assign(object.get_attribute("id"), *told_at);
 }
 
 void fake_server::answer(const http_request& request, http_reply reply) const

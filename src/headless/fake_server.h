@@ -117,6 +117,9 @@ public:
     struct kept_field {
         state_node field;
         millis arrived_at = 0;
+        /// The objects, by id, whose times an answer since has told as of another tick: such as a refusal that tells
+        /// the field as it stood when the refused command was sent.
+        std::map<std::string, millis, std::less<>> told_at;
     };
     std::optional<kept_field> field_kept_here() const;
     /// A scenario's step has written the field that the player stands on, as no answer of the server does: the
@@ -145,7 +148,8 @@ private:
     state_node arrival_state(const travel_destination& destination);
     void arrive(std::int64_t serial, const travel_destination& destination);
     /// What an answer says of a field that the player has left changes the field kept.
-    void keep_answer(const wire_command& command, const state_node& content);
+    /// `told_at`, where given, is the tick as of which the content tells its objects whole, times and all.
+    void keep_answer(const wire_command& command, const state_node& content, std::optional<millis> told_at);
     /// Where an answer stands in the order of delivery: the tick at which it is due, then the order given.
     using pending_place = std::pair<millis, std::int64_t>;
     struct pending_answer {
@@ -191,8 +195,12 @@ private:
     std::deque<wire_command> m_received;
     /// Fields by owner, room and clan, as the player left them.
     std::map<field_key, state_node> m_fields;
-    /// The field that each command was sent from, by serial, until it is answered.
-    std::map<std::int64_t, field_key> m_sent_from;
+    /// The field that each command was sent from, and the tick, by serial, until it is answered.
+    struct sent_place {
+        field_key field;
+        millis at = 0;
+    };
+    std::map<std::int64_t, sent_place> m_sent_from;
     /// The commands that the script refuses, by serial, until they are answered, with the place of their answers; one
     /// left out is below 0.
     std::map<std::int64_t, pending_place> m_refusals_in_flight;
@@ -210,6 +218,7 @@ private:
     std::int64_t m_field_changes_on_arrival = 0;
     bool m_is_kept_whole = false;
     millis m_arrived_at = 0;
+    std::map<std::string, millis, std::less<>> m_told_at;
     bool m_is_arriving = false;
     lifetime m_lifetime;
     bool m_is_looking = false;

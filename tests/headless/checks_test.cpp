@@ -1088,13 +1088,14 @@ void add_window_with_opener(engine& host, const std::string& name, std::string_v
 /// command that fires both kilns for an hour, the second 40 s longer. The first kiln announces each change, a take-back
 /// too: the window draws its countdown anew on each, so that here it steps at other moments than in a game that never
 /// sent a refused glaze, and can be a second apart from it. Beside it the window shows the premium price of forcing
-/// what is left, which falls with the time left and so may be a second's price apart too. What the window gets wrong,
-/// if anything:
+/// what is left, which falls with the time left and so may be a second's price apart too, and a fixed premium price of
+/// a new kiln, which never does. What the window gets wrong, if anything:
 enum class kiln_fault {
     none,
     later_end,    ///< it counts down to an end 8 s later when it draws anew;
     other_record, ///< it counts down to the second kiln's end when it draws anew;
-    later_price,  ///< its price is that of 8 s more when it draws anew.
+    later_price,  ///< its price is that of 8 s more when it draws anew;
+    dearer_kiln,  ///< its new kiln costs a premium unit more when it draws anew.
 };
 
 struct kiln_dlg final : dialog {
@@ -1109,6 +1110,7 @@ struct kiln_dlg final : dialog {
         m_left = view().create_child(rectangle{0, 0, 200, 50}).set_tag("left");
         m_open_for = view().create_child(rectangle{200, 0, 200, 50}).set_tag("open_for");
         m_force = view().create_child(rectangle{0, 50, 200, 50}).set_tag("force");
+        m_new_kiln = view().create_child(rectangle{200, 50, 200, 50}).set_tag("new_kiln");
         draw(first_end);
         view().create_child(rectangle{0, 100, 80, 80}).set_tag("glaze").set_action([] {
             schedule(vorn_command::native("glaze"));
@@ -1117,7 +1119,7 @@ struct kiln_dlg final : dialog {
             draw(fault == kiln_fault::later_end         ? first_end + 8 * ms_per_second
                     : fault == kiln_fault::other_record ? first_end + 40 * ms_per_second
                                                         : first_end,
-                fault == kiln_fault::later_price ? 8 * ms_per_second : 0);
+                fault == kiln_fault::later_price ? 8 * ms_per_second : 0, fault == kiln_fault::dearer_kiln ? 1 : 0);
         });
     }
 
@@ -1132,8 +1134,10 @@ struct kiln_dlg final : dialog {
     }
 
 private:
-    void draw(millis end, millis price_extra = 0)
+    void draw(millis end, millis price_extra = 0, amount new_kiln_extra = 0)
     {
+        constexpr amount new_kiln_price = 50;
+        m_new_kiln.set_caption(fmt::format("Buy {{tb_icon}}{}", new_kiln_price + new_kiln_extra));
         m_countdown.start(end - framework().clock().server_time());
         m_left.set_time(m_countdown.seconds_left());
         m_price_extra = price_extra;
@@ -1150,6 +1154,7 @@ private:
 
     widget m_left;
     widget m_force;
+    widget m_new_kiln;
     millis m_price_extra = 0;
     widget m_open_for;
     second_countdown m_countdown;
@@ -1204,6 +1209,7 @@ TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_
         {kiln_fault::later_end, "here: left: "},
         {kiln_fault::other_record, "here: left: "},
         {kiln_fault::later_price, "here: force: "},
+        {kiln_fault::dearer_kiln, "here: new_kiln: "},
     };
     for (const auto& [fault, line] : faults) {
         const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 40};

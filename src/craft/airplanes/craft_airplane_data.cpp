@@ -319,7 +319,7 @@ bool craft_airplane_data::process_airplanes_on_field(
     bool full_update, const callback& on_complete, const callback& on_error)
 {
     // On the way to another field the planes of the one being left ask for nothing: the pass of the arrival's state
-    // looks at the field that the player comes to.
+    // looks at the field that the player comes to, or that of the failure at the one he stays on.
     if (!is_in_service() || framework().rooms_api().is_travelling())
         return false;
     if (full_update)
@@ -413,7 +413,8 @@ void craft_airplane_data::update_factories_existing_state()
 
 void craft_airplane_data::on_notification_received(const notification& event)
 {
-    if (event.is(events::country_field_changed))
+    // A travel that fails leaves the player where he was: the pass that waited for its end looks at this field.
+    if (event.is(events::country_field_changed) || event.is(travel_failed))
         process_airplanes_on_field();
     // The storage changes without the field too: a plane on the ground still shows whether it can be loaded. It
     // looks once the turn's commands have settled, as an answer is announced while the later ones are taken back.

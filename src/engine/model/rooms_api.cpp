@@ -62,6 +62,7 @@ void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node
     if (!state) {
         trace("travel failed room={}", done.destination.room_id);
         run_hook("travel error", [&] { call_if_set(done.on_error); });
+        framework().notify_center().fire_event(travel_failed, call_sync);
         return;
     }
 

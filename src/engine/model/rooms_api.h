@@ -8,6 +8,8 @@ namespace city {
 
 /// After a visit to another player's field that was started without callbacks of its own has arrived.
 constexpr event_name friend_visit_completed{"rooms_api", "friend_visit_completed"};
+/// After a travel has failed and the player stays on the field that he meant to leave.
+constexpr event_name travel_failed{"rooms_api", "travel_failed"};
 
 /// Where a travel goes: whose field, which room, and for the clans' shared room the clan whose field it is.
 struct travel_destination {

@@ -1,6 +1,7 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
@@ -565,13 +566,45 @@ priced_line read_premium_prices(std::string_view line)
     return read;
 }
 
-/// Whether two premium prices may be those of one force a second of time left apart, by one of the cost algorithms.
-bool are_prices_a_second_apart(amount one, amount other)
+/// Times left that a force price may be drawn from, each as the seconds from and to that it may stand for.
+using shown_countdowns = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+/// Those that the countdowns of the two windows show, and those of the processes running on the field, which a window
+/// may price without showing their countdown.
+shown_countdowns times_left_to_price(const std::vector<std::string>& here, const std::vector<std::string>& there)
 {
-    return one == other || std::ranges::any_of(framework().object_factory().get_cost_algorithms(),
-                               [&](const cost_algorithm* algorithm) {
-                                   return algorithm->may_cost_within(ms_per_second, one, other);
-                               });
+    shown_countdowns shown;
+    for (const auto* lines : {&here, &there})
+        for (const std::string& line : *lines)
+            std::ranges::move(read_countdowns(line).times, std::back_inserter(shown));
+    framework().game().get_field().read_objects_of_types(
+        [](const object_info&) { return true; }, [&](const game_object& object) {
+            if (const millis left = object.time_left(); object.process_end != 0 && left > 0)
+                shown.emplace_back(left / ms_per_second, left / ms_per_second + 1);
+        });
+    return shown;
+}
+
+/// Whether two premium prices may be those of one force a second of time left apart, by one of the cost algorithms,
+/// of a time left that a countdown of the window or a process on the field has: a fixed price (a purchase) that is off
+/// by a step of some algorithm still differs, unless such a time left happens to cost about as much.
+bool are_prices_a_second_apart(amount one, amount other, const shown_countdowns& countdowns)
+{
+    // A price and the countdown that it follows are each drawn up to a second from the time left, and the countdown
+    // shows whole seconds.
+    constexpr std::int64_t drawn_apart = 3;
+    if (one == other)
+        return true;
+    const amount lower = std::min(one, other);
+    const amount higher = std::max(one, other);
+    return std::ranges::any_of(framework().object_factory().get_cost_algorithms(), [&](const cost_algorithm* algorithm) {
+        return algorithm->may_cost_within(ms_per_second, one, other) &&
+            std::ranges::any_of(countdowns, [&](const auto& seconds) {
+                return algorithm->get_cost(std::max<std::int64_t>(seconds.first - drawn_apart, 0) * ms_per_second) <=
+                    lower &&
+                    higher <= algorithm->get_cost((seconds.second + drawn_apart) * ms_per_second);
+            });
+    });
 }
 
 /// Two windows that count down to the same moment may show it a second apart: each window steps its countdown a
@@ -579,8 +612,9 @@ bool are_prices_a_second_apart(amount one, amount other)
 /// one that has been open all along, and between their steps the two differ by that one step. Two lines are the same
 /// where all else is alike and each countdown is within that step of its counterpart; a countdown off by more (a time
 /// written anew, a countdown that has stopped or that counts to another record's end) still differs. So may a premium
-/// price that falls with the time left, by what one second changes it and no more.
-bool is_one_step_apart(const std::string& here, const std::string& there)
+/// price that falls with the time left, by what one second changes it and no more, about the time left of one of the
+/// windows' `countdowns`.
+bool is_one_step_apart(const std::string& here, const std::string& there, const shown_countdowns& countdowns)
 {
     constexpr std::int64_t countdown_step = 1;
     const priced_line here_priced = read_premium_prices(here);
@@ -593,7 +627,8 @@ bool is_one_step_apart(const std::string& here, const std::string& there)
                [](const auto& one, const auto& other) {
                    return std::max(one.first, other.first) - std::min(one.second, other.second) <= countdown_step;
                }) &&
-        std::ranges::equal(here_priced.prices, there_priced.prices, are_prices_a_second_apart);
+        std::ranges::equal(here_priced.prices, there_priced.prices,
+            [&](amount one, amount other) { return are_prices_a_second_apart(one, other, countdowns); });
 }
 
 /// What the front window shows, and of its countdowns those that step on as the game turns with no time passing.
@@ -681,9 +716,10 @@ std::vector<std::string> window_differences(const window_in_motion& here_seen, c
     };
     std::erase_if(only_here, is_catching_up);
     std::erase_if(only_there, is_catching_up);
+    const shown_countdowns countdowns = times_left_to_price(here_lines, there_lines);
     std::erase_if(only_here, [&](const std::string& line) {
-        const auto counterpart =
-            std::ranges::find_if(only_there, [&](const std::string& other) { return is_one_step_apart(line, other); });
+        const auto counterpart = std::ranges::find_if(
+            only_there, [&](const std::string& other) { return is_one_step_apart(line, other, countdowns); });
         if (counterpart == only_there.end())
             return false;
         only_there.erase(counterpart);
@@ -1254,9 +1290,33 @@ private:
             return;
         const state_node state = framework().game_state().save();
         const state_node* field = state.find_in_country("field");
-        std::vector<std::string> changes =
-            differences(kept->field, without_clouds_placed_here(field ? *field : state_node("field"), kept->field));
-        std::erase_if(changes, shifted_by({framework().clock().tick() - kept->arrived_at}));
+        const state_node here = without_clouds_placed_here(field ? *field : state_node("field"), kept->field);
+        // Each object's times are compared as of the tick that the server's copy tells them at: the arrival's, or
+        // that of an answer that told the object whole since; the field's own attributes go with the arrival.
+        std::set<millis> ticks{kept->arrived_at};
+        for (const auto& [id, tick] : kept->told_at)
+            ticks.insert(tick);
+        std::vector<std::string> changes;
+        for (const millis tick : ticks) {
+            const auto told_at = [&](const state_node& child) {
+                const millis* told = child.get_name() == "object" ? find_in(kept->told_at, child.get_attribute("id"))
+                                                                  : nullptr;
+                return told ? *told : kept->arrived_at;
+            };
+            const auto as_of_tick = [&](const state_node& whole) {
+                state_node part(whole.get_name());
+                if (tick == kept->arrived_at)
+                    for (const auto& [name, value] : whole.attributes())
+                        part.set_attribute(name, value);
+                for (const state_node& child : whole.get_childs_vector())
+                    if (told_at(child) == tick)
+                        part.append(child);
+                return part;
+            };
+            std::vector<std::string> found = differences(as_of_tick(kept->field), as_of_tick(here));
+            std::erase_if(found, shifted_by({framework().clock().tick() - tick}));
+            changes.insert(changes.end(), found.begin(), found.end());
+        }
         std::erase_if(changes, is_left_out_and_read_as_0);
         if (changes.empty())
             return;

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/requests.h"
 #include "neighborhood/core/neighborhood_events.h"
@@ -226,6 +228,10 @@ void neighborhood_manager::notify_callback(const notification& event)
         on_foreign_neighborhood_info_updated();
     } else if (event.is(city::events::application_will_suspend)) {
         on_app_suspend();
+    } else if (event.is(travel_failed)) {
+        // The player stays in the room that he meant to leave: what came due on the way is built now.
+        if (is_own_neighborhood_id(m_current_field_neighborhood_id).value_or(false) && game().is_own_field())
+            on_update_building();
     }
     if (order_slots_service* slots = order_slots())
         slots->on_notify(event);
