@@ -472,25 +472,30 @@ void fake_server::answer(const wire_command& command, command_reply reply)
         reply.content = std::move(read->second.content);
         m_read_behind_refusals.erase(read);
     }
-    if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt) {
-        reply = std::move(*instead);
+    bool tells_as_sent = false;
+    if (std::optional<heard_reply> instead = answer_instead ? answer_instead(command) : std::nullopt) {
+        reply = std::move(instead->reply);
+        tells_as_sent = instead->tells_as_sent;
         is_scripted = false;
     } else if (const command_answerer* answerer = find_in(m_responders, command.name);
                answerer && reply.is_success && !reply.content)
         reply.content = answerer->respond(command);
-    // The true values are the game's whole state as it sent the command: their times are as of then.
-    std::optional<millis> told_at;
+    // The true values are the game's whole state as it sent the command, each object whole; the game reads their
+    // times, which run from the moment they are read, as it hears them.
     if (!reply.is_success && !reply.content && true_values && (reply.content = true_values(command)))
-        if (const sent_place* sent = find_in(m_sent_from, command.serial))
-            told_at = sent->at;
+        tells_as_sent = true;
+    const std::optional<millis> told_at = tells_as_sent ? std::optional(now()) : std::nullopt;
     if (const auto said = m_said_before_refusals.find(command.serial); said != m_said_before_refusals.end()) {
         if (reply.content && !reply.is_success)
             for (const state_node& since : said->second)
                 take_counts_said_since(*reply.content, since);
         m_said_before_refusals.erase(said);
     }
-    if (on_answer)
+    if (on_answer) {
+        m_answer_tells_as_sent = tells_as_sent;
         on_answer(command, reply);
+        m_answer_tells_as_sent = false;
+    }
     if (reply.content) {
         reply.content = is_scripted ? transmit_unnoted(std::move(*reply.content)) : transmit(std::move(*reply.content));
         if (is_scripted)
@@ -509,7 +514,20 @@ void fake_server::answer(const wire_command& command, command_reply reply)
 
 void fake_server::keep_answer(const wire_command& command, const state_node& content, std::optional<millis> told_at)
 {
-    const sent_place* sent = find_in(m_sent_from, command.serial);
+    if (const sent_place* sent = find_in(m_sent_from, command.serial))
+        keep_answer(*sent, content, told_at);
+}
+
+state_node fake_server::hear_refusal_here(state_node content)
+{
+    content = transmit(std::move(content));
+    keep_answer({current_field(), now()}, content, now());
+    return content;
+}
+
+void fake_server::keep_answer(const sent_place& sent_from, const state_node& content, std::optional<millis> told_at)
+{
+    const sent_place* sent = &sent_from;
     const state_node* changes = content.find_in_country("field");
     // The field that the player is on is the game's to hold, and the server's copy of it follows what it says.
     if (!sent || !changes || (sent->field == current_field() && m_arrived_on != sent->field))

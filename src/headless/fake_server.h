@@ -89,9 +89,20 @@ public:
     std::function<std::optional<state_node>(const wire_command& command)> true_values;
     /// Where it gives one, the answer in place of the script's and the responder's, for a copy of the game that is to
     /// hear what the other heard. The delay has been taken when the command went out.
-    std::function<std::optional<command_reply>(const wire_command& command)> answer_instead;
+    struct heard_reply {
+        command_reply reply;
+        /// It tells the objects whole as they stood when the command was sent, as a refusal's true values do.
+        bool tells_as_sent = false;
+    };
+    std::function<std::optional<heard_reply>(const wire_command& command)> answer_instead;
     /// Hears each answer to a command as it goes to the game, before any tampering.
     std::function<void(const wire_command& command, const command_reply& reply)> on_answer;
+    /// While `on_answer` hears an answer: whether it tells the objects whole as they stood when the command was sent.
+    bool answer_tells_as_sent() const { return m_answer_tells_as_sent; }
+    /// The game hears now, to no command of its own, the refusal that another game heard of a command sent from this
+    /// field, its true values and all: the server's copy of the field takes it in as that game's did. Returns it as it
+    /// reaches the game.
+    state_node hear_refusal_here(state_node content);
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
     /// The same for a node that the game may yet turn away: the names are noted only of what it keeps.
@@ -117,8 +128,8 @@ public:
     struct kept_field {
         state_node field;
         millis arrived_at = 0;
-        /// The objects, by id, whose times an answer since has told as of another tick: such as a refusal that tells
-        /// the field as it stood when the refused command was sent.
+        /// The objects, by id, whose times an answer since has told whole as of the tick that it was heard at: such
+        /// as a refusal that tells the field as it stood when the refused command was sent.
         std::map<std::string, millis, std::less<>> told_at;
     };
     std::optional<kept_field> field_kept_here() const;
@@ -150,6 +161,8 @@ private:
     /// What an answer says of a field that the player has left changes the field kept.
     /// `told_at`, where given, is the tick as of which the content tells its objects whole, times and all.
     void keep_answer(const wire_command& command, const state_node& content, std::optional<millis> told_at);
+    struct sent_place;
+    void keep_answer(const sent_place& sent, const state_node& content, std::optional<millis> told_at);
     /// Where an answer stands in the order of delivery: the tick at which it is due, then the order given.
     using pending_place = std::pair<millis, std::int64_t>;
     struct pending_answer {
@@ -219,6 +232,7 @@ private:
     bool m_is_kept_whole = false;
     millis m_arrived_at = 0;
     std::map<std::string, millis, std::less<>> m_told_at;
+    bool m_answer_tells_as_sent = false;
     bool m_is_arriving = false;
     lifetime m_lifetime;
     bool m_is_looking = false;

@@ -1746,6 +1746,48 @@ TEST_F(checks_test, random_play_leaves_out_the_fields_that_a_tap_took_the_player
         Contains(HasSubstr("/fields_left/")));
 }
 
+/// A button whose command looks at a cottage and changes nothing, and one that takes the player to another part of the
+/// room that he is in once: the field that he arrives on has a cottage whose process runs for days. With `is_faulty`,
+/// a refusal puts the cottage's end 8 s later.
+game_setup plants_beside_a_running_process(bool is_faulty = false)
+{
+    return {[is_faulty](engine& host) {
+        // It looks at the cottage, and changes nothing.
+        host.cmd_processor().add_native_command("plant", "", [](const auto&, auto&, auto&) {
+            field().get_object_by_id(77);
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("plant").set_action([is_faulty] {
+            schedule(vorn_command::native("plant"), {}, [is_faulty] {
+                if (game_object* cottage = field().get_object_by_id(77); cottage && is_faulty)
+                    cottage->process_end += 8 * ms_per_second;
+            });
+        });
+        // Once only, so that the commands come well after the arrival.
+        desktop().create_child({400, 200, 80, 80}).set_tag("go").set_action([gone = std::make_shared<bool>()] {
+            if (!std::exchange(*gone, true))
+                framework().rooms_api().enter_room(game().room_id);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_reads_the_times_that_a_refusal_tells_of_the_field_here_as_of_its_answer)
+{
+    // A refusal tells the field as it stood when the refused command was sent, and lands behind answers that are
+    // late: the game reads the cottage's time left as it hears it, and so does the server's copy of the field here,
+    // in both games.
+    const check_options games = {.first_seed = 1, .games = 12, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, plants_beside_a_running_process(),
+                    "place reed_cottage id=77 x=4 y=8 process_end=900000000\nmark\n", games)
+                    .failures,
+        Each(Not(HasSubstr("is not the server's copy of it"))));
+    // A wrong time that a refusal leaves on the cottage is found all the same.
+    EXPECT_THAT(result_of(check_random_play, plants_beside_a_running_process(true),
+                    "place reed_cottage id=77 x=4 y=8 process_end=900000000\nmark\n", games)
+                    .failures,
+        Contains(HasSubstr("reed_cottage/process_end: ")));
+}
+
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
 /// before the answer: the answer lands on the field that he stands on. Its slot leaves out whether it is loaded, which
 /// the game reads as not, and saves as 0; and whatever else `slot` leaves out.

@@ -1200,6 +1200,8 @@ private:
                     watch()->watch_refusal_steps(command.serial);
                 if (reply.content)
                     heard.set("content", reply.content->to_json());
+                if (m_driver->server().answer_tells_as_sent())
+                    heard.set("tells_as_sent", true);
                 m_sequence->answers.push(std::move(heard));
             };
             return true;
@@ -1219,7 +1221,7 @@ private:
         });
         watch()->holds_next_left_out = [held](std::int64_t serial) { return *held = serial, true; };
         watch()->watch_left_out();
-        server.answer_instead = [this](const wire_command& command) -> std::optional<command_reply> {
+        server.answer_instead = [this](const wire_command& command) -> std::optional<fake_server::heard_reply> {
             sequence& heard = *m_sequence;
             if (heard.to_hear.empty() || heard.to_hear.front()["name"].text() != command.name) {
                 heard.diverged = true;
@@ -1230,7 +1232,7 @@ private:
             command_reply reply{.is_success = answer["success"].flag()};
             if (answer["content"])
                 reply.content = response_from(answer["content"]);
-            return reply;
+            return fake_server::heard_reply{std::move(reply), answer["tells_as_sent"].flag()};
         };
         return false;
     }
@@ -1528,7 +1530,8 @@ private:
                 fail("no refusal that the other game heard");
             m_question.erase(0, end_of_refusal + 1);
             // The same answer as the other game had, though to no command of its own.
-            framework().game_state().apply_response(m_driver->server().transmit(response_from(refusal->view())));
+            framework().game_state().apply_response(
+                m_driver->server().hear_refusal_here(response_from(refusal->view())));
             m_driver->settle();
             framework().cmd_processor().get_objects_checks().set_generators(generators);
             m_is_in_left_out_step = false;
