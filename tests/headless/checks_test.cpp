@@ -442,6 +442,55 @@ TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_
             HasSubstr("as if never sent: after the server refused refresh, with "), HasSubstr("/country/orders: "))));
 }
 
+/// A "buy" button whose command the server alone counts, while the player holds the 10 gold that it costs: its
+/// answer brings the gold that is left. On arriving in a city the game asks for its news, as it asks for the offers of
+/// the player visited.
+game_setup purchase_and_news_on_arrival()
+{
+    game_setup setup{[](engine& host) {
+        host.cmd_processor().add_native_command(
+            "buy", "",
+            [](const auto&, auto&, auto&) {
+                if (game().gold < 10)
+                    fail("gold not enough");
+                return cmd_local_not_processed;
+            },
+            true);
+        host.cmd_processor().add_native_command(
+            "news", "", [](const auto&, auto&, auto&) { return cmd_local_not_processed; }, true);
+        desktop().create_child({300, 200, 80, 80}).set_tag("buy").set_action([] {
+            schedule(vorn_command::native("buy"));
+        });
+        static const lifetime listening;
+        host.notify_center().subscribe(listening, [](const notification& event) {
+            if (event.is(events::country_field_owner_changed))
+                schedule(vorn_command::native("news"));
+        });
+    }};
+    setup.add_own_responders = [](fake_server& server) {
+        server.add_responder(
+            "buy",
+            [](const wire_command&) {
+                return response_from(
+                    json_value().set("country", json_value().set("gold", std::max<amount>(0, game().gold - 10))).view());
+            },
+            true);
+    };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_gives_the_game_that_never_sent_a_refused_command_the_refusal_that_the_other_heard)
+{
+    // A purchase unanswered, and a visit that arrives before its answer: the news that the arrival asks for is refused
+    // behind the purchase's confirmation. The refusal tells the gold that the purchase has left, and so must what the
+    // game that never sent the news hears in its place.
+    const check_options games = {.games = 10, .steps = 100, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, purchase_and_news_on_arrival(),
+                    "server delay 2m\ntap buy\nserver delay 1m\ntry travel 0 of 2004\nserver refuse\n", games)
+                    .failures,
+        Each(Not(HasSubstr("as if never sent"))));
+}
+
 /// What sends a claim, whose refusal leaves a mark.
 enum class claim_cause { task_of_a_tap, answer_to_a_tap, timer, answer_to_a_timer };
 

@@ -928,9 +928,16 @@ private:
             return !m_is_in_left_out_step;
         if (m_twin || !m_driver->server().refuses_at_once(name))
             return true;
-        if (!fork_twin())
+        if (!fork_twin()) {
+            // The refusal tells what the server holds as it refuses, with what the answers before it have said since
+            // the command went out: the twin hears just that, in its place.
+            m_refusals_heard.clear();
+            m_driver->server().on_answer = [this](const wire_command& command, const command_reply& reply) {
+                if (!reply.is_success && reply.content)
+                    m_refusals_heard.insert_or_assign(command.serial, *reply.content);
+            };
             return true;
-        m_answer = framework().game_state().save();
+        }
         m_is_in_left_out_step = true;
         watch()->watch_left_out();
         return false;
@@ -1510,15 +1517,20 @@ private:
     [[noreturn]] void answer_as_twin()
     {
         try {
-            // The same answer as the other game had, though to no command of its own.
-            framework().game_state().apply_response(m_driver->server().transmit(m_answer));
-            m_driver->settle();
             objects_checks::generators generators;
             const std::size_t end_of_position = m_question.find('\n');
             if (std::sscanf(m_question.c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) != 2)
                 fail("no position of the generators");
+            const std::size_t end_of_refusal = m_question.find('\n', end_of_position + 1);
+            const std::optional<json_value> refusal =
+                json_value::parse(m_question.substr(end_of_position + 1, end_of_refusal - end_of_position - 1));
+            if (end_of_refusal == m_question.npos || !refusal)
+                fail("no refusal that the other game heard");
+            m_question.erase(0, end_of_refusal + 1);
+            // The same answer as the other game had, though to no command of its own.
+            framework().game_state().apply_response(m_driver->server().transmit(response_from(refusal->view())));
+            m_driver->settle();
             framework().cmd_processor().get_objects_checks().set_generators(generators);
-            m_question.erase(0, end_of_position + 1);
             m_is_in_left_out_step = false;
             const window_in_motion shown = front_window_in_motion();
             const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
@@ -1552,6 +1564,8 @@ private:
         if (m_twin && m_twin->process > 0)
             ask_twin("");
         m_twin.reset();
+        if (!m_sequence && !m_is_twin)
+            m_driver->server().on_answer = {};
     }
 
     /// The step's one command went out, and the server refused it before anything else happened, with the state from
@@ -1586,6 +1600,9 @@ private:
 
         if (!would_be_sent(refused.name))
             return;
+        const state_node* refusal = find_in(m_refusals_heard, refused.serial);
+        if (!refusal)
+            return;
 
         // A command that the game has sent by itself as time passed may have steps of its own on a refusal (a board
         // that empties its cooled-down places when its refresh fails): they run once in this game and never in the
@@ -1602,8 +1619,8 @@ private:
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
         // Where the twin cannot tell, there is nothing to compare.
-        const std::optional<std::string> answer =
-            ask_twin(fmt::format("{} {}\n{}", generators.drop, generators.number, step));
+        const std::optional<std::string> answer = ask_twin(
+            fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step));
         if (!answer || answer->starts_with('!'))
             return;
 
@@ -1678,8 +1695,10 @@ private:
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
     bool m_is_in_left_out_step = false; ///< In the twin, until the step that left the command out has been played.
-    std::string m_question; ///< Where the generators stand, and on the next line what the twin is to send again.
-    state_node m_answer;    ///< What the server's refusal carried in the other game.
+    /// Where the generators stand, on the next line what the server's refusal carried in the other game, and then what
+    /// the twin is to send again.
+    std::string m_question;
+    std::map<std::int64_t, state_node> m_refusals_heard; ///< Of each command refused in the step, what it carried.
     std::optional<sequence> m_sequence;
     std::optional<plan> m_plan; ///< In the copy that plans a sequence.
 };

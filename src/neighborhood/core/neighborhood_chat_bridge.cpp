@@ -214,7 +214,8 @@ void neighborhood_manager::notify_callback(const notification& event)
         for (const callback& queued : std::exchange(m_friends_update_functions, {}))
             queued();
         fill_neighborhoods_friends_map();
-        update_neighborhood_dlg();
+        // Each window that shows a clan counts the player's friends in it from that map, a clan's own window too.
+        show_clans_changed();
     } else if (event.is(city::events::country_field_changed)) {
         init_headquarters_buildsite(false);
     } else if (event.is(city::events::country_room_changed)) {
