@@ -318,10 +318,12 @@ bool craft_airplane_data::check_generate_order_already_send(std::string_view air
 bool craft_airplane_data::process_airplanes_on_field(
     bool full_update, const callback& on_complete, const callback& on_error)
 {
-    // On the way to another field the planes of the one being left ask for nothing: the pass of the arrival's state
-    // looks at the field that the player comes to, or that of the failure at the one he stays on.
-    if (!is_in_service() || framework().rooms_api().is_travelling())
+    if (!is_in_service())
         return false;
+    // On the way to another field the planes of the one being left ask for nothing: the pass of the arrival's state
+    // looks at the field that the player comes to, or that of the failure at the one he stays on. Until then they
+    // still show their phase, as the storage or a refusal moves it.
+    const bool may_ask = !framework().rooms_api().is_travelling();
     if (full_update)
         m_orders_send_cache.clear();
 
@@ -333,14 +335,14 @@ bool craft_airplane_data::process_airplanes_on_field(
             create_and_set_orders_stub(airplane_idx);
             is_stub_added = true;
         }
-        if (awaits_new_order(airplane_idx) && !check_generate_order_already_send(airplane_idx)) {
+        if (may_ask && awaits_new_order(airplane_idx) && !check_generate_order_already_send(airplane_idx)) {
             generate_order(airplane_idx, on_complete, on_error);
             if (order)
                 notify_client(order->object_type_id);
         }
         if (order && (full_update || is_out_of_step(*plane, *order)))
             show_phase(*plane, *order);
-        if (order && full_update)
+        if (order && full_update && may_ask)
             send_if_loaded(*order);
     }
 

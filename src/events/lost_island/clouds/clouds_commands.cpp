@@ -34,8 +34,8 @@ struct clouds_context {
     /// part of it pass already, and one that has run out by now rests, as the module's ageing leaves it.
     void set_countdown(double seconds, const local_state& state_being_changed)
     {
-        const double left = seconds - to_seconds(state_being_changed.time_since_processing());
-        this->state.set("dt", seconds <= 0 ? seconds : left > 0 ? left : resting_countdown);
+        this->state.set(
+            "dt", seconds <= 0 ? seconds : countdown_after(seconds, state_being_changed.time_since_processing()));
     }
 
     /// The record with the slots written back, as the state's new `clouds`.

@@ -6,6 +6,8 @@
 #include "support/error.h"
 #include "support/text.h"
 
+#include <cmath>
+
 namespace city::lost_island {
 namespace {
 
@@ -52,6 +54,14 @@ json_view room_section(json_view state, std::string_view version, std::int64_t r
 {
     const json_view section = state["cfg"]["versions"][version][std::to_string(room_id)];
     return section.is_object() ? section : json_view();
+}
+
+double countdown_after(double from, millis passed)
+{
+    if (passed <= 0)
+        return from;
+    const millis left = to_whole(std::round(from * ms_per_second)) - passed;
+    return left > 0 ? to_seconds(left) : resting_countdown;
 }
 
 millis countdown_millis(json_view state)

@@ -28,6 +28,11 @@ json_view room_section(json_view state, std::string_view version, std::int64_t r
 /// A countdown that has run out rests at this many seconds until a new state replaces it.
 constexpr double resting_countdown = 1.0;
 
+/// What is left of a running countdown of `from` seconds once `passed` milliseconds have gone, counted in whole
+/// milliseconds: a countdown started again from what it left comes to the figure of one counted in one go. At rest
+/// once used up.
+double countdown_after(double from, millis passed);
+
 /// The milliseconds left of `dt`; 0 when none is pending.
 millis countdown_millis(json_view state);
 /// Whether the countdown to the next cloud has run out, so that the manager asks for one: it rests, or less than the

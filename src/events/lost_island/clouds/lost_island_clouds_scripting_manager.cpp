@@ -17,7 +17,6 @@ namespace city::lost_island {
 namespace {
 
 constexpr std::string_view handler_name = "lost_island_clouds";
-constexpr double ms_per_second_d = 1000.0;
 
 } // namespace
 
@@ -82,8 +81,7 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
     if (left <= 0 || m_countdown_from <= 0 || m_countdown_from == resting_countdown)
         return;
     m_counted += std::max<millis>(delta, 0);
-    const double after = m_countdown_from - static_cast<double>(m_counted) / ms_per_second_d;
-    m_clouds->set("dt", after > 0 ? after : resting_countdown);
+    m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));
 }
 
 void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
