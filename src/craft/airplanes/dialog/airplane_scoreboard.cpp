@@ -147,6 +147,12 @@ void airplane_scoreboard::update_time_labels(timer_state state)
         m_timer_data->time_labels[i].set_caption(tr(units[i].key, units[i].default_text));
 }
 
+void airplane_scoreboard::update_force_price()
+{
+    if (m_timer_data)
+        update_force_label();
+}
+
 void airplane_scoreboard::update_force_label()
 {
     const amount cost = airplanes_manager().data().get_force_order_cost(m_timer_data->airplane_idx);

@@ -32,6 +32,8 @@ public:
     bool is_shown() const { return m_timer_data.has_value(); }
 
     void update_cell_timer(std::int64_t server_time);
+    /// The price of forcing as it stands now, leaving the countdown to the window's passes.
+    void update_force_price();
     void set_colon_visible(bool visible) const;
 
 private:

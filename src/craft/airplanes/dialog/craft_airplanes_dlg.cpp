@@ -198,10 +198,9 @@ void craft_airplanes_dlg::notify_callback(const notification& event)
     if (event.is(events::country_state_changed)) {
         for (const std::string& airplane_idx : keys_of(m_cells_data))
             show_current(airplane_idx);
-        // A force taken back asks its price again.
-        const std::int64_t now = game().get_server_time_sec();
+        // A force taken back asks its price again; the countdown steps on at the next pass, in the moments it keeps.
         for (auto& entry : m_cells_data)
-            entry.second.scoreboard.update_cell_timer(now);
+            entry.second.scoreboard.update_force_price();
     }
     if (!event.is(craft_plane_object_changed))
         return;
