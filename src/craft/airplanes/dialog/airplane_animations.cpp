@@ -67,6 +67,19 @@ void airplane_animations::clear_animation_data()
     }
 }
 
+void airplane_animations::keep_moving_look(const airplane_cell& cell) const
+{
+    const animation_data* data = find_in(m_airplanes_animation_data, cell.order.airplane_idx);
+    if (!data || !data->is_animated)
+        return;
+    switch (data->look) {
+    case ground_look::as_drawn: break;
+    case ground_look::all_loaded: cell.ground.show_all_loaded(); break;
+    case ground_look::landing: cell.ground.set_take_button_visible(false); break;
+    case ground_look::emptied: cell.ground.show_emptied(); break;
+    }
+}
+
 bool airplane_animations::check_animation_in_process(std::string_view caller_name, std::string_view airplane_idx)
 {
     if (!postpone_update(airplane_idx))
@@ -93,9 +106,10 @@ airplane_cell* airplane_animations::find_cell(std::string_view caller_name, std:
 }
 
 /// Marks the plane as moving, and answers the widget to move.
-const widget& airplane_animations::init_animation_data(const airplane_cell& cell, bool update)
+const widget& airplane_animations::init_animation_data(const airplane_cell& cell, bool update, ground_look look)
 {
-    m_airplanes_animation_data[cell.order.airplane_idx] = {cell.ground.view(), true, update};
+    m_airplanes_animation_data[cell.order.airplane_idx] = {
+        .moved = cell.ground.view(), .is_animated = true, .update = update, .look = look};
     return cell.ground.view();
 }
 
@@ -126,7 +140,7 @@ void airplane_animations::try_animate_departure(const std::string& airplane_idx,
     }
 
     cell->ground.show_all_loaded();
-    init_animation_data(*cell, true)
+    init_animation_data(*cell, true, ground_look::all_loaded)
         .set_anchor({})
         .add_animator(animation::sequence(
             {leave_to(beyond_right_edge(*cell)), then(&airplane_animations::on_complete_animation, *cell)}));
@@ -143,7 +157,7 @@ void airplane_animations::try_animate_arrival(const std::string& airplane_idx)
 
     cell->ground.set_take_button_visible(false);
     const vector2 start = beyond_right_edge(*cell);
-    init_animation_data(*cell, false)
+    init_animation_data(*cell, false, ground_look::landing)
         .set_anchor(start)
         .add_animator(animation::sequence({come_from(start), then(&airplane_animations::on_arrived, *cell)}));
 }
@@ -207,7 +221,7 @@ void airplane_animations::try_animate_orders_change(const std::string& airplane_
 
     cell->ground.show_emptied();
     const vector2 beyond_left_edge = beyond_right_edge(*cell) * -1;
-    init_animation_data(*cell, true)
+    init_animation_data(*cell, true, ground_look::emptied)
         .set_anchor({})
         .add_animator(
             animation::sequence({leave_to(beyond_left_edge), then(&airplane_animations::on_out_of_sight, *cell),
@@ -224,6 +238,7 @@ void airplane_animations::on_out_of_sight(const std::string& airplane_idx)
         data->is_animated = true;
         data->update = false;
         data->brings_order = true;
+        data->look = ground_look::as_drawn;
     }
 }
 

@@ -23,6 +23,8 @@ public:
     void hold(const std::string& airplane_idx);
     /// Cancels them all.
     void clear_animation_data();
+    /// Puts back on a moving plane's ground, drawn anew from its order, what its animation has made of it so far.
+    void keep_moving_look(const airplane_cell& cell) const;
 
     /// After any load. One that has not sent the plane only redraws its cell.
     void try_animate_departure(const std::string& airplane_idx, bool is_last_delivery);
@@ -32,18 +34,22 @@ public:
     void on_get_order_rewards_successed(const std::string& airplane_idx);
 
 private:
+    /// How the animation has changed the ground since the cell was drawn.
+    enum class ground_look { as_drawn, all_loaded, landing, emptied };
+
     struct animation_data {
         widget moved;
         bool is_animated = false;
         bool update = false;
         bool brings_order = false;
+        ground_look look = ground_look::as_drawn;
     };
 
     using step = void (airplane_animations::*)(const std::string& airplane_idx);
 
     bool check_animation_in_process(std::string_view caller_name, std::string_view airplane_idx);
     airplane_cell* find_cell(std::string_view caller_name, std::string_view airplane_idx) const;
-    const widget& init_animation_data(const airplane_cell& cell, bool update);
+    const widget& init_animation_data(const airplane_cell& cell, bool update, ground_look look);
     animator then(step next, const airplane_cell& cell);
 
     bool show_barn_update_animation(const std::string& airplane_idx);

@@ -151,9 +151,8 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
     // Each shows the plane's stage as the field has it, as an upgrade's own word would redraw it: a moving plane its
     // level and name at once, and the rest when it stops.
     if (cell->is_behind_field()) {
-        const bool is_drawn =
-            m_animations.postpone_update(airplane_idx) ? cell->draw_moving_stage(m_does_factories_created)
-                                                       : update_cell_save(airplane_idx);
+        const bool is_drawn = m_animations.postpone_update(airplane_idx) ? draw_moving_stage(*cell)
+                                                                         : update_cell_save(airplane_idx);
         if (const airplane_cell* drawn = find_cell(airplane_idx))
             m_actions.follow_stage(airplane_idx, drawn->level());
         return is_drawn;
@@ -181,6 +180,14 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
         return update_cell(airplane_idx, false);
     }
     return update_cell_save(airplane_idx);
+}
+
+bool craft_airplanes_dlg::draw_moving_stage(airplane_cell& cell)
+{
+    if (!cell.draw_moving_stage(m_does_factories_created))
+        return false;
+    m_animations.keep_moving_look(cell);
+    return true;
 }
 
 void craft_airplanes_dlg::hold_at_airport(const std::string& airplane_idx, bool held)

@@ -39,6 +39,8 @@ private:
 
     void give_up(std::string_view reason) const;
     widget create_cell(const widget& list, int index, const rectangle& rect);
+    /// A moving plane's stage as the field has it, its slots looking as far as its animation has come.
+    bool draw_moving_stage(airplane_cell& cell);
 
     /// The plane that the dialog was opened for.
     std::string m_selected_idx;
