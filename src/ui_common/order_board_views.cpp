@@ -27,6 +27,13 @@ rectangle left_of(const widget& cell, vector2 size, const widget& dialog)
     return {corner.x, corner.y, size.x, size.y};
 }
 
+/// The window's tooltip, made the first time it is asked for.
+widget tool_tip_of(const widget& dialog)
+{
+    const widget tool_tip = dialog.find_child(tool_tip_tag);
+    return tool_tip ? tool_tip : create_from_layout(dialog, "lumo_image_button", tool_tip_tag);
+}
+
 } // namespace
 
 widget cell_grid::add_cell(const widget& plate, std::string_view type, std::string_view layout, int index) const
@@ -48,15 +55,26 @@ void set_cell_selected(const widget& cell, bool is_selected)
     cell.find_child("unselected_cell_image").set_color_type(is_selected ? blue : grey);
 }
 
+bool is_tool_tip_at(const widget& dialog, const widget& cell)
+{
+    const widget tool_tip = dialog.find_child(tool_tip_tag);
+    return tool_tip && cell && tool_tip.visible() && tool_tip.rect() == left_of(cell, size_of(tool_tip.rect()), dialog);
+}
+
+widget show_tool_tip_at(const widget& dialog, const widget& cell)
+{
+    const widget tool_tip = tool_tip_of(dialog);
+    tool_tip.set_rect(left_of(cell, size_of(tool_tip.rect()), dialog)).show();
+    return tool_tip;
+}
+
 widget toggle_tool_tip_at(const widget& dialog, const widget& cell)
 {
-    widget tool_tip = dialog.find_child(tool_tip_tag);
-    if (!tool_tip)
-        tool_tip = create_from_layout(dialog, "lumo_image_button", tool_tip_tag);
-    const rectangle place = left_of(cell, size_of(tool_tip.rect()), dialog);
-    const bool is_second_tap = tool_tip.visible() && tool_tip.rect() == place;
-    tool_tip.set_rect(place).set_visible(!is_second_tap);
-    return is_second_tap ? widget() : tool_tip;
+    if (is_tool_tip_at(dialog, cell)) {
+        hide_tool_tip(dialog);
+        return widget();
+    }
+    return show_tool_tip_at(dialog, cell);
 }
 
 void hide_tool_tip(const widget& dialog)

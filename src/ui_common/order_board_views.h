@@ -30,6 +30,10 @@ void set_cell_selected(const widget& cell, bool is_selected);
 /// Shows the window's tooltip to the left of an item's cell, for the caller to fill. A second tap on the same cell
 /// hides it again, and the handle is then dead.
 widget toggle_tool_tip_at(const widget& dialog, const widget& cell);
+/// Whether the window's tooltip stands open beside that cell.
+bool is_tool_tip_at(const widget& dialog, const widget& cell);
+/// Shows the window's tooltip beside the cell, for the caller to fill, whether or not it stood there already.
+widget show_tool_tip_at(const widget& dialog, const widget& cell);
 void hide_tool_tip(const widget& dialog);
 
 /// Orders come from the server. `on_closed` runs however the player dismisses the box.

@@ -12,6 +12,7 @@
 #include "engine/platform/chat_client.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list.h"
@@ -987,6 +988,83 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
     EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
         Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
             HasSubstr("here: row: Active\n# there: row: Buy"))));
+}
+
+/// A shed of two stages, and its window, which an action on the cottage opens on the page that it asks for: the
+/// improvement while the shed can still be improved, the goods otherwise. The window's improvement tab follows the
+/// stage, and its take-back unless `hears_take_back` is false. A button in it and one on the desktop send the
+/// improvement.
+struct shed_dlg final : dialog {
+    static inline int stage = 1;
+    static inline bool hears_take_back = true;
+    static inline std::function<void()> on_change;
+    static inline std::string page_asked;
+
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        view()
+            .create_child(rectangle{0, 0, 200, 50})
+            .set_tag("page")
+            .set_caption(stage == 1 && page_asked == "improve" ? "Improve" : "Goods");
+        m_tab = view().create_child(rectangle{200, 0, 200, 50}).set_tag("tab");
+        draw_tab();
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("upgrade").set_action([] {
+            schedule(vorn_command::native("improve"));
+        });
+        on_change = guard([this] { draw_tab(); });
+    }
+
+private:
+    void draw_tab() const { m_tab.set_caption(stage == 1 ? "Upgrade" : ""); }
+
+    widget m_tab;
+};
+
+game_setup shed_window(bool hears_take_back)
+{
+    return {[hears_take_back](engine& host) {
+        shed_dlg::stage = 1;
+        shed_dlg::hears_take_back = hears_take_back;
+        shed_dlg::on_change = {};
+        const auto announce = [] {
+            if (shed_dlg::on_change)
+                shed_dlg::on_change();
+        };
+        host.game_state().add_handler(
+            {.name = "shed", .save = [](state_node& country) { country.set_attribute("shed", shed_dlg::stage); }});
+        host.cmd_processor().add_native_command("improve", "", [announce](const auto&, auto&, auto&) {
+            if (shed_dlg::stage != 1)
+                fail("the shed has no next stage");
+            game().journal().on_rollback([announce] {
+                shed_dlg::stage = 1;
+                if (shed_dlg::hears_take_back)
+                    announce();
+            });
+            shed_dlg::stage = 2;
+            announce();
+            return cmd_local_processed;
+        });
+        host.modules().add<shed_dlg>("shed_dlg");
+        host.scene_view().add_action(action_show_metro_style, [](game_object&, const vorn_action_params& params) {
+            shed_dlg::page_asked = params.str_value;
+            show_dialog("shed_dlg");
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("improve").set_action([] {
+            schedule(vorn_command::native("improve"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_an_action_that_opened_another_page_behind_a_refusal_as_the_players_own_way)
+{
+    // Opened while the improvement is unanswered, the window shows the goods; there it shows the improvement. Both
+    // are sound; a tab left stale by the refusal is still found where the action came to the same.
+    constexpr std::string_view scenario = "place reed_cottage id=77 x=4 y=8\naction 77 action_show_metro_style improve\n";
+    const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, shed_window(true), scenario, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, shed_window(false), scenario, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused improve"), HasSubstr("there: tab: Upgrade"))));
 }
 
 /// Registers the window `Dialog` as `name` and puts a button on the desktop, tagged `tag`, that opens it.

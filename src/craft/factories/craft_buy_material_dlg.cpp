@@ -4,6 +4,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "craft/craft_utils.h"
+#include "engine/events.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -21,8 +22,26 @@ void craft_buy_material_dlg::on_init_dialog()
 
     child("caption").set_caption(tr("*CraftBuyCaption", "Buy"));
     child("description").set_caption(tr("*CraftBuyMissingItems", "Buy the missing items?"));
+    m_layout_cell = child("material_spinboard").rect();
+    m_layout_width = view().rect().width;
     fill_material_list();
     child("buy_material_button").set_action([this] { confirm(); });
+    show_price();
+    fit_to_width();
+    host().center_dialog();
+}
+
+void craft_buy_material_dlg::notify_callback(const notification& event)
+{
+    // Once the player has agreed, the opener's own command changes the storage, and the window is about to end.
+    if (!event.is(events::country_state_changed) || !missing_now || m_is_waiting_for_opener)
+        return;
+    missing_materials missing = missing_now();
+    if (missing == missing_material_vector)
+        return;
+    missing_material_vector = std::move(missing);
+    buy_cost = price_now ? price_now() : price_of(missing_material_vector);
+    fill_material_list();
     show_price();
     fit_to_width();
     host().center_dialog();
@@ -33,11 +52,11 @@ void craft_buy_material_dlg::fill_material_list()
 {
     const list_widget list(child("material_spinboard"));
     const int count = count_of(missing_material_vector);
-    const rectangle cell = list.rect();
+    const rectangle cell = m_layout_cell;
     const double margin = std::abs(cell.width - cell.height);
 
     list.set_width(cell.width * count);
-    view().set_width(std::max(view().rect().width, list.rect().width + 2 * margin));
+    view().set_width(std::max(m_layout_width, list.rect().width + 2 * margin));
     center_in(list, view().rect().width);
     list.set_delegate({[count] { return count; }, std::bind_front(&craft_buy_material_dlg::create_cell, this)})
         .set_visible_count(count)

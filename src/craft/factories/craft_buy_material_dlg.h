@@ -10,6 +10,7 @@ class craft_buy_material_dlg final : public dialog, public craft_buy_material_dl
 private:
     dialog_init_arg get_dialog_init_arg() override { return {.use_anchor_point = false}; }
     void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
 
     void fill_material_list();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
@@ -19,6 +20,8 @@ private:
     void run_action();
 
     bool m_is_waiting_for_opener = false;
+    rectangle m_layout_cell; ///< The list as the layout has it, one cell wide.
+    double m_layout_width = 0;
 };
 
 } // namespace city::craft

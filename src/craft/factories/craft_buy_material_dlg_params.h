@@ -21,6 +21,9 @@ struct craft_buy_material_dlg_params {
     /// What the opener's command takes now, by its own computation. Where it has risen above `buy_cost`, the Yes sends
     /// nothing and the window shows the new price: the player agreed to less.
     std::function<amount()> price_now;
+    /// What the opener's action lacks now, by its own computation: the window follows it as the storage changes (a
+    /// refusal elsewhere, an answer), and shows `price_now` with it.
+    std::function<missing_materials()> missing_now;
 };
 
 } // namespace city::craft

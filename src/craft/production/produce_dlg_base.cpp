@@ -236,8 +236,9 @@ void produce_dlg_base::show_craft_buy_material_dlg(const std::string& contract_t
             {in_turn(redraw_later(), offer.complete_callback), in_turn(redraw_later(), offer.error_callback)});
         take_own_change();
     };
-    m_buy_material_dlg = show_dialog(
-        craft_buy_material_dlg_name, craft_buy_material_dlg_params{missing, price_of(missing), buy_and_put, price_now});
+    const auto missing_now = [contract_type] { return get_missing_material(contract_type); };
+    m_buy_material_dlg = show_dialog(craft_buy_material_dlg_name,
+        craft_buy_material_dlg_params{missing, price_of(missing), buy_and_put, price_now, missing_now});
 }
 
 std::string produce_dlg_base::get_tooltip_message() const

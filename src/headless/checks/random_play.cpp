@@ -438,14 +438,15 @@ bool is_schedule(std::string_view step)
     return step.starts_with("schedule ");
 }
 
-/// A step by which the player touches the game: a tap, a drag, the back button, a window opened.
+/// A step by which the player touches the game: a tap, a drag, the back button, a window opened, an object's action
+/// chosen.
 bool is_input(std::string_view step)
 {
     if (step.starts_with("try "))
         step.remove_prefix(4);
     const std::string_view kind = step.substr(0, step.find(' '));
-    return std::ranges::any_of(std::array<std::string_view, 9>{"tap", "try-tap", "tap-object", "drag", "press",
-                                   "release", "move", "back", "open"},
+    return std::ranges::any_of(std::array<std::string_view, 10>{"tap", "try-tap", "tap-object", "drag", "press",
+                                   "release", "move", "back", "open", "action"},
         [kind](std::string_view each) { return kind == each; });
 }
 

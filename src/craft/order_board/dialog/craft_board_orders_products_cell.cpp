@@ -79,7 +79,30 @@ void fill_cell(const widget& cell, const order_item& slot)
     cell.child("lock_image").set_visible(is_locked);
 }
 
+widget cell_of(const widget& products_plate, std::size_t slot)
+{
+    return products_plate.find_child(fmt::format("products_cell_{}", slot));
+}
+
 } // namespace
+
+std::optional<std::size_t> slot_with_tool_tip(const window& dialog, const widget& products_plate)
+{
+    for (std::size_t slot = 0; slot < products_max_count; ++slot)
+        if (const widget cell = cell_of(products_plate, slot); cell && is_tool_tip_at(dialog, cell))
+            return slot;
+    return std::nullopt;
+}
+
+void reopen_tool_tip(const window& dialog, const widget& products_plate, const board_order& order, std::size_t slot)
+{
+    const widget cell = cell_of(products_plate, slot);
+    if (!cell || slot >= order.slots.size())
+        return;
+    const order_item& item = *std::next(order.slots.begin(), static_cast<std::ptrdiff_t>(slot));
+    if (game().get_barn_items_count_by_type_id(item.item_id) < item.quantity)
+        fill_tooltip(dialog, show_tool_tip_at(dialog, cell), item.item_id);
+}
 
 void fill_products_plate(const window& dialog, const widget& products_plate, const board_order& order)
 {

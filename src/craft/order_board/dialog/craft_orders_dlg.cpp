@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
@@ -76,7 +77,12 @@ void craft_orders_dlg::notify_callback(const notification& event)
 
 craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
 {
-    return {m_board->get_orders(), m_board->does_factories_created()};
+    board_orders orders = m_board->get_orders();
+    std::vector<amount> stored;
+    for (const auto& [index, order] : orders)
+        for (const order_item& slot : order.slots)
+            stored.push_back(game().get_barn_items_count_by_type_id(slot.item_id));
+    return {std::move(orders), m_board->does_factories_created(), std::move(stored)};
 }
 
 void craft_orders_dlg::on_touch(vector2 /*point*/, lumo_touch_action /*action*/)
@@ -172,14 +178,19 @@ void craft_orders_dlg::offer_missing_goods(const board_order& order)
     const auto buy = [this](const buy_material_callbacks& purchase) {
         do_complete_order(purchase.finally_callback, purchase.error_callback);
     };
-    // The completion's own price: it may rise while the player makes up his mind (a state, an answer).
+    // The completion's own price and what it lacks: they may change while the player makes up his mind (a state, an
+    // answer, a refusal).
     const auto price_now = guard_or(amount{0}, [this] {
         const std::optional<board_order> shown = m_board->get_order(m_table->selected_index());
         return shown ? calculate_order_price(*shown) : 0;
     });
+    const auto missing_now = guard_or(missing_materials{}, [this] {
+        const std::optional<board_order> shown = m_board->get_order(m_table->selected_index());
+        return shown ? get_missing_materials(*shown) : missing_materials{};
+    });
     show_dialog(craft_buy_material_dlg_name,
         craft_buy_material_dlg_params{
-            get_missing_materials(order), calculate_order_price(order), guard(buy), price_now});
+            get_missing_materials(order), calculate_order_price(order), guard(buy), price_now, missing_now});
 }
 
 void craft_orders_dlg::do_complete_order(const callback& on_accepted, const callback& on_refused)

@@ -23,14 +23,23 @@ void orders_plate::show_skip_price(amount price) const
 
 void orders_plate::draw_plate(int index)
 {
+    const std::optional<board_order> order = m_board.get_order(index);
+    // The same order drawn again with the same goods (another order changed, or a change was taken back) keeps the
+    // tooltip that the player opened beside one of them.
+    const std::optional<std::size_t> tool_tip_slot = order && m_drawn_products == std::pair(index, order->slots)
+        ? craft_products_cell::slot_with_tool_tip(m_dialog, m_products_plate)
+        : std::nullopt;
     for (const widget& plate : {m_products_plate, m_waiting_plate, m_circular_plate})
         plate.hide();
     hide_tool_tip(m_dialog);
+    m_drawn_products.reset();
 
-    const std::optional<board_order> order = m_board.get_order(index);
     m_shows_tutorial_order = order && order->tutorial;
     if (order && is_order_can_be_completed(*order)) {
         draw_products(*order);
+        m_drawn_products.emplace(index, order->slots);
+        if (tool_tip_slot)
+            craft_products_cell::reopen_tool_tip(m_dialog, m_products_plate, *order, *tool_tip_slot);
     } else if (order && is_order_waiting_out_cooldown(*order) && m_board.does_factories_created()) {
         m_waiting_plate.child("force_button").set_active(true);
         draw_waiting(*order);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "craft/order_board/craft_board_order.h"
 #include "engine/ui/window.h"
 
 namespace city::craft {
 
 class craft_orders_manager;
-struct board_order;
 
 /// The side of the board's window that shows the selected order: its goods, its cooldown, or that it is on its way.
 class orders_plate {
@@ -32,6 +32,8 @@ private:
     millis m_cooldown_time;
     bool m_is_locked = false;
     bool m_shows_tutorial_order = false;
+    /// The cell whose goods the plate shows, and those goods.
+    std::optional<std::pair<int, order_items>> m_drawn_products;
 };
 
 } // namespace city::craft
