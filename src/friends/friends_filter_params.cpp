@@ -3,7 +3,9 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/notifications.h"
 #include "engine/platform/device.h"
+#include "engine/platform/friends.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/input_widgets.h"
 #include "engine/ui/layouts.h"
@@ -144,10 +146,22 @@ void friends_filter_params::on_button_pressed(switch_state state)
     if (!list)
         return;
     list->change_friend_list_group(state);
+    show_counts(*list);
+}
+
+void friends_filter_params::notify_callback(const notification& event)
+{
+    if (event.is(events::stable_friends_changed))
+        if (const friends_panel* list = panel())
+            show_counts(*list);
+}
+
+void friends_filter_params::show_counts(const friends_panel& list) const
+{
     for (const filter_mode mode : m_filter_modes)
         if (const widget cell = ui_utils::find_el(layout::get_cell_tag(mode), view()))
             ui_utils::set_control_property(
-                cell, "cell_count_lbl", {{"caption", to_text(list->get_filter_mode_count(mode))}});
+                cell, "cell_count_lbl", {{"caption", to_text(list.get_filter_mode_count(mode))}});
 }
 
 void friends_filter_params::handle_touch(const touch_event& touch)

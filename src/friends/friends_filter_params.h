@@ -14,6 +14,8 @@ private:
     dialog_init_arg get_dialog_init_arg() override;
     void on_init_dialog() override;
     void handle_touch(const touch_event& touch) override;
+    /// The counts follow the friends' records when the game says they changed.
+    void notify_callback(const notification& event) override;
 
     friends_panel* panel() const;
     void build(friends_panel& list);
@@ -25,6 +27,7 @@ private:
     void turn_radio_btn(std::string_view tag, bool on) const;
     void on_filter_mode_select(filter_mode mode);
     void on_button_pressed(switch_state state);
+    void show_counts(const friends_panel& list) const;
 
     filter_mode m_active_mode = filter_mode::all_neighbors;
     bool m_is_show_only_active = false;

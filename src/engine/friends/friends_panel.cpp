@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
+#include "engine/notifications.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/input_widgets.h"
@@ -123,6 +124,12 @@ void friends_panel::on_init_dialog()
     load_content(panel_name);
     host().set_theme_flags(theme_flag_close);
     fill_list();
+}
+
+void friends_panel::notify_callback(const notification& event)
+{
+    if (event.is(events::stable_friends_changed))
+        fill_list();
 }
 
 void friends_panel::open_filter()

@@ -46,6 +46,8 @@ public:
 
 private:
     void on_init_dialog() override;
+    /// The list follows the friends' records when the game says they changed.
+    void notify_callback(const notification& event) override;
     void open_filter();
     void fill_list() const;
 

@@ -76,9 +76,13 @@ void ui_neighborhood_show_dlg::show_clan_changed()
     if (!follow_record())
         return;
     show_figures();
-    show_panel(false);
-    if (m_users_delegate)
+    // A member who came, went or changed is listed by a table built anew from the record; otherwise the rows are drawn
+    // again from the profiles at hand, where the player scrolled them.
+    if (!m_users_delegate || m_users_delegate->neighborhood().users != active_neighborhood->users)
+        update_user_table();
+    else
         m_users_delegate->update_users();
+    show_panel(false);
 }
 
 void ui_neighborhood_show_dlg::handle_touch(const touch_event& touch)
