@@ -36,22 +36,34 @@ void lost_island_clouds_scripting_manager::on_init_script()
 
 void lost_island_clouds_scripting_manager::set_clouds(std::string_view text)
 {
+    const double before = countdown();
     m_clouds = parse_clouds(text);
     if (!m_clouds && !text.empty())
         errlog("[lost_island_clouds] can't parse node clouds, node not exsist");
-    start_countdown();
+    start_countdown(before);
 }
 
 void lost_island_clouds_scripting_manager::set_clouds_var(std::optional<json_value> clouds)
 {
+    const double before = countdown();
     m_clouds = std::move(clouds);
-    start_countdown();
+    start_countdown(before);
 }
 
-void lost_island_clouds_scripting_manager::start_countdown()
+double lost_island_clouds_scripting_manager::countdown() const
 {
     const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
-    m_countdown_from = countdown.is_number() ? countdown.number() : 0;
+    return countdown.is_number() ? countdown.number() : 0;
+}
+
+void lost_island_clouds_scripting_manager::start_countdown(double before)
+{
+    // A record that leaves the countdown where it stood, as a pick that frees a slot does, lets it run on: one at
+    // its last second is not taken for one at rest.
+    const double left = countdown();
+    if (left > 0 && left == before)
+        return;
+    m_countdown_from = left;
     m_counted = 0;
 }
 
@@ -74,8 +86,7 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
-    const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
-    const double left = countdown.is_number() ? countdown.number() : 0;
+    const double left = countdown();
     // A countdown that came at rest stays there. One that runs is counted off from where it came, so that time
     // counted in pieces leaves it where time counted in one go does, at rest once used up and not before.
     if (left <= 0 || m_countdown_from <= 0 || m_countdown_from == resting_countdown)

@@ -37,8 +37,10 @@ public:
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
-    /// The countdown starts again from the record's `dt`.
-    void start_countdown();
+    /// The record's `dt`; 0 without one.
+    double countdown() const;
+    /// The countdown starts again from the record's `dt`, unless that is where the record before it had come to.
+    void start_countdown(double before);
 
     std::optional<json_value> m_clouds;
     /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the remainder is
