@@ -730,6 +730,52 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
     EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
+/// A clan's total held only in memory, which a tap raises by 30 and whose answer tells the server's total. With
+/// `is_put_back_whole`, the tap's refusal puts the record back as it stood at the tap, over what the answer to an
+/// earlier raise has brought into it since.
+game_setup raised_clan_total(bool is_put_back_whole)
+{
+    game_setup setup{[is_put_back_whole](engine& host) {
+        const auto total = std::make_shared<std::int64_t>(120);
+        host.game_state().add_handler({.name = "clan",
+            .parse_server_response =
+                [total](const state_node& response) {
+                    if (const state_node* country = response.find("country"))
+                        if (const std::string* told = country->find_attribute("clan_total"))
+                            *total = std::stoll(*told);
+                },
+            .hold = [total](state_node& held) { held.set_attribute("clan_exp", *total); }});
+        host.cmd_processor().add_native_command("raise", "", [total](const auto&, auto&, auto&) {
+            game().journal().on_rollback([total, before = *total] { *total = before; });
+            *total += 30;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("raise").set_action([total, is_put_back_whole] {
+            schedule(vorn_command::native("raise"), {}, [total, is_put_back_whole, before = *total] {
+                if (is_put_back_whole)
+                    *total = before;
+            });
+        });
+    }};
+    setup.add_own_responders = [](fake_server& server) {
+        server.add_responder("raise", [](const wire_command& command) {
+            return response_from(
+                json_value().set("country", json_value().set("clan_total", 1000 + command.serial)).view());
+        });
+    };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_that_puts_a_record_held_in_memory_back_over_an_answer_beneath_it)
+{
+    // Two raises, and the second is refused behind the first one's answer: the game that never sent it holds the
+    // server's total, and so must this one, though the refusal's own steps run in both.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(result_of(check_random_play, raised_clan_total(true), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused raise"), HasSubstr("/held/clan_exp: "))));
+    EXPECT_THAT(result_of(check_random_play, raised_clan_total(false), bare_game, games).failures, IsEmpty());
+}
+
 /// Asks the server at `url`: `answered` runs on its answer, and on its failure too.
 void ask_for(std::string_view url, const std::function<void()>& answered)
 {

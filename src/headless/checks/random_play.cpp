@@ -40,15 +40,6 @@ item_amounts debts()
     return owed;
 }
 
-/// The saved state, with what the game holds beyond it in memory beside the country (`state_handler::hold`): two
-/// games that should be alike must hold the same too.
-state_node state_and_held()
-{
-    state_node state = framework().game_state().save();
-    state.append(framework().game_state().held());
-    return state;
-}
-
 std::string resend_step(const wire_command& command)
 {
     return "try " + random_player::command_step(command.name, command.params);

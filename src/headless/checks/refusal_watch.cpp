@@ -23,6 +23,13 @@ name_map<std::string> preferences()
 
 } // namespace
 
+state_node state_and_held()
+{
+    state_node state = framework().game_state().save();
+    state.append(framework().game_state().held());
+    return state;
+}
+
 refusal_watch::refusal_watch(fake_server& server) : m_server(server)
 {
     framework().cmd_processor().set_watcher(this);
@@ -43,7 +50,7 @@ bool refusal_watch::on_local_processing(std::string_view name)
     note_names(m_state, m_names);
     // What a command that the refusal's own steps send changes is that command's.
     if (m_before_refusal_steps)
-        note_refusal_steps(m_state);
+        note_refusal_steps(state_and_held());
     m_server_time = framework().clock().server_time();
     m_preferences = preferences();
     return true;
@@ -53,7 +60,7 @@ void refusal_watch::on_local_refusal(std::string_view name, std::string_view rea
 {
     keep(fmt::format("refused: {}", reason));
     if (m_before_refusal_steps)
-        m_before_refusal_steps = framework().game_state().save();
+        m_before_refusal_steps = state_and_held();
     for (const std::string& change : differences(m_state, framework().game_state().save()))
         report_fault("the refused command {} has changed {}", name, change);
     const name_map<std::string> now = preferences();
@@ -70,7 +77,7 @@ void refusal_watch::on_local_acceptance(std::string_view)
 {
     keep("accepted");
     if (m_before_refusal_steps)
-        m_before_refusal_steps = framework().game_state().save();
+        m_before_refusal_steps = state_and_held();
     // A command that is held back, or kept here, has sent nothing new.
     const auto& received = m_server.received();
     if (!m_server.true_values || received.empty() ||
@@ -119,13 +126,13 @@ void refusal_watch::on_refusal_steps(std::int64_t serial, bool is_left_out, bool
         m_watched = serial;
         // The callbacks run as the command was sent: for the player, or as time passed.
         m_is_last_refused_sent_as_time_passed = framework().is_time_passing();
-        m_before_refusal_steps = framework().game_state().save();
+        m_before_refusal_steps = state_and_held();
         return;
     }
     if (serial != m_watched || !m_before_refusal_steps)
         return;
     m_watched = 0;
-    note_refusal_steps(framework().game_state().save());
+    note_refusal_steps(state_and_held());
     m_before_refusal_steps.reset();
 }
 

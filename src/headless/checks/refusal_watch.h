@@ -9,6 +9,10 @@ namespace city::headless {
 
 class fake_server;
 
+/// The saved state, with what the game holds beyond it in memory beside the country (`state_handler::hold`): two
+/// games that should be alike must hold the same too.
+state_node state_and_held();
+
 /// Reports a fault when a command that is refused locally has changed what would be saved: the game's state or the
 /// preferences that the device keeps. It also tells the checks what each command has come to here, and can give the
 /// server the true values for a refusal.
@@ -52,9 +56,9 @@ public:
     void watch_refusal_steps(std::int64_t serial);
     /// The same for the next command that is left out.
     void watch_left_out() { watch(0, true); }
-    /// The paths of the saved state that the last watched refusal's own steps have changed, where the game sent the
-    /// command by itself as time passed: a game that never sent it has no reason to run them. None where the player
-    /// sent it.
+    /// The paths of the saved state and of the held records that the last watched refusal's own steps have changed,
+    /// where the game sent the command by itself as time passed: a game that never sent it has no reason to run them.
+    /// None where the player sent it.
     std::set<std::string> refusal_steps_of_what_time_sent() const
     {
         return m_is_last_refused_sent_as_time_passed ? m_changed_by_refusal_steps : std::set<std::string>();
