@@ -56,8 +56,8 @@ clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t no
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
     // The countdown counts from the last update: a text put back after later updates has aged by them meanwhile.
-    state.on_rollback([this, before = scripting_object.get_clouds(), stamp = state.last_update()] {
-        hand(before);
+    state.on_rollback([this, put_back = scripting_object.put_back(), stamp = state.last_update()] {
+        put_back();
         if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
             for (const auto& age : m_aging)
                 age(passed);

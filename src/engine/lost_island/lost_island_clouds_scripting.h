@@ -19,6 +19,9 @@ public:
     /// "" while it holds no state.
     virtual std::string get_clouds() const = 0;
     virtual bool get_clouds_fp() const = 0;
+    /// What puts the module back as it stands now, its countdown with it: the text alone can't tell a countdown at
+    /// its last second from one at rest.
+    virtual std::function<void()> put_back() = 0;
 };
 
 /// What the local processing of the clouds commands reads: the clouds text as the module holds it, its countdown aged
@@ -32,8 +35,8 @@ struct clouds_local_state {
 
 /// The game's component `lost_island_clouds_scripting`. It hands the clouds text of the game state to the module on
 /// every full state and on answers that carry it, writes the module's back when the state is saved, and hands on the
-/// text that a command's local processing stores; a command that fails, here or on the server, puts the module's
-/// former text back. The module's record is the one truth, so that a command sees the countdown as the module has
+/// text that a command's local processing stores; a command that fails, here or on the server, puts the module
+/// back as it stood. The module's record is the one truth, so that a command sees the countdown as the module has
 /// aged it.
 class lost_island_clouds_scripting {
 public:

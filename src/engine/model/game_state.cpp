@@ -94,6 +94,8 @@ void state_service::load(const state_node& state)
 
 void state_service::apply_response(const state_node& response)
 {
+    // An answer is a change from outside as well: what shows a record that it changes follows it once all is read.
+    const settling settle(game());
     // The times in an answer count from now, so those that it leaves alone must too.
     framework().cmd_processor().rebase_timers();
     parse([&] {

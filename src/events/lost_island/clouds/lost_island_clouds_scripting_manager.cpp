@@ -67,6 +67,15 @@ void lost_island_clouds_scripting_manager::start_countdown(double before)
     m_counted = 0;
 }
 
+std::function<void()> lost_island_clouds_scripting_manager::put_back()
+{
+    return [this, clouds = m_clouds, from = m_countdown_from, counted = m_counted] {
+        m_clouds = clouds;
+        m_countdown_from = from;
+        m_counted = counted;
+    };
+}
+
 std::string lost_island_clouds_scripting_manager::get_clouds() const
 {
     return m_clouds ? m_clouds->dump() : "";

@@ -19,6 +19,7 @@ public:
     void set_clouds(std::string_view text) override;
     std::string get_clouds() const override;
     bool get_clouds_fp() const override;
+    std::function<void()> put_back() override;
 
     /// The record itself, or null while there is none.
     const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
