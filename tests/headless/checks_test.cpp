@@ -14,6 +14,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list.h"
@@ -440,6 +441,59 @@ TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_
     EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, opening::by_tap), bare_game, games).failures,
         Contains(AllOf(
             HasSubstr("as if never sent: after the server refused refresh, with "), HasSubstr("/country/orders: "))));
+}
+
+/// A board at the spaceport that asks for new orders each second of its own accord, which it cannot do from elsewhere,
+/// and a "go" button whose marker takes a second to settle before the player sets out for the winter city or back.
+/// Its rule may leave a count of the asks that no refusal takes back.
+game_setup board_and_slow_travel(bool counts_unchecked)
+{
+    return {[counts_unchecked](engine& host) {
+        const auto due = std::make_shared<millis>(1'000);
+        const auto asks = std::make_shared<int>(0);
+        host.game_state().add_handler({.name = "board",
+            .save = [asks](state_node& country) { country.set_attribute("asks", fmt::format("{}", *asks)); }});
+        host.cmd_processor().add_native_command("refresh", "", [=](const auto&, auto&, auto&) {
+            if (game().room_id != vorn_city_spaceport_room_id)
+                fail("the board is at the spaceport");
+            *asks += counts_unchecked;
+            return cmd_local_processed;
+        });
+        const callback again = [due] { *due = 1'000; };
+        host.cmd_processor().add_lua_handler("board",
+            {
+                .get_process_end = [due] { return *due; },
+                .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
+                .run_tick_command =
+                    [due, again] {
+                        *due = 0;
+                        schedule(vorn_command::native("refresh"), again, again);
+                    },
+            });
+        const auto is_setting_out = std::make_shared<bool>(false);
+        desktop().create_child({300, 200, 80, 80}).set_tag("go").set_action([is_setting_out] {
+            if (std::exchange(*is_setting_out, true))
+                return;
+            desktop().find_child("go").add_animator(animation::sequence(
+                {animation::pause(1), animation::event([is_setting_out] {
+                     *is_setting_out = false;
+                     framework().rooms_api().enter_room(game().room_id == vorn_city_spaceport_room_id
+                             ? vorn_city_winter_room_id
+                             : vorn_city_spaceport_room_id);
+                 })}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_travel_begun_behind_what_time_sent_as_something_else)
+{
+    // Time passes: the board asks, and in the same turn the marker settles and the player sets out, before the
+    // refusal. Sent again, the ask is refused in the winter city, while the game that never sent it has not left.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, board_and_slow_travel(false), "travel 3\n", games).failures, IsEmpty());
+    // Where the player stays, the board's refusals are compared all the same.
+    EXPECT_THAT(result_of(check_random_play, board_and_slow_travel(true), "travel 3\n", games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "))));
 }
 
 /// A "buy" button whose command the server alone counts, while the player holds the 10 gold that it costs: its

@@ -1581,8 +1581,12 @@ private:
             processed += line.starts_with("sent ") || line.starts_with("refused ");
             refusals += is_mine(line, "server refused");
         }
-        if (processed != 1 || refusals != 1 ||
-            std::ranges::none_of(m_lines, [&](const auto& line) { return is_mine(line, "sent"); }))
+        const auto sent = std::ranges::find_if(m_lines, [&](const auto& line) { return is_mine(line, "sent"); });
+        if (processed != 1 || refusals != 1 || sent == m_lines.end())
+            return;
+        // So is a travel begun once the command went out: the twin hears the refusal only at the step's end, after its
+        // own travel, and its server, which never had the command, hands that travel the refusal.
+        if (std::any_of(std::next(sent), m_lines.end(), [](const auto& line) { return line.starts_with("travel "); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
             watch()->last_refused_as_before() != refused.serial)
