@@ -58,7 +58,19 @@ protected:
     std::vector<std::string> failures_of(
         check& run, const game_setup& setup, std::string_view scenario = bare_game, int steps = 40)
     {
-        return result_of(run, setup, scenario, {.games = 1, .steps = steps, .sequences_by_percent = 0}).failures;
+        return result_of(run, setup, scenario, one_game(steps)).failures;
+    }
+
+    static check_options one_game(int steps) { return {.games = 1, .steps = steps, .sequences_by_percent = 0}; }
+
+    /// Runs the check on the same scenario twice, alike but for the mistake: with it the failures must match `found`,
+    /// and without it there must be none.
+    void expect_found_only_with_the_fault(check& run, const game_setup& faulty, const game_setup& sound,
+        std::string_view scenario, const check_options& options,
+        const testing::Matcher<const std::vector<std::string>&>& found)
+    {
+        EXPECT_THAT(result_of(run, faulty, scenario, options).failures, found) << "with the mistake";
+        EXPECT_THAT(result_of(run, sound, scenario, options).failures, IsEmpty()) << "without the mistake";
     }
 
     const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
@@ -230,8 +242,7 @@ game_setup stale_store(bool redraws_by_the_rule)
 
 TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_its_command_back)
 {
-    EXPECT_THAT(failures_of(check_random_play, stale_store(true), bare_game, 300), IsEmpty());
-    EXPECT_THAT(failures_of(check_random_play, stale_store(false), bare_game, 300),
+    expect_found_only_with_the_fault(check_random_play, stale_store(false), stale_store(true), bare_game, one_game(300),
         ElementsAre(
             AllOf(HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
 }
@@ -490,9 +501,9 @@ TEST_F(checks_test, random_play_takes_a_travel_begun_behind_what_time_sent_as_so
     // Time passes: the board asks, and in the same turn the marker settles and the player sets out, before the
     // refusal. Sent again, the ask is refused in the winter city, while the game that never sent it has not left.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
-    EXPECT_THAT(result_of(check_random_play, board_and_slow_travel(false), "travel 3\n", games).failures, IsEmpty());
     // Where the player stays, the board's refusals are compared all the same.
-    EXPECT_THAT(result_of(check_random_play, board_and_slow_travel(true), "travel 3\n", games).failures,
+    expect_found_only_with_the_fault(check_random_play, board_and_slow_travel(true), board_and_slow_travel(false),
+        "travel 3\n", games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "))));
 }
 
@@ -769,19 +780,18 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_the_chat_bro
     // 120, a completion at 150, the chat's 180: after the refusal the clan stands at 180 in the game that never sent
     // it, and at 120 where the record was put back whole.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    EXPECT_THAT(result_of(check_random_play, clan_total(false), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, clan_total(false), clan_total(true), bare_game, games,
         Contains(
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
-    EXPECT_THAT(result_of(check_random_play, clan_total(true), bare_game, games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_brought_into_a_record_held_in_memory)
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    EXPECT_THAT(result_of(check_random_play, clan_total(false, false), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, clan_total(false, false), clan_total(true, false), bare_game,
+        games,
         Contains(
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
-    EXPECT_THAT(result_of(check_random_play, clan_total(true, false), bare_game, games).failures, IsEmpty());
 }
 
 /// A clan's total held only in memory, which a tap raises by 30 and whose answer tells the server's total. With
@@ -825,9 +835,9 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_puts_a_record_held_in_memor
     // Two raises, and the second is refused behind the first one's answer: the game that never sent it holds the
     // server's total, and so must this one, though the refusal's own steps run in both.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, raised_clan_total(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, raised_clan_total(true), raised_clan_total(false), bare_game,
+        games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused raise"), HasSubstr("/held/clan_exp: "))));
-    EXPECT_THAT(result_of(check_random_play, raised_clan_total(false), bare_game, games).failures, IsEmpty());
 }
 
 /// Asks the server at `url`: `answered` runs on its answer, and on its failure too.
@@ -891,8 +901,7 @@ game_setup listed_chest(bool refusal_clears_the_list, std::string first = "17000
 TEST_F(checks_test, random_play_leaves_the_held_lists_to_each_game_where_the_two_have_asked_the_server_otherwise)
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, listed_chest(false), bare_game, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, listed_chest(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, listed_chest(true), listed_chest(false), bare_game, games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/list: "))));
     // A list that only an answer brings: where one game alone has asked for it, the other holds no record at all, and
     // the two games' held records differ as a whole as well as in the list.
@@ -931,8 +940,7 @@ game_setup badged_chest(bool refusal_clears_the_badge)
 TEST_F(checks_test, random_play_compares_a_held_record_that_no_request_behind_a_refusal_writes)
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, badged_chest(false), bare_game, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, badged_chest(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, badged_chest(true), badged_chest(false), bare_game, games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/held/badge: "))));
 }
 
@@ -984,8 +992,7 @@ TEST_F(checks_test, random_play_takes_a_command_that_a_refusal_lets_a_window_sen
     // The first activation refused, a tap behind it that sends nothing while the ship is at sea; the window sends
     // after the refusal what the tap sent in the other game: the ship's times are later by just that much.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    EXPECT_THAT(result_of(check_random_play, cargo_ship(false), bare_game, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, cargo_ship(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, cargo_ship(true), cargo_ship(false), bare_game, games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused activate"),
             HasSubstr("/country/voyages: "), Not(HasSubstr("/country/voyage_end: ")))));
 }
@@ -1018,9 +1025,8 @@ game_setup budget_list(bool bounds_by_the_list)
 TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
 {
     const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
-    EXPECT_THAT(result_of(check_random_play, budget_list(false), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, budget_list(false), budget_list(true), bare_game, games,
         Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
-    EXPECT_THAT(result_of(check_random_play, budget_list(true), bare_game, games).failures, IsEmpty());
 }
 
 /// A restart, whose word that the event has restarted waits until the command holds, once or, wrongly, at every run,
@@ -1053,11 +1059,11 @@ game_setup restart_and_clap(bool says_it_at_every_run)
 TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again)
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    EXPECT_THAT(result_of(check_random_play, restart_and_clap(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, restart_and_clap(true), restart_and_clap(false), bare_game,
+        games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
             HasSubstr("# Done again as a command ran again, more often than in the game that never sent it: "
                       "restart_event_success"))));
-    EXPECT_THAT(result_of(check_random_play, restart_and_clap(false), bare_game, games).failures, IsEmpty());
 }
 
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
@@ -1129,11 +1135,10 @@ game_setup booster_window(bool redraws_on_refusal)
 TEST_F(checks_test, random_play_finds_a_window_that_still_shows_what_a_refusal_took_back)
 {
     const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
-    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, booster_window(false), booster_window(true), bare_game, games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused activate, the front window does not"),
             HasSubstr(
                 "# The front window shows otherwise here than in the game that never sent it: here: row: Active\n# there: row: Buy"))));
-    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only_where_the_taps_came_to_the_same)
@@ -1141,8 +1146,7 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
     // A message opened while the refused activation was unanswered tells of that moment, and there of another; the
     // levels window left stale is still found where the taps after the activation came to the same.
     const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 40};
-    EXPECT_THAT(result_of(check_random_play, booster_window(true), bare_game, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, booster_window(false), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, booster_window(false), booster_window(true), bare_game, games,
         Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
             HasSubstr("here: row: Active\n# there: row: Buy"))));
 }
@@ -1219,8 +1223,7 @@ TEST_F(checks_test, random_play_takes_an_action_that_opened_another_page_behind_
     // are sound; a tab left stale by the refusal is still found where the action came to the same.
     constexpr std::string_view scenario = "place reed_cottage id=77 x=4 y=8\naction 77 action_show_metro_style improve\n";
     const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, shed_window(true), scenario, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, shed_window(false), scenario, games).failures,
+    expect_found_only_with_the_fault(check_random_play, shed_window(false), shed_window(true), scenario, games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused improve"), HasSubstr("there: tab: Upgrade"))));
 }
 
@@ -1526,9 +1529,9 @@ TEST_F(checks_test, random_play_compares_a_window_that_shows_only_what_commits_l
     // a commit redraws still shows the refused fill; the game that never sent it shows the later one.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 100};
     constexpr std::string_view scenario = "tap board\nschedule fill\n";
-    EXPECT_THAT(result_of(check_random_play, tally_filled_by_the_scenario(false), scenario, games).failures,
+    expect_found_only_with_the_fault(check_random_play, tally_filled_by_the_scenario(false),
+        tally_filled_by_the_scenario(true), scenario, games,
         Contains(HasSubstr("does not show what the same game that never sent it shows")));
-    EXPECT_THAT(result_of(check_random_play, tally_filled_by_the_scenario(true), scenario, games).failures, IsEmpty());
 }
 
 /// A tally that a button counts up, and a claim whose refusal asks for the tally as it stands: its error callback
@@ -1692,10 +1695,9 @@ TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_t
     // Builds sent at home, one of them refused, and the player sets out before the answers: the confirmations behind
     // the refusal reach him in the other room.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, cottage_order(minding::nothing), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, cottage_order(minding::nothing),
+        cottage_order(minding::room_and_owner), bare_game, games,
         Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("nothing became \"reed_cottage\""))));
-    EXPECT_THAT(
-        result_of(check_random_play, cottage_order(minding::room_and_owner), bare_game, games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_the_same_room)
@@ -1731,10 +1733,10 @@ TEST_F(checks_test, random_play_finds_what_a_refusal_heard_on_the_way_leaves_on_
     // The game that never sent the plant hears its refusal on the way too, and leaves the cottage there alike: it is
     // the refusal's mark, on the field as the player was leaving it.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, refused_on_the_way(true), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, refused_on_the_way(true), refused_on_the_way(false), bare_game,
+        games,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused plant"),
             HasSubstr("/country/field/object/"), HasSubstr("reed_cottage/id: nothing became"))));
-    EXPECT_THAT(result_of(check_random_play, refused_on_the_way(false), bare_game, games).failures, IsEmpty());
 }
 
 /// Who puts a video cloud on the field that the player stands on: the ad processor, or something that goes around it.
@@ -1767,9 +1769,8 @@ TEST_F(checks_test, random_play_takes_the_clouds_that_the_ad_processor_placed_he
     // The processor places a cloud on the player's own field after he has come to it, which the server's copy lacks:
     // that is no fault. A cloud that came to the field by any other way is compared as any object.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
-    EXPECT_THAT(result_of(check_random_play, clouds_by_tap(cloud_placer::ad_processor), bare_game, games).failures,
-        IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, clouds_by_tap(cloud_placer::around_it), bare_game, games).failures,
+    expect_found_only_with_the_fault(check_random_play, clouds_by_tap(cloud_placer::around_it),
+        clouds_by_tap(cloud_placer::ad_processor), bare_game, games,
         Contains(AllOf(HasSubstr("that the player stands on is not the server's copy of it"),
             HasSubstr("monetization_cloud"))));
 }
@@ -2234,14 +2235,11 @@ TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_inpu
 {
     const std::string answer = R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                   schedule ping)";
-    const auto failures = [&](const game_setup& setup) {
-        return result_of(check_bad_input, setup, answer, {.damage = "many_rewards"}).failures;
-    };
-    EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
+    // Slow, but no slower than the size, is sound: a tenth of it takes a tenth of the time.
+    expect_found_only_with_the_fault(check_bad_input, spending_on_rewards(1.5, true), spending_on_rewards(2.5, false),
+        answer, {.damage = "many_rewards"},
         ElementsAre(AllOf(HasSubstr("many_rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
             HasSubstr("at a tenth of the size"))));
-    // Slow, but no slower than the size: a tenth of it takes a tenth of the time.
-    EXPECT_THAT(failures(spending_on_rewards(2.5, false)), IsEmpty());
 
     // The game's own merge of a state and an answer, whose objects get 20,000 members.
     EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many_members"}).failures,

@@ -36,7 +36,8 @@ public:
     /// A record tells what shows it that it has changed, after a take-back, a run again or a change from outside a
     /// command: `listeners` runs once the game has settled (`settling`), once for each `record` however often it
     /// changed. Listeners redraw; they never send. Elsewhere it is not heard: a command that changes a record as it
-    /// first runs shows the change on commit.
+    /// first runs shows the change on commit, and is heard as well only where it runs while the game settles (one
+    /// that an answer schedules as it is read, say).
     void announce(std::string_view record, callback listeners);
     /// How often what shows a record has been told of a change so far: once for each record of each settling.
     std::int64_t announcements_heard() const { return m_heard; }
