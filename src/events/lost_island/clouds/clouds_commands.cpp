@@ -10,6 +10,7 @@
 #include "engine/quests/quest_requires.h"
 #include "engine/quests/quests_processor.h"
 #include "events/lost_island/clouds/clouds_state.h"
+#include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
 #include "support/text.h"
 
 namespace city::lost_island {
@@ -27,6 +28,8 @@ struct clouds_context {
     json_view section;
     std::vector<json_value> slots;
     std::int64_t max_clouds = 0;
+    /// A countdown set anew as of an earlier moment, and how much of it has run since.
+    std::optional<std::pair<double, millis>> counted_already;
 
     double reference_time() const { return static_cast<double>(local.server_time + local.next_midnight); }
 
@@ -34,8 +37,10 @@ struct clouds_context {
     /// part of it pass already, and one that has run out by now rests, as the module's ageing leaves it.
     void set_countdown(double seconds, const local_state& state_being_changed)
     {
-        this->state.set(
-            "dt", seconds <= 0 ? seconds : countdown_after(seconds, state_being_changed.time_since_processing()));
+        const millis since = state_being_changed.time_since_processing();
+        this->state.set("dt", seconds <= 0 ? seconds : countdown_after(seconds, since));
+        if (seconds > 0 && since > 0)
+            counted_already = {seconds, since};
     }
 
     /// The record with the slots written back, as the state's new `clouds`.
@@ -46,6 +51,10 @@ struct clouds_context {
             list.push(std::move(slot));
         state.set("c", std::move(list));
         host.store_clouds(state_being_changed, state.dump());
+        // Its text alone can't tell a countdown aged to its last second from one that has run out.
+        if (counted_already)
+            if (lost_island_clouds_scripting_manager* manager = get_clouds_manager())
+                manager->count_from(counted_already->first, counted_already->second);
     }
 };
 
@@ -72,7 +81,7 @@ clouds_context read_clouds(std::string_view prefix, const local_state& state)
         slots.emplace_back(slot);
     const std::int64_t max_clouds = section["max_clouds"].integer();
     clouds_context context{
-        *host, std::move(local), std::move(*parsed), std::move(version), {}, std::move(slots), max_clouds};
+        *host, std::move(local), std::move(*parsed), std::move(version), {}, std::move(slots), max_clouds, {}};
     // The view into the record is taken after the record has settled in its place.
     context.section = room_section(context.state.view(), context.version, context.state["r"].integer());
     return context;

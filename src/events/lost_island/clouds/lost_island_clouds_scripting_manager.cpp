@@ -67,6 +67,12 @@ void lost_island_clouds_scripting_manager::start_countdown(double before)
     m_counted = 0;
 }
 
+void lost_island_clouds_scripting_manager::count_from(double from, millis counted)
+{
+    m_countdown_from = from;
+    m_counted = counted;
+}
+
 std::function<void()> lost_island_clouds_scripting_manager::put_back()
 {
     return [this, clouds = m_clouds, from = m_countdown_from, counted = m_counted] {

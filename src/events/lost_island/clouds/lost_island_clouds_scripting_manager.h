@@ -24,6 +24,8 @@ public:
     /// The record itself, or null while there is none.
     const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
     void set_clouds_var(std::optional<json_value> clouds);
+    /// The countdown that the record holds was set to `from` and has run `counted` since.
+    void count_from(double from, millis counted);
 
     millis main_get_process_end() const;
     void main_process_end_update(millis delta);
