@@ -454,33 +454,50 @@ TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_
             HasSubstr("as if never sent: after the server refused refresh, with "), HasSubstr("/country/orders: "))));
 }
 
+/// What a board that asks for new orders each second of its own accord counts, and whether it is asking just now.
+struct board_counts {
+    std::shared_ptr<int> asks = std::make_shared<int>(0);
+    std::shared_ptr<bool> is_asking = std::make_shared<bool>(false);
+};
+
+/// Adds such a board, whose asks are refreshes by `rule`: the count it saves is the rule's to keep.
+void add_board_asking_each_second(engine& host, std::function<void(const board_counts&)> rule)
+{
+    const board_counts counts;
+    const auto due = std::make_shared<millis>(1'000);
+    host.game_state().add_handler({.name = "board", .save = [asks = counts.asks](state_node& country) {
+                                       country.set_attribute("asks", fmt::format("{}", *asks));
+                                   }});
+    host.cmd_processor().add_native_command("refresh", "", [=](const auto&, auto&, auto&) {
+        rule(counts);
+        return cmd_local_processed;
+    });
+    const callback again = [due] { *due = 1'000; };
+    host.cmd_processor().add_lua_handler("board",
+        {
+            .get_process_end = [due] { return *due; },
+            .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
+            .run_tick_command =
+                [=] {
+                    *due = 0;
+                    *counts.is_asking = true;
+                    schedule(vorn_command::native("refresh"), again, again);
+                    *counts.is_asking = false;
+                },
+        });
+}
+
 /// A board at the spaceport that asks for new orders each second of its own accord, which it cannot do from elsewhere,
 /// and a "go" button whose marker takes a second to settle before the player sets out for the winter city or back.
 /// Its rule may leave a count of the asks that no refusal takes back.
 game_setup board_and_slow_travel(bool counts_unchecked)
 {
     return {[counts_unchecked](engine& host) {
-        const auto due = std::make_shared<millis>(1'000);
-        const auto asks = std::make_shared<int>(0);
-        host.game_state().add_handler({.name = "board",
-            .save = [asks](state_node& country) { country.set_attribute("asks", fmt::format("{}", *asks)); }});
-        host.cmd_processor().add_native_command("refresh", "", [=](const auto&, auto&, auto&) {
+        add_board_asking_each_second(host, [counts_unchecked](const board_counts& counts) {
             if (game().room_id != vorn_city_spaceport_room_id)
                 fail("the board is at the spaceport");
-            *asks += counts_unchecked;
-            return cmd_local_processed;
+            *counts.asks += counts_unchecked;
         });
-        const callback again = [due] { *due = 1'000; };
-        host.cmd_processor().add_lua_handler("board",
-            {
-                .get_process_end = [due] { return *due; },
-                .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
-                .run_tick_command =
-                    [due, again] {
-                        *due = 0;
-                        schedule(vorn_command::native("refresh"), again, again);
-                    },
-            });
         const auto is_setting_out = std::make_shared<bool>(false);
         desktop().create_child({300, 200, 80, 80}).set_tag("go").set_action([is_setting_out] {
             if (std::exchange(*is_setting_out, true))
@@ -2279,6 +2296,22 @@ TEST_F(checks_test, save_and_load_names_a_value_that_is_saved_but_not_read)
     EXPECT_THAT(failures_of(check_save_and_load, setup), IsEmpty());
     EXPECT_THAT(
         failures_of(check_save_and_load, setup, "response {}"), ElementsAre(R"(/country/answers: "1" became "0")"));
+}
+
+/// That board, whose rule may count the asks that it makes itself, and only those, where no refusal takes them back.
+game_setup board_counting_its_own_asks(bool counts_unchecked)
+{
+    return {[counts_unchecked](engine& host) {
+        add_board_asking_each_second(host,
+            [counts_unchecked](const board_counts& counts) { *counts.asks += counts_unchecked && *counts.is_asking; });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_a_single_refusal_of_what_time_sent)
+{
+    expect_found_only_with_the_fault(check_random_play, board_counting_its_own_asks(true),
+        board_counting_its_own_asks(false), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 0},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "))));
 }
 
 } // namespace
