@@ -1,6 +1,7 @@
 #include "unique_buildings/collection/collection_dlg.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/windows.h"
@@ -49,6 +50,13 @@ void collection_dlg::create_page(std::string_view page_name, const widget&)
         return conlog("[collection_dlg:create_page] no widget materials_page");
     m_builds_page.set_visible(page_name == builds_page_name);
     m_materials_page.set_visible(page_name == materials_page_name);
+}
+
+void collection_dlg::notify_callback(const notification& event)
+{
+    // The storage is the country's: a refusal, a command run again or an outside change may move it in silence.
+    if (event.is(events::country_state_changed) && m_materials)
+        m_materials->follow_storage();
 }
 
 void collection_dlg::back_button_action()

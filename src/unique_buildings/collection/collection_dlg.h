@@ -17,6 +17,7 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void create_page(std::string_view page_name, const widget& page_container) override;
+    void notify_callback(const notification& event) override;
 
     void back_button_action();
 

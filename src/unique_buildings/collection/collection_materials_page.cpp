@@ -116,7 +116,16 @@ void collection_materials_page::fill_cell(const widget& cell, const object_info&
 void collection_materials_page::sell_barn_item(const widget& button, const object_info& material) const
 {
     button.set_active(false);
-    const auto refill = m_owner.guard([this] { update_board(); });
+    const auto refill = m_owner.guard([this] {
+        --m_unanswered;
+        update_board();
+    });
+    // A refusal may have moved the storage in silence: the cells show it again.
+    const auto answered = m_owner.guard([this] {
+        if (--m_unanswered == 0)
+            update_board();
+    });
+    ++m_unanswered;
     send_sell_barn_command(
         material.type_id, framework().game().room_id, 1,
         [refill, button] {
@@ -124,9 +133,10 @@ void collection_materials_page::sell_barn_item(const widget& button, const objec
             refill();
             button.set_active(true);
         },
-        [button] {
+        [answered, button] {
             conlog("[collection_materials_page:sell_barn_item] command sell_barn complete error");
             button.set_active(true);
+            answered();
         });
 }
 
@@ -134,8 +144,16 @@ void collection_materials_page::set_apply_button(const widget& button, const obj
 {
     if (misc_functions::is_necessary_material(material.type_name)) {
         button.set_action([this, &material] {
-            misc_functions::find_and_apply_barn_item_by_type_name(
-                material.type_name, m_owner.guard([this] { update_board(); }));
+            const bool sent = misc_functions::find_and_apply_barn_item_by_type_name(material.type_name,
+                m_owner.guard([this] {
+                    --m_unanswered;
+                    update_board();
+                }),
+                m_owner.guard([this] {
+                    if (--m_unanswered == 0)
+                        update_board();
+                }));
+            m_unanswered += sent ? 1 : 0;
         });
         return;
     }
@@ -144,6 +162,12 @@ void collection_materials_page::set_apply_button(const widget& button, const obj
         framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
             .dlg_text = tr("*CityNoBuildsiteToApplyToErr", "The selected asset is currently not required")});
     });
+}
+
+void collection_materials_page::follow_storage() const
+{
+    if (m_unanswered == 0)
+        update_board();
 }
 
 void collection_materials_page::update_board() const

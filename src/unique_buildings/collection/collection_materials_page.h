@@ -20,6 +20,10 @@ public:
     /// Whether the page of a collection offers the material for sale: it is one of the collection's, in stock.
     static bool lists_for_sale(const object_info& material);
 
+    /// Draws the cells again with what the storage holds now, unless a command of the page's own is unanswered: its
+    /// answer draws them, as the sale's button waits for it.
+    void follow_storage() const;
+
 private:
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fill_cell(const widget& cell, const object_info& material) const;
@@ -30,6 +34,7 @@ private:
     const hosted_module& m_owner;
     widget m_spinboard;
     std::vector<std::string> m_materials; ///< In the order of the cells.
+    mutable int m_unanswered = 0;         ///< The page's own sales and hand-overs that the server has not answered.
 };
 
 } // namespace city
