@@ -100,9 +100,9 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     const double left = countdown();
-    // A countdown that came at rest stays there. One that runs is counted off from where it came, so that time
-    // counted in pieces leaves it where time counted in one go does, at rest once used up and not before.
-    if (left <= 0 || m_countdown_from <= 0 || m_countdown_from == resting_countdown)
+    // A countdown is counted off from where it came, so that time counted in pieces leaves it where time counted in
+    // one go does, at rest once used up and not before: one that came at one second runs that second out first.
+    if (left <= 0 || m_countdown_from <= 0)
         return;
     m_counted += std::max<millis>(delta, 0);
     m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));
