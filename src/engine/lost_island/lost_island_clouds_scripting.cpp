@@ -62,12 +62,13 @@ void lost_island_clouds_scripting::store_clouds(local_state& state, const std::s
             for (const auto& age : m_aging)
                 age(passed);
     });
-    hand(text);
+    // The command wrote its countdown as of its processing time.
+    hand(text, state.time_since_processing());
 }
 
-void lost_island_clouds_scripting::hand(const std::string& text)
+void lost_island_clouds_scripting::hand(const std::string& text, millis counted)
 {
-    scripting_object.set_clouds(text);
+    scripting_object.set_clouds(text, counted);
 }
 
 void lost_island_clouds_scripting::register_script_handler(std::string_view name, timed_handler handler)

@@ -10,7 +10,6 @@
 #include "engine/quests/quest_requires.h"
 #include "engine/quests/quests_processor.h"
 #include "events/lost_island/clouds/clouds_state.h"
-#include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
 #include "support/text.h"
 
 namespace city::lost_island {
@@ -28,20 +27,8 @@ struct clouds_context {
     json_view section;
     std::vector<json_value> slots;
     std::int64_t max_clouds = 0;
-    /// A countdown set anew as of an earlier moment, and how much of it has run since.
-    std::optional<std::pair<double, millis>> counted_already;
 
     double reference_time() const { return static_cast<double>(local.server_time + local.next_midnight); }
-
-    /// The countdown to the next cloud, from the command's processing time: a command that runs again later has seen
-    /// part of it pass already, and one that has run out by now rests, as the module's ageing leaves it.
-    void set_countdown(double seconds, const local_state& state_being_changed)
-    {
-        const millis since = state_being_changed.time_since_processing();
-        this->state.set("dt", seconds <= 0 ? seconds : countdown_after(seconds, since));
-        if (seconds > 0 && since > 0)
-            counted_already = {seconds, since};
-    }
 
     /// The record with the slots written back, as the state's new `clouds`.
     void store(local_state& state_being_changed)
@@ -51,10 +38,6 @@ struct clouds_context {
             list.push(std::move(slot));
         state.set("c", std::move(list));
         host.store_clouds(state_being_changed, state.dump());
-        // Its text alone can't tell a countdown aged to its last second from one that has run out.
-        if (counted_already)
-            if (lost_island_clouds_scripting_manager* manager = get_clouds_manager())
-                manager->count_from(counted_already->first, counted_already->second);
     }
 };
 
@@ -81,7 +64,7 @@ clouds_context read_clouds(std::string_view prefix, const local_state& state)
         slots.emplace_back(slot);
     const std::int64_t max_clouds = section["max_clouds"].integer();
     clouds_context context{
-        *host, std::move(local), std::move(*parsed), std::move(version), {}, std::move(slots), max_clouds, {}};
+        *host, std::move(local), std::move(*parsed), std::move(version), {}, std::move(slots), max_clouds};
     // The view into the record is taken after the record has settled in its place.
     context.section = room_section(context.state.view(), context.version, context.state["r"].integer());
     return context;
@@ -174,7 +157,8 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
             }
         next = smallest + time_roll;
     }
-    clouds.set_countdown(next, state);
+    // As of the processing time: the engine counts off what has passed since, should the command run again later.
+    clouds.state.set("dt", next);
     clouds.store(state);
     vrblog("commands", "[cloud_generate] processed! cloud_index == {}", index);
     return cmd_local_processed;
@@ -232,8 +216,7 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
     clouds.state.set("p", count_pick(clouds.state["p"], clouds.reference_time()));
     if (all_live) {
         objects_checks& checks = services.get_objects_checks();
-        clouds.set_countdown(
-            roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix), state);
+        clouds.state.set("dt", roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix));
     }
     clouds.state.set("fp", 1);
     clouds.store(state);

@@ -34,20 +34,20 @@ void lost_island_clouds_scripting_manager::on_init_script()
         });
 }
 
-void lost_island_clouds_scripting_manager::set_clouds(std::string_view text)
+void lost_island_clouds_scripting_manager::set_clouds(std::string_view text, millis counted)
 {
     const double before = countdown();
     m_clouds = parse_clouds(text);
     if (!m_clouds && !text.empty())
         errlog("[lost_island_clouds] can't parse node clouds, node not exsist");
-    start_countdown(before);
+    start_countdown(before, counted);
 }
 
 void lost_island_clouds_scripting_manager::set_clouds_var(std::optional<json_value> clouds)
 {
     const double before = countdown();
     m_clouds = std::move(clouds);
-    start_countdown(before);
+    start_countdown(before, 0);
 }
 
 double lost_island_clouds_scripting_manager::countdown() const
@@ -56,7 +56,7 @@ double lost_island_clouds_scripting_manager::countdown() const
     return countdown.is_number() ? countdown.number() : 0;
 }
 
-void lost_island_clouds_scripting_manager::start_countdown(double before)
+void lost_island_clouds_scripting_manager::start_countdown(double before, millis counted)
 {
     // A record that leaves the countdown where it stood, as a pick that frees a slot does, lets it run on: one at
     // its last second is not taken for one at rest.
@@ -64,13 +64,11 @@ void lost_island_clouds_scripting_manager::start_countdown(double before)
     if (left > 0 && left == before)
         return;
     m_countdown_from = left;
-    m_counted = 0;
-}
-
-void lost_island_clouds_scripting_manager::count_from(double from, millis counted)
-{
-    m_countdown_from = from;
-    m_counted = counted;
+    m_counted = left > 0 ? std::max<millis>(counted, 0) : 0;
+    // One set as of an earlier moment, by a command that runs again, has run since: the count goes on from there, so
+    // that one used up meanwhile rests and one at its last second runs it out, which its text alone can't tell.
+    if (m_counted > 0)
+        m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));
 }
 
 std::function<void()> lost_island_clouds_scripting_manager::put_back()
@@ -102,9 +100,9 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     const double left = countdown();
-    // A countdown that came at rest stays there. One that runs is counted off from where it came, so that time
-    // counted in pieces leaves it where time counted in one go does, at rest once used up and not before.
-    if (left <= 0 || m_countdown_from <= 0 || m_countdown_from == resting_countdown)
+    // A countdown is counted off from where it came, so that time counted in pieces leaves it where time counted in
+    // one go does, at rest once used up and not before: one that came at one second runs that second out first.
+    if (left <= 0 || m_countdown_from <= 0)
         return;
     m_counted += std::max<millis>(delta, 0);
     m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));

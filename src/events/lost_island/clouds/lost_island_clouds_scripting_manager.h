@@ -16,7 +16,7 @@ struct cloud_generate_item {
 class lost_island_clouds_scripting_manager final : public lost_island_clouds_scripting_object {
 public:
     void on_init_script() override;
-    void set_clouds(std::string_view text) override;
+    void set_clouds(std::string_view text, millis counted) override;
     std::string get_clouds() const override;
     bool get_clouds_fp() const override;
     std::function<void()> put_back() override;
@@ -24,8 +24,6 @@ public:
     /// The record itself, or null while there is none.
     const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
     void set_clouds_var(std::optional<json_value> clouds);
-    /// The countdown that the record holds was set to `from` and has run `counted` since.
-    void count_from(double from, millis counted);
 
     millis main_get_process_end() const;
     void main_process_end_update(millis delta);
@@ -42,8 +40,9 @@ public:
 private:
     /// The record's `dt`; 0 without one.
     double countdown() const;
-    /// The countdown starts again from the record's `dt`, unless that is where the record before it had come to.
-    void start_countdown(double before);
+    /// The countdown starts again from the record's `dt`, as of `counted` ago, unless that is where the record before
+    /// it had come to.
+    void start_countdown(double before, millis counted);
 
     std::optional<json_value> m_clouds;
     /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the remainder is
