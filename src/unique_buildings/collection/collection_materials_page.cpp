@@ -112,7 +112,7 @@ void collection_materials_page::fill_cell(const widget& cell, std::size_t index,
         framework().dialogs().show_confirm_sell_barn_item_dlg(
             material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
     });
-    set_apply_button(cell.child("apply_button"), index, material);
+    set_apply_button(cell.child("apply_button"), material);
 }
 
 widget collection_materials_page::sell_button(std::size_t index) const
@@ -127,25 +127,23 @@ void collection_materials_page::sell_barn_item(std::size_t index, const object_i
     ++m_unanswered.at(index);
     send_sell_barn_command(
         material.type_id, framework().game().room_id, 1,
-        [answered = m_owner.guard([this, index] { on_answered(index, true); })] {
+        [answered = m_owner.guard([this, index] { on_sale_answered(index, true); })] {
             conlog("[collection_materials_page:sell_barn_item] command sell_barn complete sucess");
             answered();
         },
-        [answered = m_owner.guard([this, index] { on_answered(index, false); })] {
+        [answered = m_owner.guard([this, index] { on_sale_answered(index, false); })] {
             conlog("[collection_materials_page:sell_barn_item] command sell_barn complete error");
             answered();
         });
 }
 
-void collection_materials_page::set_apply_button(
-    const widget& button, std::size_t index, const object_info& material) const
+void collection_materials_page::set_apply_button(const widget& button, const object_info& material) const
 {
     if (misc_functions::is_necessary_material(material.type_name)) {
-        button.set_action([this, index, &material] {
-            const bool sent = misc_functions::find_and_apply_barn_item_by_type_name(material.type_name,
-                m_owner.guard([this, index] { on_answered(index, true); }),
-                m_owner.guard([this, index] { on_answered(index, false); }));
-            m_unanswered.at(index) += sent ? 1 : 0;
+        // The hand-over's own change to the storage is drawn as it is made; its answer refills the board.
+        button.set_action([this, &material] {
+            misc_functions::find_and_apply_barn_item_by_type_name(
+                material.type_name, m_owner.guard([this] { update_board(); }));
         });
         return;
     }
@@ -156,12 +154,12 @@ void collection_materials_page::set_apply_button(
     });
 }
 
-void collection_materials_page::on_answered(std::size_t index, bool is_refilled) const
+void collection_materials_page::on_sale_answered(std::size_t index, bool is_sold) const
 {
     --m_unanswered.at(index);
-    if (is_refilled)
+    if (is_sold)
         return update_board();
-    // A refused sale frees its button; what the refusal moved is drawn as for any other change.
+    // A refused sale frees its button; what the refusal moved is drawn as any other change is.
     sell_button(index).set_active(!is_selling(m_materials[index]));
     follow_storage();
 }
