@@ -174,14 +174,14 @@ bool is_necessary_material(std::string_view type_name)
     return !type_name.empty() && find_object_lacking_materials(type_name) != nullptr;
 }
 
-bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied, callback on_refused)
+bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied)
 {
     const game_object* object = type_name.empty() ? nullptr : find_object_lacking_materials(type_name);
     if (!object)
         return false;
     auto command = vorn_command::native("apply_item_from_barn", {{"item_id", object->id()}, {"klass", type_name}});
     command.item_id = object->id();
-    schedule(std::move(command), std::move(on_applied), std::move(on_refused));
+    schedule(std::move(command), std::move(on_applied));
     return true;
 }
 

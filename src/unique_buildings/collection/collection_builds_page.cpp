@@ -83,16 +83,42 @@ void buy_building(const object_info& building)
 widget collection_builds_page::init_builds_page(const widget& dialog)
 {
     const rectangle whole{0, 0, dialog.rect().width, dialog.rect().height};
-    const widget page = dialog.create_child("collection_builds_page", whole);
+    m_page = dialog.create_child("collection_builds_page", whole);
 
     const auto chains = find_chains();
     const bool swapped = m_collection.get_collection_name() == gsm_collection ||
         m_collection.get_collection_name() == railway_collection;
     for (std::size_t index = 0; index < std::min(chains.size(), shown_chains); ++index) {
         const bool first_place = (index == 0) != swapped;
-        fill_board(page, page.child(first_place ? "rect_1" : "rect_2"), static_cast<int>(index), chains[index]);
+        shown_board& shown = m_boards.emplace_back(
+            shown_board{m_page.child(first_place ? "rect_1" : "rect_2"), static_cast<int>(index), chains[index]});
+        shown.board = fill_board(shown.place, shown.index, shown.buildings);
     }
-    return page;
+    m_drawn = take_picture();
+    return m_page;
+}
+
+collection_builds_page::field_picture collection_builds_page::take_picture() const
+{
+    field_picture picture;
+    for (const std::string& type_name : m_collection.buildings) {
+        const object_info* building = framework().object_factory().get_object_info_by_type_name(type_name);
+        const game_object* object = building ? misc_functions::find_object_on_field(type_name) : nullptr;
+        picture.emplace_back(
+            object ? object->info().type_name : "", building && misc_functions::check_requires(*building));
+    }
+    return picture;
+}
+
+void collection_builds_page::follow_field()
+{
+    if (field_picture now = take_picture(); now != m_drawn) {
+        m_drawn = std::move(now);
+        for (shown_board& shown : m_boards) {
+            shown.board.destroy();
+            shown.board = fill_board(shown.place, shown.index, shown.buildings);
+        }
+    }
 }
 
 std::vector<collection_builds_page::chain> collection_builds_page::find_chains() const
@@ -130,13 +156,13 @@ std::vector<collection_builds_page::chain> collection_builds_page::find_chains()
     return chains;
 }
 
-void collection_builds_page::fill_board(
-    const widget& page, const widget& place, int index, const chain& buildings) const
+widget collection_builds_page::fill_board(const widget& place, int index, const chain& buildings) const
 {
-    const widget board = page.create_child("collection_builds_board", place.rect());
+    const widget board = m_page.create_child("collection_builds_board", place.rect());
     board.set_tag(fmt::format("board{}", index));
     for (std::size_t position = 0; position < buildings.size(); ++position)
         fill_cell(board, static_cast<int>(position) + 1, *buildings[position]);
+    return board;
 }
 
 void collection_builds_page::fill_cell(const widget& board, int number, const object_info& building) const

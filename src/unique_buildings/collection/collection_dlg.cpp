@@ -54,8 +54,13 @@ void collection_dlg::create_page(std::string_view page_name, const widget&)
 
 void collection_dlg::notify_callback(const notification& event)
 {
-    // The storage is the country's: a refusal, a command run again or an outside change may move it in silence.
-    if (event.is(events::country_state_changed) && m_materials)
+    // The field and the storage are the country's: a refusal, a command run again or an outside change may move them
+    // in silence.
+    if (!event.is(events::country_state_changed))
+        return;
+    if (m_builds)
+        m_builds->follow_field();
+    if (m_materials)
         m_materials->follow_storage();
 }
 

@@ -55,7 +55,8 @@ bool collection_materials_page::lists_for_sale(const object_info& material)
 
 collection_materials_page::collection_materials_page(
     const unique_collection_info& collection, const hosted_module& owner)
-    : m_owner(owner), m_materials(cell_order(collection.materials))
+    : m_owner(owner), m_materials(cell_order(collection.materials)), m_drawn(m_materials.size()),
+      m_unanswered(m_materials.size())
 {
 }
 
@@ -74,18 +75,19 @@ widget collection_materials_page::init_materials_page(const widget& dialog, std:
 
 widget collection_materials_page::create_cell(const widget& list, int index, const rectangle& rect) const
 {
-    const std::string& type_name = m_materials.at(static_cast<std::size_t>(index));
+    const auto position = static_cast<std::size_t>(index);
+    const std::string& type_name = m_materials.at(position);
     const object_info* material = framework().object_factory().get_object_info_by_type_name(type_name);
     if (!material)
         fail("[collection_materials_page:spinboard_delegate:create_cell] not found object info {}", type_name);
     const widget cell = list.create_child("collection_materials_page_cell", rect).set_tag(fmt::format("cell{}", index));
-    fill_cell(cell, *material);
+    fill_cell(cell, position, *material);
     return cell;
 }
 
-void collection_materials_page::fill_cell(const widget& cell, const object_info& material) const
+void collection_materials_page::fill_cell(const widget& cell, std::size_t index, const object_info& material) const
 {
-    const amount stored = framework().game().get_barn_items_count_by_type_id(material.type_id);
+    const amount stored = m_drawn.at(index) = framework().game().get_barn_items_count_by_type_id(material.type_id);
     const widget count =
         cell.child("material_count")
             .set_caption(replace_field(tr("*CityCollectionsMaterialCount", "x{value}"), "value", stored));
@@ -105,37 +107,32 @@ void collection_materials_page::fill_cell(const widget& cell, const object_info&
     cell.child("sale_description_label")
         .set_caption(replace_field(tr("*CityCollectionsSaleMaterialDescription", "Sale {value} item"), "value", 1));
     cell.child("material_image").set_texture_name(material.shop_image_path);
-    const widget sell_button = cell.child("sell_button");
-    sell_button.set_action([this, sell_button, &material] {
-        framework().dialogs().show_confirm_sell_barn_item_dlg(material.type_name,
-            m_owner.guard([this, sell_button, &material] { sell_barn_item(sell_button, material); }));
+    // A cell drawn again while its sale is unanswered keeps the button waiting for the answer.
+    cell.child("sell_button").set_active(!is_selling(material.type_name)).set_action([this, index, &material] {
+        framework().dialogs().show_confirm_sell_barn_item_dlg(
+            material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
     });
     set_apply_button(cell.child("apply_button"), material);
 }
 
-void collection_materials_page::sell_barn_item(const widget& button, const object_info& material) const
+widget collection_materials_page::sell_button(std::size_t index) const
 {
-    button.set_active(false);
-    const auto refill = m_owner.guard([this] {
-        --m_unanswered;
-        update_board();
-    });
-    // A refusal may have moved the storage in silence: the cells show it again.
-    const auto answered = m_owner.guard([this] {
-        if (--m_unanswered == 0)
-            update_board();
-    });
-    ++m_unanswered;
+    // The board may have been drawn again since the tap: the button is the one shown now.
+    return list_widget(m_spinboard).cell(static_cast<int>(index)).child("sell_button");
+}
+
+void collection_materials_page::sell_barn_item(std::size_t index, const object_info& material) const
+{
+    sell_button(index).set_active(false);
+    ++m_unanswered.at(index);
     send_sell_barn_command(
         material.type_id, framework().game().room_id, 1,
-        [refill, button] {
+        [answered = m_owner.guard([this, index] { on_sale_answered(index, true); })] {
             conlog("[collection_materials_page:sell_barn_item] command sell_barn complete sucess");
-            refill();
-            button.set_active(true);
+            answered();
         },
-        [answered, button] {
+        [answered = m_owner.guard([this, index] { on_sale_answered(index, false); })] {
             conlog("[collection_materials_page:sell_barn_item] command sell_barn complete error");
-            button.set_active(true);
             answered();
         });
 }
@@ -143,17 +140,10 @@ void collection_materials_page::sell_barn_item(const widget& button, const objec
 void collection_materials_page::set_apply_button(const widget& button, const object_info& material) const
 {
     if (misc_functions::is_necessary_material(material.type_name)) {
+        // The hand-over's own change to the storage is drawn as it is made; its answer refills the board.
         button.set_action([this, &material] {
-            const bool sent = misc_functions::find_and_apply_barn_item_by_type_name(material.type_name,
-                m_owner.guard([this] {
-                    --m_unanswered;
-                    update_board();
-                }),
-                m_owner.guard([this] {
-                    if (--m_unanswered == 0)
-                        update_board();
-                }));
-            m_unanswered += sent ? 1 : 0;
+            misc_functions::find_and_apply_barn_item_by_type_name(
+                material.type_name, m_owner.guard([this] { update_board(); }));
         });
         return;
     }
@@ -164,10 +154,25 @@ void collection_materials_page::set_apply_button(const widget& button, const obj
     });
 }
 
+void collection_materials_page::on_sale_answered(std::size_t index, bool is_sold) const
+{
+    --m_unanswered.at(index);
+    if (is_sold)
+        return update_board();
+    // A refused sale frees its button; what the refusal moved is drawn as any other change is.
+    sell_button(index).set_active(!is_selling(m_materials[index]));
+    follow_storage();
+}
+
 void collection_materials_page::follow_storage() const
 {
-    if (m_unanswered == 0)
-        update_board();
+    const auto& factory = framework().object_factory();
+    for (std::size_t index = 0; index < m_materials.size(); ++index) {
+        const object_info* material = factory.get_object_info_by_type_name(m_materials[index]);
+        if (material && m_unanswered[index] == 0 &&
+            framework().game().get_barn_items_count_by_type_id(material->type_id) != m_drawn[index])
+            return update_board();
+    }
 }
 
 void collection_materials_page::update_board() const

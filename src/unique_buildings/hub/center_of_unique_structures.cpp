@@ -5,6 +5,7 @@
 #include "core/ui_utils.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
@@ -34,6 +35,20 @@ int built_count(const unique_collection_info& collection)
 {
     return static_cast<int>(std::ranges::count_if(collection.buildings,
         [](const std::string& type_name) { return misc_functions::find_object_on_field(type_name) != nullptr; }));
+}
+
+std::string buildings_value(const unique_collection_info& collection)
+{
+    return fmt::format("{}/{}", built_count(collection), collection.buildings.size());
+}
+
+/// A cell of another location counts neither its buildings nor its materials.
+void show_counts(const widget& slot, const unique_collection_info& collection)
+{
+    if (const widget value = slot.find_child("buildings_value"))
+        value.set_caption(buildings_value(collection));
+    if (const widget value = slot.find_child("materials_value"))
+        value.set_caption(to_text(stored_materials(collection)));
 }
 
 void focus_hub(const std::string& tag)
@@ -84,6 +99,15 @@ void center_of_unique_structures_dlg::on_init_dialog()
     }
 }
 
+void center_of_unique_structures_dlg::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the field or the storage that the cells count.
+    if (!event.is(events::country_state_changed))
+        return;
+    for (const entry& collection : m_collections_order)
+        show_counts(collection.slot, *collection.data);
+}
+
 void center_of_unique_structures_dlg::fill_cell(entry& collection) const
 {
     const city_game& game = framework().game();
@@ -111,8 +135,7 @@ void center_of_unique_structures_dlg::fill_ordinary_cell(
     slot.child("name").set_caption(title).set_visible(!collection.is_new);
     slot.child("name_new").set_caption(title).set_visible(collection.is_new);
     slot.child("new_icon").set_visible(collection.is_new);
-    slot.child("buildings_value")
-        .set_caption(fmt::format("{}/{}", built_count(collection), collection.buildings.size()));
+    slot.child("buildings_value").set_caption(buildings_value(collection));
     slot.child("materials_value").set_caption(to_text(stored_materials(collection)));
 
     for (const std::string_view tag : {"locked_back", "locked_icon", "locked_caption", "locked_back_btn"})

@@ -29,6 +29,7 @@ private:
     };
 
     void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
 
     void fill_cell(entry& collection) const;
     void fill_ordinary_cell(const widget& slot, const unique_collection_info& collection, bool locked) const;
