@@ -554,7 +554,9 @@ game_setup purchase_and_news_on_arrival()
             "buy",
             [](const wire_command&) {
                 return response_from(
-                    json_value().set("country", json_value().set("gold", std::max<amount>(0, game().gold - 10))).view());
+                    json_value()
+                        .set("country", json_value().set("gold", std::max<amount>(0, game().gold - 10)))
+                        .view());
             },
             true);
     };
@@ -1083,6 +1085,38 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
                       "restart_event_success"))));
 }
 
+/// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap that changes
+/// nothing: a refused clap makes a completion behind it run again, and pay again.
+game_setup complete_and_clap(bool leaves_its_pay)
+{
+    return {[leaves_its_pay](engine& host) {
+        const auto points = std::make_shared<int>(0);
+        host.game_state().add_handler(
+            {.name = "points", .save = [points](state_node& country) { country.set_attribute("points", *points); }});
+        host.cmd_processor().add_native_command("complete", "", [=](const auto&, auto&, auto&) {
+            if (!leaves_its_pay)
+                game().journal().on_rollback([points, before = *points] { *points = before; });
+            *points += 40;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command(
+            "clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        for (const auto& [tag, x] : {std::pair{"complete", 300.0f}, std::pair{"clap", 500.0f}})
+            desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
+                schedule(vorn_command::native(name));
+            });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_reward_paid_again_as_its_command_runs_again)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    expect_found_only_with_the_fault(check_random_play, complete_and_clap(true), complete_and_clap(false), bare_game,
+        games,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
+            HasSubstr("# The state here differs from that of the game that never sent it: /country/points: "))));
+}
+
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
 /// back; the window's error callback redraws the row, or leaves it stale. Its info button opens a message that tells
 /// whether the booster is active as it opens.
@@ -1238,10 +1272,12 @@ TEST_F(checks_test, random_play_takes_an_action_that_opened_another_page_behind_
 {
     // Opened while the improvement is unanswered, the window shows the goods; there it shows the improvement. Both
     // are sound; a tab left stale by the refusal is still found where the action came to the same.
-    constexpr std::string_view scenario = "place reed_cottage id=77 x=4 y=8\naction 77 action_show_metro_style improve\n";
+    constexpr std::string_view scenario =
+        "place reed_cottage id=77 x=4 y=8\naction 77 action_show_metro_style improve\n";
     const check_options games = {.games = 6, .steps = 300, .sequences_by_percent = 30};
     expect_found_only_with_the_fault(check_random_play, shed_window(false), shed_window(true), scenario, games,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused improve"), HasSubstr("there: tab: Upgrade"))));
+        Contains(
+            AllOf(HasSubstr("as if never sent: after the server refused improve"), HasSubstr("there: tab: Upgrade"))));
 }
 
 /// Registers the window `Dialog` as `name` and puts a button on the desktop, tagged `tag`, that opens it.
@@ -1369,8 +1405,7 @@ TEST_F(checks_test, random_play_takes_a_countdown_a_step_apart_by_the_moment_it_
 {
     for (const int sequences_by_percent : {0, 40}) {
         const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = sequences_by_percent};
-        EXPECT_THAT(
-            result_of(check_random_play, kiln_window(kiln_fault::none), priced_by_the_second, games).failures,
+        EXPECT_THAT(result_of(check_random_play, kiln_window(kiln_fault::none), priced_by_the_second, games).failures,
             IsEmpty())
             << sequences_by_percent << " % in sequences";
     }
@@ -1788,8 +1823,8 @@ TEST_F(checks_test, random_play_takes_the_clouds_that_the_ad_processor_placed_he
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
     expect_found_only_with_the_fault(check_random_play, clouds_by_tap(cloud_placer::around_it),
         clouds_by_tap(cloud_placer::ad_processor), bare_game, games,
-        Contains(AllOf(HasSubstr("that the player stands on is not the server's copy of it"),
-            HasSubstr("monetization_cloud"))));
+        Contains(AllOf(
+            HasSubstr("that the player stands on is not the server's copy of it"), HasSubstr("monetization_cloud"))));
 }
 
 /// A button whose command moves the cottage of the field a cell on, and whose undo moves it five more where the

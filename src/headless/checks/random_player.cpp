@@ -255,6 +255,9 @@ std::string random_player::outside_change()
         params.set("decision", "");
         break;
     case 2:
+        // The player's own gain, as the chat echoes it, brings the clan competition's points too.
+        if (m_dice.below(3) == 0)
+            params.set("user_name", game().user_id);
         params.set("msg_type", 21);
         params.set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 395, 1000, 50000}));
         break;
