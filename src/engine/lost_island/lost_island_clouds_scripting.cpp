@@ -50,7 +50,10 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
 clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t now) const
 {
     const std::int64_t into_day = ((now % seconds_per_day) + seconds_per_day) % seconds_per_day;
-    return {.clouds = scripting_object.get_clouds(), .server_time = now, .next_midnight = seconds_per_day - into_day};
+    return {.clouds = scripting_object.get_clouds(),
+        .has_countdown_run_out = scripting_object.has_countdown_run_out(),
+        .server_time = now,
+        .next_midnight = seconds_per_day - into_day};
 }
 
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)

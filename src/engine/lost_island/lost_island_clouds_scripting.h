@@ -22,6 +22,8 @@ public:
     /// "" while it holds no state.
     virtual std::string get_clouds() const = 0;
     virtual bool get_clouds_fp() const = 0;
+    /// Whether the countdown to the next cloud has run out as the module counts it, so that the next cloud is due.
+    virtual bool has_countdown_run_out() const = 0;
     /// What puts the module back as it stands now, its countdown with it: the text alone can't tell a countdown at
     /// its last second from one at rest.
     virtual std::function<void()> put_back() = 0;
@@ -31,6 +33,8 @@ public:
 /// to now, and the times that the click periods count from. All in seconds.
 struct clouds_local_state {
     std::string clouds;
+    /// Whether its countdown has run out: its text alone can't tell one at rest from one at its last second.
+    bool has_countdown_run_out = false;
     std::int64_t server_time = 0;
     /// From the server time to the next midnight of the server's day.
     std::int64_t next_midnight = 0;

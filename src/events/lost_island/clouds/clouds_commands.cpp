@@ -126,7 +126,7 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
     // A cloud comes when the manager asks for it: in its room, once the countdown has run out.
     if (!is_clouds_room(clouds.state.view(), game().room_id))
         fail("[cloud_generate] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
-    if (!has_countdown_run_out(clouds.state.view()))
+    if (!clouds.local.has_countdown_run_out)
         fail("[cloud_generate] cloud is not due yet. dt == {}", text_of(clouds.state["dt"]));
     if (is_over_max_clouds(clouds.state.view(), clouds.section))
         fail("[cloud_generate] maximum of clouds reached. clouds == {}, max_clouds == {}",

@@ -90,6 +90,11 @@ bool lost_island_clouds_scripting_manager::get_clouds_fp() const
     return m_clouds && (*m_clouds)["fp"].number() != 0;
 }
 
+bool lost_island_clouds_scripting_manager::has_countdown_run_out() const
+{
+    return countdown() > 0 && countdown_has_run_out(m_countdown_from, m_counted);
+}
+
 millis lost_island_clouds_scripting_manager::main_get_process_end() const
 {
     // On the way to another field no cloud is asked for the island being left; the countdown runs on, and falls due

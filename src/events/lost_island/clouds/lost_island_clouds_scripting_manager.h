@@ -19,6 +19,7 @@ public:
     void set_clouds(std::string_view text, millis counted) override;
     std::string get_clouds() const override;
     bool get_clouds_fp() const override;
+    bool has_countdown_run_out() const override;
     std::function<void()> put_back() override;
 
     /// The record itself, or null while there is none.
