@@ -60,6 +60,19 @@ protected:
         play(fmt::format(R"(state {{"country": {{"clouds": {}}}}})", json_value(clouds.dump()).dump()));
     }
 
+    /// With its countdown run out, at rest, as a second away from the island leaves it: the next cloud is due, and
+    /// the manager asks for it only a second after the next update.
+    void load_at_rest(json_value clouds)
+    {
+        load(clouds.set("dt", 1));
+        play("set room 0");
+        mark();
+        wait(1'000);
+        play("set room 120");
+        EXPECT_EQ(manager().main_get_process_end(), 1'000);
+        EXPECT_EQ(sent(), std::vector<std::string>{}) << "no cloud is asked for away from the island";
+    }
+
     json_value held() const { return json_value::parse(get_clouds_manager()->get_clouds()).value(); }
 
     lost_island_clouds_scripting_manager& manager() const { return *get_clouds_manager(); }
@@ -155,13 +168,13 @@ TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
 {
     // Asked three past the end, the cloud still goes into the next slot; filling the room, the countdown first
     // covers the shortest life.
-    load(island_clouds(slots({live(300)}), 1));
+    load_at_rest(island_clouds(slots({live(300)})));
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
     json_value clouds = held();
     EXPECT_EQ(clouds["c"].at(1).dump(), R"({"de":600,"r":"1:25","v":"2"})");
     EXPECT_DOUBLE_EQ(clouds["dt"].number(), 60);
 
-    load(clouds.set("dt", 1));
+    load_at_rest(clouds);
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
     clouds = held();
     EXPECT_EQ(clouds["c"].elements().size(), 3u);
@@ -198,6 +211,7 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
     };
     for (const row& each : {row{30, 120, "[cloud_generate] cloud is not due yet. dt == 30"},
              row{1.5, 120, "[cloud_generate] cloud is not due yet. dt == 1.5"},
+             row{1, 120, "[cloud_generate] cloud is not due yet. dt == 1"},
              row{0, 120, "[cloud_generate] cloud is not due yet. dt == 0"},
              row{1, 0, "[cloud_generate] wrong room: 0. Clouds are in room: 120"}}) {
         load(island_clouds(slots({}), each.dt));
@@ -206,7 +220,7 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
     }
 
     // A room that holds more slots than its section allows, as after a new version, makes no cloud.
-    load(island_clouds(slots({free_slot(), free_slot(), live(100), live(100)}), 1));
+    load_at_rest(island_clouds(slots({free_slot(), free_slot(), live(100), live(100)})));
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0",
         "[cloud_generate] maximum of clouds reached. clouds == 4, max_clouds == 3");
 
@@ -234,7 +248,7 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
 TEST_F(clouds_test, a_cloud_that_the_server_refuses_is_taken_back)
 {
     // The clouds are as before the refused command: the countdown still rests, and the cloud is asked for again.
-    load(island_clouds(slots({live(100)}), 1));
+    load_at_rest(island_clouds(slots({live(100)})));
     const std::string before = manager().get_clouds();
     play("server refuse cloud_generate\nschedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
     settle();
@@ -243,7 +257,7 @@ TEST_F(clouds_test, a_cloud_that_the_server_refuses_is_taken_back)
     EXPECT_EQ(held()["c"].elements().size(), 2u);
 
     // What the answer brings stands.
-    load(island_clouds(slots({}), 1));
+    load_at_rest(island_clouds(slots({})));
     play(R"(server refuse cloud_generate {"country": {"clouds": "{\"version\":\"3\"}"}})");
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
     settle();

@@ -50,10 +50,13 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
 clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t now) const
 {
     const std::int64_t into_day = ((now % seconds_per_day) + seconds_per_day) % seconds_per_day;
-    return {.clouds = scripting_object.get_clouds(), .server_time = now, .next_midnight = seconds_per_day - into_day};
+    return {.clouds = scripting_object.get_clouds(),
+        .has_countdown_run_out = scripting_object.has_countdown_run_out(),
+        .server_time = now,
+        .next_midnight = seconds_per_day - into_day};
 }
 
-void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
+void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text, bool sets_countdown)
 {
     // The countdown counts from the last update: a text put back after later updates has aged by them meanwhile.
     state.on_rollback([this, put_back = scripting_object.put_back(), stamp = state.last_update()] {
@@ -62,11 +65,11 @@ void lost_island_clouds_scripting::store_clouds(local_state& state, const std::s
             for (const auto& age : m_aging)
                 age(passed);
     });
-    // The command wrote its countdown as of its processing time.
-    hand(text, state.time_since_processing());
+    // A countdown that the command wrote is as of its processing time.
+    hand(text, sets_countdown ? std::optional(state.time_since_processing()) : std::nullopt);
 }
 
-void lost_island_clouds_scripting::hand(const std::string& text, millis counted)
+void lost_island_clouds_scripting::hand(const std::string& text, std::optional<millis> counted)
 {
     scripting_object.set_clouds(text, counted);
 }

@@ -15,13 +15,15 @@ public:
     /// Once, after the component has taken the module: it registers its timed handler.
     virtual void on_init_script() = 0;
     /// The clouds state as the game state holds it; "" when the state has none. `counted` is how long ago the moment
-    /// was as of which the text holds its countdown: one that a command's local processing wrote as of its processing
-    /// time, which lies that far behind the last update when the command runs again. A countdown that the text sets
-    /// anew has run for that long already; 0 for a state that comes whole.
-    virtual void set_clouds(std::string_view text, millis counted) = 0;
+    /// was as of which the text sets its countdown anew: 0 for a state that comes whole; for one that a command's local
+    /// processing wrote as of its processing time, the time by which that lies behind the last update when the
+    /// command runs again. Empty where the command left the countdown as the module holds it.
+    virtual void set_clouds(std::string_view text, std::optional<millis> counted) = 0;
     /// "" while it holds no state.
     virtual std::string get_clouds() const = 0;
     virtual bool get_clouds_fp() const = 0;
+    /// Whether the countdown to the next cloud has run out as the module counts it, so that the next cloud is due.
+    virtual bool has_countdown_run_out() const = 0;
     /// What puts the module back as it stands now, its countdown with it: the text alone can't tell a countdown at
     /// its last second from one at rest.
     virtual std::function<void()> put_back() = 0;
@@ -31,6 +33,8 @@ public:
 /// to now, and the times that the click periods count from. All in seconds.
 struct clouds_local_state {
     std::string clouds;
+    /// Whether its countdown has run out: its text alone can't tell one at rest from one at its last second.
+    bool has_countdown_run_out = false;
     std::int64_t server_time = 0;
     /// From the server time to the next midnight of the server's day.
     std::int64_t next_midnight = 0;
@@ -49,14 +53,15 @@ public:
 
     /// As of the command's processing time, in seconds.
     clouds_local_state get_local_state(std::int64_t now) const;
-    /// The text that a command's local processing stores, with its countdown as of the command's processing time.
-    void store_clouds(local_state& state, const std::string& text);
+    /// The text that a command's local processing stores. One that sets its countdown anew does so as of the
+    /// command's processing time; one that does not leaves the countdown running as it stands.
+    void store_clouds(local_state& state, const std::string& text, bool sets_countdown);
 
     /// The engine's timed handlers of things that are not field objects (`city_non_objects_checks`).
     void register_script_handler(std::string_view name, timed_handler handler);
 
 private:
-    void hand(const std::string& text, millis counted = 0);
+    void hand(const std::string& text, std::optional<millis> counted = 0);
 
     /// The module's own aging of its countdown, from its timed handlers.
     std::vector<std::function<void(millis delta)>> m_aging;

@@ -28,7 +28,16 @@ struct clouds_context {
     std::vector<json_value> slots;
     std::int64_t max_clouds = 0;
 
+    /// Whether the run has set `dt` anew.
+    bool sets_countdown = false;
+
     double reference_time() const { return static_cast<double>(local.server_time + local.next_midnight); }
+
+    void set_countdown(double seconds)
+    {
+        state.set("dt", seconds);
+        sets_countdown = true;
+    }
 
     /// The record with the slots written back, as the state's new `clouds`.
     void store(local_state& state_being_changed)
@@ -37,7 +46,7 @@ struct clouds_context {
         for (json_value& slot : slots)
             list.push(std::move(slot));
         state.set("c", std::move(list));
-        host.store_clouds(state_being_changed, state.dump());
+        host.store_clouds(state_being_changed, state.dump(), sets_countdown);
     }
 };
 
@@ -126,7 +135,7 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
     // A cloud comes when the manager asks for it: in its room, once the countdown has run out.
     if (!is_clouds_room(clouds.state.view(), game().room_id))
         fail("[cloud_generate] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
-    if (!has_countdown_run_out(clouds.state.view()))
+    if (!clouds.local.has_countdown_run_out)
         fail("[cloud_generate] cloud is not due yet. dt == {}", text_of(clouds.state["dt"]));
     if (is_over_max_clouds(clouds.state.view(), clouds.section))
         fail("[cloud_generate] maximum of clouds reached. clouds == {}, max_clouds == {}",
@@ -158,7 +167,7 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
         next = smallest + time_roll;
     }
     // As of the processing time: the engine counts off what has passed since, should the command run again later.
-    clouds.state.set("dt", next);
+    clouds.set_countdown(next);
     clouds.store(state);
     vrblog("commands", "[cloud_generate] processed! cloud_index == {}", index);
     return cmd_local_processed;
@@ -216,7 +225,7 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
     clouds.state.set("p", count_pick(clouds.state["p"], clouds.reference_time()));
     if (all_live) {
         objects_checks& checks = services.get_objects_checks();
-        clouds.state.set("dt", roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix));
+        clouds.set_countdown(roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix));
     }
     clouds.state.set("fp", 1);
     clouds.store(state);

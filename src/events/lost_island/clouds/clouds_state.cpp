@@ -70,12 +70,9 @@ millis countdown_millis(json_view state)
     return left > 0 ? to_whole(left * ms_per_second) : 0;
 }
 
-bool has_countdown_run_out(json_view state)
+bool countdown_has_run_out(double from, millis counted)
 {
-    const json_view countdown = state["dt"];
-    if (!countdown.is_number() || countdown.number() <= 0)
-        return false;
-    return countdown.number() == resting_countdown || countdown_millis(state) <= run_out;
+    return from > 0 && to_whole(std::round(from * ms_per_second)) - std::max<millis>(counted, 0) <= run_out;
 }
 
 bool is_over_max_clouds(json_view state, json_view section)

@@ -35,9 +35,9 @@ double countdown_after(double from, millis passed);
 
 /// The milliseconds left of `dt`; 0 when none is pending.
 millis countdown_millis(json_view state);
-/// Whether the countdown to the next cloud has run out, so that the manager asks for one: it rests, or less than the
-/// engine's run-out is left of it.
-bool has_countdown_run_out(json_view state);
+/// Whether a countdown of `from` seconds has run out once `counted` milliseconds have gone, so that the manager asks
+/// for the next cloud: it rests, or no more than the engine's run-out is left of it.
+bool countdown_has_run_out(double from, millis counted);
 /// Whether the state holds more slots than its room section allows, as after a new version: no cloud is made then.
 bool is_over_max_clouds(json_view state, json_view section);
 /// Whether the player is in the room where the clouds live.

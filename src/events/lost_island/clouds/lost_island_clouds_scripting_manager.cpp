@@ -34,7 +34,7 @@ void lost_island_clouds_scripting_manager::on_init_script()
         });
 }
 
-void lost_island_clouds_scripting_manager::set_clouds(std::string_view text, millis counted)
+void lost_island_clouds_scripting_manager::set_clouds(std::string_view text, std::optional<millis> counted)
 {
     const double before = countdown();
     m_clouds = parse_clouds(text);
@@ -56,15 +56,16 @@ double lost_island_clouds_scripting_manager::countdown() const
     return countdown.is_number() ? countdown.number() : 0;
 }
 
-void lost_island_clouds_scripting_manager::start_countdown(double before, millis counted)
+void lost_island_clouds_scripting_manager::start_countdown(double before, std::optional<millis> counted)
 {
     // A record that leaves the countdown where it stood, as a pick that frees a slot does, lets it run on: one at
-    // its last second is not taken for one at rest.
+    // its last second is not taken for one at rest. One that sets it anew, even to the figure that it shows, or to
+    // one second while it rests, starts it again.
     const double left = countdown();
-    if (left > 0 && left == before)
+    if (!counted && left > 0 && left == before)
         return;
     m_countdown_from = left;
-    m_counted = left > 0 ? std::max<millis>(counted, 0) : 0;
+    m_counted = left > 0 ? std::max<millis>(counted.value_or(0), 0) : 0;
     // One set as of an earlier moment, by a command that runs again, has run since: the count goes on from there, so
     // that one used up meanwhile rests and one at its last second runs it out, which its text alone can't tell.
     if (m_counted > 0)
@@ -88,6 +89,11 @@ std::string lost_island_clouds_scripting_manager::get_clouds() const
 bool lost_island_clouds_scripting_manager::get_clouds_fp() const
 {
     return m_clouds && (*m_clouds)["fp"].number() != 0;
+}
+
+bool lost_island_clouds_scripting_manager::has_countdown_run_out() const
+{
+    return countdown() > 0 && countdown_has_run_out(m_countdown_from, m_counted);
 }
 
 millis lost_island_clouds_scripting_manager::main_get_process_end() const

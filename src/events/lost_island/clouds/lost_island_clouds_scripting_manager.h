@@ -16,9 +16,10 @@ struct cloud_generate_item {
 class lost_island_clouds_scripting_manager final : public lost_island_clouds_scripting_object {
 public:
     void on_init_script() override;
-    void set_clouds(std::string_view text, millis counted) override;
+    void set_clouds(std::string_view text, std::optional<millis> counted) override;
     std::string get_clouds() const override;
     bool get_clouds_fp() const override;
+    bool has_countdown_run_out() const override;
     std::function<void()> put_back() override;
 
     /// The record itself, or null while there is none.
@@ -40,9 +41,9 @@ public:
 private:
     /// The record's `dt`; 0 without one.
     double countdown() const;
-    /// The countdown starts again from the record's `dt`, as of `counted` ago, unless that is where the record before
-    /// it had come to.
-    void start_countdown(double before, millis counted);
+    /// The countdown starts again from the record's `dt`, as of `counted` ago. Without it, the record leaves the
+    /// countdown running where the one before it had come to.
+    void start_countdown(double before, std::optional<millis> counted);
 
     std::optional<json_value> m_clouds;
     /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the remainder is
