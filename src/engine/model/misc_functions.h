@@ -50,8 +50,8 @@ amount get_contract_force_cost_helper(const object_info& contract, millis time_l
 amount get_max_factory_profit(const object_info& stage);
 /// A building on the field still needs that stored material.
 bool is_necessary_material(std::string_view type_name);
-/// Applies one unit from the storage to the first building that needs it; the callback runs when the server agrees.
-/// False when none needs it.
+/// Hands the material over from the storage to the first building that needs it: all that it lacks, as far as the
+/// storage holds it. The callback runs when the server agrees. False when none needs it.
 bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied = {});
 
 /// Whether the action's drop can be had now: the type has rolls for it.

@@ -73,6 +73,13 @@ widget collection_materials_page::init_materials_page(const widget& dialog, std:
     return page;
 }
 
+collection_materials_page::shown_cell collection_materials_page::shown_now(const object_info& material)
+{
+    return {.stored = framework().game().get_barn_items_count_by_type_id(material.type_id),
+        .is_needed = misc_functions::is_necessary_material(material.type_name),
+        .is_selling = is_selling(material.type_name)};
+}
+
 widget collection_materials_page::create_cell(const widget& list, int index, const rectangle& rect) const
 {
     const auto position = static_cast<std::size_t>(index);
@@ -87,7 +94,8 @@ widget collection_materials_page::create_cell(const widget& list, int index, con
 
 void collection_materials_page::fill_cell(const widget& cell, std::size_t index, const object_info& material) const
 {
-    const amount stored = m_drawn.at(index) = framework().game().get_barn_items_count_by_type_id(material.type_id);
+    const shown_cell shown = m_drawn.at(index) = shown_now(material);
+    const amount stored = shown.stored;
     const widget count =
         cell.child("material_count")
             .set_caption(replace_field(tr("*CityCollectionsMaterialCount", "x{value}"), "value", stored));
@@ -108,11 +116,11 @@ void collection_materials_page::fill_cell(const widget& cell, std::size_t index,
         .set_caption(replace_field(tr("*CityCollectionsSaleMaterialDescription", "Sale {value} item"), "value", 1));
     cell.child("material_image").set_texture_name(material.shop_image_path);
     // A cell drawn again while its sale is unanswered keeps the button waiting for the answer.
-    cell.child("sell_button").set_active(!is_selling(material.type_name)).set_action([this, index, &material] {
+    cell.child("sell_button").set_active(!shown.is_selling).set_action([this, index, &material] {
         framework().dialogs().show_confirm_sell_barn_item_dlg(
             material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
     });
-    set_apply_button(cell.child("apply_button"), material);
+    set_apply_button(cell.child("apply_button"), material, shown.is_needed);
 }
 
 widget collection_materials_page::sell_button(std::size_t index) const
@@ -137,9 +145,10 @@ void collection_materials_page::sell_barn_item(std::size_t index, const object_i
         });
 }
 
-void collection_materials_page::set_apply_button(const widget& button, const object_info& material) const
+void collection_materials_page::set_apply_button(
+    const widget& button, const object_info& material, bool is_needed) const
 {
-    if (misc_functions::is_necessary_material(material.type_name)) {
+    if (is_needed) {
         // The hand-over's own change to the storage is drawn as it is made; its answer refills the board.
         button.set_action([this, &material] {
             misc_functions::find_and_apply_barn_item_by_type_name(
@@ -169,8 +178,7 @@ void collection_materials_page::follow_storage() const
     const auto& factory = framework().object_factory();
     for (std::size_t index = 0; index < m_materials.size(); ++index) {
         const object_info* material = factory.get_object_info_by_type_name(m_materials[index]);
-        if (material && m_unanswered[index] == 0 &&
-            framework().game().get_barn_items_count_by_type_id(material->type_id) != m_drawn[index])
+        if (material && m_unanswered[index] == 0 && shown_now(*material) != m_drawn[index])
             return update_board();
     }
 }

@@ -21,24 +21,34 @@ public:
     /// Whether the page of a collection offers the material for sale: it is one of the collection's, in stock.
     static bool lists_for_sale(const object_info& material);
 
-    /// Draws the cells again when the storage has moved from what they count: a hand-over, a refusal, a command run
-    /// again or an outside change. A cell whose sale is unanswered waits for its answer, which draws the board.
+    /// Draws the cells again when what they show has moved: the count in the storage, whether a building needs the
+    /// material, whether a sale of it waits for its answer. A hand-over, an answer, a refusal, a command run again or
+    /// an outside change moves them. A cell whose own sale is unanswered waits for its answer, which draws the board.
     void follow_storage() const;
 
 private:
+    /// What a cell shows of its material.
+    struct shown_cell {
+        amount stored = 0;
+        bool is_needed = false;  ///< A building on the field lacks it: the hand-over is offered.
+        bool is_selling = false; ///< A sale of it is unanswered: the sell button waits.
+        bool operator==(const shown_cell&) const = default;
+    };
+    static shown_cell shown_now(const object_info& material);
+
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fill_cell(const widget& cell, std::size_t index, const object_info& material) const;
     void sell_barn_item(std::size_t index, const object_info& material) const;
-    void set_apply_button(const widget& button, const object_info& material) const;
+    void set_apply_button(const widget& button, const object_info& material, bool is_needed) const;
     void on_sale_answered(std::size_t index, bool is_sold) const;
     widget sell_button(std::size_t index) const;
     void update_board() const;
 
     const hosted_module& m_owner;
     widget m_spinboard;
-    std::vector<std::string> m_materials;  ///< In the order of the cells.
-    mutable std::vector<amount> m_drawn;   ///< The count that each cell shows.
-    mutable std::vector<int> m_unanswered; ///< Each cell's sales that the server has not answered.
+    std::vector<std::string> m_materials;    ///< In the order of the cells.
+    mutable std::vector<shown_cell> m_drawn; ///< What each cell shows.
+    mutable std::vector<int> m_unanswered;   ///< Each cell's sales that the server has not answered.
 };
 
 } // namespace city

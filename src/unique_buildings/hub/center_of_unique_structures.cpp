@@ -101,19 +101,31 @@ void center_of_unique_structures_dlg::on_init_dialog()
 
 void center_of_unique_structures_dlg::notify_callback(const notification& event)
 {
-    // A refusal, a command run again or an outside change may move the field or the storage that the cells count.
+    // A refusal, a command run again or an outside change may move the field or the storage that the cells count,
+    // or the level or room that locks a cell or makes it lead elsewhere: such a cell is built anew.
     if (!event.is(events::country_state_changed))
         return;
-    for (const entry& collection : m_collections_order)
-        show_counts(collection.slot, *collection.data);
+    for (entry& collection : m_collections_order) {
+        if (look_of(*collection.data) == collection.drawn) {
+            show_counts(collection.slot, *collection.data);
+            continue;
+        }
+        collection.slot.remove_childs();
+        fill_cell(collection);
+    }
+}
+
+center_of_unique_structures_dlg::cell_look center_of_unique_structures_dlg::look_of(
+    const unique_collection_info& collection)
+{
+    const city_game& game = framework().game();
+    return {.locked = game.level < collection.level, .away = game.room_id != collection.accessible_room};
 }
 
 void center_of_unique_structures_dlg::fill_cell(entry& collection) const
 {
-    const city_game& game = framework().game();
     const unique_collection_info& data = *collection.data;
-    const bool locked = game.level < data.level;
-    const bool away = game.room_id != data.accessible_room;
+    const auto [locked, away] = collection.drawn = look_of(data);
 
     const bool goes_elsewhere = away && !locked;
     ui_utils::build_in_place(collection.slot,

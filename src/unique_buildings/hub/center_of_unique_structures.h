@@ -22,15 +22,23 @@ public:
     static constexpr std::string_view name = "center_of_unique_structures_dlg";
 
 private:
+    /// How a cell is drawn: locked below the collection's level, offering the way to another location.
+    struct cell_look {
+        bool locked = false;
+        bool away = false;
+        bool operator==(const cell_look&) const = default;
+    };
     struct entry {
         std::string name;
         const unique_collection_info* data;
         widget slot;
+        cell_look drawn;
     };
 
     void on_init_dialog() override;
     void notify_callback(const notification& event) override;
 
+    static cell_look look_of(const unique_collection_info& collection);
     void fill_cell(entry& collection) const;
     void fill_ordinary_cell(const widget& slot, const unique_collection_info& collection, bool locked) const;
     void fill_goto_cell(const widget& slot, const unique_collection_info& collection) const;
