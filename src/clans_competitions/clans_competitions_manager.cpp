@@ -8,6 +8,7 @@
 #include "clans_competitions/commands/clans_competitions_command_take_extra_rewards_for_competition.h"
 #include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
 #include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
+#include "clans_competitions/dialogs/clans_competitions_dlg.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -15,6 +16,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/state_node.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -134,6 +136,12 @@ void clans_competitions_manager::update_clans_competitions_button()
         show_competition_button();
     else
         hide_competition_button();
+}
+
+void clans_competitions_manager::show_chest_bank_changed()
+{
+    if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
+        shown->show_chest_bank_changed();
 }
 
 bool clans_competitions_manager::need_show_clans_competitions_button() const

@@ -49,6 +49,7 @@ public:
         m_button.calc_position_competition_panel(buttons, spacing);
     }
     void update_clans_competitions_button() override;
+    void show_chest_bank_changed() override;
     void destroy_competitions_button() { m_button.destroy_competitions_button(); }
 
     bool is_competitions_available_by_version() const { return m_is_competitions_available_by_version; }

@@ -113,16 +113,29 @@ void clans_competitions_dlg::notify_callback(const notification& event)
         return;
     if (event.is(neighborhood::events::on_leave_neighborhood))
         return close();
-    if (event.is(chest_bank::on_chest_bank_state_changed)) {
-        m_chest_bank_cell->update(view(),
-            chest_bank::chest_bank_cell_params{
-                .active_tab = {.index = m_active ? std::optional(index_of(*m_active)) : std::nullopt},
-                .tab_ids = {.season_rewards = index_of(competitions_tab::season_rewards)},
-            });
-    }
+    if (event.is(chest_bank::on_chest_bank_state_changed))
+        m_chest_bank_cell->update(view(), chest_cell_params());
     for (const tab& each : m_tabs)
         if (each.page)
             each.page->notify_callback(event);
+}
+
+chest_bank::chest_bank_cell_params clans_competitions_dlg::chest_cell_params() const
+{
+    return {
+        .active_tab = {.index = m_active ? std::optional(index_of(*m_active)) : std::nullopt},
+        .tab_ids = {.season_rewards = index_of(competitions_tab::season_rewards)},
+    };
+}
+
+void clans_competitions_dlg::show_chest_bank_changed()
+{
+    if (m_ended || !view())
+        return;
+    m_chest_bank_cell->update(view(), chest_cell_params());
+    for (const tab& each : m_tabs)
+        if (each.page)
+            each.page->follow_chest_bank();
 }
 
 void clans_competitions_dlg::show_competitions_changed() const

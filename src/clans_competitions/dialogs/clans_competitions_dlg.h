@@ -5,6 +5,7 @@
 
 namespace city::chest_bank {
 class chest_bank_cell;
+struct chest_bank_cell_params;
 } // namespace city::chest_bank
 
 namespace city::clans_competitions {
@@ -32,6 +33,9 @@ public:
     /// The competitions changed after a take-back, a run again or a change from outside: every page follows them, on
     /// whichever tab the player stands.
     void show_competitions_changed() const;
+    /// The clan chest changed, by its news or after a take-back, a run again or a change from outside: the chest's
+    /// strip shows it, and every page makes room for the strip or takes it back.
+    void show_chest_bank_changed();
 
 private:
     struct tab {
@@ -52,6 +56,8 @@ private:
 
     void init_tabs();
     tab& tab_of(competitions_tab id);
+    /// The strip hides on the season rewards' tab.
+    chest_bank::chest_bank_cell_params chest_cell_params() const;
 
     std::vector<tab> m_tabs;
     std::optional<competitions_tab> m_active;

@@ -48,6 +48,9 @@ public:
     /// After a take-back, a run again or a change from outside: the page redraws what it shows from the records as
     /// they stand, keeping its scroll; it sends nothing.
     virtual void follow_records() {}
+    /// The clan chest changed, by the chest's news or after a take-back, a run again or a change from outside: the
+    /// page makes room for the chest's strip below its table, or takes it back; it sends nothing.
+    virtual void follow_chest_bank() {}
 
     /// Once, when the host ends.
     void end_page();

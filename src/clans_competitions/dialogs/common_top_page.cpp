@@ -113,7 +113,13 @@ void common_top_page::on_page_showed(dialog& host)
 
 void common_top_page::notify_callback(const notification& event)
 {
-    if (!event.is(chest_bank::on_chest_bank_state_changed) || !m_chest_bank || is_ended())
+    if (event.is(chest_bank::on_chest_bank_state_changed))
+        follow_chest_bank();
+}
+
+void common_top_page::follow_chest_bank()
+{
+    if (!m_chest_bank || is_ended())
         return;
     if (m_chest_bank->need_show_chest_bank())
         decrease_competition_table_by_chest_bank_cell();

@@ -32,6 +32,7 @@ public:
     widget init(dialog& host, std::string_view tag, const page_init_args& args) override;
     void on_page_showed(dialog& host) override;
     void notify_callback(const notification& event) override;
+    void follow_chest_bank() override;
     /// The season's countdown; the world top has none.
     void on_timer(millis tick) override;
 

@@ -113,7 +113,13 @@ void league_table_page::on_page_showed(dialog& host)
 
 void league_table_page::notify_callback(const notification& event)
 {
-    if (!event.is(chest_bank::on_chest_bank_state_changed) || !m_chest_bank || !get_page() || !m_active)
+    if (event.is(chest_bank::on_chest_bank_state_changed))
+        follow_chest_bank();
+}
+
+void league_table_page::follow_chest_bank()
+{
+    if (!m_chest_bank || !get_page() || !m_active)
         return;
     if (m_chest_bank->need_show_chest_bank())
         decrease_competition_table_by_chest_bank_cell();

@@ -24,6 +24,7 @@ public:
     widget init(dialog& host, std::string_view tag, const page_init_args& args) override;
     void on_page_showed(dialog& host) override;
     void notify_callback(const notification& event) override;
+    void follow_chest_bank() override;
     void on_timer(millis tick) override;
     /// Redraws the table from the competition and the group top as held, keeping its scroll.
     void follow_records() override;

@@ -7,6 +7,7 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
+#include "neighborhood/services/clan_competitions_service.h"
 
 namespace city::chest_bank_utils {
 
@@ -19,6 +20,8 @@ void follow_records_in_window()
 {
     if (auto* shown = framework().windows().find_module<chest_bank::ui_chest_bank_dlg>(neighborhood::ui_chest_bank_dlg))
         shown->show_chest_changed();
+    if (auto* competitions = framework().find_component<neighborhood::clans_competitions_service>())
+        competitions->show_chest_bank_changed();
 }
 
 void show_rewards_dlg(const chest_bank::reward_list& rewards, int chest_level)

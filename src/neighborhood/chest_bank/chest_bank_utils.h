@@ -12,7 +12,8 @@ namespace city::chest_bank_utils {
 /// Null while the chest bank is not part of the game.
 chest_bank::chest_bank_manager* get_chest_bank_manager();
 
-/// The open chest window, if any, redraws what it shows from the chest's and the clan's records; it sends nothing.
+/// The open chest window, if any, redraws what it shows from the chest's and the clan's records, and so does the open
+/// clan competitions window's chest strip; they send nothing.
 void follow_records_in_window();
 
 /// The window that follows an automatic take. `chest_level` is the chest picture: the reached level plus one.

@@ -33,6 +33,9 @@ public:
     virtual bool is_active() const = 0;
     /// Shows, refreshes or hides the competitions button of the main screen, with the chest bank's icon.
     virtual void update_clans_competitions_button() = 0;
+    /// The clan chest changed after a take-back, a run again or a change from outside, or a command that changed it
+    /// holds: the open competitions window's chest strip shows it. It sends nothing.
+    virtual void show_chest_bank_changed() {}
 
     // The own clan's client flags for unique emblem items.
     /// False while a flag of that item (tags "unique_emblem", its layer and its id) still reads 0.
