@@ -1048,8 +1048,19 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
         Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
 }
 
+/// A button for the command `name` and one for a clap that changes nothing: a refused clap makes that command, sent
+/// behind it, run again.
+void with_clap(engine& host, std::string_view name)
+{
+    host.cmd_processor().add_native_command("clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+    for (const auto& [tag, x] : {std::pair{name, 300.0f}, std::pair{std::string_view("clap"), 500.0f}})
+        desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([command = std::string(tag)] {
+            schedule(vorn_command::native(command));
+        });
+}
+
 /// A restart, whose word that the event has restarted waits until the command holds, once or, wrongly, at every run,
-/// and a clap that changes nothing: a refused clap makes a restart behind it run again.
+/// and a clap.
 game_setup restart_and_clap(bool says_it_at_every_run)
 {
     return {[says_it_at_every_run](engine& host) {
@@ -1066,12 +1077,7 @@ game_setup restart_and_clap(bool says_it_at_every_run)
                 game().journal().on_commit(say);
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command(
-            "clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
-        for (const auto& [tag, x] : {std::pair{"restart", 300.0f}, std::pair{"clap", 500.0f}})
-            desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
-                schedule(vorn_command::native(name));
-            });
+        with_clap(host, "restart");
     }};
 }
 
@@ -1085,8 +1091,8 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
                       "restart_event_success"))));
 }
 
-/// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap that changes
-/// nothing: a refused clap makes a completion behind it run again, and pay again.
+/// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap: a completion
+/// that runs again behind a refused clap pays again.
 game_setup complete_and_clap(bool leaves_its_pay)
 {
     return {[leaves_its_pay](engine& host) {
@@ -1099,12 +1105,7 @@ game_setup complete_and_clap(bool leaves_its_pay)
             *points += 40;
             return cmd_local_processed;
         });
-        host.cmd_processor().add_native_command(
-            "clap", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
-        for (const auto& [tag, x] : {std::pair{"complete", 300.0f}, std::pair{"clap", 500.0f}})
-            desktop().create_child({x, 200, 80, 80}).set_tag(tag).set_action([name = std::string(tag)] {
-                schedule(vorn_command::native(name));
-            });
+        with_clap(host, "complete");
     }};
 }
 
