@@ -16,6 +16,7 @@
 #include "engine/scene/scene_view.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -866,6 +867,37 @@ void ask_for(std::string_view url, const std::function<void()>& answered)
     asked.complete_callback = [answered](const vorn_net_param_scripting&) { answered(); };
     asked.error_calback = asked.complete_callback;
     framework().http_service().download(url, std::move(asked));
+}
+
+/// A lid that a tap opens through the command "lid", asking the server for the chest's news as it does: the news opens
+/// a message, and so does the lid's refusal. Where both answers come in one step, this game hears the news and then
+/// the refusal, and the game that never sent the lid hears its refusal at once and the news after it: the messages
+/// stack otherwise, soundly.
+game_setup lid_and_news()
+{
+    return {[](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        host.game_state().add_handler({.name = "chest",
+            .save = [is_open](state_node& country) { country.set_attribute("lid_open", *is_open ? 1 : 0); }});
+        host.cmd_processor().add_native_command("lid", "", [is_open](const auto&, auto&, auto&) {
+            game().journal().on_rollback([is_open, before = *is_open] { *is_open = before; });
+            *is_open = !*is_open;
+            return cmd_local_processed;
+        });
+        const auto tell = [](std::string title) {
+            framework().dialogs().show_message_box({.dlg_title = std::move(title), .dlg_text = "The chest"});
+        };
+        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([tell] {
+            ask_for("https://game.invalid/chest_news", [tell] { tell("News"); });
+            framework().post([tell] { schedule(vorn_command::native("lid"), {}, [tell] { tell("Stuck"); }); });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_leaves_the_windows_to_each_game_where_an_answer_from_outside_came_before_the_refusal)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, lid_and_news(), bare_game, games).failures, IsEmpty());
 }
 
 /// A chest's lid, which a tap on the desktop's "lid" opens and closes through the command "lid": `moved` runs as the

@@ -568,8 +568,8 @@ shown_countdowns times_left_to_price(const std::vector<std::string>& here, const
     for (const auto* lines : {&here, &there})
         for (const std::string& line : *lines)
             std::ranges::move(read_countdowns(line).times, std::back_inserter(shown));
-    framework().game().get_field().read_objects_of_types(
-        [](const object_info&) { return true; }, [&](const game_object& object) {
+    framework().game().get_field().read_objects_of_types([](const object_info&) { return true; },
+        [&](const game_object& object) {
             if (const millis left = object.time_left(); object.process_end != 0 && left > 0)
                 shown.emplace_back(left / ms_per_second, left / ms_per_second + 1);
         });
@@ -588,14 +588,15 @@ bool are_prices_a_second_apart(amount one, amount other, const shown_countdowns&
         return true;
     const amount lower = std::min(one, other);
     const amount higher = std::max(one, other);
-    return std::ranges::any_of(framework().object_factory().get_cost_algorithms(), [&](const cost_algorithm* algorithm) {
-        return algorithm->may_cost_within(ms_per_second, one, other) &&
-            std::ranges::any_of(countdowns, [&](const auto& seconds) {
-                return algorithm->get_cost(std::max<std::int64_t>(seconds.first - drawn_apart, 0) * ms_per_second) <=
-                    lower &&
-                    higher <= algorithm->get_cost((seconds.second + drawn_apart) * ms_per_second);
-            });
-    });
+    return std::ranges::any_of(
+        framework().object_factory().get_cost_algorithms(), [&](const cost_algorithm* algorithm) {
+            return algorithm->may_cost_within(ms_per_second, one, other) &&
+                std::ranges::any_of(countdowns, [&](const auto& seconds) {
+                    return algorithm->get_cost(
+                               std::max<std::int64_t>(seconds.first - drawn_apart, 0) * ms_per_second) <= lower &&
+                        higher <= algorithm->get_cost((seconds.second + drawn_apart) * ms_per_second);
+                });
+        });
 }
 
 /// Two windows that count down to the same moment may show it a second apart: each window steps its countdown a
@@ -1299,8 +1300,8 @@ private:
         std::vector<std::string> changes;
         for (const millis tick : ticks) {
             const auto told_at = [&](const state_node& child) {
-                const millis* told = child.get_name() == "object" ? find_in(kept->told_at, child.get_attribute("id"))
-                                                                  : nullptr;
+                const millis* told =
+                    child.get_name() == "object" ? find_in(kept->told_at, child.get_attribute("id")) : nullptr;
                 return told ? *told : kept->arrived_at;
             };
             const auto as_of_tick = [&](const state_node& whole) {
@@ -1609,7 +1610,14 @@ private:
         const std::set<std::string> changed_by_refusal_steps = watch()->refusal_steps_of_what_time_sent();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
-        const window_in_motion shown_here = m_compares_windows ? front_window_in_motion() : window_in_motion{};
+        // An answer to a request of the game's own that the server gave in the step may reach the game once the command
+        // has gone out, before its refusal, and reaches the twin, which hears the refusal at once, after it: what each
+        // opened stacks otherwise, soundly.
+        const bool answered_from_outside = std::ranges::any_of(m_lines, [](const std::string& line) {
+            return line.starts_with("server confirmed http") || line.starts_with("server refused http");
+        });
+        const bool compares_windows = m_compares_windows && !answered_from_outside;
+        const window_in_motion shown_here = compares_windows ? front_window_in_motion() : window_in_motion{};
         play_noted("mark");
         // What the command drew the first time is no mark of it: the twin draws what this game draws now.
         const auto generators = framework().cmd_processor().get_objects_checks().get_generators();
@@ -1617,8 +1625,8 @@ private:
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
         // Where the twin cannot tell, there is nothing to compare.
-        const std::optional<std::string> answer = ask_twin(
-            fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step));
+        const std::optional<std::string> answer =
+            ask_twin(fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step));
         if (!answer || answer->starts_with('!'))
             return;
 
@@ -1644,7 +1652,7 @@ private:
             for (std::string& mark : split_marks(marks_there->view().text()))
                 if (!is_worked_out_anew(mark))
                     changes.push_back(std::move(mark));
-        const std::vector<std::string> shown_otherwise = m_compares_windows
+        const std::vector<std::string> shown_otherwise = compares_windows
             ? window_differences(
                   shown_here, shown_there ? window_in_motion::from_json(shown_there->view()) : window_in_motion{})
             : std::vector<std::string>();
