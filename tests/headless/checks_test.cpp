@@ -1123,8 +1123,8 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
                       "restart_event_success"))));
 }
 
-/// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap: a completion
-/// that runs again behind a refused clap pays again.
+/// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap: a refusal
+/// leaves the pay, and a completion that runs again behind a refused clap pays again.
 game_setup complete_and_clap(bool leaves_its_pay)
 {
     return {[leaves_its_pay](engine& host) {
@@ -1141,7 +1141,7 @@ game_setup complete_and_clap(bool leaves_its_pay)
     }};
 }
 
-TEST_F(checks_test, random_play_finds_a_reward_paid_again_as_its_command_runs_again)
+TEST_F(checks_test, random_play_finds_a_reward_that_a_take_back_leaves_paid)
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
     expect_found_only_with_the_fault(check_random_play, complete_and_clap(true), complete_and_clap(false), bare_game,
