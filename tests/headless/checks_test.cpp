@@ -74,6 +74,14 @@ protected:
         EXPECT_THAT(result_of(run, sound, scenario, options).failures, IsEmpty()) << "without the mistake";
     }
 
+    /// Random play over a command and a clap, with the fault and without it: with it, a refusal finds `found`.
+    void expect_found_behind_a_refused_clap(const game_setup& faulty, const game_setup& sound, std::string_view found)
+    {
+        expect_found_only_with_the_fault(check_random_play, faulty, sound, bare_game,
+            {.games = 4, .steps = 200, .sequences_by_percent = 20},
+            Contains(AllOf(HasSubstr("as if never sent: after the server refused "), HasSubstr(std::string(found)))));
+    }
+
     const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
     const std::string m_scenario = m_folder + "/checked.scenario";
 };
@@ -1115,12 +1123,8 @@ game_setup restart_and_clap(bool says_it_at_every_run)
 
 TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again)
 {
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    expect_found_only_with_the_fault(check_random_play, restart_and_clap(true), restart_and_clap(false), bare_game,
-        games,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
-            HasSubstr("# Done again as a command ran again, more often than in the game that never sent it: "
-                      "restart_event_success"))));
+    expect_found_behind_a_refused_clap(restart_and_clap(true), restart_and_clap(false),
+        "# Done again as a command ran again, more often than in the game that never sent it: restart_event_success");
 }
 
 /// A completion that pays 40 points, which it takes back if it fails or, wrongly, leaves paid, and a clap: a refusal
@@ -1143,11 +1147,8 @@ game_setup complete_and_clap(bool leaves_its_pay)
 
 TEST_F(checks_test, random_play_finds_a_reward_that_a_take_back_leaves_paid)
 {
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    expect_found_only_with_the_fault(check_random_play, complete_and_clap(true), complete_and_clap(false), bare_game,
-        games,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused "),
-            HasSubstr("# The state here differs from that of the game that never sent it: /country/points: "))));
+    expect_found_behind_a_refused_clap(complete_and_clap(true), complete_and_clap(false),
+        "# The state here differs from that of the game that never sent it: /country/points: ");
 }
 
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
