@@ -23,6 +23,9 @@ public:
     void update_neighborhood_table();
     /// Active exactly while the device has a connection.
     void update_search_button();
+    /// Fills the cells that stand again, where they stay: a clan asks a level that the player may have reached or
+    /// lost since.
+    void follow_level();
     void filter_neighborhood();
     void on_search_in_filter_dialog_pressed(const search_params& params) { m_search_params = params; }
 

@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
@@ -357,6 +358,9 @@ void ui_neighborhood::notify_callback(const notification& event)
         update_dlg();
     else if (event.is(events::on_clent_flags_changed) && is_valid())
         m_clan_page.update_uniq_emblem_item_alert();
+    // A refusal or a command run again may move the player's level that the found clans ask.
+    else if (event.is(city::events::country_level_changed) && is_valid())
+        m_search_page.follow_level();
 }
 
 void ui_neighborhood::handle_touch(const touch_event& touch)
