@@ -27,6 +27,7 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     bool on_end_dialog() override;
+    void notify_callback(const notification& event) override;
 
     widget create_cell(const widget& spinboard, int index, const rectangle& rect) const;
     void fill_picture(const widget& page, const announced_feature& feature, int position, bool is_open) const;
