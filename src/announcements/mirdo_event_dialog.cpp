@@ -4,6 +4,7 @@
 #include "engine/announcements/event_time_extension.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -128,6 +129,16 @@ void mirdo_event_dialog::fill_cell(int index, const widget& cell) const
         cell.child("separator").hide();
         cell.child("separator_finish").show();
     }
+}
+
+void mirdo_event_dialog::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the level that opens a quest: the cells are
+    // built again where they stand.
+    if (!event.is(events::country_level_changed))
+        return;
+    if (const widget spinboard = find_child("spinboard"))
+        list_widget(spinboard).update_content();
 }
 
 void mirdo_event_dialog::open_quest(std::int64_t quest_id) const

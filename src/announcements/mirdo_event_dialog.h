@@ -26,6 +26,7 @@ public:
 private:
     void on_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     void fill_reward() const;
     void fill_extension() const;
