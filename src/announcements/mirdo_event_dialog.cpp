@@ -70,6 +70,7 @@ void mirdo_event_dialog::on_init_dialog()
         cells_from(
             "mirdo_event_cell", [this] { return static_cast<int>(m_quests_list.size()); },
             [this](int index, const widget& cell) { fill_cell(index, cell); }));
+    m_drawn_quests = drawn_quests();
     load_content(module_name());
 
     child("ext_button").set_unactive_action([this] { on_ext_button_unactive_action(); });
@@ -131,12 +132,25 @@ void mirdo_event_dialog::fill_cell(int index, const widget& cell) const
     }
 }
 
+std::vector<mirdo_event_dialog::drawn_quest> mirdo_event_dialog::drawn_quests() const
+{
+    std::vector<drawn_quest> drawn;
+    drawn.reserve(m_quests_list.size());
+    for (const vorn_quest* quest : m_quests_list)
+        drawn.push_back({check_reuieres(*quest), quest->completed});
+    return drawn;
+}
+
 void mirdo_event_dialog::notify_callback(const notification& event)
 {
-    // A refusal, a command run again or an outside change may move the level that opens a quest: the cells are
-    // built again where they stand.
-    if (!event.is(events::country_level_changed))
+    // A refusal, a command run again or an outside change may move the level that opens a quest, or take back or
+    // bring a quest's completion: the cells are built again where they stand.
+    if (!event.is(events::country_state_changed))
         return;
+    std::vector<drawn_quest> now = drawn_quests();
+    if (now == m_drawn_quests)
+        return;
+    m_drawn_quests = std::move(now);
     if (const widget spinboard = find_child("spinboard"))
         list_widget(spinboard).update_content();
 }
