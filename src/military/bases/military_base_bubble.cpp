@@ -6,7 +6,6 @@
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_production.h"
 #include "engine/model/game.h"
@@ -34,7 +33,7 @@ std::string compact(amount number)
 
 void military_base_bubble::set_content()
 {
-    const bool has_bonus = m_has_bonus = is_collection_available();
+    const bool has_bonus = is_collection_available();
     load_content(has_bonus ? "military_base_buff_bubble" : "military_base_bubble");
     const game_object* object = get_object();
     if (!object)
@@ -51,19 +50,6 @@ void military_base_bubble::set_content()
     const widget upgrade = child("upgrade_button").set_action(opens_page(metro_style_upgrade_page));
     if (object->info().produce.empty())
         stack.remove(upgrade);
-}
-
-void military_base_bubble::notify_callback(const notification& event)
-{
-    // A refusal, a command run again or an outside change may move the player's level past the one that opens the
-    // bonus: the bubble is built again over the same point.
-    if (!event.is(events::country_level_changed) || is_collection_available() == m_has_bonus)
-        return;
-    const std::string tag = view().tag();
-    const vector2 over = center_of(view().rect());
-    view().remove_childs();
-    set_content();
-    view().set_tag(tag).set_position(over - size_of(view().rect()) / 2);
 }
 
 void military_base_bubble::fill_progress(const military_base& base) const

@@ -14,13 +14,10 @@ constexpr std::string_view military_base_warehouse = "military_base_warehouse";
 /// Over a military base: how full it is, and the ways to its warehouse, its bonus and its upgrade.
 class military_base_bubble final : public bubble {
     void set_content() override;
-    void notify_callback(const notification& event) override;
 
     void fill_progress(const military_base& base) const;
     void fill_bonus(const widget& bonus) const;
     callback opens_page(std::string_view page_name) const;
-
-    bool m_has_bonus = false;
 };
 
 } // namespace city::military
