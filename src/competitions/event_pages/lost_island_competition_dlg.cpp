@@ -382,6 +382,9 @@ void lost_island_competition_dlg::notify_callback(const notification& event)
         return close();
     if (event.is(events::country_state_changed) && m_store_page)
         m_store_page->page_notify(event);
+    // The quests ask a level, which a refusal, a command run again or an outside change may move.
+    if (event.is(events::country_level_changed) && m_events_page)
+        m_events_page->page_notify(event);
     if (event.provider_id == events::country_room_changed.provider)
         return;
     if (m_events_page)

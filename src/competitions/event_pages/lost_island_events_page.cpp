@@ -6,6 +6,7 @@
 #include "core/city_utils.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -226,6 +227,10 @@ void lost_island_events_page::page_notify(const notification& event)
 {
     if (event.is(competition_event_changed))
         return update_events_page();
+    // A refusal, a command run again or an outside change may move the level that a quest asks: its cells are
+    // filled again where the list stands.
+    if (event.is(events::country_level_changed))
+        return fill_list();
     if (!is_quest_chain_news(event))
         return;
     update_events_page();

@@ -12,6 +12,7 @@
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -641,6 +642,10 @@ void city_christmas_dlg::notify_callback(const notification& event)
         m_extra_refresh_second = m_seconds + 1;
     } else if (event.is({"country_provider_id", "update_competition_event_id"})) {
         full_refresh();
+    } else if (event.is(events::country_level_changed) && is_valid()) {
+        // A refusal, a command run again or an outside change may move the level that a quest asks: its cells are
+        // filled again where the strip stands.
+        list_widget(find_child("quest_spinboard")).update_content();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui_utils.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/map/map_field.h"
 #include "engine/model/game.h"
@@ -439,6 +440,10 @@ void sub_events_page::page_notify(const notification& event)
 {
     if (m_options.refreshes_on_competition_change && event.is(competition_event_changed))
         return refresh();
+    // A refusal, a command run again or an outside change may move the level that a quest asks: its cells are
+    // filled again where the list stands.
+    if (event.is(events::country_level_changed) && m_quest_list)
+        m_quest_list.update_content();
     if (!competitions::is_quest_chain_news(event))
         return;
     refresh();

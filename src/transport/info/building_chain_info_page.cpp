@@ -1,6 +1,7 @@
 #include "transport/info/building_chain_info_page.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
@@ -163,13 +164,47 @@ widget building_chain_info_page::create_cell(const widget& spinboard, int index,
         rectangle placed = inside;
         if (position == "top")
             placed.y += rect.height / 2 + correction;
-        const widget plate = cell.create_child(placed);
-        if (const std::string& layout = find_controller(index, position)->plate_type; !layout.empty())
-            plate.load_content(layout);
-        plate.set_rect(placed);
-        fill_cell(plate, index, position);
+        build_plate(cell.create_child(placed), index, position);
     }
     return cell;
+}
+
+void building_chain_info_page::build_plate(const widget& plate, int index, std::string_view position) const
+{
+    const rectangle placed = plate.rect();
+    if (const std::string& layout = find_controller(index, position)->plate_type; !layout.empty())
+        plate.load_content(layout);
+    plate.set_rect(placed);
+    fill_cell(plate, index, position);
+}
+
+void building_chain_info_page::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the level that a plate's building asks: each
+    // drawn plate is built again where it stands.
+    if (!event.is(events::country_level_changed) || m_destroyed)
+        return;
+    const widget holder = m_page.spinboard_in_bevel ? find_child("bevel") : view();
+    const list_widget spinboard(holder.find_child("info_spinboard"));
+    const int count = std::min(spinboard.cell_count(), static_cast<int>(m_cell_controllers.size()));
+    for (int index = 0; index < count; ++index) {
+        const widget cell = spinboard.cell(index);
+        if (!cell)
+            continue;
+        // The arrows come first, then a plate for each position that has a controller, in their order.
+        const std::vector<widget> parts = cell.children();
+        std::size_t next = 1;
+        for (const std::string& position : controller().get_plate_positions()) {
+            const chain_cell_controller* plate = find_controller(index, position);
+            if (!plate || next >= parts.size())
+                continue;
+            const widget drawn = parts[next++];
+            if (plate->plate_type.empty())
+                continue;
+            drawn.remove_childs();
+            build_plate(drawn, index, position);
+        }
+    }
 }
 
 void building_chain_info_page::show_arrows(const widget& cell, int index, const rectangle& rect) const

@@ -65,7 +65,10 @@ private:
     bool configure_own_content();
     chain_cell_controller* configure_plate(int index, std::string_view position, const chain_plate_description& plate);
     int get_cell_count() const;
+    void notify_callback(const notification& event) override;
     widget create_cell(const widget& spinboard, int index, const rectangle& rect) const;
+    /// Builds the plate of the layout that the position's controller names, at the rectangle the plate has.
+    void build_plate(const widget& plate, int index, std::string_view position) const;
     void show_arrows(const widget& cell, int index, const rectangle& rect) const;
     void fill_cell(const widget& plate, int index, std::string_view position) const;
     void show_level_marks(const widget& plate, const chain_cell_controller& controller) const;
