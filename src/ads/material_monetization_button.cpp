@@ -4,6 +4,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -88,6 +89,16 @@ void material_monetization_button::update_content()
         show_ready(material_count, is_video_available);
     else
         show_countdown(cooldown);
+}
+
+void material_monetization_button::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the level from which videos give materials: the
+    // row decides again whether it offers one.
+    if (!event.is(events::country_level_changed) || !view())
+        return;
+    view().hide();
+    update_content();
 }
 
 bool material_monetization_button::decide(amount& material_count, double& cooldown, bool& is_video_available)

@@ -16,6 +16,7 @@ public:
     void update_content() override;
     void on_timer(millis tick) override;
     void on_destroy() override;
+    void notify_callback(const notification& event) override;
 
     /// False keeps the ready button inactive: the video would finish the buildsite while the city lacks supply.
     bool can_apply_material(amount material_count) const;

@@ -4,6 +4,7 @@
 #include "announcements/rating_manager.h"
 #include "core/string_extensions.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -63,6 +64,7 @@ void feature_announce_dialog::on_init_dialog()
         });
     load_content(module_name());
     m_utils->fill_features_list();
+    m_drawn_progress = drawn_progress();
 
     const widget spinboard = find_child("spinboard");
     const widget pager = find_child("spinboard_pager");
@@ -85,6 +87,25 @@ bool feature_announce_dialog::on_end_dialog()
     if (emit_on_end)
         framework().notify_center().fire_event(closing_event, call_async, closing_value);
     return true;
+}
+
+void feature_announce_dialog::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the level that opens a feature, or the experience
+    // that the bar measures: the pages are built again, on the page that the player looks at.
+    if (!event.is(events::country_state_changed) || drawn_progress() == m_drawn_progress)
+        return;
+    const widget spinboard = find_child("spinboard");
+    if (!spinboard || !find_child("spinboard_pager"))
+        return;
+    m_drawn_progress = drawn_progress();
+    m_utils->follow_level();
+    list_widget(spinboard).update_content();
+}
+
+std::pair<int, amount> feature_announce_dialog::drawn_progress()
+{
+    return {game().level, game().exp};
 }
 
 widget feature_announce_dialog::create_cell(const widget& spinboard, int index, const rectangle& rect) const

@@ -27,6 +27,9 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     bool on_end_dialog() override;
+    void notify_callback(const notification& event) override;
+    /// What the pages are drawn for: the player's level and experience.
+    static std::pair<int, amount> drawn_progress();
 
     widget create_cell(const widget& spinboard, int index, const rectangle& rect) const;
     void fill_picture(const widget& page, const announced_feature& feature, int position, bool is_open) const;
@@ -36,6 +39,7 @@ private:
 
     /// Shared with the travels that the window starts.
     std::shared_ptr<feature_announce_dialog_utils> m_utils;
+    std::pair<int, amount> m_drawn_progress;
 };
 
 } // namespace city::announcements

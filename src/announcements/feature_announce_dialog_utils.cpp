@@ -83,21 +83,18 @@ std::string quoted_list(const std::vector<std::string>& texts, std::string_view 
 void feature_announce_dialog_utils::fill_features_list()
 {
     const auto* config = get_features_announce_config();
-    int skipped = 0;
     std::vector<std::pair<int, const announced_feature*>> skipped_features;
     if (config) {
         for (int number = 1; const announced_feature& feature : config->get_features_list()) {
             if (feature.show_require.empty() || game().get_unlocker(feature.show_require)) {
                 m_features.push_back(&feature);
-                if (feature.level <= game().level)
-                    m_last_active_page = number - skipped;
             } else {
                 skipped_features.emplace_back(number, &feature);
-                ++skipped;
             }
             ++number;
         }
     }
+    follow_level();
     vorn_debug("{} skiped features:", log_prefix);
     for (const auto& [number, feature] : skipped_features)
         print_feature(number, feature);
@@ -107,6 +104,16 @@ void feature_announce_dialog_utils::fill_features_list()
     if (m_last_active_page < 1) {
         errlog("{} active page is equal to '{}'", log_prefix, m_last_active_page);
         m_last_active_page = 1;
+    }
+}
+
+void feature_announce_dialog_utils::follow_level()
+{
+    m_last_active_page = 0;
+    for (int position = 1; const announced_feature* feature : m_features) {
+        if (feature->level <= game().level)
+            m_last_active_page = position;
+        ++position;
     }
 }
 

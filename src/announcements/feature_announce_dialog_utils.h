@@ -32,6 +32,8 @@ public:
     /// Positions are counted from 1.
     void fill_features_list();
     const std::vector<const announced_feature*>& get_features() const { return m_features; }
+    /// The last listed feature that the player's level has reached becomes the last active page again.
+    void follow_level();
     /// At least 1.
     int get_last_active_page() const { return std::max(m_last_active_page, 1); }
     void save_selected_feature(int position) { m_selected_feature = position; }

@@ -4,6 +4,7 @@
 #include "engine/announcements/event_time_extension.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -69,6 +70,7 @@ void mirdo_event_dialog::on_init_dialog()
         cells_from(
             "mirdo_event_cell", [this] { return static_cast<int>(m_quests_list.size()); },
             [this](int index, const widget& cell) { fill_cell(index, cell); }));
+    m_drawn_quests = drawn_quests();
     load_content(module_name());
 
     child("ext_button").set_unactive_action([this] { on_ext_button_unactive_action(); });
@@ -128,6 +130,29 @@ void mirdo_event_dialog::fill_cell(int index, const widget& cell) const
         cell.child("separator").hide();
         cell.child("separator_finish").show();
     }
+}
+
+std::vector<mirdo_event_dialog::drawn_quest> mirdo_event_dialog::drawn_quests() const
+{
+    std::vector<drawn_quest> drawn;
+    drawn.reserve(m_quests_list.size());
+    for (const vorn_quest* quest : m_quests_list)
+        drawn.push_back({check_reuieres(*quest), quest->completed});
+    return drawn;
+}
+
+void mirdo_event_dialog::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or an outside change may move the level that opens a quest, or take back or
+    // bring a quest's completion: the cells are built again where they stand.
+    if (!event.is(events::country_state_changed))
+        return;
+    std::vector<drawn_quest> now = drawn_quests();
+    if (now == m_drawn_quests)
+        return;
+    m_drawn_quests = std::move(now);
+    if (const widget spinboard = find_child("spinboard"))
+        list_widget(spinboard).update_content();
 }
 
 void mirdo_event_dialog::open_quest(std::int64_t quest_id) const

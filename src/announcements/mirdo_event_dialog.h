@@ -26,6 +26,7 @@ public:
 private:
     void on_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     void fill_reward() const;
     void fill_extension() const;
@@ -40,9 +41,18 @@ private:
 
     const vorn_quest& base() const;
 
+    /// What a cell shows of its quest: whether it may be opened, and whether it is completed.
+    struct drawn_quest {
+        bool is_open = false;
+        bool is_completed = false;
+        bool operator==(const drawn_quest&) const = default;
+    };
+    std::vector<drawn_quest> drawn_quests() const;
+
     std::vector<const vorn_quest*> m_quests_list;
     std::int64_t m_remaining_time = 0; ///< Seconds; below 0 once the event is over.
     millis m_next_step = 0;
+    std::vector<drawn_quest> m_drawn_quests;
 };
 
 /// The engine's way in: `event` names the event.

@@ -291,10 +291,9 @@ void city_map_dlg::show_landmarks()
 
 void city_map_dlg::show_landmark(const city_map::landmark& record, bool is_considered)
 {
-    if (!is_considered || (get_owner_level() < record.show_base_level && !m_owner_is_bot))
-        return;
+    const bool shown = is_considered && (get_owner_level() >= record.show_base_level || m_owner_is_bot);
     for (const std::string& tag : record.base_image_name)
-        find_child(tag).show();
+        find_child(tag).set_visible(shown);
 }
 
 void city_map_dlg::on_timer(millis tick)
@@ -356,6 +355,12 @@ void city_map_dlg::notify_callback(const notification& event)
 {
     if (event.is(events::device_info_changed))
         return on_device_info_changed();
+    // A refusal, a command run again or an outside change may move the level from which a landmark shows or a
+    // button is marked.
+    if (event.is(events::country_level_changed)) {
+        show_landmarks();
+        return update_exclamation_marks();
+    }
     if (!event.is(events::quests_goal_complete))
         return;
     const auto locations = framework().rooms_api().get_rooms_info();

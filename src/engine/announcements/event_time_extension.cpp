@@ -63,9 +63,12 @@ void increase_event_time(vorn_quest_id base_quest_id)
     const vorn_quest* quest = quests_processor().get_quest_by(base_quest_id);
     if (!quest)
         return;
-    const auto seconds = quest->facet<event_time_extension>().seconds;
-    quests_processor().extend_lifetime(
-        base_quest_id, static_cast<int>(std::clamp<std::int64_t>(seconds, 0, end_date_max_value)));
+    const auto seconds =
+        static_cast<int>(std::clamp<std::int64_t>(quest->facet<event_time_extension>().seconds, 0, end_date_max_value));
+    // The answer's extension comes after the extensions sent behind it: one of them run again behind a refusal decides
+    // on the event's end as it stood when it was first processed, and the extension is played again on top.
+    framework().cmd_processor().land_outside("an event's extension",
+        [base_quest_id, seconds] { quests_processor().extend_lifetime(base_quest_id, seconds); });
 }
 
 bool check_reuieres(const vorn_quest& quest)

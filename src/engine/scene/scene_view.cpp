@@ -359,6 +359,10 @@ void scene_view_service::on_notification(const notification& event)
         reset_selected_object();
     else if (event.is(events::country_field_changed) && m_selected && m_selected_instance.expired())
         refresh_selection();
+    // A bubble may lock or offer what the player's level decides: a take-back or a run again that moves the level
+    // builds it anew, as a change of its object's state does.
+    else if (event.is(events::country_level_changed) && m_bubble)
+        refresh_selection();
     else if (event.is(events::country_state_changed) && m_bubble)
         follow_selected_state();
 }
