@@ -2,7 +2,6 @@
 
 #include "core/string_extensions.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -214,8 +213,7 @@ void ui_neighborhood_bubble_module::on_timer(millis tick)
 
 void ui_neighborhood_bubble_module::notify_callback(const notification& event)
 {
-    // A refusal or a command run again may move the player's level that clans need.
-    if (event.is(events::update_neighborhood_info) || event.is(city::events::country_level_changed))
+    if (event.is(events::update_neighborhood_info))
         update_emblem();
 }
 
