@@ -122,7 +122,9 @@ void clans_competitions_manager::notify_callback(const notification& event)
 {
     if (event.is(neighborhood::events::on_neighborhood_changed))
         m_data.reset_top_data();
-    else if (event.is(city::events::country_field_owner_changed) || event.is(chest_bank::on_chest_bank_state_changed))
+    // The player's level may move under a refusal or a command run again, with no state or answer to parse.
+    else if (event.is(city::events::country_field_owner_changed) || event.is(city::events::country_level_changed) ||
+        event.is(chest_bank::on_chest_bank_state_changed))
         update_clans_competitions_button();
     else if (event.is(neighborhood::events::clans_unique_emblems_updated))
         try_update_unique_emblem_notifications();

@@ -108,7 +108,6 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
     const widget avatar = cell.child("friend_texture");
     avatar.set_seady_progress_as_image(tablet("default_avatar")).set_texture_name(tablet("default_avatar"));
     avatar.set_tag(fmt::format("{}_{}", avatar.tag(), row.uid));
-    int level = row.level;
     avatar.set_remote_texture(row.avatar_url);
     if (!own) {
         social_networks& networks = framework().networks();
@@ -117,10 +116,8 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
         else if (networks.check_uid(row.uid))
             networks.query_users({row.uid});
         cell.child("move_button").set_action([this, uid = row.uid] { visit_player(uid); });
-    } else {
-        level = game().level;
-        if (const user_profile* profile = competitions::competition_utils::get_player_profile())
-            avatar.set_remote_texture(profile->avatar_url);
+    } else if (const user_profile* profile = competitions::competition_utils::get_player_profile()) {
+        avatar.set_remote_texture(profile->avatar_url);
     }
     cell.child("accumulate_icon").set_texture_name(get_currency_icon()).set_ready_progress_as_indicator();
 
@@ -128,7 +125,7 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
     cell.child("friend_num").set_caption(std::to_string(index + 1));
     cell.child("friend_pos_name")
         .set_caption(neighborhoods ? neighborhoods->get_user_role_name(row.role, vorn_male) : "");
-    cell.child("friend_level").set_caption(std::to_string(level));
+    cell.child("friend_level").set_caption(std::to_string(shown_level(row)));
     cell.child("friend_name").set_caption(row.name);
     const std::string invested = framework().formats().format_digit_grouping(row.invested);
     cell.child("accumulate_count")
@@ -160,9 +157,24 @@ void clans_expedition_members_page::visit_player(const std::string& uid) const
         framework().windows().close_all_modals();
 }
 
+int clans_expedition_members_page::shown_level(const member_row& row)
+{
+    return row.user_type == "user" ? game().level : row.level;
+}
+
 void clans_expedition_members_page::members_notify_callback(const notification& event) const
 {
-    if (!event.is(events::query_users_complete) || !m_page.child("competition_table"))
+    const list_widget table(m_page.child("competition_table"));
+    if (!table)
+        return;
+    // A refusal or a command run again may move the player's level: the player's row shows it where it stands.
+    if (event.is(events::country_level_changed)) {
+        for (int index = 0; index < table.cell_count() && index < std::ssize(m_members_data); ++index)
+            if (const widget cell = table.cell(index))
+                cell.child("friend_level").set_caption(std::to_string(shown_level(m_members_data[index])));
+        return;
+    }
+    if (!event.is(events::query_users_complete))
         return;
     std::vector<std::string> tags;
     for (const member_row& row : m_members_data)

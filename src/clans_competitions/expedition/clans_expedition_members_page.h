@@ -37,6 +37,8 @@ private:
     void visit_player(const std::string& uid) const;
     static void set_friend_pos_image(const widget& cell, std::optional<int> role);
     static int get_friend_level(std::string_view uid);
+    /// The player's row shows the game's level, another member's the level of the friend record.
+    static int shown_level(const member_row& row);
     std::string get_currency_icon() const;
 
     clans_expedition_page_host& m_host;

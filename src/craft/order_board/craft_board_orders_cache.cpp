@@ -86,4 +86,9 @@ void craft_board_orders_cache::set_order(int cell, board_order order)
         m_orders.insert_or_assign(cell, std::move(order));
 }
 
+void craft_board_orders_cache::remove_order(int cell)
+{
+    m_orders.erase(cell);
+}
+
 } // namespace city::craft

@@ -13,6 +13,7 @@ public:
     const board_orders& get_orders() const { return m_orders; }
     std::optional<board_order> get_order(int cell) const;
     void set_order(int cell, board_order order);
+    void remove_order(int cell);
 
 private:
     board_orders m_orders;

@@ -26,6 +26,12 @@ void notify_board()
     framework().notify_center().fire_event(board_orders_updated, call_async);
 }
 
+/// The orders follow a take-back, a run again or a change from outside: the open board redraws and keeps its tooltip.
+void notify_board_followed()
+{
+    framework().notify_center().fire_event(board_orders_updated, call_async, std::string(board_orders_followed));
+}
+
 void announce_completion(const board_order& order)
 {
     city_utils::fire_event("event:complete_craft_order_board");
@@ -129,9 +135,7 @@ void craft_board_orders_data::set_order(int index, board_order order)
         return;
     m_cache.set_order(index, std::move(order));
     // After a take-back, a run again or a change from outside, the open board follows its orders.
-    game().journal().announce("craft order board", [] {
-        framework().notify_center().fire_event(board_orders_updated, call_async, std::string(board_orders_followed));
-    });
+    game().journal().announce("craft order board", notify_board_followed);
 }
 
 // Asking for new orders.
@@ -194,8 +198,24 @@ void craft_board_orders_data::try_to_create_stubs()
     }
 }
 
+bool craft_board_orders_data::remove_closed_stubs()
+{
+    std::vector<int> closed;
+    for (const auto& [cell, order] : get_orders())
+        if (order.stub && !is_valid_order_index(cell))
+            closed.push_back(cell);
+    for (const int cell : closed) {
+        m_cache.remove_order(cell);
+        std::erase_if(m_orders_send_cache, [cell](const auto& asked) { return asked.first == cell; });
+    }
+    return !closed.empty();
+}
+
 void craft_board_orders_data::on_level_changed()
 {
+    // Only a take-back or a change from outside lowers the level: the board is left as if that level was never had.
+    if (remove_closed_stubs())
+        notify_board_followed();
     if (orders_board_is_available_by_level())
         check_and_send_get_orders(false, notify_board, notify_board);
 }

@@ -58,6 +58,10 @@ private:
     bool is_open_for_orders();
     bool is_every_order_active() const;
     void try_to_create_stubs();
+    /// Placeholders stand only in open cells: those of the cells that the level no longer opens go, and with them
+    /// the requests made for them, so that the level, when reached again, asks for their orders again. True when one
+    /// went.
+    bool remove_closed_stubs();
     void end_passed_cooldowns();
     void on_level_changed();
     void update_factories_existing_state();

@@ -66,6 +66,18 @@ void city_marketplace_own_slot::set_content()
 
 void city_marketplace_own_slot::update_content()
 {
+    draw();
+    call_if_set(m_unlock_cb);
+}
+
+void city_marketplace_own_slot::follow_level()
+{
+    if (!offer() && check_slot_is_opened(to_integer(m_slot_idx).value_or(-1)) != m_is_drawn_open)
+        draw();
+}
+
+void city_marketplace_own_slot::draw()
+{
     view().remove_childs();
     const auto* scripting = get_marketplace_scripting_object();
     const std::optional<json_value> own_table = scripting ? scripting->get_own_marketplace_table_copy() : std::nullopt;
@@ -80,14 +92,14 @@ void city_marketplace_own_slot::update_content()
     load_content(own_slot_name);
     apply_form();
     update_countdowns(false);
-    call_if_set(m_unlock_cb);
 }
 
 void city_marketplace_own_slot::apply_form()
 {
+    m_is_drawn_open = check_slot_is_opened(to_integer(m_slot_idx).value_or(-1));
     if (offer())
         return show_offer();
-    if (check_slot_is_opened(to_integer(m_slot_idx).value_or(-1)))
+    if (m_is_drawn_open)
         return show_empty();
     show_locked();
 }

@@ -26,11 +26,15 @@ public:
     void set_content() override;
     void update_content() override;
     void on_timer(millis tick) override;
+    /// An empty slot opens or locks with the player's level: drawn again when that moved, the window's lock left as
+    /// it is.
+    void follow_level();
     /// Stops the take-the-money badge.
     void cancel_animation() const;
 
 private:
     json_view offer() const;
+    void draw();
     void apply_form();
     void show_locked();
     void show_empty();
@@ -55,6 +59,7 @@ private:
     std::int64_t m_up_time = -1;
     bool m_is_expiry_shown = false;
     bool m_is_up_time_shown = false;
+    bool m_is_drawn_open = false;
     millis m_next_tick = 0;
 };
 

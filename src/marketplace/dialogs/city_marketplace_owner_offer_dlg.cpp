@@ -1,6 +1,7 @@
 #include "marketplace/dialogs/city_marketplace_owner_offer_dlg.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/game_state.h"
 #include "engine/ui/scriptable_widget.h"
@@ -62,6 +63,16 @@ city_marketplace_own_slot* city_marketplace_owner_offer_dlg::find_slot_cell(std:
         if (auto* slot = cell.scripting_object<city_marketplace_own_slot>(); slot && slot->m_slot_idx == slot_idx)
             return slot;
     return nullptr;
+}
+
+void city_marketplace_owner_offer_dlg::notify_callback(const notification& event)
+{
+    // A refusal or a command run again may move the level that opens a slot.
+    if (!event.is(events::country_level_changed))
+        return;
+    for (const widget& cell : m_slot_widgets)
+        if (auto* slot = cell.scripting_object<city_marketplace_own_slot>())
+            slot->follow_level();
 }
 
 void city_marketplace_owner_offer_dlg::lock()

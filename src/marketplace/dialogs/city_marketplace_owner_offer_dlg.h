@@ -20,6 +20,7 @@ private:
     void on_post_init_dialog() override;
     bool is_lock_interface() const override { return m_is_dialog_locked; }
     void end_dialog() override;
+    void notify_callback(const notification& event) override;
 
     void sort_and_build();
     /// Asks the engine once; the mark is cleared by every refresh.

@@ -84,7 +84,8 @@ craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
     for (const auto& [index, order] : orders)
         for (const order_item& slot : order.slots)
             stored.push_back(game().get_barn_items_count_by_type_id(slot.item_id));
-    return {std::move(orders), m_board->does_factories_created(), std::move(stored)};
+    return {std::move(orders), m_board->does_factories_created(), std::move(stored),
+        m_board->get_orders_count_on_current_level()};
 }
 
 void craft_orders_dlg::on_touch(vector2 /*point*/, lumo_touch_action /*action*/)

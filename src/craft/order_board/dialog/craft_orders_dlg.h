@@ -50,9 +50,9 @@ class craft_orders_dlg final : public dialog {
     std::optional<orders_table> m_table;
     std::optional<orders_plate> m_plate;
     tick_throttle m_plate_refresh{plate_refresh_period};
-    /// What the board held when it was last drawn: its orders, and whether the factories that make them stand.
-    /// The orders, whether the factories are built, and what the shed holds of each good that the orders ask for.
-    using board_picture = std::tuple<board_orders, bool, std::vector<amount>>;
+    /// What the board held when it was last drawn: its orders, whether the factories that make them are built, what
+    /// the shed holds of each good that the orders ask for, and how many cells the player's level opens.
+    using board_picture = std::tuple<board_orders, bool, std::vector<amount>, int>;
     board_picture take_picture() const;
     /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
     /// shows that change itself, with its animation and on the answer.
