@@ -112,7 +112,12 @@ void quest_dlg::on_init_dialog()
 
 void quest_dlg::notify_callback(const notification& event)
 {
-    if (!m_quest || event.value.as_integer() != quest_id)
+    if (!m_quest)
+        return;
+    // The quest is the country's: a refusal, a command run again or an outside change may move it in silence.
+    if (event.is(events::country_state_changed))
+        return update_dialog();
+    if (event.value.as_integer() != quest_id)
         return;
     if (event.is(events::quests_new_quest_complete))
         close();

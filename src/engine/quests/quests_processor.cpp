@@ -305,6 +305,15 @@ void quest_service::fire_event(std::string_view event_id, amount count)
     trace("quest_event {} {}", event_id, count);
     if (count <= 0)
         return;
+    // Heard outside a command, from an answer's callback or a window, the event lands beneath the commands sent
+    // before it came: one of them taken back behind a refusal puts its quest back as it stood then, and the event is
+    // counted again on top. Within a command's rules it is theirs.
+    framework().cmd_processor().land_outside(
+        "a quest event", [this, event = std::string(event_id), count] { count_event(event, count); });
+}
+
+void quest_service::count_event(std::string_view event_id, amount count)
+{
     for (auto& [id, quest] : m_quests) {
         if (!quest.is_active() || is_past_lifetime(quest))
             continue;

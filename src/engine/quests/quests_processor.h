@@ -77,6 +77,7 @@ public:
     void attach();
 
 private:
+    void count_event(std::string_view event_id, amount count);
     void forget_completion_request(vorn_quest_id id);
     void add_quests(json_view section);
     void add_events(json_view section);

@@ -6,12 +6,14 @@
 #include "engine/collections/airport_contracts.h"
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/military/military_board.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/quest_counting.h"
 #include "engine/platform/versions.h"
@@ -80,11 +82,29 @@ std::string command_identity(const vorn_command& command)
     return fmt::format("{}", static_cast<const void*>(&command));
 }
 
+/// What counting a goal changes, the quest and its order house's slots, is put back when what lies beneath it is
+/// refused, to be counted again on top.
+void keep_counts_for_rollback(const shared_quest& quest)
+{
+    change_journal& journal = game().journal();
+    journal.on_rollback([quest, before = *quest] {
+        *quest = before;
+        generated_quests_manager::announce_quests_changed();
+    });
+    order_slots_manager* slots = framework().find_component<order_slots_manager>();
+    std::string house = order_slots_manager::house_id_of(*quest);
+    if (std::optional<std::vector<order_slot>> before = slots ? slots->get_orders_by_item(house) : std::nullopt)
+        journal.on_rollback(
+            [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
+}
+
 /// The completion of one match: run when the server has accepted the command.
 void advance_goal(const shared_quest& quest, std::size_t goal_number, double count)
 {
     if (!quest->counters)
         return;
+    if (framework().cmd_processor().is_landing_outside())
+        keep_counts_for_rollback(quest);
     const auto add = [&](std::vector<amount>& counters) {
         if (goal_number <= counters.size())
             counters[goal_number - 1] += to_whole(count);
@@ -313,8 +333,12 @@ void generated_quests_processor::try_add_goal_params(pass& current, std::string_
         if (!current.events.empty())
             current.events += ",";
         current.events += element;
-        current.command.append_complete_callback(
-            [quest, goal_number = entry.goal_index + 1, count] { advance_goal(quest, goal_number, count); });
+        // The count that the answer brings lands beneath the commands sent after this one: one of them run again
+        // behind a refusal meets the quest as it stood when it was first processed, and the count is made again on top.
+        current.command.append_complete_callback([quest, goal_number = entry.goal_index + 1, count] {
+            framework().cmd_processor().land_outside(
+                "a clan quest's count", [quest, goal_number, count] { advance_goal(quest, goal_number, count); });
+        });
         ++current.matches;
     }
 }
