@@ -4,6 +4,7 @@
 #include "chests/trunk_field_animation.h"
 #include "core/floating_tooltip.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -280,20 +281,38 @@ void ny_2019_clickers_manager::finish_tap_reward(
         hide_if_used_up();
     if (!uses_up)
         return;
-    if (!tutorial_clicker)
-        quests_processor().fire_event(clicker_event("collect_clicker"), 1);
-    remove_clicker(tapped);
+    // The clicker goes beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back
+    // as they stood before it, leaves it gone.
+    framework().cmd_processor().land_outside("a clicker used up", [this, tapped, tutorial_clicker] {
+        local_state state(game());
+        keep_for_rollback(state);
+        if (!tutorial_clicker)
+            quests_processor().fire_event(clicker_event("collect_clicker"), 1);
+        remove_clicker(tapped);
+    });
 }
 
 void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up)
 {
     framework().sound().play_sample(tap_sound);
-    quests_processor().fire_event(clicker_event("get_click_reward"), 1);
-    if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
-        return;
-    if (process_end)
-        log_general("[get_click_reward] the running countdown {} is replaced", *process_end);
-    process_end = current_cooldown > 0 ? std::optional<millis>(current_cooldown) : std::nullopt;
+    // The tap counts, and the countdown to the next clicker starts, beneath the commands sent behind it: a refusal of
+    // one of them keeps both. The countdown starts at the update the answer landed in; played again later, it is aged
+    // by the time since, and ends when it first would have.
+    auto started = std::make_shared<std::optional<millis>>();
+    framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up, started] {
+        quests_processor().fire_event(clicker_event("get_click_reward"), 1);
+        if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
+            return;
+        local_state state(game());
+        keep_for_rollback(state);
+        if (process_end)
+            log_general("[get_click_reward] the running countdown {} is replaced", *process_end);
+        const millis since = *started ? std::max<millis>(0, game().get_server_time_msec() - **started) : 0;
+        if (!*started)
+            *started = game().get_update_timestamp();
+        process_end =
+            current_cooldown > 0 ? std::optional<millis>(std::max<millis>(current_cooldown - since, 1)) : std::nullopt;
+    });
 }
 
 // Cleared zones and notifications.
