@@ -73,27 +73,6 @@ void require_active(const generated_quests_manager& manager, const generated_que
         fail("[{}] quest {} is expired", command, quest.id);
 }
 
-/// The quest as it stands now comes back when the command fails.
-void keep_for_rollback(local_state& state, const shared_quest& quest)
-{
-    state.on_rollback([quest, before = *quest] {
-        *quest = before;
-        generated_quests_manager::announce_quests_changed();
-    });
-}
-
-/// Completing or cancelling a quest changes the slots of the quest's order house only.
-void keep_house_slots_for_rollback(local_state& state, const generated_quest& quest)
-{
-    order_slots_manager* slots = framework().find_component<order_slots_manager>();
-    if (!slots)
-        return;
-    std::string house = order_slots_manager::house_id_of(quest);
-    if (std::optional<std::vector<order_slot>> before = slots->get_orders_by_item(house))
-        state.on_rollback(
-            [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
-}
-
 void require_gold(const local_state& state, amount cost)
 {
     if (state.gold < cost)
@@ -142,8 +121,9 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
             fail("invalid chest_exp");
     }
 
-    keep_for_rollback(state, quest);
-    keep_house_slots_for_rollback(state, *quest);
+    generated_quests_manager::keep_for_rollback(quest);
+    if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
+        slots->keep_house_for_rollback(*quest);
     for (const auto& [type_name, count] : items)
         state.add_to_barn(type_name, count);
     auto* neighborhood = framework().find_component<neighborhood_manager>();
@@ -180,7 +160,7 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     const amount cost = manager.get_force_complete_cost(quest.get());
     require_gold(state, cost);
 
-    keep_for_rollback(state, quest);
+    generated_quests_manager::keep_for_rollback(quest);
     state.gold -= cost;
     manager.on_generated_quest_goal_force_complete(*quest, goal);
     return cmd_local_processed_need_send;
@@ -198,13 +178,13 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
     if (!slots->get_order_by_quest_info(quest.get(), true))
         fail(" no order for quest with id = {}", params.text("quest_id"));
 
-    keep_for_rollback(state, quest);
-    keep_house_slots_for_rollback(state, *quest);
+    generated_quests_manager::keep_for_rollback(quest);
+    slots->keep_house_for_rollback(*quest);
     manager.on_generated_quest_cancel(*quest, state.server_time());
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status clean(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status clean(const command_params& params, local_state&, delegate_obj_info&)
 {
     generated_quests_manager& manager = require_quests_manager();
     const shared_quest quest = require_quest(manager, params);
@@ -212,7 +192,7 @@ vorn_cmd_local_status clean(const command_params& params, local_state& state, de
     if (manager.get_time_to_expire(quest.get()) > 0)
         fail("quest is not expired");
 
-    keep_for_rollback(state, quest);
+    generated_quests_manager::keep_for_rollback(quest);
     quest->state = static_cast<int>(quest_state::canceled);
     return cmd_local_processed_need_send;
 }
@@ -236,7 +216,7 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
         fail("[generated_quest_skip_cooldown] {} is not cooling down", quest_type);
 
     for (const auto& [id, quest] : manager.quests())
-        keep_for_rollback(state, quest);
+        generated_quests_manager::keep_for_rollback(quest);
     state.gold -= price;
     manager.on_generated_quest_skip_cooldown(quest_type);
     return cmd_local_processed_need_send;

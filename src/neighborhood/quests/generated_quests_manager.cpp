@@ -227,6 +227,14 @@ shared_quest generated_quests_manager::get_generated_quest_by_id(std::int64_t qu
 
 // Times.
 
+void generated_quests_manager::keep_for_rollback(const shared_quest& quest)
+{
+    game().journal().on_rollback([quest, before = *quest] {
+        *quest = before;
+        announce_quests_changed();
+    });
+}
+
 void generated_quests_manager::announce_quests_changed()
 {
     game().journal().announce("clan quests", [] {

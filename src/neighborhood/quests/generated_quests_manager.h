@@ -110,6 +110,8 @@ public:
     void on_generated_quest_skip_cooldown(std::string_view quest_type);
     /// After a take-back, a run again or a change from outside, what shows the clan quests follows them.
     static void announce_quests_changed();
+    /// The quest as it stands now comes back when what is about to change it is taken back.
+    static void keep_for_rollback(const shared_quest& quest);
 
     // Completion, as goal counting drives it. `goal_number` from 1.
 

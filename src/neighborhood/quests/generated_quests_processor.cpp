@@ -82,37 +82,26 @@ std::string command_identity(const vorn_command& command)
     return fmt::format("{}", static_cast<const void*>(&command));
 }
 
-/// What counting a goal changes, the quest and its order house's slots, is put back when what lies beneath it is
-/// refused, to be counted again on top.
-void keep_counts_for_rollback(const shared_quest& quest)
-{
-    change_journal& journal = game().journal();
-    journal.on_rollback([quest, before = *quest] {
-        *quest = before;
-        generated_quests_manager::announce_quests_changed();
-    });
-    order_slots_manager* slots = framework().find_component<order_slots_manager>();
-    std::string house = order_slots_manager::house_id_of(*quest);
-    if (std::optional<std::vector<order_slot>> before = slots ? slots->get_orders_by_item(house) : std::nullopt)
-        journal.on_rollback(
-            [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
-}
-
 /// The completion of one match: run when the server has accepted the command.
 void advance_goal(const shared_quest& quest, std::size_t goal_number, double count)
 {
     if (!quest->counters)
         return;
-    if (framework().cmd_processor().is_landing_outside())
-        keep_counts_for_rollback(quest);
+    // What counting changes, the quest and its order house's slots, is put back when what lies beneath the count is
+    // refused, to be counted again on top.
+    order_slots_manager* slots = framework().find_component<order_slots_manager>();
+    if (framework().cmd_processor().is_landing_outside()) {
+        generated_quests_manager::keep_for_rollback(quest);
+        if (slots)
+            slots->keep_house_for_rollback(*quest);
+    }
     const auto add = [&](std::vector<amount>& counters) {
         if (goal_number <= counters.size())
             counters[goal_number - 1] += to_whole(count);
     };
     add(*quest->counters);
-    if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
-        if (order_slot* slot = slots->get_order_by_quest_info(quest.get(), true))
-            add(slot->counters);
+    if (order_slot* slot = slots ? slots->get_order_by_quest_info(quest.get(), true) : nullptr)
+        add(slot->counters);
     if (generated_quests_manager* manager = framework().find_component<generated_quests_manager>()) {
         manager->try_goal_complete(quest, goal_number);
         manager->try_quest_complete(quest);

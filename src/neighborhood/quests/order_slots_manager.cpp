@@ -13,6 +13,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
@@ -324,6 +325,14 @@ void order_slots_manager::on_init_script(engine& host)
         .reset_data = [this] { reset_data(); },
         .save = [this](state_node& country) { country.child(node_name).set_text(get_order_slots_json()); },
     });
+}
+
+void order_slots_manager::keep_house_for_rollback(const generated_quest& quest)
+{
+    std::string house = house_id_of(quest);
+    if (std::optional<std::vector<order_slot>> before = get_orders_by_item(house))
+        game().journal().on_rollback(
+            [this, house = std::move(house), before = std::move(*before)] { restore_house(house, before); });
 }
 
 void order_slots_manager::parse_game_state(const state_node& state, bool /*is_response*/)

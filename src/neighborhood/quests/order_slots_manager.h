@@ -43,6 +43,9 @@ public:
     {
         m_slots[std::string(house_id)] = std::move(list);
     }
+    /// The slots of the quest's order house as they stand now come back when what is about to change them is taken
+    /// back: completing, cancelling or counting a quest changes that house only.
+    void keep_house_for_rollback(const generated_quest& quest);
 
     // Pending flags of take-order commands.
 
