@@ -503,6 +503,9 @@ void command_processor::land_outside(std::string_view source, callback write)
         write();
         return;
     }
+    // What it writes counts from now, the moment it plays again as of: a `process_end` of a plain length starts here.
+    if (!framework().game_state().is_parsing())
+        rebase_timers();
     const settling settle(game());
     const outside_write writing(m_outside_writes);
     // Nothing is unanswered, or the game is reading an answer or landing one beneath the commands kept: the write

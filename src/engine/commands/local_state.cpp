@@ -30,8 +30,12 @@ void move_resource(city_game& game, std::string_view name, amount quantity, amou
 
 local_state::local_state(city_game& game)
     : gold(game.gold), coins(game.coins), exp(game.exp), level(game.level), m_game(game),
-      m_last_update(game.get_update_timestamp())
+      m_last_update(game.get_latest_update())
 {
+    // Made while the field's timers count from an earlier moment, as a change from outside plays again as of the
+    // moment it first came, it is processed as of that moment.
+    if (game.is_counting_times_from())
+        m_processing_time = game.get_update_timestamp();
 }
 
 std::int64_t local_state::server_time() const

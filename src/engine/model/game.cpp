@@ -221,6 +221,8 @@ times_counted_from::times_counted_from(city_game& game, millis moment) : m_game(
     if (moment >= game.get_update_timestamp())
         return;
     m_update = game.get_update_timestamp();
+    if (!game.m_is_counting_from)
+        game.m_latest_update = *m_update;
     game.count_times_from(moment);
     m_was_counting_from = std::exchange(game.m_is_counting_from, true);
 }

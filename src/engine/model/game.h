@@ -95,6 +95,10 @@ public:
     std::int64_t get_server_time_sec() const { return get_server_time_msec() / ms_per_second; }
     /// The server time of the last state update, from which every `process_end` counts.
     millis get_update_timestamp() const { return m_update_timestamp; }
+    /// While the field's timers count from an earlier moment (`times_counted_from`), the update timestamp is that
+    /// moment; this is the update that they count to again once it ends.
+    millis get_latest_update() const { return m_is_counting_from ? m_latest_update : m_update_timestamp; }
+    bool is_counting_times_from() const { return m_is_counting_from; }
     /// How long ago the last update was: while the field's timers count from a command's processing time
     /// (`times_counted_from`), that moment is now for its rules, and none has passed.
     millis time_since_update() const { return m_is_counting_from ? 0 : get_server_time_msec() - m_update_timestamp; }
@@ -174,6 +178,7 @@ private:
     const game_clock& m_clock;
     millis m_update_timestamp;
     bool m_is_counting_from = false;
+    millis m_latest_update = 0;
     item_amounts m_barn;
     item_amounts m_resources;
     item_amounts m_resource_maxima;

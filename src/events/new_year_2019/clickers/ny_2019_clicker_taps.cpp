@@ -296,10 +296,9 @@ void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tappe
 {
     framework().sound().play_sample(tap_sound);
     // The tap counts, and the countdown to the next clicker starts, beneath the commands sent behind it: a refusal of
-    // one of them keeps both. The countdown starts at the update the answer landed in; played again later, it is aged
-    // by the time since, and ends when it first would have.
-    auto started = std::make_shared<std::optional<millis>>();
-    framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up, started] {
+    // one of them keeps both. Played again later, the countdown has run since the answer first landed, and ends when
+    // it first would have.
+    framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up] {
         quests_processor().fire_event(clicker_event("get_click_reward"), 1);
         if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
             return;
@@ -307,11 +306,9 @@ void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tappe
         keep_for_rollback(state);
         if (process_end)
             log_general("[get_click_reward] the running countdown {} is replaced", *process_end);
-        const millis since = *started ? std::max<millis>(0, game().get_server_time_msec() - **started) : 0;
-        if (!*started)
-            *started = game().get_update_timestamp();
-        process_end =
-            current_cooldown > 0 ? std::optional<millis>(std::max<millis>(current_cooldown - since, 1)) : std::nullopt;
+        process_end = current_cooldown > 0
+            ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
+            : std::nullopt;
     });
 }
 
