@@ -243,6 +243,17 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "state/country/boosters/zqzq_flag: nothing in the game reads it"},
         {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})",
             "state/country/field/zqzq_node: nothing in the game reads it"},
+        // A name is read where it stands: beside the country, in a misspelt country, in the field for its objects.
+        {R"(state {"contry": {"gold": 5}})", "state/contry: nothing in the game reads it"},
+        {R"(state {"zzqq": {"a": 1}})", "state/zzqq: nothing in the game reads it"},
+        {R"(state {"country": {"field": {"objects": [{"id": 90, "type": "reed_cottage"}]}}})",
+            "state/country/field/objects: nothing in the game reads it"},
+        {R"(try state {"zzqq": {"a": 1}})"
+         "\n"
+         R"(state {"country": {"field": {"zzqq": 3}}})",
+            "file:2: state {\"country\": {\"field\": {\"zzqq\": 3}}}: state/country/field/zzqq: nothing in the game"},
+        {R"(response {"country": {"field": {"objects": [{"id": 90, "type": "reed_cottage"}]}}})",
+            "state/country/field/objects: nothing in the game reads it"},
         {R"(try state {"country": {"zqzq_flag": 1}})"
          "\nexpect not state country zqzq_flag=1",
             "file:2: expect not state country zqzq_flag=1: no node of the game's state has an attribute zqzq_flag"},
@@ -354,6 +365,16 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect state country/barn copper_coil>-1", "a count is never below 0"},
         {"expect state country gold>0 room_id>-1\nexpect state country/barn copper_coil>0", "no failure"},
         {"expect coins >0\nexpect not coins <1\nexpect widget panel children>1", "no failure"},
+        // A fraction where a whole number is compared; a bound that every value of a resource meets.
+        {"expect coins >9999.5", "\"9999.5\" is no whole number, and the value is one"},
+        {"expect barn fieldstone <2.5", "\"2.5\" is no whole number"},
+        {"expect resource fame >-1", "fame is never below 0: the condition holds whatever it is"},
+        {"expect resource fame <0", "fame is never below 0: the condition fails whatever it is"},
+        {"expect resource fame >-1000000000000001", "the condition holds whatever it is"},
+        {"set resource fame 3\nexpect resource fame >0\nexpect resource fame <4\nexpect not resource fame >5",
+            "no failure"},
+        // A key with a fixed set of values.
+        {"open show_awards award=coins:100 view=singel", "view=singel is neither single nor text"},
         // A condition that adds nothing to what its step already checks.
         {"expect visible @desktop", "the desktop is always shown"},
         {"expect not hidden @desktop", "the desktop is always shown"},
@@ -387,6 +408,11 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
          "\nwait 5s",
             "file:3: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"txet\": \"aGk=\", "
             "\"time\": 1700000005000}}: nothing in the game reads params/txet"},
+        // A tag that is never a window's, as the bubble's.
+        {"tap-object fortune_fountain\nexpect closed city_buff_bubble",
+            "file:2: expect closed city_buff_bubble: city_buff_bubble is a bubble, never a window"},
+        {"expect not window city_buff_bubble", "city_buff_bubble is a bubble, never a window"},
+        {"expect not window city_awards_dlg", "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;
