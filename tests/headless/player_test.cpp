@@ -289,6 +289,12 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"set coins -5", "-5 is below 0"},
         {"set barn fieldstone -3", "-3 is below 0"},
         {"set barn coins 5", "coins is money, not an item of the storage: set coins N"},
+        // A quantity beyond the largest is read as the largest, as in a state.
+        {"set coins 2000000000000000\nexpect coins 1000000000000000\ngive coins 1\nexpect coins 1000000000000000\n"
+         "set gold 9000000000000000000\nexpect gold 1000000000000000\n"
+         "set resource fame 2000000000000000 3000000000000000\nexpect resource fame 1000000000000000\n"
+         "expect state country/resource_maxima fame=1000000000000000",
+            "no failure"},
         {"set resource population 1 -1", "-1 is below 0"},
         {"give fieldstone 2.5", "\"2.5\" is no whole number"},
         {"start-quest 1020.5", "\"1020.5\" is no whole number"},

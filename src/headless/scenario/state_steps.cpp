@@ -1,5 +1,6 @@
 #include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -71,12 +72,18 @@ command_params read_attributes(step_arguments& arguments, state_node& node)
     return attributes;
 }
 
+/// A count, read as a state's is: one beyond the largest quantity is the largest.
+amount quantity(step_arguments& arguments)
+{
+    return bounded(arguments.count());
+}
+
 void set_resource(step_arguments& arguments)
 {
     const std::string name = require_type_name(arguments.word("the resource"), true);
-    game().set_resource(name, arguments.count());
+    game().set_resource(name, quantity(arguments));
     if (!arguments.empty())
-        game().set_resource_maximum(name, arguments.count());
+        game().set_resource_maximum(name, quantity(arguments));
 }
 
 /// Money is no item of the storage, though drops name it as they name types.
@@ -146,13 +153,13 @@ void set(scenario_player& player, step_arguments& arguments)
     const std::string what = arguments.word("what to set");
     const auto name = [&] { return arguments.word("the name"); };
     // clang-format off
-    if (what == "coins") city.coins = arguments.count();
-    else if (what == "gold") city.gold = arguments.count();
-    else if (what == "exp") city.exp = arguments.count();
+    if (what == "coins") city.coins = quantity(arguments);
+    else if (what == "gold") city.gold = quantity(arguments);
+    else if (what == "exp") city.exp = quantity(arguments);
     else if (what == "level") city.level = arguments.small_count();
     else if (what == "room") city.room_id = room_named(arguments);
     else if (what == "owner") city.owner_id = arguments.accept("me") ? city.user_id : name();
-    else if (what == "barn") { const auto type_name = require_storage_item(name()); city.set_barn_quantity(type_name, arguments.count()); }
+    else if (what == "barn") { const auto type_name = require_storage_item(name()); city.set_barn_quantity(type_name, quantity(arguments)); }
     else if (what == "unlocker") set_unlocker(player, arguments);
     else if (what == "resource") set_resource(arguments);
     else if (what == "object") set_object(player, arguments);
