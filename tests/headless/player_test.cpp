@@ -440,6 +440,20 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
     std::cin.rdbuf(console);
 }
 
+TEST_F(player_test, a_byte_that_would_end_the_message_shows_escaped)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(failure_of("mark\nexpect te\0xt \"a\"\n"s),
+        R"(file:2: expect te\x00xt "a": there is no such expectation; docs/scenarios.md lists them)");
+    const std::string binary = write_steps("binary.scenario", "\x7f" "ELF\x02\x01\0\0\x1b[2J\n"s);
+    try {
+        headless::scenario_player(*m_driver).play_file(binary);
+        ADD_FAILURE() << "it played";
+    } catch (const error& failure) {
+        EXPECT_EQ(failure.what(), binary + R"(:1: \x7fELF\x02\x01\x00\x00\x1b[2J: there is no such step; docs/scenarios.md lists them)");
+    }
+}
+
 TEST_F(player_test, a_piece_is_found_only_as_whole_words_and_numbers)
 {
     // One text, shown as a caption and written as a trace, a log line and a fault, which each step looks for.

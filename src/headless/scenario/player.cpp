@@ -28,7 +28,7 @@ std::string_view first_line(std::string_view source)
 
 [[noreturn]] void fail_at(const script_line& line, std::string_view reason)
 {
-    fail("{}:{}: {}: {}", line.file, line.number, first_line(line.source), reason);
+    fail("{}:{}: {}: {}", line.file, line.number, shown_bytes(first_line(line.source)), shown_bytes(reason));
 }
 
 const step* find_step(std::string_view name)
