@@ -121,6 +121,11 @@ int list_widget::cell_count() const
     return ask_control<list_control>(*this, [](const list_control& list) { return count_of(list.cells()); });
 }
 
+std::int64_t list_widget::cells_made() const
+{
+    return ask_control<list_control>(*this, &list_control::cells_made);
+}
+
 widget list_widget::cell(int index) const
 {
     const auto* list = control<list_control>();

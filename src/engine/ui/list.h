@@ -56,6 +56,8 @@ public:
     /// Builds every cell anew before it returns.
     self update_content() const;
     int cell_count() const;
+    /// How many cells it has made so far: a rebuild makes each cell again.
+    std::int64_t cells_made() const;
     widget cell(int index) const;
 
     int visible_count() const;

@@ -24,6 +24,7 @@ public:
     void set_delegate(list_delegate delegate);
     void rebuild();
     const std::vector<widget>& cells() const { return m_cells; }
+    std::int64_t cells_made() const { return m_cells_made; }
 
     int visible_count() const;
     void set_visible_count(int count);
@@ -130,6 +131,7 @@ private:
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;
+    std::int64_t m_cells_made = 0;
     std::optional<std::vector<double>> m_heights; ///< As the delegate gave them at the last rebuild.
     vector2 m_built_size;
     bool m_is_stale = true;
