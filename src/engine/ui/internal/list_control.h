@@ -23,6 +23,8 @@ public:
 
     void set_delegate(list_delegate delegate);
     void rebuild();
+    /// The next update rebuilds it, once however often it was asked meanwhile.
+    void rebuild_on_update() { m_is_stale = true; }
     const std::vector<widget>& cells() const { return m_cells; }
     std::int64_t cells_made() const { return m_cells_made; }
 
