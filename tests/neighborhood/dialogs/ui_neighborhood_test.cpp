@@ -186,6 +186,20 @@ server answer neighborhood_join {{"country": {{"neighborhoods": {{"$joined": "12
     EXPECT_TRUE(first_inactive.visible());
 }
 
+TEST_F(clan_window, the_found_clans_are_built_once_however_often_the_window_redraws_in_a_turn)
+{
+    auto& window = open();
+    play("tap find_neighborhood_button\ntype-text search_name_edit Abc\ntap search_button");
+    const list_widget table(at("ui_neighborhood/neighborhood_table"));
+    ASSERT_GT(table.cell_count(), 0);
+    const std::int64_t before = table.cells_made();
+    for (int redraw = 0; redraw < 3; ++redraw)
+        window.update_dlg();
+    settle();
+    EXPECT_EQ(table.cells_made() - before, table.cell_count());
+    EXPECT_EQ(table.scroll_pos().y, 0);
+}
+
 class clan_window_on_a_tablet : public clan_window {
 protected:
     clan_window_on_a_tablet() : clan_window("device tablet") {}
