@@ -621,7 +621,8 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "neighborhood_id=9 is not the player's own clan (own_clan)", "", cooling_down},
         {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=9 item_id=9001 member_id=2002",
             "neighborhood_id=9 is not the player's own clan (own_clan)", "clan_brick 1"},
-        {"update_room neighborhood_id=9 user_id=1001 only_head=1", "neighborhood_id=9 is not the player's own clan (own_clan)"},
+        {"update_room neighborhood_id=9 user_id=1001 only_head=1",
+            "neighborhood_id=9 is not the player's own clan (own_clan)"},
         {"neighborhood_fetch_friends neighborhood_id=9 user_id=1001 friend_ids=3003",
             "neighborhood_id=9 is not the player's own clan (own_clan)"},
         {"neighborhood_item_apply_material neighborhood_id=9 item_id=9102 klass=clan_tower_1 material_id=9001 "

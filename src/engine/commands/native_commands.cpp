@@ -29,7 +29,8 @@ constexpr std::tuple<std::string_view, std::string_view, class_handler> class_co
         &scriptable_game_object::local_proc_put},
     {"pick",
         "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
-        "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] [multi_pick=N]",
+        "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] "
+        "[multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
     {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},

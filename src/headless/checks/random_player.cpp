@@ -307,8 +307,8 @@ std::vector<std::string> random_player::named_otherwise(const wire_command& comm
 {
     const command_processor& processor = framework().cmd_processor();
     std::vector<std::string> others;
-    for (const command_keys* keys : {processor.declared_keys(command.name, true),
-             processor.declared_keys(command.name, false)}) {
+    for (const command_keys* keys :
+        {processor.declared_keys(command.name, true), processor.declared_keys(command.name, false)}) {
         const key_kind* kind = keys ? processor.find_key_kind(keys->kind_of(key)) : nullptr;
         if (!kind || !kind->others)
             continue;

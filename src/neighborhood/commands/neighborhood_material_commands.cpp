@@ -88,8 +88,7 @@ vorn_cmd_local_status send_material_request(
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status skip_material_cooldown(
-    const command_params&, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state& state, delegate_obj_info& services)
 {
     const amount cost = force_cost(services);
     if (services.get_game().gold < cost)
@@ -184,13 +183,15 @@ void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_send_material_request",
-        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N", send_material_request);
+        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
+        send_material_request);
     commands.add_command(
         "neighborhood_skip_material_cooldown", "neighborhood_id=ID:own_clan only_head=N", skip_material_cooldown);
     commands.add_command("neighborhood_commit_material_request",
-        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N", commit_material_request);
-    commands.add_command(
-        "neighborhood_commit_material_response", "item_id=ID user_id=ID:player member_id=ID:own_member", commit_material_response);
+        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
+        commit_material_request);
+    commands.add_command("neighborhood_commit_material_response",
+        "item_id=ID user_id=ID:player member_id=ID:own_member", commit_material_response);
 }
 
 } // namespace city::neighborhood::local_checks

@@ -375,32 +375,38 @@ void register_membership_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_create",
-        "user_id=ID:player name=TEXT emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N only_head=N", create);
+        "user_id=ID:player name=TEXT emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N only_head=N",
+        create);
     commands.add_command("neighborhood_change",
-        "user_id=ID:player only_head=N neighborhood_id=ID:own_clan [emblem=TEXT] [description=TEXT] [access_type=N] [country=TEXT] "
-        "[min_level=N]",
+        "user_id=ID:player only_head=N neighborhood_id=ID:own_clan [emblem=TEXT] [description=TEXT] [access_type=N] "
+        "[country=TEXT] [min_level=N]",
         change, on_any_field);
-    commands.add_command("neighborhood_join", "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", join, on_any_field);
-    commands.add_command("neighborhood_leave", "user_id=ID:player neighborhood_id=ID:own_clan only_head=N", leave, on_any_field);
-    commands.add_command("neighborhood_kick", "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan", kick, on_any_field);
+    commands.add_command(
+        "neighborhood_join", "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", join, on_any_field);
+    commands.add_command(
+        "neighborhood_leave", "user_id=ID:player neighborhood_id=ID:own_clan only_head=N", leave, on_any_field);
+    commands.add_command("neighborhood_kick", "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan",
+        kick, on_any_field);
     commands.add_command("neighborhood_accept_kick", "user_id=ID:player only_head=N", nothing_to_check, on_any_field);
     commands.add_command("neighborhood_change_role",
-        "user_id=ID:player neighborhood_id=ID:own_clan member_id=ID:own_member role=N only_head=N",
-        change_role, on_any_field);
-    commands.add_command(
-        "neighborhood_send_join_request", "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", send_join_request, on_any_field);
-    commands.add_command(
-        "neighborhood_accept_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N", accept_join_request);
-    commands.add_command(
-        "neighborhood_reject_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N", reject_join_request);
+        "user_id=ID:player neighborhood_id=ID:own_clan member_id=ID:own_member role=N only_head=N", change_role,
+        on_any_field);
+    commands.add_command("neighborhood_send_join_request",
+        "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", send_join_request, on_any_field);
+    commands.add_command("neighborhood_accept_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
+        accept_join_request);
+    commands.add_command("neighborhood_reject_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
+        reject_join_request);
     commands.add_command("neighborhood_send_invite_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
         send_invite_request, on_any_field);
     commands.add_command("neighborhood_search", "name=TEXT", search);
+    commands.add_command("neighborhood_fetch_friends", "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT",
+        fetch_friends, on_any_field);
     commands.add_command(
-        "neighborhood_fetch_friends", "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT", fetch_friends, on_any_field);
-    commands.add_command("neighborhood_levelup", "user_id=ID:player nd_id=ID:own_clan nd_exp=N only_head=N", levelup, on_any_field);
+        "neighborhood_levelup", "user_id=ID:player nd_id=ID:own_clan nd_exp=N only_head=N", levelup, on_any_field);
     commands.add_command("neighborhood_send_return_friend_request",
-        "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan expire_timeout=N", send_return_friend_request, on_any_field);
+        "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan expire_timeout=N",
+        send_return_friend_request, on_any_field);
 }
 
 } // namespace city::neighborhood::local_checks

@@ -480,18 +480,20 @@ void register_room_item_commands()
         "[neighborhood_id=ID:own_clan]",
         item_get_order);
     commands.add_command("neighborhood_item_port_get_order",
-        "item_id=ID klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]", item_port_get_order);
+        "item_id=ID klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]",
+        item_port_get_order);
     commands.add_command("neighborhood_item_send_skin_unlock_request",
         "item_id=ID user_id=ID:player neighborhood_id=ID:room_clan klass=TYPE:item_type only_head=N",
         item_send_skin_unlock_request, on_any_field);
-    commands.add_command(
-        "neighborhood_item_unlock_buildsite", "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
+    commands.add_command("neighborhood_item_unlock_buildsite",
+        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
     commands.add_command("neighborhood_item_apply_material",
         "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N", item_apply_material);
     commands.add_command("neighborhood_item_apply_all_materials_with_barn",
-        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT", item_apply_all_materials_with_barn,
-        on_any_field);
-    commands.add_command("neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=N y_coord=N klass=TYPE", item_create);
+        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
+        item_apply_all_materials_with_barn, on_any_field);
+    commands.add_command(
+        "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=N y_coord=N klass=TYPE", item_create);
     commands.add_command("update_room", "neighborhood_id=ID:own_clan user_id=ID:player only_head=N", update_room);
 }
 

@@ -8,7 +8,8 @@ using testing::IsEmpty;
 
 TEST(command_keys, a_mark_says_what_a_key_names_and_leaves_the_key_and_its_value_as_they_are)
 {
-    const command_keys keys("user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] note=TEXT");
+    const command_keys keys(
+        "user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] note=TEXT");
     EXPECT_THAT(keys.required(), ElementsAre("user_id", "goal", "note"));
     EXPECT_TRUE(keys.declares("klass"));
     EXPECT_EQ(keys.kind_of("user_id"), "player");
@@ -16,8 +17,9 @@ TEST(command_keys, a_mark_says_what_a_key_names_and_leaves_the_key_and_its_value
     EXPECT_EQ(keys.kind_of("goal"), "goal_index");
     EXPECT_EQ(keys.kind_of("note"), "");
     EXPECT_EQ(keys.marks().size(), 3u);
-    EXPECT_EQ(keys.describe(), "user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] "
-                               "note=TEXT");
+    EXPECT_EQ(keys.describe(),
+        "user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] "
+        "note=TEXT");
 
     for (const std::string_view wrong : {"user_id=ID:", "user_id=ID:Player", "user_id=ID:a:b", "{station_cargo}=N:x",
              "user_id:player=ID", "user_id=ID:player user_id=ID:own_clan"})
@@ -48,8 +50,8 @@ protected:
         };
     }
 
-    std::map<std::string, command_keys> m_declared{{"count", "n=N:even... [user_id=ID:player]"},
-        {"odd_kind", "n=N:nothing_adds_it"}, {"plain", "n=N"}};
+    std::map<std::string, command_keys> m_declared{
+        {"count", "n=N:even... [user_id=ID:player]"}, {"odd_kind", "n=N:nothing_adds_it"}, {"plain", "n=N"}};
     std::set<std::int64_t> m_struck;
 };
 
@@ -89,8 +91,8 @@ TEST_F(marked_keys, the_engines_own_commands_are_checked_alike_and_a_kind_that_n
     EXPECT_THAT(take_steps(), ElementsAre("native rules"));
 
     schedule(vorn_scriptable_command("odd_kind", {{"n", 2}}));
-    EXPECT_EQ(m_last_refusal,
-        "refused odd_kind: n names a record of the kind nothing_adds_it, which the game does not know");
+    EXPECT_EQ(
+        m_last_refusal, "refused odd_kind: n names a record of the kind nothing_adds_it, which the game does not know");
     EXPECT_TRUE(take_fault("odd_kind marks n as naming nothing_adds_it, a kind that nothing adds"));
 }
 
