@@ -263,6 +263,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     // again after a refusal, or one given an earlier `time_to_process`): the field's timers count from it meanwhile.
     const times_counted_from as_of(game(), run.processing_time);
     transaction rules(game());
+    check_marked_keys(run);
     delegate_obj_info services;
     const vorn_cmd_local_status status = (*local_proc)(run.params, state, services);
     if (status == cmd_local_error_processing)
