@@ -106,6 +106,8 @@ void command_processor::rebase_timers()
     const millis delta = game().advance_update_timestamp();
     if (delta == 0)
         return;
+    // The times left that the handlers keep count from the new update: the same records, as of a later moment.
+    const journal_door door(game(), allowed_writer::timers);
     for (const auto& [name, handler] : m_timed_handlers)
         if (const auto age = handler.process_end_update)
             run_hook(name, [&] { age(delta); });

@@ -82,6 +82,8 @@ constexpr millis run_out = 1;
 struct timed_handler {
     /// From the last update to the next due moment; 0 when nothing is pending.
     std::function<millis()> get_process_end;
+    /// The update has moved on by `delta`: what counts from it ages, through the journal's door
+    /// (`allowed_writer::timers`).
     std::function<void(millis delta)> process_end_update;
     /// The moment has come. At most once a turn.
     callback run_tick_command;
