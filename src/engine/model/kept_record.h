@@ -264,8 +264,16 @@ public:
     {
     }
     template <record_kind Kind>
-    kept_map(std::string name, Kind kind, record_follows follows = {}) : m_slot(std::make_shared<slot>())
+    kept_map(std::string name, Kind kind, record_follows follows = {})
+        : kept_map(std::move(name), kind, map_type(), std::move(follows))
     {
+    }
+    /// With the members that it holds from the start, as a constructor reads them.
+    template <record_kind Kind>
+    kept_map(std::string name, Kind kind, map_type members, record_follows follows = {})
+        : m_slot(std::make_shared<slot>())
+    {
+        m_slot->members = std::move(members);
         m_slot->name = std::move(name);
         m_slot->follows = std::move(follows);
         declare(kind);
