@@ -72,8 +72,8 @@ std::string as_word(const std::string& text)
     return text.find_first_of(" \"#\\\n") == text.npos ? text : json_value(text).dump();
 }
 
-random_player::random_player(dice chance, const fake_server& server, const fake_chat_server& chat,
-    const std::vector<script_line>& history)
+random_player::random_player(
+    dice chance, const fake_server& server, const fake_chat_server& chat, const std::vector<script_line>& history)
     : m_dice(chance), m_server(server), m_chat(chat)
 {
     for (const script_line& line : history) {
@@ -300,8 +300,9 @@ std::string random_player::outside_change()
         set("country", m_dice.pick(std::array{"Velmark", "Osterland"}));
         set("access_type", static_cast<std::int64_t>(m_dice.below(3)));
         if (m_dice.below(2) == 0)
-            set("emblem", R"({"bg_index":1,"bg_color":3,"border_index":2,"border_color":0,"symbol_index":4,)"
-                          R"("symbol_color":1})");
+            set("emblem",
+                R"({"bg_index":1,"bg_color":3,"border_index":2,"border_color":0,"symbol_index":4,)"
+                R"("symbol_color":1})");
         break;
     case 6:
         // A member asks for help, or the player's own request comes back.
@@ -329,9 +330,7 @@ std::string random_player::outside_change()
         set("decision", m_dice.below(3) == 0 ? player : member());
         break;
     }
-    case 9:
-        set("msg_type", 9);
-        break;
+    case 9: set("msg_type", 9); break;
     case 10:
     case 11:
         // The clan's experience; the player's own gain, as the chat echoes it, brings the clan competition's points

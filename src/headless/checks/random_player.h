@@ -20,8 +20,8 @@ std::string as_word(const std::string& text);
 class random_player {
 public:
     /// Of the steps that have led here, some are played again: they know the ways into the scenario's feature.
-    random_player(dice chance, const fake_server& server, const fake_chat_server& chat,
-        const std::vector<script_line>& history);
+    random_player(
+        dice chance, const fake_server& server, const fake_chat_server& chat, const std::vector<script_line>& history);
 
     std::string next_step();
     /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
