@@ -200,7 +200,7 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     if (change_journal& journal = game().journal(); journal.is_open())
         journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
     keep_top_for_rollback();
-    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
+    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().user_id);
     announce_change();
 }
 

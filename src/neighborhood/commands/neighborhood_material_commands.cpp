@@ -100,7 +100,7 @@ vorn_cmd_local_status skip_material_cooldown(
         fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
     move_next_request_time(manager, state, 0);
-    const std::string& player = services.get_game().owner_id;
+    const std::string& player = services.get_game().user_id;
     if (chat_message_list* common = manager.get_common_messages())
         for (chat_message& message : common->messages)
             if (message.type == message_types::help_request && message.user_id == player &&

@@ -113,7 +113,7 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     own.exp_stat += delta;
     m_cache.try_update_cached_neighborhood_info(std::move(own), true);
 
-    if (*contributor_id == game().owner_id && framework().find_component<clans_competitions_service>())
+    if (*contributor_id == game().user_id && framework().find_component<clans_competitions_service>())
         get_clans_competitions_manager()->update_clan_rating_exp(delta, *contributor_id);
     // What the gain shows and sets off (windows, the level-up marks, new room buildings, notifications) cannot be
     // taken back: inside a command it waits until the command holds.
@@ -221,7 +221,7 @@ bool neighborhood_manager::is_active_material_request() const
     if (!chat_manager)
         return false;
     return std::ranges::any_of(chat_manager->get_common_messages().messages, [](const chat_message& message) {
-        return message.type == message_types::help_request && message.user_id == game().owner_id;
+        return message.type == message_types::help_request && message.user_id == game().user_id;
     });
 }
 
