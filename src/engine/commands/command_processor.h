@@ -170,6 +170,9 @@ public:
     /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
     /// command's rules keep their own.
     bool is_landing_outside() const { return m_outside_writes > 0; }
+    /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
+    /// declared record (`kept_record.h`) must then come through the journal's door.
+    bool is_keeping_changes() const { return !m_kept.empty(); }
 
 private:
     struct native_command {
