@@ -407,7 +407,7 @@ void neighborhood_manager::clean_own_neighborhood()
         return;
     m_current_field_neighborhood_id.reset();
     m_lvl_ups_viewed.clear();
-    m_last_local_lvl_up_info = {};
+    m_last_local_lvl_up_info.set({});
 }
 
 void neighborhood_manager::update_unique_emblems(const std::optional<unique_emblems>& emblems) const

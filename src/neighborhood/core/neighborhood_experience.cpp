@@ -115,12 +115,15 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
 
     if (*contributor_id == game().user_id && framework().find_component<clans_competitions_service>())
         get_clans_competitions_manager()->update_clan_rating_exp(delta, *contributor_id);
-    // What the gain shows and sets off (windows, the level-up marks, new room buildings, notifications) cannot be
-    // taken back: inside a command it waits until the command holds.
-    game().journal().on_commit([this, is_maximum] {
+    // The level-up is marked as the gain lands, so that a refusal takes the mark back with the gain; what the gain
+    // shows and sets off (windows, new room buildings, notifications) cannot be taken back: inside a command it
+    // waits until the command holds.
+    const std::optional<int> level_up = is_maximum ? std::nullopt : claim_level_up();
+    game().journal().on_commit([this, is_maximum, level_up] {
         update_neighborhood_dlg(false);
         if (!is_maximum) {
-            check_level_up();
+            if (level_up)
+                show_level_up(*level_up);
             if (room_building_service* buildings = room_buildings())
                 buildings->on_update_building();
             update_progress_bar();
@@ -169,6 +172,8 @@ void neighborhood_manager::show_clans_changed()
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
     chest_bank_utils::follow_records_in_window();
+    // The headquarters bubble shows the clan's name, emblem and level.
+    follow_headquarters_bubble();
     // A clan's own window shows its record as it stands and lists its members from the profiles at hand.
     if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
         shown->show_clan_changed();
@@ -176,19 +181,30 @@ void neighborhood_manager::show_clans_changed()
 
 void neighborhood_manager::check_level_up()
 {
+    if (const std::optional<int> level = claim_level_up())
+        show_level_up(*level);
+}
+
+std::optional<int> neighborhood_manager::claim_level_up()
+{
     const shared_neighborhood own =
         has_own_neighborhood() ? get_neighborhood_info(m_own_neighborhood_id, true) : nullptr;
     if (!own)
-        return;
+        return std::nullopt;
     amount shown_total = own->exp;
     if (const double* viewed = find_in(m_lvl_ups_viewed, own->id))
         shown_total = to_whole(*viewed);
     const int level = get_level_by_exp(own->exp);
     const int shown_level = get_level_by_exp(shown_total);
-    const bool is_queued = m_last_local_lvl_up_info.nd_id == own->id && m_last_local_lvl_up_info.nd_lvl == level;
+    const bool is_queued = m_last_local_lvl_up_info->nd_id == own->id && m_last_local_lvl_up_info->nd_lvl == level;
     if (level <= shown_level || is_queued)
-        return;
+        return std::nullopt;
+    m_last_local_lvl_up_info.set({own->id, level});
+    return level;
+}
 
+void neighborhood_manager::show_level_up(int level)
+{
     if (const window level_up = create_dialog(ui_neighborhood_level_up_dlg)) {
         framework().message_queue().add_messsage_back({
             .tag = std::string(ui_neighborhood_level_up_dlg),
@@ -198,7 +214,6 @@ void neighborhood_manager::check_level_up()
             .show_immediately = true,
         });
         handle_event(events::on_neighborhood_lvl_changed, level);
-        m_last_local_lvl_up_info = {own->id, level};
     } else {
         errlog("[neighborhood_manager:check_level_up] can't create neighborhood level up dialog");
     }

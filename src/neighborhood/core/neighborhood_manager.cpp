@@ -459,7 +459,7 @@ void neighborhood_manager::reset_data(bool need_reset_cache)
         reset_current_field_data();
     m_lvl_ups_viewed.clear();
     m_requests_unlock_skin.clear();
-    m_last_local_lvl_up_info = {};
+    m_last_local_lvl_up_info.set({});
     m_materials_action_session_shown = false;
     m_request_neighborhood_info_pending = false;
     if (need_reset_cache)

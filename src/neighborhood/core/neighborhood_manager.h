@@ -2,6 +2,7 @@
 
 #include "core/additional_command_processor.h"
 #include "engine/module.h"
+#include "engine/model/kept_record.h"
 #include "engine/platform/networks.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
@@ -432,6 +433,9 @@ public:
     void show_clans_changed();
     /// Queues the level-up window once for a level that the player has not been shown.
     void check_level_up();
+    /// The level that the own clan has newly reached, marked as shown; none where it has been shown already.
+    std::optional<int> claim_level_up();
+    void show_level_up(int level);
     void send_level_up(std::optional<amount> exp, callback on_complete = {}, callback on_error = {}) const;
     bool is_active_material_request() const;
     bool create_custom_progress_bar(const widget& parent);
@@ -596,8 +600,10 @@ private:
     struct local_level_up {
         std::string nd_id;
         int nd_lvl = 0;
+        bool operator==(const local_level_up&) const = default;
     };
-    local_level_up m_last_local_lvl_up_info;
+    /// The level-up last shown: kept with the gain that reached it, so that a refusal of the gain takes it back.
+    kept_record<local_level_up> m_last_local_lvl_up_info{"the clan's last level-up shown"};
     std::optional<object_id> m_headquarters_buildsite;
     std::optional<std::string> m_previous_field_owner;
     std::vector<callback> m_friends_update_functions;
