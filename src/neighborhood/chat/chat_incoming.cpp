@@ -452,6 +452,8 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
         return;
     chat_message& listed = m_common_messages.messages[position - 1];
     change_journal& journal = game().journal();
+    // The headquarters bubble shows the player's own request with its progress.
+    journal.announce("help requests", follow_headquarters_bubble);
     journal.on_rollback([this, same = same_request(message), before = listed.current] {
         if (const int found = find_newest(m_common_messages, same); found > 0)
             m_common_messages.messages[found - 1].current = before;
