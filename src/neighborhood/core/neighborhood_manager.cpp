@@ -486,20 +486,20 @@ void neighborhood_manager::save(state_node& country)
     country.set_attribute("neighborhood_exps", get_viewed_exps_json());
 }
 
-std::string neighborhood_manager::get_neighborhoods_json()
+std::string neighborhood_manager::get_neighborhoods_json() const
 {
-    json_value& list = m_neighborhoods.neighborhoods;
+    // Saving reads the records and writes nothing into them: the own clan is written as the cache holds it now,
+    // which a refusal still reaches.
+    const json_value& list = m_neighborhoods.neighborhoods;
     if (list.view().elements().empty())
         return "{}";
-    if (has_own_neighborhood()) {
-        const neighborhood_info own = get_own_neighborhood();
-        json_value rewritten = json_value::array();
-        for (const json_view raw : list.view().elements())
-            rewritten.push(
-                id_text(raw) == *m_own_neighborhood_id ? neighborhood_parser::to_json(own) : json_value(raw));
-        list = std::move(rewritten);
-    }
-    return list.dump();
+    if (!has_own_neighborhood())
+        return list.dump();
+    const neighborhood_info own = get_own_neighborhood();
+    json_value rewritten = json_value::array();
+    for (const json_view raw : list.view().elements())
+        rewritten.push(id_text(raw) == *m_own_neighborhood_id ? neighborhood_parser::to_json(own) : json_value(raw));
+    return rewritten.dump();
 }
 
 std::string neighborhood_manager::get_viewed_exps_json() const

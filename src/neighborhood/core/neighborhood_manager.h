@@ -116,7 +116,7 @@ public:
 
     // The values handed back to the engine for the saved state.
 
-    std::string get_neighborhoods_json();
+    std::string get_neighborhoods_json() const;
     std::string get_viewed_exps_json() const;
     bool get_wise() const { return m_wise; }
     const std::string& get_access_token() const { return m_access_token; }
