@@ -196,10 +196,6 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
-    // Inside a command the points come back out if the command fails.
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
-    keep_top_for_rollback();
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().user_id);
     announce_change();
 }
@@ -538,7 +534,6 @@ void clans_competitions_data::on_top_page(const competition_info& active, json_v
     // refused. The own clan stands at the competition's points as they are when it lands, the first time or again.
     framework().cmd_processor().land_outside(
         "a page of the group top", [this, page = std::move(page), first_page, active] {
-            keep_top_for_rollback();
             group_top landed = page;
             const auto now = get_active_competition_info();
             update_own_top(now && now->cn_number == active.cn_number ? *now : active, landed);
@@ -567,15 +562,6 @@ void clans_competitions_data::end_top_exchange(
         call_if_set(dialog_callbacks->success_callback, m_cache.get_top_data());
     else
         call_if_set(dialog_callbacks->error_callback);
-}
-
-void clans_competitions_data::keep_top_for_rollback()
-{
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, top = m_cache.get_top_data()] {
-            m_cache.update_top_data(top);
-            announce_change();
-        });
 }
 
 void clans_competitions_data::update_own_top(const competition_info& active, group_top& top)

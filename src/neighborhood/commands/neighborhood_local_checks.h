@@ -30,10 +30,6 @@ const clans_config& require_clans_config(delegate_obj_info& services);
 void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
     std::string_view no_clan = {});
 
-/// Before the command changes the player's own clan record: it comes back as it is now should the command fail,
-/// here or at the server, unless an answer has brought the record anew since.
-void keep_own_for_rollback(const neighborhood_manager& manager, local_state& state);
-
 /// Registers every clan command that is processed here first.
 void register_material_commands();
 void register_membership_commands();

@@ -56,7 +56,7 @@ void neighborhood_manager::try_add_command_processing(vorn_command& command)
         return;
     // A command that names its clan keeps it.
     if (has_own_neighborhood() && !command.get_params().find("neighborhood_id"))
-        command.add_param("neighborhood_id", *m_own_neighborhood_id);
+        command.add_param("neighborhood_id", *(*m_own_clan));
 }
 
 void neighborhood_manager::try_add_multi_command_processing(std::span<vorn_command> commands)
@@ -132,28 +132,10 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     });
 }
 
-void neighborhood_manager::keep_own_neighborhood_for_rollback()
-{
-    if (has_own_neighborhood())
-        // Put back as it stood, whether it was due to be asked again included.
-        game().journal().on_rollback(
-            [this, own = get_own_neighborhood()] { m_cache.set_cached_neighborhood_info(own, own.need_update); });
-}
-
-void neighborhood_manager::land_on_clans(std::string_view source, callback write)
-{
-    framework().cmd_processor().land_outside(source, [this, write = std::move(write)] {
-        // Inside a command its rules keep the record.
-        if (framework().cmd_processor().is_landing_outside())
-            keep_own_neighborhood_for_rollback();
-        write();
-    });
-}
-
 void neighborhood_manager::merge_into_own_neighborhood(
     std::string_view source, std::function<bool(neighborhood_info& own)> edit)
 {
-    land_on_clans(source, [this, edit = std::move(edit)] {
+    framework().cmd_processor().land_outside(source, [this, edit = std::move(edit)] {
         if (!has_own_neighborhood())
             return;
         neighborhood_info own = get_own_neighborhood();
@@ -188,11 +170,11 @@ void neighborhood_manager::check_level_up()
 std::optional<int> neighborhood_manager::claim_level_up()
 {
     const shared_neighborhood own =
-        has_own_neighborhood() ? get_neighborhood_info(m_own_neighborhood_id, true) : nullptr;
+        has_own_neighborhood() ? get_neighborhood_info((*m_own_clan), true) : nullptr;
     if (!own)
         return std::nullopt;
     amount shown_total = own->exp;
-    if (const double* viewed = find_in(m_lvl_ups_viewed, own->id))
+    if (const double* viewed = m_lvl_ups_viewed.find(own->id))
         shown_total = to_whole(*viewed);
     const int level = get_level_by_exp(own->exp);
     const int shown_level = get_level_by_exp(shown_total);
