@@ -96,6 +96,51 @@ void add_rating(json_value& document, std::string_view list, const std::string& 
 
 } // namespace
 
+namespace {
+
+bool same(json_view one, json_view other)
+{
+    if (!one || !other)
+        return !one && !other;
+    return json_value(one) == json_value(other);
+}
+
+void rebase_into(json_value& result, json_view before, json_view after, json_view now)
+{
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, value] : before.members())
+        keys.emplace(key);
+    for (const auto& [key, value] : after.members())
+        keys.emplace(key);
+    for (const std::string& key : keys) {
+        const json_view was = before[key];
+        const json_view left = after[key];
+        const json_view is = now[key];
+        if (same(was, left))
+            continue;
+        if (same(is, left)) {
+            if (was)
+                result.set(key, json_value(was));
+            else
+                result.erase(key);
+        } else if (was.is_object() && left.is_object() && is.is_object()) {
+            json_value inner(is);
+            rebase_into(inner, was, left, is);
+            result.set(key, std::move(inner));
+        }
+    }
+}
+
+} // namespace
+
+std::optional<competitions_data> clans_competitions_cache::rebase(
+    const competitions_data& before, const competitions_data& after, const competitions_data& now)
+{
+    competitions_data result = now;
+    rebase_into(result, before.view(), after.view(), now.view());
+    return result;
+}
+
 void clans_competitions_cache::reset_data()
 {
     m_competitions_data.set(json_value::object());

@@ -9,6 +9,13 @@ namespace city::clans_competitions {
 /// Getters hand out copies; setters take what they are given.
 class clans_competitions_cache {
 public:
+    /// The open clan competitions window redraws from the document and the top, as they follow a take-back.
+    static void show_in_window();
+    /// What goes back of the document when a command that changed it is taken back after an answer has merged into
+    /// it: the document as it is now, with what the command changed put back wherever nothing has changed it since.
+    static std::optional<competitions_data> rebase(
+        const competitions_data& before, const competitions_data& after, const competitions_data& now);
+
     void reset_data();
     void reset_top_data() { m_top_data.set({}); }
 
@@ -63,14 +70,16 @@ private:
     // Kept by the journal on a command's first change, each comes back unless an answer, a state or a change from
     // outside has brought it anew since.
     kept_record<competitions_data> m_competitions_data{
-        "the clan competitions", unless_brought_anew{}, json_value::object()};
-    kept_record<group_top> m_top_data{"the clan competition's group top", unless_brought_anew{}};
+        "the clan competitions", beneath_answers{&rebase}, json_value::object(), {.announce = show_in_window}};
+    kept_record<group_top> m_top_data{
+        "the clan competition's group top", unless_brought_anew{}, group_top{}, {.announce = show_in_window}};
     name_map<world_top> m_common_top_data;
     name_map<top_place> m_common_top_place_data;
     name_map<world_top> m_season_top_data;
     name_map<name_map<top_place>> m_season_top_place_data;
     /// One clan's flags at a time.
-    kept_map<std::string, client_flags> m_flags{"the clans' client flags", unless_brought_anew{}};
+    kept_map<std::string, client_flags> m_flags{
+        "the clans' client flags", unless_brought_anew{}, {.announce = show_in_window}};
 };
 
 } // namespace city::clans_competitions

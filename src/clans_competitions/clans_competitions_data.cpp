@@ -65,14 +65,13 @@ json_value member_object(json_view parent, std::string_view key)
     return parent[key].is_object() ? json_value(parent[key]) : json_value::object();
 }
 
-/// The open clan competitions window redraws from the document and the top.
-void show_in_window()
+} // namespace
+
+void clans_competitions_cache::show_in_window()
 {
     if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
         shown->show_competitions_changed();
 }
-
-} // namespace
 
 void clans_competitions_data::reset_data()
 {
@@ -108,10 +107,10 @@ void clans_competitions_data::set_competition_data(competitions_data data)
 void clans_competitions_data::announce_change()
 {
     change_journal& journal = game().journal();
-    journal.announce("clan competitions", show_in_window);
+    journal.announce("clan competitions", clans_competitions_cache::show_in_window);
     // What a command changes as it first runs, the open window shows once the command holds.
     if (journal.is_open() && !journal.is_taking_back())
-        journal.on_commit(show_in_window);
+        journal.on_commit(clans_competitions_cache::show_in_window);
 }
 
 bool clans_competitions_data::is_competition_started() const
