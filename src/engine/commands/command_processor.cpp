@@ -106,6 +106,8 @@ void command_processor::rebase_timers()
     const millis delta = game().advance_update_timestamp();
     if (delta == 0)
         return;
+    // The times left that the handlers keep count from the new update: the same records, as of a later moment.
+    const journal_door door(game(), allowed_writer::timers);
     for (const auto& [name, handler] : m_timed_handlers)
         if (const auto age = handler.process_end_update)
             run_hook(name, [&] { age(delta); });
@@ -264,6 +266,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     const times_counted_from as_of(game(), run.processing_time);
     const journal_door door(game(), allowed_writer::rules);
     transaction rules(game());
+    check_marked_keys(run);
     delegate_obj_info services;
     const vorn_cmd_local_status status = (*local_proc)(run.params, state, services);
     if (status == cmd_local_error_processing)

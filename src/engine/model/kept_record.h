@@ -150,6 +150,7 @@ public:
     kept_record& operator=(kept_record&&) noexcept = default;
 
     const T& get() const { return m_slot->value; }
+    operator const T&() const { return m_slot->value; }
     const T& operator*() const { return m_slot->value; }
     const T* operator->() const { return &m_slot->value; }
     const std::string& name() const { return m_slot->name; }
