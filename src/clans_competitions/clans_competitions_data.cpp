@@ -107,7 +107,7 @@ void clans_competitions_data::set_competition_data(competitions_data data)
 void clans_competitions_data::announce_change()
 {
     change_journal& journal = game().journal();
-    journal.announce("clan competitions", clans_competitions_cache::show_in_window);
+    journal.announce(clans_competitions_cache::record_name, clans_competitions_cache::show_in_window);
     // What a command changes as it first runs, the open window shows once the command holds.
     if (journal.is_open() && !journal.is_taking_back())
         journal.on_commit(clans_competitions_cache::show_in_window);
