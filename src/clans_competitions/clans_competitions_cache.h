@@ -27,7 +27,7 @@ public:
     void update_competitions_data(std::optional<competitions_data> data, bool force);
     /// The document itself, for a local change: as forced, it is taken as it is left.
     competitions_data& competitions_data_to_change(
-        const std::source_location& where = std::source_location::current())
+        code_place where = {})
     {
         return m_competitions_data.write(where);
     }
@@ -36,7 +36,7 @@ public:
     const group_top& get_top_data() const { return *m_top_data; }
     void update_top_data(group_top data) { m_top_data.set(std::move(data)); }
     /// The group top itself, for the pages of an exchange.
-    group_top& top_data(const std::source_location& where = std::source_location::current())
+    group_top& top_data(code_place where = {})
     {
         return m_top_data.write(where);
     }

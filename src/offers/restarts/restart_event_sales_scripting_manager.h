@@ -32,7 +32,7 @@ public:
 
     const std::vector<restart_event_sale>& get_restart_event_sales() const { return m_restart_event_sales; }
     void set_restart_event_sales(std::vector<restart_event_sale> sales,
-        const std::source_location& where = std::source_location::current())
+        code_place where = {})
     {
         m_restart_event_sales.set(std::move(sales), where);
     }
