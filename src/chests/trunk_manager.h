@@ -4,7 +4,14 @@
 #include "engine/chests/trunks.h"
 #include "engine/notifications.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace city {
 class game_object;

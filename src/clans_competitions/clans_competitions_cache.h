@@ -2,6 +2,11 @@
 
 #include "clans_competitions/clans_competitions_records.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city::clans_competitions {
 
 /// Everything that the clan competitions know, for the running game: the document, the tops and the client flags.

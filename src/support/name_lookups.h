@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city {
 
 /// While one lives, the names that the game looks up in what it reads from outside (a node of the state, a chat

@@ -4,6 +4,11 @@
 #include "engine/module.h"
 #include "support/containers.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

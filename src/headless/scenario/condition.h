@@ -2,6 +2,10 @@
 
 #include "engine/ui/internal/widget_control.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::headless {
 
 /// What a scenario asks of a named value: `name=value`, `name!=value`, `name~piece`, `name>1`, `name<1` or `!name`.

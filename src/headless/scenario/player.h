@@ -4,7 +4,15 @@
 #include "headless/scenario/script.h"
 #include "support/name_lookups.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city::headless {
 
