@@ -2,7 +2,9 @@
 
 #include "support/types.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace city {
 

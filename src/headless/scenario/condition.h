@@ -2,6 +2,7 @@
 
 #include "engine/ui/internal/widget_control.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
