@@ -68,25 +68,28 @@ else()
 endif()
 
 # The one precompiled header. It is built by hand because CMake's own wrapper holds an absolute path, which would
-# keep the compiler cache from being shared.
-set(pch ${PROJECT_BINARY_DIR}/pch/pch.h)
-configure_file(${PROJECT_SOURCE_DIR}/src/pch.h ${pch} COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/src/pch.h ${PROJECT_BINARY_DIR}/pch/pch.cpp COPYONLY)
-add_library(pch_object OBJECT ${PROJECT_BINARY_DIR}/pch/pch.cpp)
-set_source_files_properties(${PROJECT_BINARY_DIR}/pch/pch.cpp PROPERTIES COMPILE_OPTIONS "-x;c++-header")
-# Clang's precompiled header names the file that it was made from by its absolute path and will not load once that
-# file is gone: one made in another checkout and handed out by the cache fails in this one, so clang makes it afresh.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set_target_properties(pch_object PROPERTIES CXX_COMPILER_LAUNCHER "")
-endif()
-target_link_libraries(pch_object PRIVATE ${city_fmt})
-add_custom_command(OUTPUT ${pch}.gch DEPENDS pch_object $<TARGET_OBJECTS:pch_object>
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch_object> ${pch}.gch)
-add_custom_target(pch DEPENDS ${pch}.gch)
-
+# keep the compiler cache from being shared. Clang's names the file that it was made from by its absolute path and the
+# time it was made, so that no other build could take it from the cache, and each unit that it went into would be
+# compiled afresh in every new build folder: with clang the header is included as it stands, and the cache hashes it
+# like any other.
 function(city_use_pch target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${target} PRIVATE "SHELL:-include ${city_SOURCE_DIR}/src/pch.h")
+        return()
+    endif()
     add_dependencies(${target} pch)
     target_compile_options(${target} PRIVATE "SHELL:-include ${pch}" -Winvalid-pch -fpch-preprocess)
     get_target_property(sources ${target} SOURCES)
     set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${city_SOURCE_DIR}/src/pch.h)
 endfunction()
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(pch ${PROJECT_BINARY_DIR}/pch/pch.h)
+    configure_file(${PROJECT_SOURCE_DIR}/src/pch.h ${pch} COPYONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/src/pch.h ${PROJECT_BINARY_DIR}/pch/pch.cpp COPYONLY)
+    add_library(pch_object OBJECT ${PROJECT_BINARY_DIR}/pch/pch.cpp)
+    set_source_files_properties(${PROJECT_BINARY_DIR}/pch/pch.cpp PROPERTIES COMPILE_OPTIONS "-x;c++-header")
+    target_link_libraries(pch_object PRIVATE ${city_fmt})
+    add_custom_command(OUTPUT ${pch}.gch DEPENDS pch_object $<TARGET_OBJECTS:pch_object>
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch_object> ${pch}.gch)
+    add_custom_target(pch DEPENDS ${pch}.gch)
+endif()
