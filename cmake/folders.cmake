@@ -20,20 +20,21 @@ function(city_library name)
         list(REMOVE_ITEM uses ${name})
     endif()
 
-    set(script ${CMAKE_SOURCE_DIR}/cmake/check_includes.sh)
+    set(script ${city_SOURCE_DIR}/cmake/check_includes.sh)
     add_custom_command(OUTPUT includes.checked DEPENDS ${checked} ${script} VERBATIM
         COMMENT "Checking the includes of ${name}/"
         COMMAND bash ${script} ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${uses}
         COMMAND ${CMAKE_COMMAND} -E touch includes.checked)
 
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    target_include_directories(${name} PUBLIC ${city_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${uses} ${arg_PACKAGES})
     city_use_pch(${name})
     if(arg_OPTIMISED)
         add_library(${name}_optimised OBJECT ${arg_OPTIMISED})
-        target_compile_options(${name}_optimised PRIVATE -O1 "SHELL:-include ${CMAKE_SOURCE_DIR}/src/pch.h")
-        target_include_directories(${name}_optimised PRIVATE ${CMAKE_SOURCE_DIR}/src)
+        target_compile_options(${name}_optimised PRIVATE -O1 "SHELL:-include ${city_SOURCE_DIR}/src/pch.h")
+        target_include_directories(${name}_optimised PRIVATE ${city_SOURCE_DIR}/src)
         target_link_libraries(${name}_optimised PRIVATE ${uses} ${arg_PACKAGES})
         target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_optimised>)
     endif()

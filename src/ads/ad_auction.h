@@ -2,6 +2,12 @@
 
 #include "engine/ads/ads_service.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace city::ads {
 
 class ad_monetization_manager;

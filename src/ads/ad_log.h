@@ -2,6 +2,9 @@
 
 #include "engine/log.h"
 
+#include <fmt/core.h>
+#include <utility>
+
 /// The ad manager's log lines: verbose ones on the channel "monetization", failures in the error log.
 namespace city::ads::ad_log {
 

@@ -5,6 +5,12 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/module.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class ad_mediator;
 }

@@ -3,6 +3,9 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/commands/command.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::ads {
 
 /// "pick_bubble": pays the rewards of the video cloud. Registered once, when the manager's module loads.

@@ -3,6 +3,11 @@
 #include "engine/ads/ads_service.h"
 #include "support/text.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::ads {
 
 class ad_monetization_manager;

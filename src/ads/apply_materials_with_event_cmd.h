@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string>
+
 namespace city::ads {
 
 /// "apply_materials_with_event": a video's units of a building material, into the buildsite as far as it lacks them

@@ -6,6 +6,10 @@
 #include "engine/ui/scriptable_widget.h"
 #include "support/throttle.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::ads {
 
 /// In a material row of a buildsite's material dialog: a video that gives units of a material that the buildsite

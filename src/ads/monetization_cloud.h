@@ -4,6 +4,9 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/barn_animation.h"
 
+#include <optional>
+#include <string>
+
 namespace city::ads {
 
 class ad_monetization_manager;

@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace city::ui_utils {
 class lifted_widgets;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace city::announcements {
 
 /// One page of the new version's announcement.

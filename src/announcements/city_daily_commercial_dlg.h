@@ -2,6 +2,8 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+
 namespace city::announcements {
 
 /// The daily commercial banner: a remote picture that leads, like the start button, to the banner's address. Every

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace city::announcements {
 
 /// The share request for a bought zone: the island of the second city has one of its own.

@@ -2,6 +2,12 @@
 
 #include "engine/ui/dialog.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class cross_promo_manager;
 struct cross_promo_offer;

@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::announcements {
 
 constexpr std::string_view cross_promo_rewards_dlg_name = "cross_promo_rewards_dlg";

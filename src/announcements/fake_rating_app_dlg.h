@@ -3,6 +3,10 @@
 #include "announcements/rating_window_item.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::announcements {
 
 /// The in-game rating window: five stars, Not now, and Cancel and Send once a star is chosen. Its layouts and

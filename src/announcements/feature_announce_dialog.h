@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <string_view>
+#include <utility>
+
 namespace city {
 struct announced_feature;
 }

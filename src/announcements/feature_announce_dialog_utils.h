@@ -4,6 +4,15 @@
 #include "engine/model/rooms_api.h"
 #include "engine/ui/window.h"
 
+#include <algorithm>
+#include <fmt/core.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class game_object;
 }

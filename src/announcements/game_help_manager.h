@@ -2,6 +2,15 @@
 
 #include "engine/startup/language.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace city::announcements {
 
 /// The in-game help and the way to support, in the embedded browser. It keeps a local copy of the help desk's pages in

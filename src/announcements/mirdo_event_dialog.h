@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 struct vorn_quest;

@@ -4,6 +4,12 @@
 #include "engine/announcements/native_rating.h"
 #include "engine/module.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class state_node;
 }

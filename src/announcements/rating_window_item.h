@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::announcements {
 
 /// What the rating window and its statistics know of the moment that brought the prompt.

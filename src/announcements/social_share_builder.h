@@ -3,6 +3,10 @@
 #include "announcements/city_social_share_checker_helper.h"
 #include "engine/announcements/social_share.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city::announcements {
 
 /// The wall post of a request's text: a title before the first blank line, and the body after it.

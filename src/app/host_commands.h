@@ -2,6 +2,9 @@
 
 #include "headless/checks/checks.h"
 
+#include <string>
+#include <vector>
+
 /// What `city_host` does, apart from its command line. Each gives the program's exit code.
 namespace city {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace city::boosters {
 
 constexpr std::string_view boosters_dlg_name = "ui_boosters_dlg";

@@ -4,6 +4,12 @@
 
 #include "engine/boosters/running_boosters.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class delegate_obj_info;
 class engine;

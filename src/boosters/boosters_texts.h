@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace city::boosters {
 
 /// "x2", "x2.5".

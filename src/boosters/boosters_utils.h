@@ -3,6 +3,11 @@
 #include "boosters/boosters_scripting_manager.h"
 #include "engine/boosters/booster_config.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The way in for every screen that shows a booster. What is missing gives null and a log line.
 namespace city::boosters::boosters_utils {
 

@@ -2,6 +2,8 @@
 
 #include "engine/plugged_interface.h"
 
+#include <string>
+
 namespace city::boosters {
 
 /// What the boosters tutorial asks of the seasonal location, whose manager plugs it in (`engine::plug_in`).

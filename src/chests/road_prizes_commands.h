@@ -2,6 +2,9 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city {
 class scriptable_commands;
 } // namespace city

@@ -5,6 +5,13 @@
 #include "engine/notifications.h"
 #include "engine/road_prizes/road_prizes.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class local_state;
 class widget;

@@ -4,6 +4,15 @@
 #include "engine/road_prizes/sprite_sheet.h"
 #include "engine/ui/barn_animation.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 struct object_info;
 } // namespace city

@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 class local_state;
 class state_node;

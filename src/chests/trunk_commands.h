@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 namespace city {
 class scriptable_commands;
 } // namespace city

@@ -3,6 +3,9 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 class game_object;
 } // namespace city

@@ -5,7 +5,14 @@
 #include "engine/model/kept_record.h"
 #include "engine/notifications.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace city {
 class game_object;

@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/window.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::chests {
 
 class road_prizes_manager;

@@ -2,6 +2,8 @@
 
 #include "engine/quests/quest_windows.h"
 
+#include <string_view>
+
 namespace city::chests {
 
 class road_prizes_manager;

@@ -3,6 +3,11 @@
 #include "engine/ui/widget.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::clans_competitions {
 
 class clans_competitions_manager;

@@ -3,6 +3,11 @@
 #include "clans_competitions/clans_competitions_records.h"
 #include "engine/model/kept_record.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city::clans_competitions {
 
 /// Everything that the clan competitions know, for the running game: the document, the tops and the client flags.

@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 /// The senders of the clan competition commands, and the requests and downloads of the tops.
 namespace city::clans_competitions::clans_competitions_commands {
 

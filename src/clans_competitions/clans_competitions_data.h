@@ -2,6 +2,15 @@
 
 #include "clans_competitions/clans_competitions_cache.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class state_node;
 struct clans_season_config;

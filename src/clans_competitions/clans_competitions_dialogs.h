@@ -2,6 +2,12 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The clan competitions windows, opened by name, and their parameters.
 namespace city::clans_competitions {
 

@@ -5,6 +5,15 @@
 #include "engine/module.h"
 #include "neighborhood/services/clan_competitions_service.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 struct client_flag_config;

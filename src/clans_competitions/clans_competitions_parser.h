@@ -2,6 +2,10 @@
 
 #include "clans_competitions/clans_competitions_records.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class state_node;
 }

@@ -4,6 +4,13 @@
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 /// The records of the clan competitions: what the server's document says, and what the tops hold.
 namespace city::clans_competitions {
 

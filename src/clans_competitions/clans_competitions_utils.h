@@ -2,6 +2,12 @@
 
 #include "clans_competitions/clans_competitions_dialogs.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::clans_competitions {
 class clans_competitions_manager;
 }

@@ -2,6 +2,15 @@
 
 #include "engine/competitions/competition_standing.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace city {
 struct vorn_quest;
 }

@@ -2,6 +2,10 @@
 
 #include "engine/quests/quest.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions {
 
 /// What a place of a top wins. Open it only with a list that is not empty.

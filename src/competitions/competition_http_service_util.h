@@ -2,6 +2,9 @@
 
 #include "engine/platform/http.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::competitions {
 
 /// How the last answered top request ended, whichever slot it was for. A new request does not change it.

@@ -5,6 +5,11 @@
 #include "competitions/manager/competition_actions.h"
 #include "engine/competitions/competition_scripting_hooks.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions {
 
 class slot_renewal;

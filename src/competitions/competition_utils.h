@@ -4,6 +4,10 @@
 #include "engine/commands/command.h"
 #include "engine/quests/quest.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class window;
 struct user_profile;

@@ -3,6 +3,8 @@
 #include "engine/commands/command.h"
 #include "engine/plugged_interface.h"
 
+#include <span>
+
 namespace city {
 
 class engine;

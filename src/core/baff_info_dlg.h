@@ -3,6 +3,10 @@
 #include "engine/collections/unique_collections.h"
 #include "engine/ui/dialog.h"
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct object_info;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// Fits a bubble's height to the sections that it shows. The widgets added so far keep their distance from the top.

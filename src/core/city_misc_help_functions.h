@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The flavour of the running build, as its revision names it.
 namespace city {
 

@@ -2,6 +2,10 @@
 
 #include "engine/scene/buildsite.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 namespace city {
 
 /// The buildsites that have a table of their own.

@@ -5,6 +5,16 @@
 #include "support/json.h"
 #include "support/text.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 /// Operations on maps, sets and lists. Some need no function of their own, for the language does them: a record is a
 /// value, so to clone it is to copy it and `==` (defaulted where a class has no equality of its own) compares in depth;
 /// an engine object is made with its constructor, and a module is reached through its header, so neither can be absent.

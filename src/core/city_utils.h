@@ -5,6 +5,11 @@
 #include "engine/platform/networks.h"
 #include "support/geometry.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct city_tooltip_data;

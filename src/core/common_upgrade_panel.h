@@ -5,6 +5,10 @@
 #include "engine/scene/upgrade_panel.h"
 #include "engine/scene/upgrade_rules.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 /// How a panel shows the two stages side by side.

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string_view>
+
 /// The clans' floating tooltip. Features below the clans show it too, which is why it lives here.
 namespace city::neighborhood_utils {
 

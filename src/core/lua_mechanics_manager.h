@@ -4,6 +4,10 @@
 #include "engine/module.h"
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 /// Interpolation and easing of numbers and of `vector2` points. Only `ease_out` keeps its fraction within 0..1.

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city {
 
 /// Moves a field object into another room, by turning it into the class that stands for it there.

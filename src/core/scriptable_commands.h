@@ -3,6 +3,13 @@
 #include "engine/commands/command_keys.h"
 #include "engine/commands/local_state.h"
 
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

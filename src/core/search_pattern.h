@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 /// Search patterns, as device keys and flavour words are written: "^" anchors at the start of the text, "%d+" is one
 /// or more decimal digits, a list in square brackets is any one of its characters, "." is any character, and every
 /// other character stands for itself.

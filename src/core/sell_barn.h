@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city {
 
 /// Sells that many of a stored item.

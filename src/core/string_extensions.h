@@ -2,6 +2,10 @@
 
 #include "support/text.h"
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct template_field {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 namespace city {
 
 /// The value of a list's element, or of a map's entry.

@@ -2,6 +2,11 @@
 
 #include "core/ui_message_box.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 struct object_info;
 }

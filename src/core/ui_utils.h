@@ -3,7 +3,13 @@
 #include "engine/ui/widget.h"
 #include "support/types.h"
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 /// Helpers that every dialog, page, bubble and widget shares. Those that open windows are in core/ui_dialogs.h, and
 /// those that move things in core/ui_animations.h.

@@ -3,6 +3,8 @@
 #include "engine/scene/bubble.h"
 #include "engine/scene/buildsite.h"
 
+#include <string_view>
+
 namespace city {
 
 struct object_info;

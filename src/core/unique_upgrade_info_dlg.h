@@ -3,6 +3,8 @@
 #include "core/upgrade_plates.h"
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+
 namespace city {
 
 struct object_info;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace city {
 
 class game_object;

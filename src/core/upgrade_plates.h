@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string_view>
+
 /// The two styles of plate that show a stage's properties, in upgrade panels and their info windows. A plate is hidden
 /// when its value is absent or 0, and turns red when the city is short of what it shows.
 namespace city::upgrade_plates {

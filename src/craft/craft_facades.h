@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace city {
 class state_node;
 struct object_info;

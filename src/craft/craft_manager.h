@@ -7,6 +7,13 @@
 #include "engine/notifications.h"
 #include "ui_common/quests/craft_navigation.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::craft {
 
 /// The craft hub: the one entry to the factories, the shed, the order board and the cargo airplanes. It answers the

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace city::craft {
 
 enum craft_tutorial_quest : int {

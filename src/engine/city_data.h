@@ -2,6 +2,14 @@
 
 #include "support/json.h"
 
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class asset_reader;

@@ -6,6 +6,11 @@
 #include "support/type_map.h"
 #include "support/types.h"
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class animator_service;

@@ -3,6 +3,9 @@
 #include "support/lifetime.h"
 #include "support/types.h"
 
+#include <memory>
+#include <vector>
+
 namespace city {
 
 /// The engine's game controller: every turn it calls the `process` of each listener, in the order they were added.

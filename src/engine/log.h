@@ -2,6 +2,14 @@
 
 #include "support/types.h"
 
+#include <exception>
+#include <fmt/core.h>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 enum class log_kind {

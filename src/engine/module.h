@@ -4,6 +4,14 @@
 #include "support/lifetime.h"
 #include "support/types.h"
 
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// Anything that the engine hosts. Each kind (dialog, bubble, ...) has a base with its own hooks and a `kind` name.

@@ -3,6 +3,17 @@
 #include "support/lifetime.h"
 #include "support/types.h"
 
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 enum vorn_call_type { call_sync, call_async };

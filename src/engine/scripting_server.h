@@ -2,6 +2,10 @@
 
 #include "engine/module.h"
 
+#include <cstddef>
+#include <functional>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,8 @@
 #include "engine/friends/friends_panel.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace city {
 

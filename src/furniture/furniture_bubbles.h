@@ -5,6 +5,8 @@
 #include "ui_common/conveyor/assembly_bubble.h"
 #include "ui_common/workshop_bubble.h"
 
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

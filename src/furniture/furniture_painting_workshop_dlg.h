@@ -5,6 +5,8 @@
 #include "support/throttle.h"
 #include "ui_common/conveyor/assembly_page.h"
 
+#include <vector>
+
 namespace city::furniture {
 
 /// The painting workshop's window, inside its building window: the items of both workshops, the set, and one button

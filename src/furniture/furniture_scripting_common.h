@@ -2,6 +2,10 @@
 
 #include "engine/furniture/furniture_workshops.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::furniture {
 
 /// Where the painting workshop stands with its set. Standing by it is 0 or 1, by what the storage holds; the engine's

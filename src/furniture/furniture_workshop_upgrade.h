@@ -2,6 +2,9 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

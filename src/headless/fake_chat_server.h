@@ -3,6 +3,14 @@
 #include "engine/platform/chat_client.h"
 #include "support/name_lookups.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// The far end of the clans' chat. It connects, logs in and joins on a later turn, keeps each room's history and

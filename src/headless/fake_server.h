@@ -5,7 +5,18 @@
 #include "engine/platform/http.h"
 #include "support/lifetime.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace city::headless {
 

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string>
+
 /// The player's finger. It goes through the window system's hit tests, and runs no turn.
 namespace city::headless::finger {
 

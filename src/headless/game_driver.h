@@ -8,7 +8,9 @@
 #include "headless/platform/headless_platform.h"
 #include "headless/transcript.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace city::headless {
 

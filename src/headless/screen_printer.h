@@ -2,6 +2,8 @@
 
 #include "engine/ui/internal/widget_control.h"
 
+#include <string>
+
 namespace city::headless {
 
 /// Everything that can be read of a widget, as texts.

@@ -2,6 +2,13 @@
 
 #include "engine/log.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// Everything that one game has logged. An expectation claims a line, so that no line satisfies two.

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// Widgets by path, such as "orders/0/send_button". docs/scenarios.md has the rules.
 namespace city::headless {
 

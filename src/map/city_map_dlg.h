@@ -9,6 +9,15 @@
 #include "map/city_map_zone_cache.h"
 #include "map/map_animation_marcker.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class goals_controller;

@@ -2,6 +2,10 @@
 
 #include "map/city_map_tables.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// A shortcut from the world map to a service of the location in view.

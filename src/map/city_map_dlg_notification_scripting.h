@@ -3,6 +3,8 @@
 #include "engine/map/city_map_controller.h"
 #include "engine/module.h"
 
+#include <string_view>
+
 namespace city {
 
 struct fast_move_button;

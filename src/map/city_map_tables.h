@@ -3,6 +3,12 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// What the world map knows of the six city locations and their zones. Every table has an international and a
 /// domestic edition; each getter chooses by the application's edition at the moment it is called.
 namespace city::city_map {

@@ -2,6 +2,8 @@
 
 #include "engine/model/rooms_api.h"
 
+#include <map>
+
 namespace city {
 
 /// The zone records of the rooms service that one map window has asked for. A record is fetched the first time it is

@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 
 /// How a location or zone is named, how it is opened, and its icon. Any member may be empty.

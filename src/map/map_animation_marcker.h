@@ -2,6 +2,11 @@
 
 #include "engine/ui/widget.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct marker_size {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <array>
+
 namespace city {
 
 /// One step of a pressed marker's pulse. Its scale starts where the step before it ended.

@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <vector>
+
 /// Offer state tests, times left and the order of the own slots. An offer is a record of the marketplace's JSON
 /// (an absent view is no offer); every time is an absolute server time in seconds.
 namespace city::marketplace {

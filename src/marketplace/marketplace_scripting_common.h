@@ -4,6 +4,10 @@
 #include "engine/ui/window.h"
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class city_game;
 class command_params;

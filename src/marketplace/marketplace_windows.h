@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city::marketplace {
 
 constexpr std::string_view owner_offer_dlg_name = "city_marketplace_owner_offer_dlg";

@@ -2,6 +2,9 @@
 
 #include "engine/military/military_order.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::military {
 
 /// Explains what the unique buildings add to the points of an order.

@@ -2,6 +2,11 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct military_branch;

@@ -3,6 +3,8 @@
 #include "engine/military/military_rank_windows.h"
 #include "ui_common/info_dlg.h"
 
+#include <string_view>
+
 namespace city::military {
 
 /// The step info window as the engine opens it: it finds its own texts, and its pictures are part of the application.

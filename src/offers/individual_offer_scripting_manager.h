@@ -5,6 +5,11 @@
 #include "engine/ui/window.h"
 #include "offers/restore_poll.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 struct individual_offer_product;
 struct object_info;

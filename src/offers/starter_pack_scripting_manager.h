@@ -4,6 +4,10 @@
 #include "engine/offers/offer_hosts.h"
 #include "offers/restore_poll.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 struct starter_pack_product;
 }

@@ -5,6 +5,10 @@
 #include "spaceport/chain_descriptor.h"
 #include "ui_common/conveyor/assembly_bubble.h"
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

@@ -4,6 +4,9 @@
 #include "support/geometry.h"
 #include "ui_common/info_dlg_params.h"
 
+#include <array>
+#include <string_view>
+
 namespace city {
 struct chain_config;
 }

@@ -3,6 +3,8 @@
 #include "engine/scene/bubble.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <string>
+
 namespace city {
 class game_object;
 }

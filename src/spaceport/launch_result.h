@@ -3,6 +3,11 @@
 #include "spaceport/chain_descriptor.h"
 #include "ui_common/reward_flight.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class view_module;
 }

@@ -5,6 +5,10 @@
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_result.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::spaceport {
 
 /// What a launch of the chain brought, taken from the rewards that the engine hands over.

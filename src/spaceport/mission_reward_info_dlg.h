@@ -4,6 +4,9 @@
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/spaceport_utils.h"
 
+#include <string>
+#include <vector>
+
 namespace city::spaceport {
 
 /// What a mission unlocks, one cell a prototype or building, under a title that says whether the mission is done.

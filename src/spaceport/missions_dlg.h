@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct mission_config;
 struct object_info;

@@ -3,6 +3,9 @@
 #include "core/common_upgrade_panel.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

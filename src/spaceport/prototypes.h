@@ -5,6 +5,9 @@
 #include "engine/ui/dialog.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 class game_object;
 struct rocket_config;

@@ -3,6 +3,9 @@
 #include "engine/scene/bubble.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::spaceport {
 
 /// Over a chain's research centre: its name, and the button that opens the chain's missions dialog.

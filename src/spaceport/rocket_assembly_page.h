@@ -5,6 +5,12 @@
 #include "support/throttle.h"
 #include "ui_common/conveyor/assembly_page.h"
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct part_slot_entry;
 }

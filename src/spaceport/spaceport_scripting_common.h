@@ -3,6 +3,11 @@
 #include "engine/spaceport/chain_objects.h"
 #include "spaceport/chain_descriptor.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

@@ -3,6 +3,12 @@
 #include "spaceport/chain_descriptor.h"
 #include "support/types.h"
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 class widget;

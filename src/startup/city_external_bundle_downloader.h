@@ -3,6 +3,10 @@
 #include "engine/module.h"
 #include "engine/startup/startup_platform.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// One bundle file still to be stored: the full bundle of a version, or the difference from one version to the next.

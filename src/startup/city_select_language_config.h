@@ -3,6 +3,10 @@
 #include "engine/startup/language.h"
 #include "support/geometry.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 /// The layout of the language choice: the grid's size for a number of languages, and where each cell goes.
 namespace city::select_language_config {
 

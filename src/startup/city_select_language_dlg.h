@@ -3,6 +3,8 @@
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The player picks the interface language in a grid of the languages that the build offers; OK applies it.

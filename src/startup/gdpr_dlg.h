@@ -3,6 +3,9 @@
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The window in which the player accepts the terms of use and the privacy policy; only Accept closes it.

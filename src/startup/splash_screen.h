@@ -4,6 +4,13 @@
 #include "engine/ui/dialog.h"
 #include "startup/splash_screen_config.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class splash_screen;

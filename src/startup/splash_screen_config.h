@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The loading screen's configuration record: what it draws, the names of its images and their suffixes, the phone

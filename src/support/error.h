@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/core.h>
+#include <stdexcept>
+
 namespace city {
 
 /// The one exception type. Every host catches and logs it; in a command it is the refusal.

@@ -2,6 +2,12 @@
 
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 std::optional<std::string> read_whole_file(const std::string& path);

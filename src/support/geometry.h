@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
 namespace city {
 
 /// x grows to the right and y upward, so (x, y) is the lower left corner.

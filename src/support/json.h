@@ -3,7 +3,14 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city {
 

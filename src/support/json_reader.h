@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// What a JSON text holds, told in the order of the text as it is read, with no document built in between.

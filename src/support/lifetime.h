@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 namespace city {
 
 /// Lets callbacks find out whether their owner is still there. It ends with its owner, or earlier by `end`.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 
 #include "support/types.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace city {
 

@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace city {
 
 /// Counts periods without drift (next += period). The first call only arms it; after a pause it catches up by one

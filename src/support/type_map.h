@@ -1,5 +1,9 @@
 #pragma once
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// Identifies a type without run-time type information.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// Texts as the player counts them. A broken sequence is one replacement character.
 namespace city::utf8 {
 

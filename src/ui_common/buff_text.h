@@ -3,6 +3,9 @@
 #include "engine/platform/strings.h"
 #include "support/text.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// What a buff does, in the words of the text with that key.

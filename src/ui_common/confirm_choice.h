@@ -2,6 +2,10 @@
 
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// What a two-button confirmation asks. A text left empty keeps the layout's own, a type left out its look.

@@ -3,6 +3,9 @@
 #include "engine/model/game_object.h"
 #include "engine/ui/barn_animation.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// The centre of the object on the screen, as a selection sees it.

@@ -3,6 +3,8 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/info_dlg_params.h"
 
+#include <string_view>
+
 namespace city {
 
 class command_params;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The step info windows: a title over a row of three or four pictured steps.

@@ -2,6 +2,12 @@
 
 #include "engine/ui/window.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The configuration lists a feature's explanation as its pictures, the title's key, and a caption key per picture.

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <string_view>
+
 namespace city {
 
 /// How a board of orders moves when the selected order is completed, deleted or hurried: its cell shakes and shrinks,

@@ -2,6 +2,10 @@
 
 #include "engine/ui/window.h"
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 /// What the boards of orders look like, whoever's orders they hold. How they move is in order_animations.h.
 namespace city {
 

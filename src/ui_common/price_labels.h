@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <string_view>
+
 /// Labels that show a price beside the icon of its currency.
 namespace city {
 

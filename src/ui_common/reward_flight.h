@@ -2,6 +2,10 @@
 
 #include "engine/ui/barn_animation.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 
 class view_module;

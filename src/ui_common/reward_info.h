@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct object_info;

@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct object_info;

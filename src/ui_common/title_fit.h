@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+
 namespace city {
 
 /// Where a window's title stands on each class of device: the caption "dialog_title_caption" and its plate

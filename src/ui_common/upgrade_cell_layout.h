@@ -2,6 +2,8 @@
 
 #include "engine/scene/upgrade_panel.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The steps by which a building rearranges the material cells of its upgrade page.

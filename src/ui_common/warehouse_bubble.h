@@ -3,6 +3,9 @@
 #include "engine/scene/bubble.h"
 #include "ui_common/storage_fill.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 /// Over a warehouse: its name in "caption", how full it is in the "progress" of "background" and in

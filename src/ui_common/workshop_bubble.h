@@ -3,6 +3,8 @@
 #include "engine/scene/bubble.h"
 #include "support/throttle.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The price on a working object's force button: what its force command takes (`get_contract_force_cost`, the work

@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 
 struct found_unique_material_params {

@@ -1,6 +1,7 @@
 // A port's start-up, step by step as docs/porting.md gives it, in a program that links the game's registration and
 // the engine, without the stand-in or the host: the package is read from the checkout's data/, the documents are held
-// in memory and the server link keeps what it is sent.
+// in memory and the server link keeps what it is sent. The port's own CMakeLists.txt beside it builds it too, from a
+// folder outside the checkout.
 #include "engine/clock.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"

@@ -3,6 +3,10 @@
 #include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

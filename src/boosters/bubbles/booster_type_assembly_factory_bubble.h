@@ -2,6 +2,9 @@
 
 #include "boosters/bubbles/boosted_factory_bubble.h"
 
+#include <span>
+#include <vector>
+
 namespace city {
 struct part_slot_entry;
 }

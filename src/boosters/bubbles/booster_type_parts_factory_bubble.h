@@ -2,6 +2,8 @@
 
 #include "boosters/bubbles/boosted_factory_bubble.h"
 
+#include <string_view>
+
 namespace city::boosters {
 
 /// Shows the part that the factory is making, or has ready.

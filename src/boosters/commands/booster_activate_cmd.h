@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::boosters {
 
 /// Uses one booster item of the storage on the factories whose ids `apply_to` joins by ",".

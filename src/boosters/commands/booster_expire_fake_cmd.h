@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::boosters {
 
 /// Takes the boost off the factories once their booster has run out. The server knows by itself: it is never sent.

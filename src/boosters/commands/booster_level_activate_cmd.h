@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::boosters {
 
 /// Buys the acceleration level at that position, from 0, of the item's levels.

@@ -3,6 +3,10 @@
 #include "engine/boosters/booster_config.h"
 #include "engine/commands/local_state.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 /// What the booster commands share. Each `require_` refuses the command with a raised error.
 namespace city::boosters {
 

@@ -3,6 +3,8 @@
 #include "engine/boosters/booster_config.h"
 #include "engine/ui/widget.h"
 
+#include <string>
+
 namespace city::boosters {
 
 /// One level in the list of the levels dialog.

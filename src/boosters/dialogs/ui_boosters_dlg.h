@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <string>
+#include <vector>
+
 namespace city::boosters {
 
 class boosters_manager;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/scriptable_widget.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::boosters {
 
 class boosters_manager;

@@ -3,6 +3,9 @@
 #include "engine/quests/quest_windows.h"
 #include "support/throttle.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::boosters {
 
 class boosters_manager;

@@ -4,6 +4,12 @@
 #include "chests/trunk_manager.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::chests {
 
 constexpr std::string_view trunk_bubble_dlg_name = "city_trunk_bubble_dlg";

@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::chests {
 
 class city_trunk_bubble_dlg;

@@ -5,6 +5,9 @@
 #include "engine/ui/scriptable_widget.h"
 #include "ui_common/reward_flight.h"
 
+#include <string>
+#include <vector>
+
 namespace city::chests {
 
 /// What a chest gave: a character congratulates the player, the rewards are listed, and taking them flies them into

@@ -4,6 +4,9 @@
 #include "engine/commands/local_state.h"
 #include "support/error.h"
 
+#include <fmt/core.h>
+#include <string_view>
+
 namespace city::clans_competitions {
 
 class clans_competitions_manager;

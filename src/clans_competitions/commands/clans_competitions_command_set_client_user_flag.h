@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// Sets one of the player's client flags in the own clan.
 namespace city::clans_competitions::clans_competitions_command_set_client_user_flag {
 

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// Takes season rewards, which the player receives at once.
 namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season {
 

@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <string>
+#include <vector>
+
 namespace city::clans_competitions {
 
 /// The congratulation on a clan competition reward: the place, the place with the extra reward, the extra reward or

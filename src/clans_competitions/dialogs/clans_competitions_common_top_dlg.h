@@ -5,6 +5,10 @@
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/throttle.h"
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 namespace city::clans_competitions {
 
 /// The world top on its own, opened from a clan's window: one tab with the world-top page, centred on that clan.

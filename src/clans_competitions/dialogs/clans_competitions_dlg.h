@@ -3,6 +3,11 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::chest_bank {
 class chest_bank_cell;
 struct chest_bank_cell_params;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <vector>
+
 namespace city::clans_competitions {
 
 /// The questions of the clan competitions with their answers, in a table whose cells are as tall as their texts.

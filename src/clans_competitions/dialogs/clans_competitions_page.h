@@ -4,6 +4,13 @@
 #include "engine/ui/widget.h"
 #include "support/throttle.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 class dialog;
 }

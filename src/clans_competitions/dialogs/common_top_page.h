@@ -4,6 +4,14 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 #include "neighborhood/records/neighborhood_records.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::clans_competitions {
 
 /// Which ranking a top page shows: of all time, or of the current season with its countdown.

@@ -3,6 +3,11 @@
 #include "clans_competitions/dialogs/league_table_rows.h"
 #include "engine/ui/list_delegate.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

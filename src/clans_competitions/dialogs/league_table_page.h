@@ -4,6 +4,11 @@
 #include "clans_competitions/dialogs/league_table_cells.h"
 #include "clans_competitions/dialogs/league_table_rows.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::clans_competitions {
 
 /// A unique reward of the league's settings: for every reward group of the league, or for one of them.

@@ -2,6 +2,13 @@
 
 #include "clans_competitions/clans_competitions_records.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 /// The rows of the league table: the clans of the own clan's group in order, with their places, reward groups and
 /// league moves, and the headers and lines between them.
 namespace city::clans_competitions {

@@ -3,6 +3,13 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 #include "ui_common/reward_flight.h"
 
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

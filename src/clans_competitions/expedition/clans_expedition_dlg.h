@@ -6,6 +6,8 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <string_view>
+
 namespace city::clans_competitions {
 
 /// The clan expedition's window: the rewards tab and, for a member of a clan that takes part, the members tab.

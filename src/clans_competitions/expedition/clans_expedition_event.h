@@ -2,6 +2,11 @@
 
 #include "engine/clans_competitions/clans_expedition.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::clans_competitions {
 
 /// What both pages of the expedition window read of its event: the competition that keeps the clan's points, and

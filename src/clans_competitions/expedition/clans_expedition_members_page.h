@@ -2,6 +2,11 @@
 
 #include "clans_competitions/expedition/clans_expedition_page_host.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct exchange_points_settings;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::clans_competitions {
 
 /// The map object of the clan expedition: while an expedition runs it has no bubble, shows whether rewards wait,

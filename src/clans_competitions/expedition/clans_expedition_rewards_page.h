@@ -3,6 +3,13 @@
 #include "clans_competitions/expedition/clans_expedition_page_host.h"
 #include "competitions/event_parts/rank_ladder_strip.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct exchange_points_settings;
 struct vorn_quest;

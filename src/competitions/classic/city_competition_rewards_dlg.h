@@ -4,6 +4,8 @@
 #include "engine/competitions/city_competition_windows.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+
 namespace city::competitions {
 
 /// A classic competition's rewards: those for ranges of places in a list, and those for points on a bar.

@@ -3,6 +3,9 @@
 #include "engine/competitions/city_competition.h"
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <utility>
+
 namespace city::competitions {
 
 /// 0 for an empty list.

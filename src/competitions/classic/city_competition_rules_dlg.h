@@ -4,6 +4,10 @@
 #include "engine/competitions/city_competition_windows.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::competitions {
 
 /// Explains a classic competition on one scrolling page. Its texts are the competition's own, from the server.

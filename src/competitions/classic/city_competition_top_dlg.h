@@ -6,6 +6,10 @@
 #include "engine/ui/list.h"
 #include "support/throttle.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace city::competitions {
 
 /// A classic competition's world and local tops. While it runs the window has a timer, gifts and a way to more points;

@@ -3,6 +3,11 @@
 #include "engine/competitions/city_competition_controller.h"
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::competitions {
 
 /// How another window draws a player's row of the same top; by default the classic top's panel.

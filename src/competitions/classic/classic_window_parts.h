@@ -3,6 +3,11 @@
 #include "engine/competitions/city_competition.h"
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// What the windows of the classic competition have in common.
 namespace city::competitions {
 

@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <map>
+#include <vector>
+
 namespace city::competitions {
 
 /// The archive of the player's competitions. Each cell follows its competition, and leads to it or to its top.

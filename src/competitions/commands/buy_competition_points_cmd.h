@@ -2,6 +2,9 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city::competitions {
 
 /// Buys the points that are missing to an event's target. `quantity` must be that gap, rounded up to whole tarvbucks.

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string>
+
 namespace city {
 struct exchange_points_settings;
 struct object_info;

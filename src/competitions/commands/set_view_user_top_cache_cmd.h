@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+
 namespace city::competitions {
 
 /// The player has viewed a top. The server gives both facts back with the next one, as "viewed" and "self_points".

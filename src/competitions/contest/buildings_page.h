@@ -3,6 +3,8 @@
 #include "competitions/event_pages/event_page.h"
 #include "engine/model/object_info.h"
 
+#include <vector>
+
 namespace city::competitions::contest {
 
 /// Whether the city can take the item's use of water and of power; a use that reaches the maximum exactly is short.

@@ -3,6 +3,11 @@
 #include "competitions/top/competition_top_table.h"
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class window;
 }

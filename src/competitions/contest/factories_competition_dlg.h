@@ -3,6 +3,12 @@
 #include "competitions/event_pages/event_page.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::competitions::contest {
 
 struct contest_dlg_params {

@@ -4,6 +4,10 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace city::competitions::contest {
 
 struct contest_promo_params {

@@ -2,6 +2,11 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions::contest {
 
 constexpr std::string_view residence_class_name = "factories_competition_residence";

@@ -2,6 +2,8 @@
 
 #include "engine/scene/info_script.h"
 
+#include <string_view>
+
 namespace city::competitions::contest {
 
 /// The explanation of the residence's orders, also that of the contest factories: produce, complete, get points.

@@ -2,6 +2,9 @@
 
 #include "engine/scene/bubble.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::competitions::contest {
 
 /// Over the residence: while the contest runs its stage progress with the way to its orders and rewards, otherwise the

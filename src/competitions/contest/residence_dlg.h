@@ -4,6 +4,11 @@
 #include "competitions/manager/competition_actions.h"
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::competitions::contest {
 
 struct residence_dlg_params {

@@ -4,6 +4,9 @@
 #include "competitions/event_pages/event_page.h"
 #include "engine/ui/dialog.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace city::competitions::contest {
 
 /// One required item of an order as its cell last showed it.

@@ -3,6 +3,9 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/event_parts/rank_ladder_strip.h"
 
+#include <memory>
+#include <optional>
+
 namespace city::competitions::contest {
 
 /// The rank ladder of the contest as its points record holds it: by points, ascending; it ends before a rank whose

@@ -4,6 +4,9 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/top/competition_top_table.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace city::competitions::contest {
 
 /// The contest's top: the players of the player's league with the row of the points that compete for the places, the

@@ -5,6 +5,9 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/list.h"
 
+#include <functional>
+#include <string_view>
+
 namespace city::competitions::contest {
 
 /// What the contest's tops show of the three prize places of the player's league, read from the slot as it stands.

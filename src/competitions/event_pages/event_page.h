@@ -4,6 +4,9 @@
 #include "engine/ui/window.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace city {
 struct vorn_quest;

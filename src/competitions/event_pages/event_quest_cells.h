@@ -3,6 +3,11 @@
 #include "competitions/event_pages/event_quest_fields.h"
 #include "engine/ui/widget.h"
 
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
 namespace city {
 struct notification;
 }

@@ -2,6 +2,13 @@
 
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 } // namespace city

@@ -4,6 +4,15 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city::competitions {
 
 constexpr std::string_view lost_island_competition_dlg_name = "lost_island_competition_dlg";

@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 struct object_info;
 }

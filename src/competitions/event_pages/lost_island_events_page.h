@@ -5,6 +5,13 @@
 #include "engine/log.h"
 #include "engine/ui/list.h"
 
+#include <fmt/core.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::competitions {
 
 constexpr std::string_view lost_island_events_page_name = "lost_island_events_page";

@@ -2,6 +2,10 @@
 
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The explanation of a location event's mechanics, behind the info buttons of the event windows.
 namespace city::competitions {
 

@@ -7,6 +7,12 @@
 #include "engine/ui/barn_animation.h"
 #include "engine/ui/list.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions {
 
 constexpr std::string_view lost_island_store_page_name = "lost_island_store_page";

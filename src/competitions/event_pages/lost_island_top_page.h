@@ -5,6 +5,13 @@
 #include "competitions/top/competition_top_table.h"
 #include "engine/log.h"
 
+#include <cstdint>
+#include <fmt/core.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city::competitions {
 
 constexpr std::string_view lost_island_top_page_name = "lost_island_top_page";

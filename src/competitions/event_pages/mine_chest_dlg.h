@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace city::competitions {
 
 constexpr std::string_view mine_chest_dlg_name = "mine_chest_dlg";

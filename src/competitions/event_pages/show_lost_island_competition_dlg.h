@@ -2,6 +2,8 @@
 
 #include "engine/scene/custom_action.h"
 
+#include <string_view>
+
 namespace city::competitions {
 
 constexpr std::string_view show_lost_island_competition_dlg_name = "show_lost_island_competition_dlg";

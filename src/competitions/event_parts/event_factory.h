@@ -3,7 +3,11 @@
 #include "engine/conveyor/factory_with_queue.h"
 
 #include "ui_common/field_reward_flight.h"
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace city::event_parts {
 

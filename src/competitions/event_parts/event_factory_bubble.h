@@ -6,6 +6,10 @@
 #include "ui_common/conveyor/contract_bubble.h"
 #include "ui_common/conveyor/conveyor_line.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class bubble_stack;
 }

@@ -5,6 +5,11 @@
 #include "engine/ui/list.h"
 #include "ui_common/conveyor/conveyor_controller.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::event_parts {
 
 /// What sets one event factory's production page apart from the others.

@@ -4,6 +4,10 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/boxes/factory_upgrade_info_params.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::event_parts {
 
 /// What sets one event factory's upgrade page apart from the others.

@@ -5,6 +5,10 @@
 #include "support/throttle.h"
 #include "ui_common/field_reward_flight.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::event_parts {
 
 /// What sets one event's leisure building apart from the others.

@@ -3,6 +3,11 @@
 #include "competitions/event_parts/event_factory_production.h"
 #include "engine/notifications.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::event_parts {
 
 /// Fired with the factory's id after a tool has been picked.

@@ -3,6 +3,11 @@
 #include "competitions/event_parts/event_leisure.h"
 #include "engine/model/drop.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

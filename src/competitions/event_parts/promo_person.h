@@ -3,6 +3,10 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// What the promo windows of events share.
 namespace city::competitions::event_parts {
 

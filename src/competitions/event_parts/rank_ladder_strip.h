@@ -3,6 +3,13 @@
 #include "engine/ui/barn_animation.h"
 #include "engine/ui/list.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct competition_info;
 struct object_info;

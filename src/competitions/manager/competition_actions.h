@@ -2,6 +2,13 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions {
 
 /// A time during which a competition's points count several times over.

@@ -3,6 +3,9 @@
 #include "competitions/manager/competition_actions.h"
 #include "engine/ui/widget.h"
 
+#include <cstdint>
+#include <string>
+
 /// How the HUD's competition button shows multipliers and boosters.
 namespace city::competitions::competition_button_look {
 

@@ -2,6 +2,15 @@
 
 #include "competitions/competition_data.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 /// Each parser picks its own competitions from an attribute's array and makes a new record of them.
 namespace city::competitions {
 

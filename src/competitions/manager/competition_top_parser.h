@@ -2,6 +2,8 @@
 
 #include "competitions/competition_data.h"
 
+#include <string_view>
+
 namespace city::competitions {
 
 /// Makes the reply the record's top, corrected by the points that the server has not counted yet. False when the reply

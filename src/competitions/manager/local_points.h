@@ -2,6 +2,8 @@
 
 #include "competitions/competition_data.h"
 
+#include <functional>
+
 /// Points move the player in a top at once, ahead of the server's count. The record must hold a top.
 namespace city::competitions {
 

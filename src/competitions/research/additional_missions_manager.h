@@ -5,6 +5,12 @@
 #include "engine/research/research_competition_service.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class local_state;
 class engine;

@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city::competitions::research {
 
 constexpr std::string_view clover_dlg_name = "clover_dlg";

@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+
 /// The clover of luck of a competition mechanic ("research_base", "spaceport"): while the storage holds it, budget
 /// launches draw by its mission shares and earn its points bonus.
 namespace city::competitions::research::clover_utils {

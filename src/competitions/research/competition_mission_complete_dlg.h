@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "spaceport/launch_result.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::competitions::research {
 
 enum class result_cell_type { none = 0, points_and_coins = 1, base_mission = 2, additional_mission = 3 };

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::competitions::research {
 
 /// A launch from a pad during a research competition with a budget: the standard launch, the budget's price, the

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::competitions::research {
 
 /// Completes the additional missions of a mechanic: entries for every name line, a state for every mission, and a

@@ -5,6 +5,12 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 struct vorn_quest;
 }

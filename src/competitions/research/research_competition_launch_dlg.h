@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace city {
 struct chain_config;
 struct object_info;

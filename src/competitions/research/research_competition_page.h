@@ -4,6 +4,11 @@
 #include "competitions/top/competition_top_table.h"
 #include "engine/ui/list.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct notification;
 }

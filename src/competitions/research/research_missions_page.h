@@ -2,6 +2,13 @@
 
 #include "engine/ui/widget.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 struct chain_config;
 struct rocket_line;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/window.h"
 
+#include <cstdint>
+#include <string>
+
 namespace city::competitions::research {
 
 class additional_missions_manager;

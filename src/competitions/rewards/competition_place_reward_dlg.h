@@ -2,6 +2,8 @@
 
 #include "competitions/rewards/reward_window.h"
 
+#include <string>
+
 namespace city::competitions {
 
 /// Congratulates the player on a place in a competition's top, with its cup and its rewards.

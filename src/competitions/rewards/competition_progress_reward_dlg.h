@@ -2,6 +2,9 @@
 
 #include "competitions/rewards/reward_window.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::competitions {
 
 /// Congratulates the player on the points that have earned a competition's progress reward.

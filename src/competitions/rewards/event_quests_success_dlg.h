@@ -3,6 +3,10 @@
 #include "competitions/competition_dlg_params.h"
 #include "competitions/rewards/reward_window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::competitions {
 
 /// Shows the rewards of an event's quests that have just been taken on the player's behalf. It completes nothing.

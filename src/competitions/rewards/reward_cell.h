@@ -4,6 +4,8 @@
 #include "engine/ui/list.h"
 #include "ui_common/reward_info.h"
 
+#include <string>
+
 namespace city::competitions {
 
 /// A reward as a window shows it.

@@ -6,6 +6,10 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace city::competitions {
 
 bool can_share();

@@ -3,6 +3,11 @@
 #include "competitions/competition_data.h"
 #include "engine/ui/list.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace city {
 struct competition_config;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/model/drop.h"
 
+#include <vector>
+
 namespace city {
 class widget;
 struct competition_config;

@@ -3,6 +3,8 @@
 #include "competitions/competition_data.h"
 #include "engine/ui/widget.h"
 
+#include <string_view>
+
 /// The picture of a player in a top: the default one, then the row's, then the social profile's.
 namespace city::competitions::top_avatars {
 

@@ -2,6 +2,10 @@
 
 #include "support/text.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+
 /// The downloadable music samples. A sample's name is relative to "music/"; one that is not on the device yet is asked
 /// for and skipped, never waited for.
 namespace city::remote_music_player {

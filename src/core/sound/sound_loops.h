@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The loops that feature windows share with the sound maps. A window keeps what `play_loop_impl` returns when it is
 /// shown, and hands that to `stop_loop_impl` when it closes.
 namespace city {

@@ -2,6 +2,8 @@
 
 #include "engine/model/object_info.h"
 
+#include <string_view>
+
 namespace city {
 
 class module_registry;

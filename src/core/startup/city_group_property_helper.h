@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace city::city_group_property_helper {
 
 /// The tags of "railroad_tags", "beltway_road_tags" or "pipe_tags"; empty for any other name.

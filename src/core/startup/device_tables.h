@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 /// What is known of particular devices.
 namespace city {
 

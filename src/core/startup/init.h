@@ -2,6 +2,11 @@
 
 #include "engine/platform/startup.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,10 @@
 
 #include "engine/craft/airplane_info.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+
 /// Where a plane flies. Countries go by their codes, such as "US".
 namespace city::craft {
 

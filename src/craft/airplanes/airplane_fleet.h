@@ -4,6 +4,10 @@
 #include "engine/model/game_object.h"
 #include "engine/notifications.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The planes on the field. A plane goes by its order key, `airplane_idx`, which all its stages share; only the wire
 /// names it by its object id.
 namespace city::craft {

@@ -3,6 +3,11 @@
 #include "craft/airplanes/craft_airplane_order.h"
 #include "engine/model/kept_record.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::craft {
 
 /// The planes' orders. Readers get copies, and store back what they change. It takes nothing until it has been

@@ -3,6 +3,12 @@
 #include "craft/airplanes/craft_airplane_cache.h"
 #include "engine/notifications.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 class state_node;

@@ -2,6 +2,12 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 /// What the server leaves out of a record stays absent, so that the record is written back as it was read.

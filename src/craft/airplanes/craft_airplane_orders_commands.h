@@ -3,6 +3,7 @@
 #include "support/types.h"
 
 #include <string>
+#include <string_view>
 
 namespace city {
 class local_state;

@@ -3,6 +3,10 @@
 #include "craft/airplanes/craft_airplane_data.h"
 #include "craft/craft_facades.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace city::craft {
 
 /// The entry to the cargo airplanes. It answers the hub, and chains the commands that are one action to the player.

@@ -3,6 +3,10 @@
 #include "craft/airplanes/craft_airplane_order.h"
 #include "engine/model/state_node.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The country node's child "airplanes_orders": a JSON object of orders by order key.
 namespace city::craft::craft_airplane_parser {
 

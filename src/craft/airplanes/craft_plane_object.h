@@ -2,6 +2,8 @@
 
 #include "craft/airplanes/craft_airport_building.h"
 
+#include <string>
+
 namespace city::craft {
 
 /// A cargo plane on the field. Its state and its flight time are the model's to set, from its order.

@@ -2,6 +2,9 @@
 
 #include "craft/factories/missing_materials.h"
 
+#include <functional>
+#include <string_view>
+
 namespace city::craft {
 
 constexpr std::string_view craft_buy_material_dlg_name = "craft_buy_material_dlg";

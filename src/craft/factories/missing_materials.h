@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <string>
+#include <vector>
+
 namespace city::craft {
 
 struct missing_material {

@@ -2,6 +2,8 @@
 
 #include "engine/notifications.h"
 
+#include <string_view>
+
 namespace city::craft {
 
 /// The orders on the board have changed. The value is `board_orders_followed` where the orders follow a take-back, a

@@ -2,6 +2,15 @@
 
 #include "support/json.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 struct order_item {

@@ -3,6 +3,9 @@
 #include "craft/factories/missing_materials.h"
 #include "craft/order_board/craft_board_order.h"
 
+#include <algorithm>
+#include <vector>
+
 /// What an order can do now, and what it would cost.
 namespace city::craft {
 

@@ -3,6 +3,8 @@
 #include "craft/order_board/craft_board_orders_parser.h"
 #include "engine/model/kept_record.h"
 
+#include <optional>
+
 namespace city::craft {
 
 /// Holds the board's orders, and settles cell by cell whether an answer of the server or the player's own action is

@@ -5,6 +5,13 @@
 #include "support/lifetime.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
 namespace city::craft {
 
 /// Told the price of the missing materials; calls `send` when it is ready for the order to be handed in.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+
 namespace city::craft {
 
 /// The class of the airport terminal: one tap opens the order board.

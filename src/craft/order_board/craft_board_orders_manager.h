@@ -4,6 +4,12 @@
 #include "craft/order_board/craft_board_orders_data.h"
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace city {
 class game_object;
 }

@@ -2,6 +2,9 @@
 
 #include "craft/order_board/craft_board_order.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 class state_node;
 }

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 /// The board's configuration as the game uses it. A load that stops halfway keeps what it has read so far.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/progress.h"
 
+#include <string>
+
 namespace city {
 struct craft_slot;
 }

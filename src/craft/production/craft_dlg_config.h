@@ -2,6 +2,8 @@
 
 #include "support/geometry.h"
 
+#include <array>
+
 namespace city::craft {
 
 /// The numbers behind the production dialog's layout.

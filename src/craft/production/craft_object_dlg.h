@@ -7,6 +7,9 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <memory>
+#include <optional>
+
 namespace city::craft {
 
 /// The production dialog: the frame around one craft factory or shop at a time, which stays in view in its middle.

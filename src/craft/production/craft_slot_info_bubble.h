@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

@@ -3,6 +3,11 @@
 #include "craft/production/craft_dlg_config.h"
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::craft {
 
 /// A picture that can be dragged: a recipe, or the contract in a cell.

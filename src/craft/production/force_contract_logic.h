@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <memory>
+
 namespace city {
 struct craft_slot;
 struct object_info;

@@ -8,6 +8,13 @@
 #include "engine/ui/window.h"
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace city::craft {
 

@@ -3,6 +3,9 @@
 #include "craft/production/produce_dlg_base.h"
 #include "engine/ui/list.h"
 
+#include <map>
+#include <optional>
+
 namespace city::craft {
 
 /// A factory shows its contract slots side by side, a cell for each.

@@ -2,6 +2,10 @@
 
 #include "craft/production/produce_dlg_base.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 /// A shop shows its contract slots as a queue: the contract that ends first in a large cell, then those that wait, the

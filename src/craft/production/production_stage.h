@@ -3,6 +3,9 @@
 #include "craft/production/drag_tools.h"
 #include "support/lifetime.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace city::craft {
 
 /// The places of the production dialog where a tap does not close it.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/view_module.h"
 
+#include <optional>
+
 namespace city::craft {
 
 class produce_dlg_base;

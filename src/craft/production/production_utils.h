@@ -3,6 +3,12 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/widget.h"
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// What the production dialog and its bubbles share.
 namespace city::craft {
 

@@ -2,6 +2,10 @@
 
 #include "craft/production/production_stage.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

@@ -2,6 +2,9 @@
 
 #include "ui_common/sell_alert_dlg.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::craft {
 
 /// The shed's sale window: the shared sale window with its own layout and text.

@@ -2,6 +2,8 @@
 
 #include "ui_common/warehouse_bubble.h"
 
+#include <optional>
+
 namespace city::craft {
 
 /// Over the shed: its name, how full it is, and the ways to its page and its upgrade.

@@ -2,6 +2,8 @@
 
 #include "engine/craft/craft_shed_base.h"
 
+#include <string>
+
 namespace city::craft {
 
 /// The class of the materials shed.

@@ -2,6 +2,10 @@
 
 #include "engine/scene/page.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <vector>
+
 namespace city {
 struct object_info;
 }

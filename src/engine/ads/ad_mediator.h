@@ -3,6 +3,12 @@
 #include "engine/ads/ads_service.h"
 #include "engine/plugged_interface.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A network chosen for a placement, with its own placement id.

@@ -6,7 +6,12 @@
 #include "support/json.h"
 #include "support/lifetime.h"
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace city {
 

@@ -3,6 +3,11 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

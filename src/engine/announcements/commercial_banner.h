@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The daily commercial banner that the game holds. The engine reads it from the member "daily_commercial_banner"

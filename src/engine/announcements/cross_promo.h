@@ -5,6 +5,12 @@
 #include "engine/plugged_interface.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

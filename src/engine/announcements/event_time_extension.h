@@ -3,6 +3,9 @@
 #include "engine/commands/command.h"
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city {
 
 class engine;

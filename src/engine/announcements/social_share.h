@@ -3,6 +3,11 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,12 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 /// What the engine hands to the windows that show gifts and awards.
 namespace city {
 

@@ -2,6 +2,9 @@
 
 #include "engine/ui/window.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class dialog_service;

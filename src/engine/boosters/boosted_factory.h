@@ -2,6 +2,9 @@
 
 #include "engine/model/field.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The booster fields of a factory, as of the last state update. All are 0 while it is not boosted.

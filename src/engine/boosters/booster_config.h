@@ -2,6 +2,12 @@
 
 #include "engine/model/object_info.h"
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// An acceleration that can be bought while the current one lies between `min_required` and `max_required`.

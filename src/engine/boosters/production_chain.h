@@ -3,6 +3,12 @@
 #include "engine/model/object_info.h"
 #include "engine/scene/action.h"
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The spaceport and the research base: parts factories make parts, an assembly factory puts a set of them together
 /// into a rocket, a launch pad launches it, and a launch may accomplish one of the rocket's missions.
 namespace city {

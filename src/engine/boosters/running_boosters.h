@@ -3,6 +3,8 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city {
 
 /// What the engine asks the game's boosters manager, which plugs it in. A type without a running booster answers 0.

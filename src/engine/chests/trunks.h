@@ -3,6 +3,13 @@
 #include "engine/model/drop.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

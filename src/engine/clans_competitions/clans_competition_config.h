@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// One reward item of a season step or a league: its quantity, and where the windows list it.

@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class game_object;

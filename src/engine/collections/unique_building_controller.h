@@ -3,6 +3,9 @@
 #include "engine/commands/command.h"
 #include "engine/scene/action.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// Sums up what the unique buildings on the field do for the city. A component of the engine.

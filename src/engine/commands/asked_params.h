@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace city {
 
 /// Whether code in this process has looked for a parameter of that name in a command: the names that a command may

@@ -3,6 +3,15 @@
 #include "support/text.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <fmt/core.h>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 enum vorn_cmd_local_status {

@@ -6,6 +6,18 @@
 #include "engine/model/state_node.h"
 #include "engine/plugged_interface.h"
 
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// What goes to the game server.

@@ -3,6 +3,10 @@
 #include "engine/notifications.h"
 #include "engine/quests/quest.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The classic city competition, which the engine runs itself: a world top and a local one, with rewards for ranges of
 /// places and for numbers of points.
 namespace city {

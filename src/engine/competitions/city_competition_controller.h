@@ -2,6 +2,13 @@
 
 #include "engine/competitions/city_competition.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// The data and the ways out of a classic competition's rewards and rules windows.

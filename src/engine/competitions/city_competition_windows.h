@@ -4,6 +4,9 @@
 #include "engine/competitions/competition_history_controller.h"
 #include "engine/ui/window.h"
 
+#include <memory>
+#include <string_view>
+
 /// The windows of the classic competition, each with the controller that the engine hands it.
 namespace city {
 

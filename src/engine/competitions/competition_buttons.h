@@ -2,6 +2,10 @@
 
 #include "engine/competitions/competition_scripting_hooks.h"
 
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,11 @@
 
 #include "engine/model/object_info.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 
 struct vorn_quest;

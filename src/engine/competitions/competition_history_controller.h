@@ -2,6 +2,10 @@
 
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// A day of the server's calendar.

@@ -5,6 +5,11 @@
 #include "engine/competitions/competition_standing.h"
 #include "engine/quests/quest.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class local_state;

@@ -2,6 +2,9 @@
 
 #include "engine/quests/quest.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 /// A quest that names one of these as its "reward_window" shows it when it is completed.

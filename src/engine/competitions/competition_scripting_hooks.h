@@ -3,6 +3,10 @@
 #include "engine/notifications.h"
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class widget;

@@ -2,6 +2,10 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The attributes of the country node that list the player's competitions, each a JSON array of standings.

@@ -3,6 +3,10 @@
 #include "engine/competitions/competition_scripting_hooks.h"
 #include "engine/model/state_node.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

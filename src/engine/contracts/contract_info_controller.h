@@ -3,6 +3,11 @@
 #include "engine/model/object_info.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class dialog_service;

@@ -2,6 +2,10 @@
 
 #include "engine/model/game_object.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 
 struct queued_contract {

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// The engine's commands of a production line. `index` is a position in its queue, from 0.
 namespace city {
 

@@ -3,6 +3,8 @@
 #include "engine/conveyor/contract_queue.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,11 @@
 
 #include "engine/model/object_info.h"
 
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// What the configuration says about the cargo airplanes.
 namespace city {
 

@@ -2,6 +2,10 @@
 
 #include "engine/model/object_info.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 /// What the configuration says about crafting, as facets of the object infos.
 namespace city {
 

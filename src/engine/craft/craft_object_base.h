@@ -3,6 +3,8 @@
 #include "engine/craft/craft_slots.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string_view>
+
 namespace city {
 
 constexpr std::string_view craft_object_kind = "city_craft_object_base";

@@ -2,6 +2,12 @@
 
 #include "engine/model/drop.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The configuration of the order board in the airport terminal. What the data leaves out is absent.

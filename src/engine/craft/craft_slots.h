@@ -2,6 +2,9 @@
 
 #include "engine/model/game_object.h"
 
+#include <optional>
+#include <vector>
+
 namespace city {
 
 /// A place for one contract in a craft factory or shop.

@@ -3,6 +3,8 @@
 #include "engine/model/game_object.h"
 #include "engine/platform/effects.h"
 
+#include <string>
+
 namespace city {
 
 /// A facet of the objects whose status image is chosen from outside. It is not saved.

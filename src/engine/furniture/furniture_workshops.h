@@ -3,6 +3,10 @@
 #include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -4,6 +4,13 @@
 #include "engine/notifications.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,12 @@
 
 #include "engine/model/object_info.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// What the mining location's quarries and equipment name. Each member may be absent from a type, which differs from

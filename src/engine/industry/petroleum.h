@@ -3,6 +3,11 @@
 #include "engine/model/field.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

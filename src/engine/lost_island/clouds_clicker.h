@@ -2,6 +2,9 @@
 
 #include "engine/model/game_object.h"
 
+#include <cstdint>
+#include <string>
+
 namespace city {
 
 class engine;

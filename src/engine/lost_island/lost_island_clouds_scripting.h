@@ -2,6 +2,13 @@
 
 #include "engine/commands/command_processor.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,10 @@
 #include "engine/commands/command.h"
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// What a stage of the island's main building reads of its object type: the material total that reaches it, its

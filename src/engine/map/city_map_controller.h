@@ -4,6 +4,12 @@
 #include "engine/ui/widget.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 class engine;

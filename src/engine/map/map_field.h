@@ -5,6 +5,11 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,11 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/buildsite.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

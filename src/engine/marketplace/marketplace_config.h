@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct object_info;

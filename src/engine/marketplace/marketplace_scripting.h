@@ -3,6 +3,9 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,9 @@
 
 #include "engine/model/game_object.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// The facet of one stage of a military base or factory.

@@ -5,6 +5,12 @@
 #include "engine/module.h"
 #include "support/containers.h"
 
+#include <cstdint>
+#include <optional>
+#include <source_location>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,12 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A production line of a military factory.

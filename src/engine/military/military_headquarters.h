@@ -2,6 +2,8 @@
 
 #include "engine/scene/buildsite.h"
 
+#include <string>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,9 @@
 
 #include "engine/model/object_info.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 
 struct military_equipment_info {

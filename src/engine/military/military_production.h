@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,9 @@
 
 #include "engine/competitions/competition_reward_windows.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,11 @@
 
 #include "engine/quests/quest.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The achievement whose quests are the ranks, and the room resource that they are earned with.

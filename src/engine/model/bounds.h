@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <algorithm>
+#include <cstdint>
+
 /// Arithmetic that stays within `largest_quantity`. What a reader gives is within it already.
 namespace city {
 

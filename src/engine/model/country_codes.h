@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The configuration's table from a country's name to its code.

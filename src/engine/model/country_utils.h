@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city {
 
 /// The engine's pure functions of the country.

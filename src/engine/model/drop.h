@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// A negative quantity takes. "coins", "gold" and "exp" are the player's own; any other name is a room resource or an

@@ -2,6 +2,18 @@
 
 #include "engine/model/game_object.h"
 
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class city_game;

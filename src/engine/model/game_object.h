@@ -4,6 +4,13 @@
 #include "engine/model/state_node.h"
 #include "engine/ui/widget.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class game_object;

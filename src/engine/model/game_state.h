@@ -2,6 +2,12 @@
 
 #include "engine/model/state_node.h"
 
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The groups of parsers, in the order in which they read a state. Within a group, registration order holds.

@@ -2,6 +2,13 @@
 
 #include "engine/model/game.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class journal_segment;

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include "support/code_place.h"
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/model/journal.h"
+#include "support/code_place.h"
 
 namespace city {
 

@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city {
 
 /// A tester's override of a mechanic's chance by name: 1 makes it happen, -1 keeps it from happening, and 0, where

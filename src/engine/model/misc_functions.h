@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class game_object;

@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <map>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 class game_object;

@@ -2,6 +2,14 @@
 
 #include "engine/model/object_info.h"
 
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace city {
 
 class city_data;

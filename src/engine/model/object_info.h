@@ -3,6 +3,11 @@
 #include "engine/model/drop.h"
 #include "support/type_map.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A configuration record that features read more of. A facet is a struct with a constructor from the record's

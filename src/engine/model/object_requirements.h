@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// A facet of an object info: the buildings that must stand on the field, each at that stage or a later one.

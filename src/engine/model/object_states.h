@@ -3,6 +3,10 @@
 #include "engine/model/game_object.h"
 #include "support/json.h"
 
+#include <map>
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 /// "building", "standby", "working", "abandoned" or "dirty"; none for any other name.

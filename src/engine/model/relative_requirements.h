@@ -2,6 +2,8 @@
 
 #include "engine/scene/action.h"
 
+#include <optional>
+
 namespace city {
 
 struct object_info;

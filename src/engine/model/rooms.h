@@ -3,6 +3,11 @@
 #include "support/json.h"
 #include "support/text.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
 namespace city {
 
 /// What opens a zone of a room: the field key of the zone's ground, and the class of the build place that unlocks it.

@@ -4,6 +4,13 @@
 #include "engine/notifications.h"
 #include "engine/plugged_interface.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// After a visit to another player's field that was started without callbacks of its own has arrived.

@@ -4,6 +4,12 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class city_data;

@@ -2,6 +2,8 @@
 
 #include "engine/model/object_info.h"
 
+#include <string>
+
 namespace city {
 
 /// A facet of an object info: an item type that the shop shows by a small picture.

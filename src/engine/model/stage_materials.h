@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// A facet of an object info: the storage types that may stand in for a building material, and for a stand-in the

@@ -3,6 +3,14 @@
 #include "support/json.h"
 #include "support/text.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// A node of the state document: a name, text attributes, a text (often JSON) and children.

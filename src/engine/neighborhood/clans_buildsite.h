@@ -2,6 +2,12 @@
 
 #include "engine/scene/buildsite.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// What a member's role may do in the clan.

@@ -2,6 +2,9 @@
 
 #include "engine/model/drop.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// How the clan quests of one type behave: the member of "generated_quests" of "config" named after the type.

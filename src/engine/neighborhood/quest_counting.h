@@ -3,6 +3,13 @@
 #include "engine/model/game_object.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

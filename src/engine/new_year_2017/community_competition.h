@@ -2,6 +2,12 @@
 
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct competition_info;

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// One board of room orders: what its toys cost, and the room resource that holds its warehouse's capacity.

@@ -2,6 +2,10 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The engine's configuration of the seasonal location's chests: for each grade ("gold", "silver", "bronze",

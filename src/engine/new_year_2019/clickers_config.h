@@ -2,6 +2,15 @@
 
 #include "engine/model/drop.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The engine's static clicker configuration of the seasonal location, by room, as the object factory hands it out.

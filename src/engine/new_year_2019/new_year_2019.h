@@ -5,6 +5,11 @@
 #include "support/geometry.h"
 #include "support/lifetime.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

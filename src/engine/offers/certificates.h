@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city {
 
 class engine;

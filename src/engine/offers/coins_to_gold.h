@@ -5,6 +5,13 @@
 #include "engine/commands/command.h"
 #include "support/json.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

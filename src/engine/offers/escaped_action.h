@@ -5,6 +5,11 @@
 #include "engine/commands/command.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

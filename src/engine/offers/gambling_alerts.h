@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -4,6 +4,10 @@
 #include "engine/ui/window.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

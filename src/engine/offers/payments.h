@@ -5,6 +5,14 @@
 #include "support/json.h"
 #include "support/types.h"
 
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,10 @@
 
 #include "engine/model/game_state.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The state handler of a promotion kept as the text of its country node: every full state hands it the node's text

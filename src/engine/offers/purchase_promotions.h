@@ -3,6 +3,11 @@
 #include "support/json.h"
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

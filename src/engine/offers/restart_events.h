@@ -6,6 +6,13 @@
 #include "engine/quests/quest.h"
 #include "support/lifetime.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class widget;
 }

@@ -2,6 +2,12 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class layout_manager;

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class layout_manager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace city::zip_api {
 
 /// Unpacks the archive of the documents (`file_api`) into a folder of the documents, which must exist; both are read

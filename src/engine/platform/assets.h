@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The files that ship with the game, which the engine only reads: the city data (`city/`), the layouts (`layouts/`)

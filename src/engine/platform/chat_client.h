@@ -3,6 +3,14 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
 namespace city {
 
 /// The typed, keyed parameters of a chat extension request or response. A key that a set lacks reads as 0, "" or

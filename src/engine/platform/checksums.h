@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The standard CRC-32 of the text, as lowercase hexadecimal without leading zeros.

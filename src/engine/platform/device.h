@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 enum lumo_device_model { device_model_other, device_model_phone_6, device_model_phone_6_plus };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The engine's text length as a player counts it: one for each character, an emoji sequence counting once.
 namespace city::emoji {
 

@@ -5,6 +5,12 @@
 #include "engine/plugged_interface.h"
 #include "support/lifetime.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 namespace events {

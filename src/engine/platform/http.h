@@ -3,6 +3,13 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class city_data;

@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The engine's ini file. The engine reads it from the member "ini" of the configuration: section to key to text.

@@ -3,6 +3,13 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class city_data;

@@ -2,7 +2,12 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace city {
 

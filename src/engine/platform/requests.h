@@ -4,6 +4,17 @@
 #include "engine/platform/networks.h"
 #include "engine/plugged_interface.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class city_data;

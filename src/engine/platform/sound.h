@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The device's mixer, which the host plugs in (`sound_service::set_link`). It only plays: which loop runs, and

@@ -2,6 +2,12 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
 namespace city {
 
 /// How much memory loaded resources may take, in bytes.

@@ -3,6 +3,11 @@
 #include "engine/plugged_interface.h"
 #include "support/text.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// The statistics service's client on the device, which the host plugs in (`statistics_service::set_link`).

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// Which mechanics this build supports: all of them, until one is switched off.

@@ -2,6 +2,12 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// One element of an XML document: its tag, its attributes and its child elements. Text between elements is not

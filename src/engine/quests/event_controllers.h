@@ -3,6 +3,12 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/window.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// A build-in-time event: its base quest holds the title, the time limit and the reward, and each of its other quests
 /// is one goal.
 namespace city {

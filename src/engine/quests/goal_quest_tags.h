@@ -2,6 +2,9 @@
 
 #include "engine/quests/quest.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// The quest tags that a quest's field updates give its goals ("goal_quest_tags", by goal index): the object on the

@@ -3,6 +3,13 @@
 #include "engine/quests/quest.h"
 #include "support/lifetime.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// A quest that gives a location names this as its "reward_window".

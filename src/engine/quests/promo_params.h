@@ -2,6 +2,8 @@
 
 #include "engine/quests/quest.h"
 
+#include <string>
+
 namespace city {
 
 /// The texts of an event's promo, its data's "promo_params": "room_id", "title", "text", "window_resource_path".

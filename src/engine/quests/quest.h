@@ -2,6 +2,14 @@
 
 #include "engine/model/object_info.h"
 
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 /// The records of the quests processor. Members have the names of the city data (docs/data.md), and a feature reads
 /// more of them through a facet. The records last as long as the engine: a new state only changes their progress.
 namespace city {

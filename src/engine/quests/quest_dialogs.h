@@ -3,6 +3,8 @@
 #include "engine/quests/quest_windows.h"
 #include "engine/ui/dialog.h"
 
+#include <vector>
+
 /// The engine's own plain windows for quests.
 namespace city {
 

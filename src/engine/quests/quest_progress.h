@@ -3,6 +3,9 @@
 #include "engine/model/state_node.h"
 #include "engine/quests/quest.h"
 
+#include <functional>
+#include <string_view>
+
 /// A quest's progress in and out of the game state (docs/data.md), and back after a failed command.
 namespace city {
 

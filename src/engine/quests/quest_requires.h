@@ -2,6 +2,9 @@
 
 #include "engine/quests/quest.h"
 
+#include <memory>
+#include <string_view>
+
 namespace city {
 
 /// A quest made only to check requirements against, such as those of a reward; it belongs to no quest list.

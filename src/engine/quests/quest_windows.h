@@ -5,6 +5,12 @@
 #include "engine/ui/view_module.h"
 #include "engine/ui/window.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

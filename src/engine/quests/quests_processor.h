@@ -4,6 +4,13 @@
 #include "engine/model/state_node.h"
 #include "engine/quests/quest.h"
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class city_data;

@@ -5,6 +5,14 @@
 #include "engine/quests/quest.h"
 #include "engine/transport/transport_object_type.h"
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class city_data;

@@ -2,6 +2,12 @@
 
 #include "engine/model/drop.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The engine's configuration of the additional missions that a launch may fly during a research competition.
 namespace city {
 

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The additional mission that a budget launch flew.

@@ -2,6 +2,8 @@
 
 #include "engine/plugged_interface.h"
 
+#include <string_view>
+
 namespace city {
 
 /// What the research competitions answer to the chains' screens below them. Plugged in with `engine::plug_in`;

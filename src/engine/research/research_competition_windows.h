@@ -2,6 +2,10 @@
 
 #include "engine/research/additional_missions_config.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class dialog_service;

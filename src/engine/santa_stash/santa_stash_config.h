@@ -3,6 +3,12 @@
 #include "engine/model/drop.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class object_info_provider;

@@ -3,6 +3,13 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class delegate_obj_info;

@@ -2,6 +2,9 @@
 
 #include "support/json.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -3,7 +3,15 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city {
 

@@ -3,6 +3,8 @@
 #include "engine/scene/action.h"
 #include "engine/ui/view_module.h"
 
+#include <string_view>
+
 namespace city {
 
 class game_object;

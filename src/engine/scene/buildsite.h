@@ -3,6 +3,10 @@
 #include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <optional>
+#include <string>
+#include <variant>
+
 namespace city {
 
 /// A bubble question is declined (the engine decides), answered with no bubble, or answered with a bubble's script.

@@ -2,6 +2,8 @@
 
 #include "engine/model/game_object.h"
 
+#include <string_view>
+
 /// Finding the houses and leisure objects that the player collects from.
 namespace city {
 

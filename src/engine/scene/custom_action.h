@@ -3,6 +3,9 @@
 #include "engine/module.h"
 #include "engine/quests/goals_controller.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/bubble.h"
 
+#include <string_view>
+
 namespace city {
 
 /// For an object whose type names no bubble: its name and, while it has a next stage, the way to its upgrade.

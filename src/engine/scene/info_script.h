@@ -2,6 +2,8 @@
 
 #include "engine/scene/building_window_module.h"
 
+#include <string_view>
+
 namespace city {
 
 /// What the information button of a building window does. An object type names it as its page "info"; a window

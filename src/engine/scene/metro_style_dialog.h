@@ -2,6 +2,8 @@
 
 #include "engine/ui/window.h"
 
+#include <string_view>
+
 namespace city {
 
 class game_object;

@@ -7,6 +7,12 @@
 #include "engine/scene/upgrade_materials.h"
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class building_window_module;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// What the "go" buttons of windows do: they clear the screen and take the player somewhere.
 namespace city {
 

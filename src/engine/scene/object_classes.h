@@ -2,6 +2,12 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// The classes of field objects, and their live instances.

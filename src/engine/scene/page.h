@@ -3,6 +3,8 @@
 #include "engine/scene/building_window_module.h"
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+
 namespace city {
 
 /// A page of the building window (engine/scene/metro_style_dialog.h). An object type names its pages in "scripts".

@@ -6,6 +6,12 @@
 #include "engine/scene/scene_renderer.h"
 #include "engine/ui/widget.h"
 
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 class game_field;

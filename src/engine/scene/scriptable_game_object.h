@@ -5,6 +5,11 @@
 #include "engine/module.h"
 #include "engine/scene/action.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 enum vorn_server_cmd_type { server_cmd_default, server_cmd_mass_tick };

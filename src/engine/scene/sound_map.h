@@ -3,6 +3,10 @@
 #include "engine/module.h"
 #include "engine/scene/action.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct object_info;

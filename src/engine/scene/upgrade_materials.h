@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <string>
+
 namespace city {
 
 class metro_style_dlg;

@@ -2,6 +2,10 @@
 
 #include "engine/scene/building_window_module.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 struct object_info;

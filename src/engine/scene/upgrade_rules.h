@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 struct object_info;

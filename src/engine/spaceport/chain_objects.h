@@ -5,6 +5,12 @@
 #include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,12 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// The interface languages that the engine knows.

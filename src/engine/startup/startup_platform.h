@@ -5,6 +5,14 @@
 #include "engine/ui/window.h"
 #include "support/json.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The engine's windows over the city's buildings that the transport features open.

@@ -4,6 +4,13 @@
 #include "engine/ui/window.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The route controller's verdict on a station for a train's route.

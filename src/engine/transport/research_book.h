@@ -6,6 +6,10 @@
 #include "engine/notifications.h"
 #include "engine/transport/research_items.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,11 @@
 
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// One research as the transport window shows it: a copy of the controller's figures, never written back.

@@ -3,6 +3,13 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/scriptable_game_object.h"
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

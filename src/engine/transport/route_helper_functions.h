@@ -3,6 +3,12 @@
 #include "engine/model/game_object.h"
 #include "engine/model/object_info.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The facet of stations, and of buildings that trains serve.

@@ -3,6 +3,10 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

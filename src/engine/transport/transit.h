@@ -7,6 +7,13 @@
 #include "engine/ui/window.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

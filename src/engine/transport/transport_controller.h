@@ -4,6 +4,13 @@
 #include "engine/ui/widget.h"
 #include "support/lifetime.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class research_book;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/view_module.h"
 
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,9 @@
 #include "engine/commands/command.h"
 #include "engine/model/object_info.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

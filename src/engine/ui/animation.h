@@ -3,6 +3,11 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// A description of movement, started with `widget::add_animator`. It runs on the tick clock, from the next turn, and

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <string_view>
+
 namespace city {
 
 class layout_manager;

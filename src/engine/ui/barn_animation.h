@@ -2,6 +2,10 @@
 
 #include "engine/ui/window.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace city {
 
 enum class animation_e { roll_out, drop_down };

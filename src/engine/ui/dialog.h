@@ -3,6 +3,10 @@
 #include "engine/ui/view_module.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 class info_plate_widget;

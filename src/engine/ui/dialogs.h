@@ -2,6 +2,15 @@
 
 #include "engine/ui/window.h"
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class command_params;

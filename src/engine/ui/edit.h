@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class layout_manager;

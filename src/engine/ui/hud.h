@@ -4,6 +4,14 @@
 #include "engine/ui/widget.h"
 #include "support/lifetime.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// The HUD's own widgets, which rewards fly to. The counters' captions follow the game.

@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 struct dialog_init_arg;

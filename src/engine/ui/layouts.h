@@ -3,6 +3,13 @@
 #include "engine/ui/widget.h"
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
 namespace city {
 
 class asset_reader;

@@ -3,6 +3,9 @@
 #include "engine/ui/list_delegate.h"
 #include "engine/ui/widget_look.h"
 
+#include <optional>
+#include <vector>
+
 namespace city {
 
 class layout_manager;

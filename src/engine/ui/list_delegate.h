@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// What a spinboard or table asks for its cells. Indices are 0-based.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <functional>
+
 /// The toolkit's own helpers over widgets.
 namespace city::lumo {
 

@@ -3,6 +3,12 @@
 #include "engine/ui/window.h"
 #include "support/lifetime.h"
 
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 /// The start-up milestones, as bits of a checker's mask.

@@ -2,6 +2,13 @@
 
 #include "engine/ui/window.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class city_data;

@@ -2,6 +2,11 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class layout_manager;

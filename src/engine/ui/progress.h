@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class layout_manager;

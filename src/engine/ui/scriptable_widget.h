@@ -2,6 +2,8 @@
 
 #include "engine/ui/view_module.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The module of a widget that is no window: a tooltip, a counter, a panel. Its widget is tagged with the module's

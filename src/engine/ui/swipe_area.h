@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <functional>
+
 namespace city {
 
 struct touch_event;

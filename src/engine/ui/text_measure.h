@@ -3,6 +3,8 @@
 #include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 
+#include <string_view>
+
 namespace city {
 
 /// How big a text is drawn, which only the renderer knows. The engine asks it wherever a window fits a box to a text

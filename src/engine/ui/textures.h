@@ -3,6 +3,10 @@
 #include "engine/plugged_interface.h"
 #include "support/geometry.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// What the renderer knows of its pictures: whether it has one, how big it is and where it is not transparent. The

@@ -4,6 +4,9 @@
 #include "engine/ui/list_delegate.h"
 #include "engine/ui/widget.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 enum lumo_touch_action { touch_action_press, touch_action_move, touch_action_release };

@@ -3,6 +3,14 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class animator;

@@ -7,6 +7,12 @@
 
 #include <any>
 #include <concepts>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city {
 

@@ -2,6 +2,11 @@
 
 #include "engine/ui/widget_look.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The buttons of a window's frame; they add up.

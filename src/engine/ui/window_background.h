@@ -2,6 +2,8 @@
 
 #include "engine/ui/window.h"
 
+#include <string_view>
+
 namespace city {
 
 /// Draws the picture behind the window's content in place of the theme's own background.

@@ -3,7 +3,14 @@
 #include "engine/ui/view_module.h"
 #include "engine/ui/window.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city {
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class engine;

@@ -2,6 +2,10 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

@@ -3,6 +3,11 @@
 #include "engine/model/game_object.h"
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 struct object_info;

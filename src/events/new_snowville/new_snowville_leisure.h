@@ -3,6 +3,10 @@
 #include "competitions/event_parts/leisure_rewards.h"
 #include "core/common_upgrade_panel.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 } // namespace city

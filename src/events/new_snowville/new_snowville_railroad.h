@@ -4,6 +4,9 @@
 #include "engine/scene/bubble.h"
 #include "engine/scene/buildsite.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 class engine;
 } // namespace city

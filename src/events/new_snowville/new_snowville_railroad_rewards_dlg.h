@@ -3,6 +3,10 @@
 #include "competitions/event_parts/rank_ladder_strip.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 } // namespace city

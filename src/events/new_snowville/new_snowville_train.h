@@ -2,6 +2,8 @@
 
 #include "engine/scene/scriptable_game_object.h"
 
+#include <string>
+
 namespace city {
 class engine;
 } // namespace city

@@ -3,6 +3,9 @@
 #include "engine/quests/quest.h"
 #include "engine/scene/bubble.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 class engine;
 } // namespace city

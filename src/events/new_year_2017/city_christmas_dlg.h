@@ -8,6 +8,13 @@
 #include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 struct competition_info;

@@ -5,6 +5,13 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 class city_competition_top_dlg_controller;
 class engine;

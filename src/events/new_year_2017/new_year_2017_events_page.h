@@ -4,6 +4,12 @@
 #include "competitions/event_pages/event_quest_cells.h"
 #include "engine/ui/list.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 }

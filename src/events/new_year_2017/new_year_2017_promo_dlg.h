@@ -4,6 +4,9 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace city {
 class engine;
 } // namespace city

@@ -3,6 +3,10 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/event_parts/rank_ladder_strip.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -6,6 +6,13 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 struct object_info;

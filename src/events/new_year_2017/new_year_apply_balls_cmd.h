@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year_2017 {
 
 /// One entry of a `materials` list: a stored ball, how many, and the tree material that it is applied as.

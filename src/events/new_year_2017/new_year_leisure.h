@@ -2,6 +2,8 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <string_view>
+
 namespace city {
 class engine;
 } // namespace city

@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 /// The windows of the seasonal location, by the names they open by, with their parameters.
 namespace city::new_year {
 

@@ -6,6 +6,14 @@
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_models.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class game_object;
 }

@@ -4,6 +4,10 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 class state_node;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The location's two downloadable samples.
 namespace city::new_year::new_year_2019_sounds {
 

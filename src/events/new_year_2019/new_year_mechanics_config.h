@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 /// The seasonal location's constants. The ids and tags down to `chest_rewards` belong to this one location (a new
 /// location takes a new set of all of them); the three tutorial quests after them serve every seasonal location; the
 /// rest serve the location's workshops, airballoon and tree. The manager's getters hand them out.

@@ -2,6 +2,8 @@
 
 #include "competitions/event_parts/event_tools_production.h"
 
+#include <string_view>
+
 namespace city::santa_stash {
 
 /// The production page of the mine's tools factory: the event tools page, whose contract that needs a building leads

@@ -3,6 +3,11 @@
 #include "engine/santa_stash/santa_stash_scripting.h"
 #include "events/santa_stash/santa_stash_field.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace city::santa_stash {
 
 /// The mine mini-game's model, hosted by the game's component `santa_stash_scripting`. The engine's mine window draws

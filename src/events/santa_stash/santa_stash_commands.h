@@ -3,6 +3,10 @@
 #include "engine/commands/command.h"
 #include "events/santa_stash/santa_stash_field.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace city::santa_stash {
 
 struct mine_position {

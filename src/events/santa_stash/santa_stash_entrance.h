@@ -4,6 +4,11 @@
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

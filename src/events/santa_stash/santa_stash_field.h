@@ -2,6 +2,17 @@
 
 #include "engine/santa_stash/santa_stash_config.h"
 
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class local_state;
 }

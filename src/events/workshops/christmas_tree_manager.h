@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class city_stage_tree_base;
 class game_object;

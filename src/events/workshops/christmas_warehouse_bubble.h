@@ -2,6 +2,9 @@
 
 #include "ui_common/warehouse_bubble.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::new_year {
 
 /// Over the seasonal warehouse: its name, how full it is with toys, and the ways to its page and its upgrade.

@@ -3,6 +3,10 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "events/new_year_2019/new_year_2019_models.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year {
 
 /// A stage of the seasonal warehouse: the toy types that it stores, whose counts are the storage's, and its size.

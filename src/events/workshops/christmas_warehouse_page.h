@@ -4,6 +4,9 @@
 #include "events/new_year_2019/new_year_2019_models.h"
 #include "ui_common/sell_alert_dlg.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

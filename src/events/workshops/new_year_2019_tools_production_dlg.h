@@ -3,6 +3,11 @@
 #include "competitions/event_parts/event_factory_production.h"
 #include "core/ui_animations.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year {
 
 /// The production page of a workroom: three contracts at a time, sorted by their toys, put for coins while a booster

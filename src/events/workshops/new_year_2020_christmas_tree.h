@@ -4,6 +4,10 @@
 #include "engine/workshops/stage_tree.h"
 #include "events/workshops/christmas_tree_manager.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "events/workshops/new_year_2020_factory_produce_manager.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

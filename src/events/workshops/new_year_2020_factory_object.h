@@ -3,6 +3,12 @@
 #include "engine/scene/buildsite.h"
 #include "events/workshops/new_year_2020_factory_produce_manager.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 }

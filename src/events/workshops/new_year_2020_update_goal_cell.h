@@ -3,6 +3,9 @@
 #include "engine/quests/quest_windows.h"
 #include "support/json.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 /// The stage achievement that the types with that quest tag name, as "stage_achievement".

@@ -2,6 +2,11 @@
 
 #include "engine/workshops/room_resource_factory.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

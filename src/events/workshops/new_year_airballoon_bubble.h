@@ -5,6 +5,11 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

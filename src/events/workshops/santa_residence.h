@@ -4,6 +4,9 @@
 #include "engine/scene/buildsite.h"
 #include "support/throttle.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 /// Santa's residence: a tap opens the location's order board, and its popup counts down the active order.

@@ -4,6 +4,9 @@
 #include "engine/conveyor/factory_with_queue.h"
 #include "engine/scene/buildsite.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 /// The workroom: attaching a material plays its sound.

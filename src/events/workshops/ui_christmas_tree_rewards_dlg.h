@@ -3,6 +3,10 @@
 #include "competitions/event_parts/rank_ladder_strip.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

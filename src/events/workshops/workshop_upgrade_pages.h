@@ -2,6 +2,10 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

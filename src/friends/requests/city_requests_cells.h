@@ -3,6 +3,12 @@
 #include "friends/requests/city_requests_model.h"
 #include "engine/platform/friends.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 
 /// One cell of the inbox and what its actions are handed: the request, its info and its sender.

@@ -4,6 +4,12 @@
 #include "engine/ui/dialog.h"
 #include "friends/requests/city_requests_cells.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 class engine;

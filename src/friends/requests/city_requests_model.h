@@ -3,6 +3,11 @@
 #include "engine/platform/requests.h"
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 // The kinds of request, told by their info (and, for a response, by the request itself).

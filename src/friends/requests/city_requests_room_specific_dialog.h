@@ -3,6 +3,10 @@
 #include "engine/platform/requests.h"
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class engine;

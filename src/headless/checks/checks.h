@@ -2,6 +2,10 @@
 
 #include "headless/game_driver.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 /// Three checks that know no feature: each takes a scenario as its way into the game (docs/scenarios.md).
 namespace city::headless {
 

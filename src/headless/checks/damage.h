@@ -3,6 +3,13 @@
 #include "headless/checks/checks.h"
 #include "headless/checks/dice.h"
 
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::headless {
 
 struct damaged_input {

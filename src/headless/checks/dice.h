@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <fmt/core.h>
+#include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace city::headless {
 

@@ -2,7 +2,10 @@
 
 #include "engine/model/state_node.h"
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace city::headless {
 

@@ -5,7 +5,10 @@
 #include "headless/checks/dice.h"
 #include "headless/scenario/script.h"
 
+#include <cstddef>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace city::headless {
 

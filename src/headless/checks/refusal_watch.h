@@ -3,7 +3,15 @@
 #include "engine/commands/command_processor.h"
 #include "engine/model/state_node.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace city::headless {
 

@@ -2,7 +2,15 @@
 
 #include "support/types.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city::headless {
 

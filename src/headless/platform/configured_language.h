@@ -2,6 +2,9 @@
 
 #include "engine/startup/language.h"
 
+#include <string>
+#include <vector>
+
 namespace city::headless {
 
 /// The device's language is the member "os_language" of the start-up configuration. What it hears of the game's is a

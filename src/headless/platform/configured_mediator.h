@@ -3,6 +3,13 @@
 #include "engine/ads/ad_mediator.h"
 #include "support/json.h"
 
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -3,6 +3,13 @@
 #include "engine/ui/textures.h"
 #include "support/types.h"
 
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// The renderer's knowledge of its pictures, as the city data gives it: the "missing_textures" sections list the

@@ -2,6 +2,9 @@
 
 #include "engine/platform/preferences.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::headless {
 
 /// The device's store: it keeps what the game wrote for as long as it lives, and hands it to an engine that it is

@@ -2,6 +2,8 @@
 
 #include "engine/ui/text_measure.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// Text without a renderer: every character is half as wide as the font is large, and a line 1.2 times as high.

@@ -2,6 +2,9 @@
 
 #include "engine/scene/scene_renderer.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::headless {
 
 /// How the stand-in lays the field on the screen.

@@ -2,6 +2,12 @@
 
 #include "engine/platform/assets.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::headless {
 
 /// The package as a folder of the file system, such as data/.

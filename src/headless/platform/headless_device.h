@@ -3,6 +3,11 @@
 #include "engine/clock.h"
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -24,6 +24,8 @@
 #include "headless/platform/traced_sound.h"
 #include "headless/platform/traced_statistics.h"
 
+#include <optional>
+
 namespace city::headless {
 
 /// The device that the running engine has no screen, speaker or store of: each platform service's stand-in, plugged

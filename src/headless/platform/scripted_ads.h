@@ -2,6 +2,13 @@
 
 #include "engine/ads/ads_service.h"
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 }

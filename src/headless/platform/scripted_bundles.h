@@ -3,6 +3,15 @@
 #include "engine/engine.h"
 #include "engine/startup/startup_platform.h"
 
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::headless {
 
 /// Downloads nothing: each download goes as scripted, by the member "downloads" of the start-up configuration and then

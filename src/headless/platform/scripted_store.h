@@ -2,6 +2,11 @@
 
 #include "engine/offers/payments.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// The store answers with the prices that a scenario gives it, and its purchases succeed unless a scenario says

@@ -2,6 +2,11 @@
 
 #include "engine/startup/startup_platform.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// A temporary documents folder that goes with the stand-in. Each removed file is a line "file removed NAME" of the

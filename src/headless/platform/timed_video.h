@@ -2,6 +2,10 @@
 
 #include "engine/startup/startup_platform.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::headless {
 
 /// Shows nothing: a video plays for the start-up configuration's `video_length`. Each call is a line of the

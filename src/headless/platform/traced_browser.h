@@ -2,6 +2,10 @@
 
 #include "engine/platform/browser.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::headless {
 
 /// What works is read from the configuration: the member "html_browser" ({"available", "show", "open"}, each true

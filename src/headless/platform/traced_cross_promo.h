@@ -2,6 +2,8 @@
 
 #include "engine/announcements/cross_promo.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// Each report is a line of the transcript: "cross_promo_accept ID", "cross_promo_done ID",

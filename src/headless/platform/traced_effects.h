@@ -2,6 +2,11 @@
 
 #include "engine/platform/effects.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// Each effect on the device is a line of the transcript, as the engine's members name it ("save_game", "tooltip TEXT

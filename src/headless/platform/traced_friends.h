@@ -2,6 +2,8 @@
 
 #include "engine/platform/friends.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// The friends are the "friends" sections of the city data. Each change is a line of the transcript:

@@ -3,6 +3,10 @@
 #include "engine/platform/networks.h"
 #include "support/lifetime.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// The network's people are the "profiles" sections of the city data, by uid. Each call is a line of the transcript:

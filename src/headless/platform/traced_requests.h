@@ -3,6 +3,10 @@
 #include "engine/engine.h"
 #include "engine/platform/requests.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 /// The inbox holds the "received_requests" sections of the city data, "send_gifts" names the gift that goes back to

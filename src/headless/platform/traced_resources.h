@@ -2,6 +2,9 @@
 
 #include "engine/platform/resources.h"
 
+#include <functional>
+#include <string_view>
+
 namespace city::headless {
 
 /// Downloads nothing: each download is the transcript line "download NAME", and the resource is there a turn later.

@@ -2,6 +2,8 @@
 
 #include "engine/announcements/social_share.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// Each share is a line of the transcript: "wall_post caption=... message=... name=... description=...

@@ -2,6 +2,8 @@
 
 #include "engine/platform/sound.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// Plays nothing: each sample is a "sound ..." line of the transcript.

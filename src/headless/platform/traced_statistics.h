@@ -2,6 +2,8 @@
 
 #include "engine/platform/statistics.h"
 
+#include <string_view>
+
 namespace city::headless {
 
 /// Sends nothing: each event is a line "statistic NAME user_id=... key=value ..." of the transcript, and each answer

@@ -2,6 +2,11 @@
 
 #include "engine/ui/internal/widget_control.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::headless {
 
 /// What a scenario asks of a named value: `name=value`, `name!=value`, `name~piece`, `name>1`, `name<1` or `!name`.

@@ -5,7 +5,15 @@
 #include "headless/scenario/subjects.h"
 #include "support/name_lookups.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace city::headless {
 

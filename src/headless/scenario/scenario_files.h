@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace city::headless {
 
 /// What of a folder of scenarios is never played: a file that is neither a `*.scenario` nor a `*.steps`, and a

@@ -3,6 +3,13 @@
 #include "engine/commands/command.h"
 #include "support/json.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::headless {
 
 struct script_word {

@@ -2,6 +2,9 @@
 
 #include "headless/scenario/player.h"
 
+#include <span>
+#include <string_view>
+
 namespace city::headless {
 
 enum class step_kind {

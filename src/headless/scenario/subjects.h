@@ -5,6 +5,13 @@
 #include "engine/ui/internal/widget_control.h"
 #include "support/name_lookups.h"
 
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 /// The things of the game that steps name.
 namespace city::headless {
 

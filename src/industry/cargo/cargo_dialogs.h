@@ -3,6 +3,9 @@
 #include "engine/industry/cargo_ship.h"
 #include "engine/scene/object_dialog_params.h"
 
+#include <functional>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

@@ -5,6 +5,10 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::industry {
 
 /// The resources that a contract lacks, opened by the engine.

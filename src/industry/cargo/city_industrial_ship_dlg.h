@@ -5,7 +5,10 @@
 #include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
+#include <cstddef>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace city::industry {
 

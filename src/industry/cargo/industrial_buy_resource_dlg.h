@@ -3,6 +3,9 @@
 #include "engine/ui/dialog.h"
 #include "industry/cargo/cargo_dialogs.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::industry {
 
 /// Buys, for tarvbucks, the part of a container's cargo that the stock lacks. The count and the price that it shows

@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::industry {
 
 constexpr std::string_view mining_about_name = "mining_about";

@@ -2,6 +2,10 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::industry {
 
 /// A quarry's upgrade page: per stage the hourly limits of the equipment that the stage serves, or else the quarry's

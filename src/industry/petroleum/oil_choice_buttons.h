@@ -2,6 +2,9 @@
 
 #include "industry/petroleum/oil_choice.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::industry {
 
 /// The + and − buttons of the oil sources: holding one moves oil between a source and the choice in steps that grow

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 }

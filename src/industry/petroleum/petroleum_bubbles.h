@@ -4,6 +4,10 @@
 #include "engine/scene/bubble.h"
 #include "support/throttle.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::industry {
 
 /// What the bubbles over the petroleum buildings share: the sections that they show grow the bubble, and their

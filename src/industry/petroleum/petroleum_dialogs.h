@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string_view>
+
 namespace city::industry {
 
 /// The stages of the pumping station and the pipeline, with the way to the next one to build.

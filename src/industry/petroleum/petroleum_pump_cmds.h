@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 }

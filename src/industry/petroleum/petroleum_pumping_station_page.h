@@ -3,6 +3,10 @@
 #include "engine/scene/page.h"
 #include "industry/petroleum/oil_choice_buttons.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::industry {
 
 /// The pumping station's page: in standby the two oil sources with their choice, the storage before and after and the

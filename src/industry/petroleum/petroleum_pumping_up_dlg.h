@@ -5,6 +5,9 @@
 #include "industry/petroleum/petroleum_api.h"
 #include "industry/petroleum/petroleum_dialogs.h"
 
+#include <string>
+#include <vector>
+
 namespace city::industry {
 
 /// The three stages of the pumping station beside those of the pipeline: which are built, the pipeline's throughput at

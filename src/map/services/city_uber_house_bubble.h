@@ -2,6 +2,11 @@
 
 #include "engine/scene/bubble.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// Over a rapid-collection house: its bonus level among the five, the amount waiting in its zone's buildings against

@@ -2,6 +2,9 @@
 
 #include "engine/scene/bubble.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct object_info;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct object_info;

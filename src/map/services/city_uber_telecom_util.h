@@ -3,6 +3,8 @@
 #include "core/ui_utils.h"
 #include "engine/scene/buildsite.h"
 
+#include <string>
+
 namespace city {
 
 struct object_info;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 
+#include <vector>
+
 namespace city {
 
 /// A popup whose button is hidden loses the button's height and a margin; the widgets placed from its top move down

@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class game_object;

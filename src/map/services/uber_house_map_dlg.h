@@ -3,6 +3,9 @@
 #include "engine/map/map_windows.h"
 #include "map/services/service_map_dlg.h"
 
+#include <map>
+#include <string_view>
+
 namespace city {
 
 class game_object;

@@ -3,6 +3,10 @@
 #include "engine/map/map_windows.h"
 #include "map/services/service_map_dlg.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class game_object;

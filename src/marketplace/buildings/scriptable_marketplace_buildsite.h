@@ -2,6 +2,8 @@
 
 #include "engine/scene/buildsite.h"
 
+#include <string>
+
 namespace city::marketplace {
 
 /// The own offers building, where the player sells: it wears the "money waits" icon on the player's field, and on a

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// The commands of the global offers window: buy an offer, have a new global list made, ask for the visited player's
 /// offers. They change nothing here: the server's answer brings the lists and the purchase's outcome. Each may run on
 /// another player's field.

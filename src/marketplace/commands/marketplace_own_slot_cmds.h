@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 /// The commands of the player's own slots: lay an offer out, take the money of a sold one, clear an expired one,
 /// promote one. None runs on another player's field.
 namespace city::marketplace {

@@ -5,6 +5,11 @@
 #include "support/json.h"
 #include "ui_common/reward_flight.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class need_materials_by_rooms;
 }

@@ -3,6 +3,10 @@
 #include "engine/ui/scriptable_widget.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace city {
 struct marketplace_config;
 }

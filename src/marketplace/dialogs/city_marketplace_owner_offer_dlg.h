@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "marketplace/marketplace_windows.h"
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace city::marketplace {
 
 class city_marketplace_own_slot;

@@ -3,6 +3,11 @@
 #include "engine/ui/dialog.h"
 #include "marketplace/marketplace_windows.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::marketplace {
 
 /// Lays one offer out into an empty own slot: choose a material of the storage and the received gifts, set the

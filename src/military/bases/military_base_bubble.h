@@ -2,6 +2,8 @@
 
 #include "engine/scene/bubble.h"
 
+#include <string_view>
+
 namespace city {
 class military_base;
 }

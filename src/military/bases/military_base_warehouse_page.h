@@ -3,6 +3,8 @@
 #include "engine/military/military_base.h"
 #include "engine/scene/page.h"
 
+#include <vector>
+
 namespace city::military {
 
 /// Lists the equipment in a base, and sells it by the unit. It follows the storage: a sale refused or run again, or a

@@ -4,6 +4,10 @@
 #include "military/competition/military_top_table.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city::military {
 
 /// The top of the military competition: its players, the rewards of the first places, and the countdown to its end.

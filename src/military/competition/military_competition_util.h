@@ -3,6 +3,10 @@
 #include "competitions/top/league_rewards.h"
 #include "military/ranks/rank_list.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 class widget;
 struct competition_league_item;

@@ -5,6 +5,10 @@
 #include "military/competition/military_competition_util.h"
 #include "military/competition/military_raiting_up_dlg_params.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::military {
 
 /// After an order that gained places: the player's points count up, and the own plate flies over the one just passed.

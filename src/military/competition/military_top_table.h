@@ -3,6 +3,9 @@
 #include "competitions/top/competition_top_table.h"
 #include "military/competition/military_competition_util.h"
 
+#include <functional>
+#include <memory>
+
 namespace city::military {
 
 using competitions::is_prize_place;

@@ -2,6 +2,8 @@
 
 #include "engine/military/military_board.h"
 
+#include <string_view>
+
 namespace city::military {
 
 /// Keeps the monitor on the headquarters in step with the board, and flags the building while an order is ready.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 /// The loop of the orders board. The window keeps what the first answers, and hands it to the second when it closes.
 namespace city::military {
 

@@ -3,6 +3,8 @@
 #include "engine/military/military_order_dialogs.h"
 #include "engine/ui/dialog.h"
 
+#include <vector>
+
 namespace city {
 struct object_info;
 }

@@ -2,6 +2,8 @@
 
 #include "ui_common/order_board_views.h"
 
+#include <string>
+
 namespace city::military {
 
 void show_order_in_progress_message();

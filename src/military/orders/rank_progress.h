@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city::military {
 
 /// The points at which each rank begins, lowest first.

@@ -6,6 +6,11 @@
 #include "military/production/production_hints.h"
 #include "ui_common/conveyor/conveyor_controller.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct military_branch;
 struct military_equipment_line;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/window.h"
 
+#include <string_view>
+#include <utility>
+
 namespace city {
 class game_object;
 struct object_info;

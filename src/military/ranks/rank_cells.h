@@ -3,6 +3,8 @@
 #include "engine/ui/widget.h"
 #include "military/ranks/rank_list.h"
 
+#include <optional>
+
 namespace city::military {
 
 /// The row of the ranks window: a cell for each rank and a closing one, with one progress line running through them.

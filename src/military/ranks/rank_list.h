@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 struct vorn_quest;
 }

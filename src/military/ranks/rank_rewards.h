@@ -3,6 +3,9 @@
 #include "engine/ui/list_delegate.h"
 #include "military/military_utils.h"
 
+#include <string>
+#include <utility>
+
 namespace city::military {
 
 /// A buildsite is pictured as what it becomes.

@@ -2,6 +2,8 @@
 
 #include "core/bonus_upgrade_panel.h"
 
+#include <string_view>
+
 namespace city::military {
 
 /// The upgrade panel of a military unique building.

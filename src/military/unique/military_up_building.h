@@ -2,6 +2,9 @@
 
 #include "core/unique_up_bubble.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::military {
 
 /// The building's name and military advantage, and a button to its next stage.

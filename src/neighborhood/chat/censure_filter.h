@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 /// The word filter of the texts that players write: the chat's lines and notices, and the clans' names and
 /// descriptions.
 namespace city::neighborhood::censure_filter {

@@ -2,6 +2,9 @@
 
 #include "neighborhood/records/chat_records.h"
 
+#include <algorithm>
+#include <cstddef>
+
 /// Positions in the chat's lists count from 1; 0 is none.
 namespace city::neighborhood::chat_list_search {
 

@@ -5,6 +5,13 @@
 #include "neighborhood/chat/chat_window.h"
 #include "neighborhood/services/chat_service.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 class chat_client_adapter;

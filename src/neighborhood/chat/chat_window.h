@@ -2,6 +2,9 @@
 
 #include "neighborhood/records/chat_records.h"
 
+#include <cstdint>
+#include <string_view>
+
 /// What the chat manager calls on the open chat window, found on the desktop by its tag. The window implements it.
 namespace city::neighborhood {
 

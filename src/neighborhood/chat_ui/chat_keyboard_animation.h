@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
+#include <vector>
+
 namespace city::neighborhood {
 
 class city_chat;

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 /// What the chat's cell builders register in the open chat window, for it to refresh later.
 namespace city::neighborhood {
 

@@ -8,6 +8,15 @@
 #include "neighborhood/chat_ui/chat_keyboard_animation.h"
 #include "neighborhood/chat_ui/chat_registries.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 class engine;
 }

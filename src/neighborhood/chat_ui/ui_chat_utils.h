@@ -3,6 +3,13 @@
 #include "engine/ui/window.h"
 #include "neighborhood/records/chat_records.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -2,6 +2,11 @@
 
 #include "neighborhood/chest_bank/chest_bank_records.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city {
 class state_node;
 }

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <memory>
+#include <optional>
+#include <string_view>
+
 /// The chest bank's strip in a window of the clan competitions: the chest's state at a glance, its countdown and
 /// progress, the take button, and the button that opens the chest bank window.
 namespace city::chest_bank {

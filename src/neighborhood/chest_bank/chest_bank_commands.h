@@ -2,6 +2,11 @@
 
 #include "neighborhood/chest_bank/chest_bank_records.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
 namespace city {
 class vorn_scriptable_command;
 }

@@ -5,6 +5,12 @@
 #include "neighborhood/records/order_slot.h"
 #include "support/throttle.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class state_node;
 }

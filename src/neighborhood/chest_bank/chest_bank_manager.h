@@ -3,6 +3,12 @@
 #include "core/lua_mechanics_manager.h"
 #include "neighborhood/chest_bank/chest_bank_data.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class change_journal;
 class engine;

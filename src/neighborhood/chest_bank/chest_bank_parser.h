@@ -2,6 +2,9 @@
 
 #include "neighborhood/chest_bank/chest_bank_records.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 class state_node;
 }

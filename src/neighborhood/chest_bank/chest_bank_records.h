@@ -2,6 +2,12 @@
 
 #include "support/json.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The clan's shared chest: chests that fill with the members' chest points through reward levels, kept in the
 /// country's node "neighborhood_chests".
 namespace city::chest_bank {

@@ -3,6 +3,10 @@
 #include "engine/commands/command.h"
 #include "support/geometry.h"
 
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 /// The builders of the clan commands that are processed here first: each makes its command, with its parameters in
 /// the server's order, and schedules nothing.
 namespace city::neighborhood {

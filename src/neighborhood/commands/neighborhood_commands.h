@@ -3,6 +3,15 @@
 #include "neighborhood/records/neighborhood_records.h"
 #include "support/geometry.h"
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class text_value;
 struct vorn_net_param_scripting;

@@ -2,6 +2,10 @@
 
 #include "engine/commands/local_state.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace city {
 class command_processor;
 struct clans_config;

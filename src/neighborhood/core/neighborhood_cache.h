@@ -3,6 +3,14 @@
 #include "engine/model/kept_record.h"
 #include "neighborhood/records/neighborhood_records.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

@@ -3,6 +3,8 @@
 #include "engine/events.h"
 #include "engine/notifications.h"
 
+#include <string_view>
+
 /// What the clan layer announces, and the engine's notifications that it answers.
 namespace city::neighborhood::events {
 

@@ -14,6 +14,17 @@
 #include "neighborhood/records/player_info.h"
 #include "neighborhood/services/room_services.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 class game_object;

@@ -3,6 +3,10 @@
 #include "neighborhood/records/neighborhood_records.h"
 #include "support/json.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class state_node;
 }

@@ -5,6 +5,12 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/records/player_info.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

@@ -4,6 +4,12 @@
 #include "neighborhood/services/player_info_service.h"
 #include "support/json.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 struct friend_profile;

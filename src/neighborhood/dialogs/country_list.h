@@ -2,6 +2,11 @@
 
 #include "engine/ui/list.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

@@ -3,6 +3,8 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/panels/neighborhood_hold_repeat.h"
 
+#include <string_view>
+
 namespace city::neighborhood {
 
 /// A number between two bounds with a + and a − control. A tap moves it by one; a held control repeats and speeds up,

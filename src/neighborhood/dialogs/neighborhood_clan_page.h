@@ -3,6 +3,9 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/core/neighborhood_cache.h"
 
+#include <memory>
+#include <string_view>
+
 namespace city::neighborhood {
 class user_table_delegate;
 struct ui_neighborhood_info_params;

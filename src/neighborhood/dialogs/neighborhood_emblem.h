@@ -3,6 +3,14 @@
 #include "core/ui_utils.h"
 #include "neighborhood/services/emblem_service.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 /// The three stacked layers of an emblem.

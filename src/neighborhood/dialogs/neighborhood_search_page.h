@@ -3,6 +3,9 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/core/neighborhood_cache.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::neighborhood::dialogs {
 
 class ui_neighborhood;

@@ -6,6 +6,16 @@
 #include "neighborhood/dialogs/neighborhood_search_page.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::neighborhood {
 class clans_competitions_service;
 }

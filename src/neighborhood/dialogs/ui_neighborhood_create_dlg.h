@@ -6,6 +6,8 @@
 #include "neighborhood/panels/neighborhood_panel_dialogs.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <optional>
+
 namespace city::neighborhood::dialogs {
 
 /// Founds a clan, or changes the player's own: name, description, access type, country, minimum level and emblem.

@@ -4,6 +4,11 @@
 #include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 namespace city::neighborhood::dialogs {
 
 /// Composes a clan emblem layer by layer: each row steps through its layer's items and opens a six-colour palette.

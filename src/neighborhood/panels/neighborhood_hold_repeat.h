@@ -3,6 +3,11 @@
 #include "support/types.h"
 #include "ui_common/hold_step.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace city::neighborhood {
 
 /// An arrow of a counter that repeats its change while the player holds it, on the window's timer. The arrows of one

@@ -3,6 +3,11 @@
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The clan's smaller windows and popups that other clan windows open by name, with what their openers hand them.
 namespace city::neighborhood {
 

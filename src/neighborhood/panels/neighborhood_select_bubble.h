@@ -5,6 +5,8 @@
 #include "neighborhood/panels/neighborhood_panel_dialogs.h"
 #include "neighborhood/panels/neighborhood_popup.h"
 
+#include <string_view>
+
 namespace city::neighborhood::panels {
 
 /// A popup list beside a button of a clan window, from which the player picks one entry: the list "lang_spinboard",

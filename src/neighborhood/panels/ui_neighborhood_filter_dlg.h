@@ -4,6 +4,10 @@
 #include "neighborhood/panels/neighborhood_hold_repeat.h"
 #include "neighborhood/panels/neighborhood_panel_dialogs.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood::panels {
 
 /// Narrows the clan search of the clan window: country, access type, member counts, minimum level and friends'

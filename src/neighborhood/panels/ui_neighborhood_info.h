@@ -4,6 +4,12 @@
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_relation.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 struct friend_profile;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::neighborhood {
 class neighborhood_manager;
 }

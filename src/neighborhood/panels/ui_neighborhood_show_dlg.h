@@ -3,6 +3,8 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/panels/neighborhood_panel_dialogs.h"
 
+#include <memory>
+
 namespace city::neighborhood {
 class user_table_delegate;
 struct ui_neighborhood_info_params;

@@ -5,6 +5,10 @@
 #include "neighborhood/panels/user_table_delegate.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 namespace city::neighborhood::panels {
 
 /// What the member table hands the tooltip before it builds.

@@ -8,6 +8,14 @@
 #include "neighborhood/records/neighborhood_records.h"
 #include "neighborhood/services/clan_competitions_service.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

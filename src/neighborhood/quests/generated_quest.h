@@ -3,6 +3,14 @@
 #include "neighborhood/records/order_slot.h"
 #include "support/json.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 /// The clan quests: timed tasks that the server makes for a member who takes an order in an order house of the clan's
 /// room, kept in the state's node "generated_quests".
 namespace city::neighborhood {

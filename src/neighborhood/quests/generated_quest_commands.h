@@ -2,6 +2,11 @@
 
 #include "engine/commands/command.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -5,6 +5,15 @@
 #include "neighborhood/services/quests_services.h"
 #include "support/throttle.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 class state_node;

@@ -3,6 +3,15 @@
 #include "core/additional_command_processor.h"
 #include "neighborhood/quests/generated_quest.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 class game_object;

@@ -2,6 +2,8 @@
 
 #include "neighborhood/quests/generated_quest.h"
 
+#include <string_view>
+
 /// Where a clan quest goal can be done: the camera goes to the best object on the field, or the storage or the shop
 /// opens at it, after a journey to the goal's location when it lies elsewhere.
 namespace city::neighborhood::generated_quests_targets {

@@ -2,6 +2,8 @@
 
 #include "neighborhood/records/order_slot.h"
 
+#include <vector>
+
 namespace city {
 class widget;
 }

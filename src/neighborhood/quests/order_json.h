@@ -3,6 +3,8 @@
 #include "neighborhood/records/order_slot.h"
 #include "support/json.h"
 
+#include <vector>
+
 /// The JSON of what clan quests and order slots share: goal pictures and reward maps.
 namespace city::neighborhood::order_json {
 

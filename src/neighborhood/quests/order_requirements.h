@@ -2,6 +2,10 @@
 
 #include "neighborhood/records/order_slot.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace city {
 class game_object;
 }

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 /// The clan chat's messages, as its lists hold them and the clan layer reads them.
 namespace city::neighborhood {
 

@@ -5,6 +5,12 @@
 #include "neighborhood/records/neighborhood_records.h"
 #include "ui_common/confirm_choice.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 struct object_info;

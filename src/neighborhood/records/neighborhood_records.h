@@ -2,6 +2,9 @@
 
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+
 /// The records that the whole clan layer shares: a clan, its members and its emblem.
 namespace city::neighborhood {
 

@@ -2,6 +2,11 @@
 
 #include "support/types.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 /// The slots of the order houses in the clan's room, which a member fills by taking an order.
 namespace city::neighborhood {
 

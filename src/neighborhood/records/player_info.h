@@ -2,6 +2,10 @@
 
 #include "engine/platform/networks.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace city::neighborhood {
 
 /// Another player as the clan screens describe them.

@@ -2,6 +2,10 @@
 
 #include "neighborhood/services/room_services.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct room_building_entry;
 struct room_build_require;

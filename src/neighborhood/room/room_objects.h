@@ -5,6 +5,10 @@
 #include "engine/scene/sound_map.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

@@ -2,6 +2,8 @@
 
 #include "support/types.h"
 
+#include <string>
+
 /// Texts and checks that the clan room's windows share.
 namespace city::neighborhood::room_texts {
 

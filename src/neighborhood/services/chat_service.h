@@ -3,6 +3,9 @@
 #include "engine/plugged_interface.h"
 #include "neighborhood/records/chat_records.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

@@ -3,6 +3,10 @@
 #include "engine/plugged_interface.h"
 #include "support/types.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::neighborhood {
 
 struct neighborhood_info;

@@ -4,6 +4,8 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/records/neighborhood_records.h"
 
+#include <string_view>
+
 namespace city::neighborhood {
 
 /// The emblem model that draws a clan's emblem. Plugged in by the clan screens.

@@ -3,6 +3,11 @@
 #include "engine/plugged_interface.h"
 #include "neighborhood/records/player_info.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 /// Descriptions of other players, fetched in batches and cached. Plugged in by the player info manager.

@@ -3,6 +3,9 @@
 #include "engine/plugged_interface.h"
 #include "neighborhood/records/order_slot.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city {
 class state_node;
 struct notification;

@@ -3,6 +3,10 @@
 #include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class game_object;
 class state_node;

@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/scriptable_widget.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::offers {
 
 constexpr std::string_view certificate_promo_dlg_name = "buildmaterial_certificate_promo_dlg";

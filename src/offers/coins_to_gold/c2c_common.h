@@ -2,6 +2,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::offers {
 
 constexpr std::string_view coins_to_gold_dlg_name = "coins_to_gold";

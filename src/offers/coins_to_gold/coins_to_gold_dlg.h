@@ -3,6 +3,10 @@
 #include "engine/offers/coins_to_gold.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace city::offers {
 
 /// The exchange's main window: the blocks with their looks and cooldowns, the active block's items or the offer to

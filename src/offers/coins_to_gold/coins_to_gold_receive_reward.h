@@ -2,6 +2,9 @@
 
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <string>
+
 namespace city::offers {
 
 struct coins_to_gold_reward_params {

@@ -4,6 +4,12 @@
 #include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct individual_offer_product;
 struct object_info;

@@ -4,6 +4,9 @@
 #include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city::offers {
 
 /// Gifts of more than this many cells scroll.

@@ -2,6 +2,12 @@
 
 #include "engine/ui/dialog.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class escaped_action;
 struct object_info;

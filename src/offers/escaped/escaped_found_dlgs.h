@@ -2,6 +2,9 @@
 
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

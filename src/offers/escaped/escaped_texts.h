@@ -2,6 +2,9 @@
 
 #include "engine/offers/escaped_action.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

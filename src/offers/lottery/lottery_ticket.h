@@ -7,6 +7,11 @@
 #include "support/geometry.h"
 #include "support/throttle.h"
 
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::offers {
 
 constexpr std::string_view lottery_ticket_checker_name = "lottery_ticket_checker";

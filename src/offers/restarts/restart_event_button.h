@@ -3,6 +3,8 @@
 #include "engine/offers/restart_events.h"
 #include "engine/ui/scriptable_widget.h"
 
+#include <string_view>
+
 namespace city::offers {
 
 constexpr std::string_view restart_event_button_name = "restart_event_button";

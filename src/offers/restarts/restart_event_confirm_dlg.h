@@ -3,6 +3,9 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/confirm_choice.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::offers {
 
 constexpr std::string_view restart_event_confirm_dlg_name = "restart_event_confirm_dlg";

@@ -5,6 +5,14 @@
 #include "engine/module.h"
 #include "engine/offers/restart_events.h"
 
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::offers {
 
 /// A planned sale of an event that takes part in restarts. Times are absolute server milliseconds once read.

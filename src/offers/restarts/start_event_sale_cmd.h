@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::offers {
 
 /// "start_event_sale": starts a planned sale of a restarted event for what is left of its window. Registered when

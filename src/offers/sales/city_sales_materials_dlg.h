@@ -5,6 +5,13 @@
 #include "engine/ui/input_widgets.h"
 #include "support/types.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -3,6 +3,12 @@
 #include "engine/transport/chain_info_controller.h"
 #include "engine/ui/list.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// One plate of a chain page's own content.

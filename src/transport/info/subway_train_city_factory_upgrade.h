@@ -2,6 +2,8 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <string_view>
+
 namespace city::transport {
 
 /// The subway train factory's upgrade page: this stage and the next as plates with their pictures and the most that

@@ -2,6 +2,8 @@
 
 #include "engine/ui/list.h"
 
+#include <string_view>
+
 namespace city::transport {
 
 /// The sizes of the race on this device.

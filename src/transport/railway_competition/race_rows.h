@@ -2,6 +2,9 @@
 
 #include "competitions/competition_data.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// The rows of the race: every player of the top, and two marker rows at the league's thresholds, each below the

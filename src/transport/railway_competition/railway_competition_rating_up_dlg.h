@@ -5,6 +5,9 @@
 #include "engine/ui/dialog.h"
 #include "transport/railway_competition/race_layout.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::transport {
 
 /// A rise in the railway top: the player's train drives in while its counter counts up, and the place badges of the

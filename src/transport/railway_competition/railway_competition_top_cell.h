@@ -5,6 +5,12 @@
 #include "engine/ui/scriptable_widget.h"
 #include "transport/railway_competition/race_layout.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::transport {
 
 /// What the top hands to one racing row.

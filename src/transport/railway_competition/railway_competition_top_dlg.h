@@ -6,6 +6,12 @@
 #include "transport/railway_competition/race_layout.h"
 #include "transport/railway_competition/race_rows.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct vorn_quest;
 }

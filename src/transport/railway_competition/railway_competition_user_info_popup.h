@@ -3,6 +3,9 @@
 #include "competitions/competition_data.h"
 #include "engine/ui/scriptable_widget.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city::transport {
 
 /// A racing player's name, over the avatar that was tapped; another player's has a button to that player's city.

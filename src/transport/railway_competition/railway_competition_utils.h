@@ -3,6 +3,10 @@
 #include "competitions/competition_data.h"
 #include "engine/model/drop.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class widget;
 struct vorn_quest;

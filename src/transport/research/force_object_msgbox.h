@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

@@ -3,6 +3,8 @@
 #include "engine/transport/research_items.h"
 #include "engine/ui/widget.h"
 
+#include <memory>
+
 namespace city {
 class transport_controller;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace city::transport {
 
 /// "lev.4/10": the level and the last one after the localised level mark, with nothing between.

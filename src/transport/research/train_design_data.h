@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// The colour of a plate or an arrow. The data gives blue or yellow; the tree greys what is not reached yet and greens

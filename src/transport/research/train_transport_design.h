@@ -5,6 +5,11 @@
 #include "transport/research/research_bubble.h"
 #include "transport/research/train_design_data.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class transport_controller;
 class view_module;

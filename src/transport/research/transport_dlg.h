@@ -6,6 +6,12 @@
 #include "engine/ui/progress.h"
 #include "transport/research/train_transport_design.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// The four textures of a research cell's background: normal and pressed, and the pair of the last row.

@@ -2,6 +2,11 @@
 
 #include "engine/scene/bubble.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// What sets the two hub bubbles apart.

@@ -4,6 +4,11 @@
 #include "engine/transport/ring_road.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::transport {
 
 /// The ring road as a scheme: the main city's ten zones with their hubs, the roads that carry routes, each hub's

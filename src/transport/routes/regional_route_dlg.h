@@ -3,6 +3,12 @@
 #include "engine/transport/regional_routes.h"
 #include "engine/ui/dialog.h"
 
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// The railway scheme of one location. For a train it edits the route and sends it with `action_regional_route`; in

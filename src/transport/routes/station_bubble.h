@@ -3,6 +3,9 @@
 #include "engine/scene/bubble.h"
 #include "support/throttle.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 class vorn_station_base;

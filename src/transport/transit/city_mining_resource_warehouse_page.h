@@ -2,6 +2,11 @@
 
 #include "engine/transport/transit.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A transit warehouse's resources, two to a column, with the way to the warehouse information; an empty warehouse

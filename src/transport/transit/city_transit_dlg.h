@@ -5,6 +5,11 @@
 #include "engine/ui/list_delegate.h"
 #include "transport/transit/transit_quantity_buttons.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// How the three vehicles of the transit differ; everything else is one window.

@@ -3,6 +3,8 @@
 #include "engine/transport/transit.h"
 #include "engine/ui/dialog.h"
 
+#include <array>
+
 namespace city {
 
 /// The four steps of the transit chain from the mining location to the sale, marked for the warehouse that it was

@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/boxes/factory_upgrade_info_params.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The next stage of an event factory: its picture, its figures and the products that it unlocks.

@@ -2,6 +2,9 @@
 
 #include "ui_common/boxes/item_info_box.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 
 constexpr std::string_view clans_competitions_object_info_msgbox = "clans_competitions_object_info_msgbox";

@@ -2,6 +2,8 @@
 
 #include "ui_common/boxes/item_info_box.h"
 
+#include <string_view>
+
 namespace city {
 
 /// Describes an object type that the player looks at in a list of rewards or offers.

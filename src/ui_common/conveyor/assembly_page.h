@@ -4,6 +4,11 @@
 #include "engine/scene/page.h"
 #include "engine/ui/progress.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::conveyor {
 
 /// A building window's page where items from the storage fill slots that make one product, and one action button

@@ -2,6 +2,9 @@
 
 #include "ui_common/conveyor/conveyor_line.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 class bubble_stack;
 class game_object;

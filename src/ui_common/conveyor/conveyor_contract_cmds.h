@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// Commands on one contract of a production line, not yet scheduled. `index` is its position in the queue, from 0.
 namespace city::conveyor {
 

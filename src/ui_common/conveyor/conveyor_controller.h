@@ -6,6 +6,10 @@
 #include "ui_common/conveyor/conveyor_line.h"
 #include "ui_common/conveyor/conveyor_timer.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::conveyor {
 
 /// A queue cell's "contract_texture" as the tap found it. A change of the state redraws the queue before the answer

@@ -2,6 +2,10 @@
 
 #include "engine/conveyor/contract_queue.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::conveyor {
 
 /// A contract with what it makes.

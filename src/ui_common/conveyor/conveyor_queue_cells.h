@@ -2,6 +2,9 @@
 
 #include "engine/ui/list_delegate.h"
 
+#include <functional>
+#include <string>
+
 namespace city::conveyor {
 
 class conveyor_controller;

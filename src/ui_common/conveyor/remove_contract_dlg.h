@@ -3,6 +3,9 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/window.h"
 
+#include <string>
+#include <string_view>
+
 namespace city {
 struct object_info;
 }

@@ -4,6 +4,9 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A window that shows its controller's awards in cells, and flies them into the storage when it closes.

@@ -2,6 +2,10 @@
 
 #include "ui_common/gifts/awards_dialog.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// Awards in one of three views. As the window that accepts a quest, it also completes that quest.

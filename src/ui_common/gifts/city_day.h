@@ -3,6 +3,9 @@
 #include "engine/awards/awards.h"
 #include "ui_common/gifts/gift_strip_dialog.h"
 
+#include <string>
+#include <vector>
+
 namespace city {
 
 /// The gifts of the city's day, each with its count.

@@ -5,6 +5,10 @@
 #include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// A window with a strip of gifts. The player pages through it by the arrows or by holding a finger beside it, and the

@@ -3,6 +3,8 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/quests/earn_money_quests.h"
 
+#include <vector>
+
 namespace city {
 
 /// The quests that earn the player money: a row for each chain, with its stage in stars.

@@ -2,6 +2,8 @@
 
 #include "engine/plugged_interface.h"
 
+#include <string_view>
+
 namespace city {
 
 /// How a quest goal leads the player to the craft buildings. The craft hub plugs it in; ask for it with

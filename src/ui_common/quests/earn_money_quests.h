@@ -2,6 +2,8 @@
 
 #include "engine/quests/quest.h"
 
+#include <vector>
+
 namespace city {
 
 /// In the order of the window's rows.

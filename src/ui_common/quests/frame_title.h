@@ -2,6 +2,8 @@
 
 #include "engine/ui/window.h"
 
+#include <optional>
+
 namespace city {
 
 struct title_limits {

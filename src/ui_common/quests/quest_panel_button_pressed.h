@@ -2,6 +2,8 @@
 
 #include "engine/quests/quest_windows.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The window of a featured quest. A game may be built without it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace city {
 
 /// An airport contract kind: the `buff_section_name` of a contract, and a key of what a unique building raises.

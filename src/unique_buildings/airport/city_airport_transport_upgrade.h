@@ -2,6 +2,10 @@
 
 #include "core/common_upgrade_panel.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 
 /// The upgrade panel of the transport airport: for each stage the best coins of its contracts, with the airport

@@ -2,6 +2,8 @@
 
 #include "core/unique_up_bubble.h"
 
+#include <string_view>
+
 namespace city {
 
 struct object_info;

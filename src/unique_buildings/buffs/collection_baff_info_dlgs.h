@@ -3,6 +3,8 @@
 #include "core/baff_info_dlg.h"
 #include "engine/collections/buff_receivers.h"
 
+#include <string_view>
+
 namespace city {
 
 struct object_info;

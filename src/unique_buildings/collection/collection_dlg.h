@@ -5,6 +5,9 @@
 #include "unique_buildings/collection/collection_builds_page.h"
 #include "unique_buildings/collection/collection_materials_page.h"
 
+#include <optional>
+#include <string_view>
+
 namespace city {
 
 /// One unique collection on two tabs: its buildings and its materials.

@@ -3,6 +3,11 @@
 #include "engine/ui/widget.h"
 #include "support/types.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class hosted_module;

@@ -3,6 +3,10 @@
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 struct unique_collection_info;

@@ -3,6 +3,8 @@
 #include "core/common_upgrade_panel.h"
 #include "core/unique_upgrade_info_dlg.h"
 
+#include <string_view>
+
 namespace city {
 
 /// The upgrade panel of the unique buildings that raise the population's limits or coins: the next stage's

@@ -3,6 +3,12 @@
 #include "craft/airplanes/craft_airplane_order.h"
 #include "craft/airplanes/dialog/airplane_bubble_holder.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 class airplane_animations;

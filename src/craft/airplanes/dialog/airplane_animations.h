@@ -3,6 +3,9 @@
 #include "engine/ui/animation.h"
 #include "ui_common/reward_flight.h"
 
+#include <string>
+#include <string_view>
+
 namespace city::craft {
 
 class airplane_cell;

@@ -2,6 +2,10 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::craft {
 
 /// The one bubble that may be open over the airplanes dialog. A touch that opens or closes it does nothing else.

@@ -4,6 +4,9 @@
 #include "craft/airplanes/dialog/airplane_ground_view.h"
 #include "craft/airplanes/dialog/airplane_scoreboard.h"
 
+#include <string_view>
+#include <utility>
+
 namespace city::craft {
 
 /// One plane in the dialog's list: its level and name, over either the plane itself or its scoreboard.

@@ -2,6 +2,12 @@
 
 #include "engine/ui/widget.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::craft {
 
 struct airplane_order;

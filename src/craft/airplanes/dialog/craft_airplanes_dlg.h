@@ -6,6 +6,12 @@
 #include "engine/scene/object_dialog_params.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::craft {
 
 /// The window of the cargo planes: a list with a cell for each. It decides when a cell is redrawn, and only reads the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// What the pieces of the cargo airplanes dialog share.
 namespace city::craft::craft_airplanes_dlg_config {
 

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace city::craft {
 
 class craft_orders_manager;

@@ -2,6 +2,9 @@
 
 #include "engine/ui/window.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace city::craft {
 
 struct board_order;

@@ -6,6 +6,11 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/order_animations.h"
 
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
 namespace city::craft {
 
 /// The window of the order board. Its grid and its plate draw the orders; the window itself completes, deletes and

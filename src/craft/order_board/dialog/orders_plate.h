@@ -3,6 +3,9 @@
 #include "craft/order_board/craft_board_order.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <utility>
+
 namespace city::craft {
 
 class craft_orders_manager;

@@ -3,6 +3,9 @@
 #include "craft/order_board/dialog/craft_board_orders_cell.h"
 #include "ui_common/order_board_views.h"
 
+#include <functional>
+#include <vector>
+
 namespace city::craft {
 
 /// The grid of the board's window, and which of its cells is selected.

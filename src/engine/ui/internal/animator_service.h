@@ -5,6 +5,13 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/widget.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 namespace city {
 
 struct animator::step {

@@ -4,6 +4,12 @@
 #include "engine/ui/list.h"
 #include "engine/ui/list_delegate.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace city {
 
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along

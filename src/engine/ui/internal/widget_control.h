@@ -4,6 +4,11 @@
 #include "engine/ui/widget_look.h"
 #include "support/json.h"
 
+#include <any>
+#include <functional>
+#include <string_view>
+#include <type_traits>
+
 namespace city {
 
 struct touch_event;

@@ -7,6 +7,12 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_look.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 /// What a walk through the tree reads of every widget. It leads the node, so that with the tag after it a search

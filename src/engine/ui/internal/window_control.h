@@ -3,6 +3,11 @@
 #include "engine/ui/internal/widget_control.h"
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 class dialog;

@@ -2,6 +2,9 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city::lost_island {
 
 /// "cloud_generate": a cloud with the reward at `reward_index` of the room section, in slot `cloud_index`.

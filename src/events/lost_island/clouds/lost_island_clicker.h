@@ -4,6 +4,13 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/barn_animation.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 }

@@ -3,6 +3,13 @@
 #include "engine/lost_island/lost_island_clouds_scripting.h"
 #include "support/json.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::lost_island {
 
 /// The slot and the reward of the next cloud, both 0-based.

@@ -2,6 +2,8 @@
 
 #include "competitions/event_parts/event_factory.h"
 
+#include <string_view>
+
 namespace city::lost_island {
 
 constexpr std::string_view factory_class_name = "lost_island_factory";

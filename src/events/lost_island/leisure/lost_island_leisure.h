@@ -5,6 +5,10 @@
 #include "engine/model/drop.h"
 #include "engine/scene/buildsite.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city {
 class engine;
 }

@@ -3,6 +3,9 @@
 #include "core/common_upgrade_panel.h"
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+
 namespace city {
 class engine;
 }

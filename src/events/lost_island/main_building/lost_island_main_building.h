@@ -6,6 +6,10 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 struct vorn_quest;

@@ -5,6 +5,10 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class engine;
 struct object_info;

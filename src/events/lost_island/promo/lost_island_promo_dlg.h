@@ -5,6 +5,9 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace city {
 class engine;
 }

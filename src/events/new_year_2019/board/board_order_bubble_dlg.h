@@ -2,6 +2,10 @@
 
 #include "events/new_year_2019/board/order_bubble_dlg.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 /// One slot of the running order over the board: its toy, how many are in, its reward, and either putting toys from

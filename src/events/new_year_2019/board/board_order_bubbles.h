@@ -3,6 +3,13 @@
 #include "events/new_year_2019/board/room_board_order.h"
 #include "support/geometry.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year {
 
 /// The tag on the root of both bubbles' layouts, by which the board finds the one that is open.

@@ -4,6 +4,11 @@
 #include "engine/ui/dialog.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

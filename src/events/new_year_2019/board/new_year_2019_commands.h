@@ -2,6 +2,9 @@
 
 #include "core/sell_barn.h"
 
+#include <cstdint>
+#include <string_view>
+
 /// The senders of the board's commands. Pairs and slots go out counted from 0. A command that ends an order asks for
 /// the next one when the server has accepted it.
 namespace city::new_year::new_year2019_commands {

@@ -2,6 +2,8 @@
 
 #include "events/new_year_2019/board/order_bubble_dlg.h"
 
+#include <string>
+
 namespace city::new_year {
 
 /// A preview of the order after the running one: only the slots that the server has revealed show their toy.

@@ -2,6 +2,9 @@
 
 #include "events/new_year_2019/board/room_board_order.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace city::new_year {
 
 /// The board's orders as the last state and the local changes left them. It hands out copies only.

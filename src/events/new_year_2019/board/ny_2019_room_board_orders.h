@@ -2,6 +2,12 @@
 
 #include "events/new_year_2019/board/ny_2019_cache.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace city {
 class local_state;
 class state_node;

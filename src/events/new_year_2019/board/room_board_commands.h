@@ -2,6 +2,9 @@
 
 #include "engine/commands/command.h"
 
+#include <cstdint>
+#include <string_view>
+
 /// The builders of the board's six commands. Pairs and slots go out counted from 0; local processing counts them
 /// from 1. None of them runs on a friend's field.
 namespace city::new_year {

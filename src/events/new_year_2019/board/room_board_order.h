@@ -2,6 +2,13 @@
 
 #include "support/json.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class state_node;
 }

@@ -4,6 +4,12 @@
 #include "events/new_year_2019/new_year_2019_models.h"
 #include "support/geometry.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city {
 class engine;
 struct object_info;

@@ -3,6 +3,12 @@
 #include "core/ui_animations.h"
 #include "engine/ui/dialog.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year {
 
 constexpr std::string_view chest_animated_open_dlg_name = "new_year_2019_chest_animated_open_dlg";

@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "events/new_year_2019/chests/chests_and_keys_manager.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::new_year {
 
 /// One chest grade as the window lists it.

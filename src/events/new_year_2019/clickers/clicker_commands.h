@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 /// The clickers' three commands: a clicker was placed, a tap took a reward, and a timed step placed nothing (never
 /// sent). None of them runs on a friend's field.
 namespace city::new_year {

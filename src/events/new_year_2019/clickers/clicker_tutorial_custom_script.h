@@ -2,6 +2,8 @@
 
 #include "engine/quests/tutorial.h"
 
+#include <string_view>
+
 namespace city::new_year {
 
 /// Credits the tutorial step that waits for taps on the tutorial clicker with the taps taken before it was shown.

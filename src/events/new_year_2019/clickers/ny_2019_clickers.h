@@ -4,6 +4,15 @@
 #include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 #include "events/new_year_2019/new_year_2019_models.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class local_state;
 }

@@ -3,6 +3,14 @@
 #include "engine/model/drop.h"
 #include "support/geometry.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace city::new_year {
 
 /// A whole-numbered point of the field.

@@ -3,6 +3,8 @@
 #include "engine/ui/dialog.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 
+#include <optional>
+
 namespace city::new_year {
 
 /// For a few seconds after a tap, how far the clicker points are from the next reward of the clicker ladder. A further

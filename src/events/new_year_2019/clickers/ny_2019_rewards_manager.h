@@ -2,6 +2,8 @@
 
 #include "competitions/event_parts/rank_ladder_strip.h"
 
+#include <memory>
+
 namespace city::new_year {
 
 /// The ladder of clicker points rewards: the quests of the achievement that the room's clicker configuration names,

@@ -2,6 +2,8 @@
 
 #include "engine/scene/custom_action.h"
 
+#include <string_view>
+
 namespace city::new_year {
 
 /// The show button of the location's clicker goals: "show_clicker" moves the camera to a clicker, and

@@ -2,6 +2,10 @@
 
 #include "engine/ui/window.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 /// The tag of the seasonal event's explanation: the room's banner, "_clickers" on the rewards tab, "_event" on the

@@ -3,6 +3,10 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/event_parts/rank_ladder_strip.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace city::new_year {
 
 constexpr std::string_view new_year_2019_rewards_page_name = "new_year_2019_rewards_page";

@@ -2,6 +2,9 @@
 
 #include "ui_common/upgrade_cell_layout.h"
 
+#include <optional>
+#include <utility>
+
 namespace city::new_year {
 
 /// What sets one seasonal building's material cell apart from the others.

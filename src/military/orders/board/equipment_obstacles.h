@@ -3,6 +3,8 @@
 #include "engine/military/military_order.h"
 #include "engine/military/military_order_dialogs.h"
 
+#include <optional>
+
 namespace city {
 struct object_info;
 struct vorn_quest;

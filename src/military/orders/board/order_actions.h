@@ -2,6 +2,9 @@
 
 #include "military/orders/board/orders_view.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace city::military {
 
 /// What the board's buttons do, and its requests for new orders. Commands are sent from inside animations and answered

@@ -3,6 +3,9 @@
 #include "engine/military/military_order.h"
 #include "engine/ui/window.h"
 
+#include <cstddef>
+#include <optional>
+
 /// The plates beside the orders, which tell about the selected one.
 namespace city::military {
 

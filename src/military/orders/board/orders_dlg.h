@@ -3,6 +3,10 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace city::military {
 
 class order_actions;

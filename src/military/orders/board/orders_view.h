@@ -4,6 +4,11 @@
 #include "military/orders/board/order_cells.h"
 #include "ui_common/order_animations.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace city::military {
 
 /// What the board shows: the positions, the selection, and the plate of the selected order.

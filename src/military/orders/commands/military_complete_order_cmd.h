@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 
+#include <string_view>
+
 namespace city::military {
 
 /// Hands an order in. What the storage lacks is bought for tarvbucks; the sum and the bonus buildings are for the

@@ -4,6 +4,10 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

@@ -3,6 +3,8 @@
 #include "engine/notifications.h"
 #include "engine/ui/widget.h"
 
+#include <string_view>
+
 namespace city::chest_bank {
 
 class ui_chest_bank_dlg;

@@ -5,6 +5,10 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "ui_common/reward_flight.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

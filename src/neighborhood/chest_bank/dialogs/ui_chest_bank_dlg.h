@@ -3,6 +3,11 @@
 #include "engine/ui/dialog.h"
 #include "neighborhood/chest_bank/dialogs/chest_bank_page.h"
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace city::chest_bank {
 
 /// The chest bank window: the reward levels of the current chest, and the members with their points. Opened from the

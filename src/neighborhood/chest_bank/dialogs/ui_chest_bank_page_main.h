@@ -4,6 +4,10 @@
 #include "neighborhood/chest_bank/chest_bank_records.h"
 #include "neighborhood/chest_bank/dialogs/chest_bank_page.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 struct object_info;
 }

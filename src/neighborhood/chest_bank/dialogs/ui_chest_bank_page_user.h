@@ -5,6 +5,11 @@
 #include "neighborhood/chest_bank/chest_bank_records.h"
 #include "neighborhood/chest_bank/dialogs/chest_bank_page.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::chest_bank {
 
 /// The sort values of the member rows and of the two splitters between their groups.

@@ -2,6 +2,8 @@
 
 #include "engine/quests/quest_windows.h"
 
+#include <string_view>
+
 namespace city::neighborhood {
 
 /// A waiting clan quest in the engine's quest list: its goal's pictures, its kind, its progress or "Time is up", and

@@ -4,6 +4,8 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <vector>
+
 namespace city::neighborhood {
 
 /// Congratulates the player on a completed clan quest and shows what it brought; taking the rewards, or closing in any

@@ -4,6 +4,12 @@
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/records/neighborhood_records.h"
 
+#include <array>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class list_widget;
 }

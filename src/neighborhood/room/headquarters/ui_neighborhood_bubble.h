@@ -3,6 +3,10 @@
 #include "engine/scene/bubble.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

@@ -4,6 +4,10 @@
 #include "engine/scene/bubble.h"
 #include "ui_common/field_reward_flight.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 /// The administration's order house, whose orders earn clan experience; its order cells are drawn on it.

@@ -3,6 +3,12 @@
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 class neighborhood_manager;

@@ -4,6 +4,8 @@
 #include "engine/ui/scriptable_widget.h"
 #include "neighborhood/services/room_services.h"
 
+#include <string_view>
+
 namespace city::neighborhood {
 
 constexpr std::string_view ui_neighborhood_top_qui_progress_bar_widget = "ui_neighborhood_top_qui_progress_bar_widget";

@@ -5,6 +5,10 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/room/window/room_tab.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace city::neighborhood {
 
 class neighborhood_upgrades_page;

@@ -3,6 +3,12 @@
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/room/window/room_tab.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city::neighborhood {
 
 class generated_quests_manager;

@@ -3,6 +3,12 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/room/window/room_tab.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 class vorn_clans_buildsite_cycled;
 }

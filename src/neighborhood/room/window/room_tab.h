@@ -3,6 +3,10 @@
 #include "engine/module.h"
 #include "engine/ui/window.h"
 
+#include <memory>
+#include <string_view>
+#include <utility>
+
 namespace city {
 class game_object;
 struct notification;

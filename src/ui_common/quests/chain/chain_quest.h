@@ -4,6 +4,12 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/widget.h"
 
+#include <fmt/core.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
 /// What the pieces of the chain quest window share. They all count goals from 0, as the engine does; only the cells'
 /// tags and the log count them from 1.
 namespace city::chain_quest {

@@ -2,6 +2,8 @@
 
 #include "ui_common/quests/chain/chain_quest.h"
 
+#include <string_view>
+
 namespace city::chain_quest {
 
 enum class cell_state {

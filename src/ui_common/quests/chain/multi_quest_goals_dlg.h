@@ -5,6 +5,10 @@
 #include "ui_common/quests/chain/goal_cell.h"
 #include "ui_common/quests/chain/goal_reward_flight.h"
 
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace city {
 
 /// A quest as a chain of goals, with its final reward and a character who tells the current goal.

@@ -3,6 +3,10 @@
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 constexpr std::string_view multi_quest_rewards_dlg_name = "multi_quest_rewards_dlg";

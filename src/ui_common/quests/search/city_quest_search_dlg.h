@@ -5,6 +5,11 @@
 #include "support/throttle.h"
 #include "ui_common/quests/search/city_quest_search_info_dlg.h"
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
 namespace city {
 
 /// The goals of a quest that sends the player looking for objects with something to collect.

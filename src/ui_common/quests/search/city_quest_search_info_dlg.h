@@ -2,6 +2,11 @@
 
 #include "engine/ui/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace city {
 
 constexpr std::string_view city_quest_search_info_dlg_name = "city_quest_search_info_dlg";
