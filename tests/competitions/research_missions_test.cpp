@@ -248,6 +248,20 @@ TEST_F(research_missions_test, a_budget_launch_that_the_server_refuses_leaves_no
     EXPECT_EQ(storm_line().missions_rewards, missions.missions_rewards);
 }
 
+TEST_F(research_missions_test, a_refused_launch_leaves_no_result_of_the_launch_behind_it_whose_window_has_opened)
+{
+    play("set coins 2000\nset barn storm_glider 2\nplace storm_glider_pad id=53600 available_contract=1\n"
+         "place storm_glider_pad id=53601 available_contract=1");
+    play("server refuse execute_budget_mission after 1s");
+    manager().send_execute_budget_mission(53600, "launch_storm_glider", 1);
+    manager().send_execute_budget_mission(53601, "launch_storm_glider", 1);
+    wait(millis(1000));
+    settle();
+    EXPECT_THAT(traced("server refused execute_budget_mission"), testing::SizeIs(1));
+    // The second launch runs again on top of the refusal; its window has had the result, which stays gone.
+    EXPECT_FALSE(manager().additional_missions_reward_info->has_value());
+}
+
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
 {
     play("set barn research_clover 1");

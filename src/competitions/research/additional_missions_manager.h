@@ -146,7 +146,6 @@ private:
 
 /// Null while the feature is not part of the game.
 additional_missions_manager* get_add_mission_manager();
-/// Puts the manager's entries back as they are now, should the command fail after all, here or at the server.
 
 /// The mission item of a mission: the only item of its first certain roll of one item; "" when none qualifies.
 std::string get_mission_item_name(const additional_mission_config& mission);
