@@ -212,7 +212,9 @@ void additional_missions_manager::check_competition_data_and_try_to_fill_it(bool
     if (refresh) {
         const std::optional<competition_record> record = get_active_competition();
         if (!record) {
-            clear_competition_data();
+            // A window asks: the lines of a cup that has ended go as a change from outside a command.
+            framework().cmd_processor().land_outside(
+                "the additional missions of an ended cup", [this] { clear_competition_data(); });
             return conlog("{}no research competition runs", tag);
         }
         init_competition_data(record);
