@@ -20,7 +20,7 @@ protected:
     }
 
     static additional_missions_manager& manager() { return *get_add_mission_manager(); }
-    static line_entry& storm_line() { return manager().mechanic_entries["research_base"]["storm_line"]; }
+    static line_entry& storm_line() { return manager().mechanic_entries.write("research_base")["storm_line"]; }
 
     void launch(int budget_index)
     {
@@ -75,11 +75,11 @@ TEST_F(research_missions_test, a_flown_mission_gets_a_new_reward_and_moves_on_wh
 TEST_F(research_missions_test, a_generation_that_the_server_refuses_leaves_the_missions_as_they_were)
 {
     storm_line().missions_rewards.erase("storm_chase");
-    const mechanic_lines before = manager().mechanic_entries["research_base"];
+    const mechanic_lines before = manager().mechanic_entries.all().at("research_base");
     play("server refuse gen_additional_missions");
     manager().send_gen_additional_missions("research_base");
     settle();
-    EXPECT_EQ(manager().mechanic_entries["research_base"], before);
+    EXPECT_EQ(manager().mechanic_entries.all().at("research_base"), before);
     EXPECT_FALSE(manager().is_mechanics_model_data_completeness("research_base"));
 }
 
@@ -96,10 +96,10 @@ TEST_F(research_missions_test, a_name_that_is_no_configured_mechanic_is_refused)
         {"gen_additional_missions name=research_base",
             "[gen_additional_missions_cmd] the missions of research_base are not asked for"},
     };
-    const auto entries = manager().mechanic_entries;
+    const auto entries = manager().mechanic_entries.all();
     for (const auto& [command, refusal] : cases) {
         expect_refused(command, refusal);
-        EXPECT_EQ(manager().mechanic_entries, entries) << command;
+        EXPECT_EQ(manager().mechanic_entries.all(), entries) << command;
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(research_missions_test, the_game_state_brings_each_line_whole_and_the_sav
     play(state_with(flown.to_json().dump()));
     settle();
     EXPECT_EQ(storm_line(), flown);
-    EXPECT_TRUE(manager().mechanic_entries.at("moon_base").empty()); // Unknown to the configuration.
+    EXPECT_TRUE(manager().mechanic_entries.all().at("moon_base").empty()); // Unknown to the configuration.
     EXPECT_THAT(sent(), testing::IsEmpty());
     EXPECT_THAT(manager().store_game_state(), testing::HasSubstr(R"("picked_at":7)"));
 
@@ -240,12 +240,26 @@ TEST_F(research_missions_test, a_budget_launch_that_the_server_refuses_leaves_no
     play("set coins 600\nset barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
     play("server refuse execute_budget_mission after 1s");
     play("schedule scriptable execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index=1");
-    ASSERT_TRUE(manager().additional_missions_reward_info);
+    ASSERT_TRUE(manager().additional_missions_reward_info->has_value());
     wait(millis(1000));
     settle();
-    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_FALSE(manager().additional_missions_reward_info->has_value());
     EXPECT_EQ(competition_manager().get_competition_points(53100), points);
     EXPECT_EQ(storm_line().missions_rewards, missions.missions_rewards);
+}
+
+TEST_F(research_missions_test, a_refused_launch_leaves_no_result_of_the_launch_behind_it_whose_window_has_opened)
+{
+    play("set coins 2000\nset barn storm_glider 2\nplace storm_glider_pad id=53600 available_contract=1\n"
+         "place storm_glider_pad id=53601 available_contract=1");
+    play("server refuse execute_budget_mission after 1s");
+    manager().send_execute_budget_mission(53600, "launch_storm_glider", 1);
+    manager().send_execute_budget_mission(53601, "launch_storm_glider", 1);
+    wait(millis(1000));
+    settle();
+    EXPECT_THAT(traced("server refused execute_budget_mission"), testing::SizeIs(1));
+    // The second launch runs again on top of the refusal; its window has had the result, which stays gone.
+    EXPECT_FALSE(manager().additional_missions_reward_info->has_value());
 }
 
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
@@ -258,7 +272,7 @@ TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budg
     EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::SizeIs(1));
     play("expect opened competition_mission_complete_dlg");
     // The dialog got the record; the manager forgets it.
-    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_FALSE(manager().additional_missions_reward_info->has_value());
 }
 
 TEST_F(research_missions_test, a_free_budget_may_fly_no_mission_and_a_flown_one_is_generated_again)
@@ -293,7 +307,8 @@ protected:
 TEST_F(research_missions_refused_test, a_refused_generation_leaves_the_entries_as_they_were)
 {
     EXPECT_EQ(last_refusal(), "[gen_additional_missions_cmd] rolls is nil");
-    EXPECT_FALSE(manager().mechanic_entries["research_base"].contains("storm_line"));
+    const mechanic_lines* lines = manager().mechanic_entries.find("research_base");
+    EXPECT_TRUE(!lines || !lines->contains("storm_line"));
     // Nothing was left behind that a later run would skip: it is refused the same way.
     manager().check_competition_data_and_try_to_fill_it(true);
     settle();
@@ -321,14 +336,14 @@ TEST_F(research_missions_late_refusal_test, a_launch_refused_after_its_points_an
 {
     play("set coins 600");
     const amount points = competition_manager().get_competition_points(53100);
-    const mechanic_lines entries = manager().mechanic_entries["research_base"];
+    const mechanic_lines entries = manager().mechanic_entries.all().at("research_base");
     launch(0);
     EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] mission_probability less or equal"));
     EXPECT_EQ(game().coins, 600);
     EXPECT_EQ(game().get_barn_items_count_by_type_name("storm_glider"), 1);
     EXPECT_EQ(competition_manager().get_competition_points(53100), points);
-    EXPECT_EQ(manager().mechanic_entries["research_base"], entries);
-    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_EQ(manager().mechanic_entries.all().at("research_base"), entries);
+    EXPECT_FALSE(manager().additional_missions_reward_info->has_value());
     EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/research/execute_budget_mission_cmd.h"
 #include "competitions/research/gen_additional_missions_cmd.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -99,12 +100,11 @@ additional_missions_manager* get_add_mission_manager()
     return manager;
 }
 
-void keep_entries_for_rollback(additional_missions_manager& manager, local_state& state)
+void additional_missions_manager::clear_rewards()
 {
-    state.on_rollback([held = &manager, before = manager.mechanic_entries] {
-        if (get_add_mission_manager() == held)
-            held->mechanic_entries = before;
-    });
+    if (*additional_missions_reward_info)
+        framework().cmd_processor().land_outside(
+            "the additional missions' launch result shown", [this] { additional_missions_reward_info.set({}); });
 }
 
 additional_missions_manager::additional_missions_manager(engine& host) : config(get_additional_missions_config())
@@ -163,7 +163,7 @@ bool additional_missions_manager::needs_missions(std::string_view mechanic) cons
 
 bool additional_missions_manager::is_mechanics_model_data_completeness(std::string_view mechanic) const
 {
-    const mechanic_lines* lines = find_in(mechanic_entries, mechanic);
+    const mechanic_lines* lines = mechanic_entries.find(mechanic);
     const mechanic_config* mechanic_cfg = config ? config->find_mechanic(mechanic) : nullptr;
     if (!lines || lines->empty() || !mechanic_cfg)
         return false;
@@ -212,7 +212,9 @@ void additional_missions_manager::check_competition_data_and_try_to_fill_it(bool
     if (refresh) {
         const std::optional<competition_record> record = get_active_competition();
         if (!record) {
-            clear_competition_data();
+            // A window asks: the lines of a cup that has ended go as a change from outside a command.
+            framework().cmd_processor().land_outside(
+                "the additional missions of an ended cup", [this] { clear_competition_data(); });
             return conlog("{}no research competition runs", tag);
         }
         init_competition_data(record);
@@ -240,7 +242,7 @@ void additional_missions_manager::parse_game_state(const state_node& state)
         // What this game stored itself: the saved form of every mechanic.
         const std::optional<json_value> saved = json_value::parse(country->get_attribute(node_name));
         for (const auto& [mechanic, lines] : saved ? saved->view().members() : decltype(saved->view().members())()) {
-            mechanic_lines& entries = mechanic_entries[std::string(mechanic)];
+            mechanic_lines& entries = mechanic_entries.write(std::string(mechanic));
             for (const auto& [line, text] : lines.members())
                 if (std::optional<line_entry> entry = line_entry::parse(text.dump()))
                     entries[std::string(line)] = std::move(*entry);
@@ -254,7 +256,7 @@ void additional_missions_manager::parse_game_state(const state_node& state)
 void additional_missions_manager::read_node(const state_node& node)
 {
     for (const state_node& mechanic_node : node.get_childs_vector()) {
-        mechanic_lines& entries = mechanic_entries[mechanic_node.get_name()];
+        mechanic_lines& entries = mechanic_entries.write(mechanic_node.get_name());
         const mechanic_config* mechanic = config ? config->find_mechanic(mechanic_node.get_name()) : nullptr;
         for (const std::string& line : mechanic ? mechanic->get_name_lines_sort_order() : std::vector<std::string>()) {
             const state_node* line_node = mechanic_node.find(line);
@@ -296,7 +298,7 @@ void additional_missions_manager::reset()
 
 const mechanic_config* additional_missions_manager::active_mechanic_config() const
 {
-    if (!has_nonempty(mechanic_entries, active_mechanic) || !config)
+    if (!has_nonempty(mechanic_entries.all(), active_mechanic) || !config)
         return nullptr;
     return config->find_mechanic(active_mechanic);
 }
@@ -328,7 +330,7 @@ std::vector<name_line_info> additional_missions_manager::get_missions_info_by_na
 name_line_missions_info additional_missions_manager::get_missions_info_for_name_line(std::string_view name_line) const
 {
     const mechanic_config* mechanic = active_mechanic_config();
-    const line_entry* entry = mechanic ? find_in(mechanic_entries.find(active_mechanic)->second, name_line) : nullptr;
+    const line_entry* entry = mechanic ? find_in(*mechanic_entries.find(active_mechanic), name_line) : nullptr;
     const name_line_budgets* budgets = mechanic ? find_in(mechanic->get_budgets(), name_line) : nullptr;
     if (!entry || !budgets) {
         conlog("{}no budgets or entries of {} in line {}", tag, active_mechanic, name_line);
@@ -440,7 +442,7 @@ void additional_missions_manager::on_budget_launch_complete(object_id item_id)
                 .rewards = pad->get_launch_rewards(),
                 .contract_name = pad->get_contract_type_name(),
                 .mechanics_name = pad->get_mechanics_type(),
-                .add_reward_info = additional_missions_reward_info,
+                .add_reward_info = *additional_missions_reward_info,
                 .prepare_start_rocket = std::move(prepare_start_rocket),
                 .start_rocket = std::move(start_rocket),
             };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/research/additional_missions_config.h"
 #include "engine/research/mission_complete_params.h"
 #include "engine/research/research_competition_service.h"
@@ -131,13 +133,17 @@ public:
 
     void send_gen_additional_missions(std::string_view mechanic) const;
     void send_execute_budget_mission(object_id item_id, std::string_view klass, int budget_index);
-    void clear_rewards() { additional_missions_reward_info.reset(); }
+    /// Once its window has them, or the launch is refused: a change from outside a command.
+    void clear_rewards();
 
-    name_map<mechanic_lines> mechanic_entries;
+    /// By mechanic: a command keeps the one mechanic whose lines it changes.
+    kept_map<std::string, mechanic_lines> mechanic_entries{"the additional missions"};
     vorn_quest_id active_competition_id = -1;
     std::string active_mechanic;
     const additional_missions_config* config = nullptr;
-    std::optional<launch_reward_info> additional_missions_reward_info;
+    /// The last launch's result that its window shows: none that the server has refused.
+    kept_record<std::optional<launch_reward_info>> additional_missions_reward_info{
+        "the additional missions' launch result"};
 
 private:
     void read_node(const state_node& node);
@@ -146,8 +152,6 @@ private:
 
 /// Null while the feature is not part of the game.
 additional_missions_manager* get_add_mission_manager();
-/// Puts the manager's entries back as they are now, should the command fail after all, here or at the server.
-void keep_entries_for_rollback(additional_missions_manager& manager, local_state& state);
 
 /// The mission item of a mission: the only item of its first certain roll of one item; "" when none qualifies.
 std::string get_mission_item_name(const additional_mission_config& mission);

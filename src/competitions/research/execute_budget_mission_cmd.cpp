@@ -166,7 +166,7 @@ vorn_drop_roll_info points_and_payment(const object_info& contract, const name_m
 }
 
 /// Draws whether an additional mission is flown, and which; gives its reward and removes its reward map.
-void fly_additional_mission(additional_missions_manager& manager, const mechanic_config& mechanic,
+void fly_additional_mission(const mechanic_config& mechanic,
     const launch_terms& terms, const mission_budget& budget, const mission_shares& shares, line_entry* entry,
     launch_reward_info& record, local_state& state, objects_checks& checks, const std::string& index)
 {
@@ -213,7 +213,6 @@ void fly_additional_mission(additional_missions_manager& manager, const mechanic
         fail("{}the additional mission's reward cannot be given", tag);
     if (flown != order->end()) {
         // The drawn map is the flown mission's reward map.
-        keep_entries_for_rollback(manager, state);
         entry->missions_rewards.erase(*flown);
     }
 }
@@ -253,9 +252,6 @@ vorn_cmd_local_status execute_budget_mission(
     state.update_modify_flag(vorn_country_update_flag_field);
     objects_checks& checks = services.get_objects_checks();
 
-    state.on_rollback([manager, record = manager->additional_missions_reward_info] {
-        manager->additional_missions_reward_info = record;
-    });
     launch_reward_info record{mechanic_name, std::string(terms.name_line), std::string(terms.model)};
     const name_map<double> multiplier_map = multipliers(*mechanic, budget, is_clover_active, record, state, checks);
     drop_rolls given;
@@ -264,14 +260,11 @@ vorn_cmd_local_status execute_budget_mission(
     if (!checks.apply_drop_rolls(given, checks.get_drop_check(state)))
         fail("{}the points or the price cannot be given", tag);
 
-    line_entry* entry = find_in(manager->mechanic_entries[mechanic_name], terms.name_line);
-    fly_additional_mission(*manager, *mechanic, terms, budget, shares, entry, record, state, checks, index);
+    // The mechanic's lines are kept as the launch first changes them: a refusal puts them back.
+    line_entry* entry = find_in(manager->mechanic_entries.write(mechanic_name), terms.name_line);
+    fly_additional_mission(*mechanic, terms, budget, shares, entry, record, state, checks, index);
     // The window that shows the launch's result must not show one that the server has refused.
-    state.on_rollback([manager, before = manager->additional_missions_reward_info] {
-        if (get_add_mission_manager() == manager)
-            manager->additional_missions_reward_info = before;
-    });
-    manager->additional_missions_reward_info = std::move(record);
+    manager->additional_missions_reward_info.set(std::move(record));
     return cmd_local_processed;
 }
 

@@ -92,7 +92,7 @@ private:
 bool try_to_fill_missing_data(
     additional_missions_manager& manager, std::string_view mechanic_name, reward_roller& roller)
 {
-    mechanic_lines& lines = manager.mechanic_entries[std::string(mechanic_name)];
+    mechanic_lines& lines = manager.mechanic_entries.write(std::string(mechanic_name));
     const mechanic_config* mechanic = manager.config ? manager.config->find_mechanic(mechanic_name) : nullptr;
     if (!mechanic || mechanic->get_name_lines_sort_order().empty()) {
         errlog("{}no configuration or name lines of {}", tag, mechanic_name);
@@ -128,8 +128,7 @@ vorn_cmd_local_status gen_additional_missions(
     if (!manager->needs_missions(mechanic))
         fail("{}the missions of {} are not asked for", tag, mechanic);
 
-    // A refusal puts the entries back as they were.
-    keep_entries_for_rollback(*manager, state);
+    // A refusal puts the entries back as they were: the journal keeps the mechanic that it fills.
     reward_roller roller(state, services);
     try_to_fill_missing_data(*manager, mechanic, roller);
     return cmd_local_processed;

@@ -160,7 +160,7 @@ void research_competition_page::read_mission_lines()
     const mechanic_config* mechanic = manager->config->find_mechanic(m_active_mechanic);
     if (!mechanic)
         return;
-    const mechanic_lines* entries = find_in(manager->mechanic_entries, m_active_mechanic);
+    const mechanic_lines* entries = manager->mechanic_entries.find(m_active_mechanic);
     for (const auto& [line, config] : mechanic->get_missions()) {
         top_mission_line entry{line, config.sort_order, std::nullopt};
         const line_entry* state = entries ? find_in(*entries, line) : nullptr;
