@@ -507,5 +507,20 @@ TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_coun
     EXPECT_FALSE(clickers().focus_on_active_clicker());
 }
 
+TEST_F(clickers_test, a_refused_tutorial_tap_gives_its_tap_back_to_the_step)
+{
+    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
+        set resource bali_shed_capacity 10
+        start-tutorial 59190)");
+    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
+        "s": 1}}}})");
+    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
+    mark();
+    play("server refuse get_click_reward\ntap-clicker ny2019_glade_1 12 7\nwait 1s\nexpect trace server refused get_click_reward");
+    for (int tap = 0; tap < 2; ++tap)
+        play("tap-clicker ny2019_glade_1 12 7");
+    EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 3);
+}
+
 } // namespace
 } // namespace city::new_year

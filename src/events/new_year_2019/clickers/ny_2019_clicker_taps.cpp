@@ -195,8 +195,10 @@ void ny_2019_clickers_manager::handle_on_click(
     if (!entry)
         return log_general("[handle_on_click] no clicker at {} {}_{}", zone_name, px, py);
 
+    std::optional<std::int64_t> counted_for;
     if (is_tutorial_type(entry->type))
         if (const tutorial_quest* quest = tutorial().get_active_quest()) {
+            counted_for = quest->id;
             const int counted = ++tutorial_clicker_count[quest->id];
             if (counted > quest->count)
                 return log_general("[handle_on_click] the tutorial takes no more taps");
@@ -242,7 +244,13 @@ void ny_2019_clickers_manager::handle_on_click(
         [this, tapped, preview, screen_pos, uses_up] { finish_tap_reward(tapped, preview, screen_pos, *uses_up); });
     command.append_complete_callback(
         [this, tapped, no_place_before, uses_up] { finish_tap_progress(tapped, no_place_before, *uses_up); });
-    command.append_error_callback([] { log_error("[get_click_reward] error"); });
+    // A refused tap gives its tap back to the tutorial's step, which its reward never reached.
+    command.append_error_callback([this, counted_for] {
+        log_error("[get_click_reward] error");
+        if (const auto counted = counted_for ? tutorial_clicker_count.find(*counted_for) : tutorial_clicker_count.end();
+            counted != tutorial_clicker_count.end() && counted->second > 0)
+            --counted->second;
+    });
     framework().cmd_processor().schedule(std::move(command), 0);
     const ny_clicker_entry* after = get_clicker_exists_in_zone(tapped.zone_name, tapped.point.x, tapped.point.y);
     *uses_up = !used_up_before && after && after->is_used_up();
