@@ -15,13 +15,24 @@ class clickers_test : public game_test {
 protected:
     clickers_test() { play("set room 115\nset unlocker ny2019_glade_1 true"); }
 
-    /// A full state whose node `clickers` is this JSON.
+    /// The tutorial clicker with three stars on its glade, under a tutorial step that counts two taps.
+    void show_tutorial_clicker_of_a_two_tap_step()
+    {
+        play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
+            set resource bali_shed_capacity 10
+            start-tutorial 59190)");
+        load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial",
+            "r": ["star", "star", "star"], "s": 1}}}})");
+        clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
+        mark();
+    }
     /// As a full state's reset does it, also behind commands unanswered.
     void reset_clickers()
     {
         const journal_door reset(game(), allowed_writer::full_state);
         clickers().reset_data();
     }
+    /// A full state whose node `clickers` is this JSON.
     void load_node(std::string_view node)
     {
         play(fmt::format("state {{\"clickers\": {{\"$text\": {}}}}}", json_value(std::string(node)).dump()));
@@ -494,13 +505,7 @@ TEST_F(clickers_test, the_tutorial_step_that_names_the_script_runs_it_as_it_hide
 
 TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_counts)
 {
-    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
-        set resource bali_shed_capacity 10
-        start-tutorial 59190)");
-    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
-        "s": 1}}}})");
-    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
-    mark();
+    show_tutorial_clicker_of_a_two_tap_step();
     for (int tap = 0; tap < 3; ++tap)
         play("tap-clicker ny2019_glade_1 12 7");
     EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 2);
@@ -509,14 +514,11 @@ TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_coun
 
 TEST_F(clickers_test, a_refused_tutorial_tap_gives_its_tap_back_to_the_step)
 {
-    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
-        set resource bali_shed_capacity 10
-        start-tutorial 59190)");
-    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
-        "s": 1}}}})");
-    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
-    mark();
-    play("server refuse get_click_reward\ntap-clicker ny2019_glade_1 12 7\nwait 1s\nexpect trace server refused get_click_reward");
+    show_tutorial_clicker_of_a_two_tap_step();
+    play(R"(server refuse get_click_reward
+        tap-clicker ny2019_glade_1 12 7
+        wait 1s
+        expect trace server refused get_click_reward)");
     for (int tap = 0; tap < 2; ++tap)
         play("tap-clicker ny2019_glade_1 12 7");
     EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 3);
