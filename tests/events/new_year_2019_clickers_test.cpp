@@ -15,6 +15,23 @@ class clickers_test : public game_test {
 protected:
     clickers_test() { play("set room 115\nset unlocker ny2019_glade_1 true"); }
 
+    /// The tutorial clicker with three stars on its glade, under a tutorial step that counts two taps.
+    void show_tutorial_clicker_of_a_two_tap_step()
+    {
+        play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
+            set resource bali_shed_capacity 10
+            start-tutorial 59190)");
+        load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial",
+            "r": ["star", "star", "star"], "s": 1}}}})");
+        clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
+        mark();
+    }
+    /// As a full state's reset does it, also behind commands unanswered.
+    void reset_clickers()
+    {
+        const journal_door reset(game(), allowed_writer::full_state);
+        clickers().reset_data();
+    }
     /// A full state whose node `clickers` is this JSON.
     void load_node(std::string_view node)
     {
@@ -109,26 +126,26 @@ TEST_F(clickers_test, the_wait_runs_from_the_last_generation)
              row{R"({"tutorial": 2, "cd": 1e300, "last_gen_time": 1e300})", largest_quantity, largest_quantity},
          }) {
         SCOPED_TRACE(each.node);
-        clickers().reset_data();
+        reset_clickers();
         load_node(each.node);
-        EXPECT_EQ(clickers().process_end, each.process_end);
-        EXPECT_EQ(clickers().current_cooldown, each.cooldown);
+        EXPECT_EQ(*clickers().process_end, each.process_end);
+        EXPECT_EQ(*clickers().current_cooldown, each.cooldown);
     }
 }
 
 TEST_F(clickers_test, a_server_response_leaves_them_and_a_friends_field_clears_them)
 {
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
-    ASSERT_EQ(clickers().clickers_count, 1);
+    ASSERT_EQ(clickers().clickers_count(), 1);
     const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->current_num_click, 2);
     EXPECT_FALSE(entry->need_sync_cause_newborn);
 
     play(R"(response {"country": {"coins": 5}})");
-    EXPECT_EQ(clickers().clickers_count, 1);
+    EXPECT_EQ(clickers().clickers_count(), 1);
     play("set owner 2002\nresponse {\"country\": {\"coins\": 6}}");
-    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_EQ(clickers().clickers_count(), 0);
     EXPECT_TRUE(clickers().clickers_by_zone.empty());
 }
 
@@ -150,7 +167,7 @@ TEST_F(clickers_test, once_a_full_state_is_drawn_its_clickers_are_shown_in_the_r
     play("set room 0");
     load_node(node);
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_EQ(clickers().clickers_count(), 0);
     EXPECT_TRUE(logged("[new_year_2019] [ny_2019_clickers] [on_notification_received] the field is drawn outside the "
                        "clicker room"));
 }
@@ -162,19 +179,19 @@ TEST_F(clickers_test, the_sync_drops_a_stale_clicker_and_a_dropped_tutorial_clic
     EXPECT_TRUE(logged("skipped the clicker bad_key of zone ny2019_glade_1"));
     EXPECT_TRUE(logged("skipped the clicker 1_1 of zone ny2019_glade_1"));
     ASSERT_TRUE(clickers().one_of_clickers_is_tutorial());
-    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+    EXPECT_EQ(*clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
 
     load_node(R"({"z": {"ny2019_glade_1": {}}})");
     EXPECT_FALSE(clickers().one_of_clickers_is_tutorial());
-    EXPECT_EQ(clickers().clickers_count, 0);
-    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_completed);
+    EXPECT_EQ(clickers().clickers_count(), 0);
+    EXPECT_EQ(*clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_completed);
 }
 
 TEST_F(clickers_test, the_countdown_stays_at_1_once_due_and_the_timer_passes_once_a_second)
 {
     load_node(R"({"tutorial": 2, "cd": 10})");
     clickers().process_end_update(20000);
-    EXPECT_EQ(clickers().process_end, 1);
+    EXPECT_EQ(*clickers().process_end, 1);
 
     int runs = 0;
     clickers().promise_queue.push_back([&runs] { ++runs; });
@@ -208,13 +225,13 @@ TEST_F(clickers_test, without_a_place_or_a_weight_a_timed_step_makes_nothing_and
             "max_clickers_count": 2, "accessible_points": {{"c": [[1, 1]]}}}}}}}}}})",
             each.config));
         clickers_config_module().re_init();
-        clickers().reset_data();
+        reset_clickers();
         load_node(R"({"tutorial": 2, "cd": 10})");
         mark();
         clickers().run_tick_command(0);
         settle();
-        EXPECT_FALSE(clickers().process_end);
-        EXPECT_EQ(clickers().clickers_count, 0);
+        EXPECT_FALSE(*clickers().process_end);
+        EXPECT_EQ(clickers().clickers_count(), 0);
         EXPECT_TRUE(logged("[run_tick_command] reset process_end and run fake command"));
         EXPECT_TRUE(sent().empty());
     }
@@ -267,13 +284,13 @@ TEST_F(clickers_test, a_placed_clicker_raises_the_cooldown_and_restarts_the_wait
               "accessible_points": {{"a": [[1, 1], [2, 2]]}}}}}}}}}})",
             each.max_count));
         clickers_config_module().re_init();
-        clickers().reset_data();
+        reset_clickers();
         load_node(R"({"tutorial": 2})");
-        clickers().current_cooldown = each.cooldown;
+        clickers().current_cooldown.set(each.cooldown);
         ASSERT_TRUE(clickers().commit_new_clicker(
             clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, false), false, false, {}));
-        EXPECT_EQ(clickers().current_cooldown, each.raised);
-        EXPECT_EQ(clickers().process_end, each.process_end);
+        EXPECT_EQ(*clickers().current_cooldown, each.raised);
+        EXPECT_EQ(*clickers().process_end, each.process_end);
         EXPECT_EQ(last_sent("gen_click_object").text("slots"), "x");
     }
 }
@@ -281,13 +298,13 @@ TEST_F(clickers_test, a_placed_clicker_raises_the_cooldown_and_restarts_the_wait
 TEST_F(clickers_test, the_tutorial_clicker_turns_the_tutorial_active_and_leaves_the_cooldown)
 {
     load_node(R"({"tutorial": 0, "cd": 50})");
-    clickers().tutorial_state = ny_2019_clickers_manager::clicker_tutorial_none;
-    const std::optional<millis> wait = clickers().process_end;
+    clickers().tutorial_state.set(ny_2019_clickers_manager::clicker_tutorial_none);
+    const std::optional<millis> wait = *clickers().process_end;
     ASSERT_TRUE(clickers().commit_new_clicker(
         clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, true), false, false, {}));
-    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
-    EXPECT_EQ(clickers().current_cooldown, 50000);
-    EXPECT_EQ(clickers().process_end, wait);
+    EXPECT_EQ(*clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+    EXPECT_EQ(*clickers().current_cooldown, 50000);
+    EXPECT_EQ(*clickers().process_end, wait);
     EXPECT_EQ(last_sent("gen_click_object").text("x_coord"), "12");
 }
 
@@ -316,9 +333,9 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     }
 
     // A tap whose reward is to be applied but has none is refused, and the count stays.
-    ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     ASSERT_TRUE(entry);
-    entry->can_apply_and_fly = true;
+    clickers().write_clicker(*entry).can_apply_and_fly = true;
     expect_refused(
         "get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn");
     entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
@@ -332,7 +349,7 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
     // The clicker at 30, 32 is one that the clickers have just entered, not yet in a state.
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "acorn"],
         "s": 1}, "30_32": {"t": "snowdrift", "r": ["star", "bear"], "s": 1}}}})");
-    clickers().get_clicker_exists_in_zone("ny2019_glade_1", 30, 32)->need_sync_cause_newborn = true;
+    clickers().write_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 30, 32)).need_sync_cause_newborn = true;
     constexpr std::string_view announce = "gen_click_object user_id=1001 zone=ny2019_glade_1 clicker=snowdrift";
     const std::pair<std::string, std::string_view> cases[] = {
         {fmt::format("{} slots=star,acorn x_coord=40 y_coord=20 state=1", announce),
@@ -353,7 +370,7 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
         // The tap sends nothing for a slot that pays nothing, even where no reward would be applied.
         {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn"},
     };
-    clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->reward_slots = {"acorn"};
+    clickers().write_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)).reward_slots = {"acorn"};
     const int clicks = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->current_num_click;
     for (const auto& [command, message] : cases)
         expect_refused(command, message);
@@ -372,7 +389,7 @@ TEST_F(clickers_test, a_zone_announces_its_first_clicker_once)
     load_node(R"({"tutorial": 2, "fc": {"ny2019_glade_1": 1}, "z": {"ny2019_glade_2": {"10_10": {"t": "snowdrift",
         "r": ["star", "bear"], "s": 1}, "26_14": {"t": "snowdrift", "r": ["bear", "star"], "s": 1}}}})");
     for (const char* point : {"10_10", "26_14"})
-        clickers().clickers_by_zone["ny2019_glade_2"][point].need_sync_cause_newborn = true;
+        clickers().clickers_by_zone.write("ny2019_glade_2")[point].need_sync_cause_newborn = true;
     constexpr std::string_view first =
         "gen_click_object user_id=1001 zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
     const std::string one = fmt::format("{} slots=star,bear x_coord=10 y_coord=10", first);
@@ -390,11 +407,12 @@ TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
     // Until its completion removes it, a clicker whose last slot is taken is still on the field: one more tap would
     // count beyond its clicks.
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
-    ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     ASSERT_TRUE(entry);
     const int clicks = entry->maximal_num_click;
-    entry->reward_slots.clear();
-    entry->current_num_click = clicks;
+    ny_clicker_entry& used_up = clickers().write_clicker(*entry);
+    used_up.reward_slots.clear();
+    used_up.current_num_click = clicks;
     // The refusal puts the clickers back as they were: the entry is read afresh.
     expect_refused(
         "get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40 y_coord=20", "clickers's reward_slots is nil");
@@ -437,14 +455,14 @@ TEST_F(clickers_test, before_the_tutorial_a_state_queues_the_tutorial_clicker_on
         R"({"tutorial": 0, "cd": 50, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})";
     load_node(node);
     load_node(node);
-    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_EQ(clickers().clickers_count(), 0);
     ASSERT_EQ(clickers().tutorial_promise_queue.size(), 1U);
     mark();
     wait(1100);
     EXPECT_EQ(last_sent("gen_click_object").text("clicker"), "tutorial");
-    EXPECT_EQ(clickers().clickers_count, 1);
-    EXPECT_EQ(clickers().current_cooldown, 50000);
-    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+    EXPECT_EQ(clickers().clickers_count(), 1);
+    EXPECT_EQ(*clickers().current_cooldown, 50000);
+    EXPECT_EQ(*clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
 }
 
 TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
@@ -460,9 +478,9 @@ TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
              row{59100, {"star"}, 0},
          }) {
         SCOPED_TRACE(each.quest);
-        clickers().reset_data();
+        reset_clickers();
         load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star"], "s": 1}}}})");
-        clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7)->reward_slots = each.slots_left;
+        clickers().write_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7)).reward_slots = each.slots_left;
         mark();
         clicker_tutorial_custom_script script;
         script.quest_id = each.quest;
@@ -487,17 +505,23 @@ TEST_F(clickers_test, the_tutorial_step_that_names_the_script_runs_it_as_it_hide
 
 TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_counts)
 {
-    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
-        set resource bali_shed_capacity 10
-        start-tutorial 59190)");
-    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
-        "s": 1}}}})");
-    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
-    mark();
+    show_tutorial_clicker_of_a_two_tap_step();
     for (int tap = 0; tap < 3; ++tap)
         play("tap-clicker ny2019_glade_1 12 7");
     EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 2);
     EXPECT_FALSE(clickers().focus_on_active_clicker());
+}
+
+TEST_F(clickers_test, a_refused_tutorial_tap_gives_its_tap_back_to_the_step)
+{
+    show_tutorial_clicker_of_a_two_tap_step();
+    play(R"(server refuse get_click_reward
+        tap-clicker ny2019_glade_1 12 7
+        wait 1s
+        expect trace server refused get_click_reward)");
+    for (int tap = 0; tap < 2; ++tap)
+        play("tap-clicker ny2019_glade_1 12 7");
+    EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 3);
 }
 
 } // namespace

@@ -58,13 +58,6 @@ clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t no
 
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text, bool sets_countdown)
 {
-    // The countdown counts from the last update: a text put back after later updates has aged by them meanwhile.
-    state.on_rollback([this, put_back = scripting_object.put_back(), stamp = state.last_update()] {
-        put_back();
-        if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
-            for (const auto& age : m_aging)
-                age(passed);
-    });
     // A countdown that the command wrote is as of its processing time.
     hand(text, sets_countdown ? std::optional(state.time_since_processing()) : std::nullopt);
 }
@@ -76,8 +69,6 @@ void lost_island_clouds_scripting::hand(const std::string& text, std::optional<m
 
 void lost_island_clouds_scripting::register_script_handler(std::string_view name, timed_handler handler)
 {
-    if (handler.process_end_update)
-        m_aging.push_back(handler.process_end_update);
     framework().cmd_processor().add_lua_handler(name, std::move(handler));
 }
 

@@ -30,10 +30,9 @@ public:
     virtual std::string get_clouds() const = 0;
     virtual bool get_clouds_fp() const = 0;
     /// Whether the countdown to the next cloud has run out as the module counts it, so that the next cloud is due.
+    /// The module keeps its record, the countdown with it, as a record of the journal aged from the update it was
+    /// kept at: a command that fails puts it back as it would have run on meanwhile.
     virtual bool has_countdown_run_out() const = 0;
-    /// What puts the module back as it stands now, its countdown with it: the text alone can't tell a countdown at
-    /// its last second from one at rest.
-    virtual std::function<void()> put_back() = 0;
 };
 
 /// What the local processing of the clouds commands reads: the clouds text as the module holds it, its countdown aged
@@ -49,9 +48,8 @@ struct clouds_local_state {
 
 /// The game's component `lost_island_clouds_scripting`. It hands the clouds text of the game state to the module on
 /// every full state and on answers that carry it, writes the module's back when the state is saved, and hands on the
-/// text that a command's local processing stores; a command that fails, here or on the server, puts the module
-/// back as it stood. The module's record is the one truth, so that a command sees the countdown as the module has
-/// aged it.
+/// text that a command's local processing stores. The module's record is the one truth, so that a command sees the
+/// countdown as the module has aged it.
 class lost_island_clouds_scripting {
 public:
     lost_island_clouds_scripting(engine& host, lost_island_clouds_scripting_object& module);
@@ -69,9 +67,6 @@ public:
 
 private:
     void hand(const std::string& text, std::optional<millis> counted = 0);
-
-    /// The module's own aging of its countdown, from its timed handlers.
-    std::vector<std::function<void(millis delta)>> m_aging;
 };
 
 /// Null when the game hosts no clouds module.

@@ -37,88 +37,89 @@ void lost_island_clouds_scripting_manager::on_init_script()
 void lost_island_clouds_scripting_manager::set_clouds(std::string_view text, std::optional<millis> counted)
 {
     const double before = countdown();
-    m_clouds = parse_clouds(text);
-    if (!m_clouds && !text.empty())
+    clouds_record& record = m_record.write();
+    record.clouds = parse_clouds(text);
+    if (!record.clouds && !text.empty())
         errlog("[lost_island_clouds] can't parse node clouds, node not exsist");
-    start_countdown(before, counted);
+    start_countdown(record, before, counted);
 }
 
 void lost_island_clouds_scripting_manager::set_clouds_var(std::optional<json_value> clouds)
 {
     const double before = countdown();
-    m_clouds = std::move(clouds);
-    start_countdown(before, 0);
+    clouds_record& record = m_record.write();
+    record.clouds = std::move(clouds);
+    start_countdown(record, before, 0);
 }
 
 double lost_island_clouds_scripting_manager::countdown() const
 {
-    const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
+    const json_view countdown = m_record->clouds ? (*m_record->clouds)["dt"] : json_view();
     return countdown.is_number() ? countdown.number() : 0;
 }
 
-void lost_island_clouds_scripting_manager::start_countdown(double before, std::optional<millis> counted)
+void lost_island_clouds_scripting_manager::start_countdown(
+    clouds_record& record, double before, std::optional<millis> counted)
 {
     // A record that leaves the countdown where it stood, as a pick that frees a slot does, lets it run on: one at
     // its last second is not taken for one at rest. One that sets it anew, even to the figure that it shows, or to
     // one second while it rests, starts it again.
-    const double left = countdown();
+    const json_view dt = record.clouds ? (*record.clouds)["dt"] : json_view();
+    const double left = dt.is_number() ? dt.number() : 0;
     if (!counted && left > 0 && left == before)
         return;
-    m_countdown_from = left;
-    m_counted = left > 0 ? std::max<millis>(counted.value_or(0), 0) : 0;
+    record.countdown_from = left;
+    record.counted = left > 0 ? std::max<millis>(counted.value_or(0), 0) : 0;
     // One set as of an earlier moment, by a command that runs again, has run since: the count goes on from there, so
     // that one used up meanwhile rests and one at its last second runs it out, which its text alone can't tell.
-    if (m_counted > 0)
-        m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));
+    if (record.counted > 0)
+        record.clouds->set("dt", countdown_after(record.countdown_from, record.counted));
 }
 
-std::function<void()> lost_island_clouds_scripting_manager::put_back()
+void lost_island_clouds_scripting_manager::count_off(clouds_record& record, millis passed)
 {
-    return [this, clouds = m_clouds, from = m_countdown_from, counted = m_counted] {
-        m_clouds = clouds;
-        m_countdown_from = from;
-        m_counted = counted;
-    };
+    // One that came at one second runs that second out first; one used up rests.
+    const json_view dt = record.clouds ? (*record.clouds)["dt"] : json_view();
+    if (!dt.is_number() || dt.number() <= 0 || record.countdown_from <= 0)
+        return;
+    record.counted += std::max<millis>(passed, 0);
+    record.clouds->set("dt", countdown_after(record.countdown_from, record.counted));
 }
 
 std::string lost_island_clouds_scripting_manager::get_clouds() const
 {
-    return m_clouds ? m_clouds->dump() : "";
+    return m_record->clouds ? m_record->clouds->dump() : "";
 }
 
 bool lost_island_clouds_scripting_manager::get_clouds_fp() const
 {
-    return m_clouds && (*m_clouds)["fp"].number() != 0;
+    return m_record->clouds && (*m_record->clouds)["fp"].number() != 0;
 }
 
 bool lost_island_clouds_scripting_manager::has_countdown_run_out() const
 {
-    return countdown() > 0 && countdown_has_run_out(m_countdown_from, m_counted);
+    return countdown() > 0 && countdown_has_run_out(m_record->countdown_from, m_record->counted);
 }
 
 millis lost_island_clouds_scripting_manager::main_get_process_end() const
 {
     // On the way to another field no cloud is asked for the island being left; the countdown runs on, and falls due
     // again should the player stay.
-    return m_clouds && !framework().rooms_api().is_travelling() ? countdown_millis(m_clouds->view()) : 0;
+    return m_record->clouds && !framework().rooms_api().is_travelling() ? countdown_millis(m_record->clouds->view()) : 0;
 }
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
-    const double left = countdown();
-    // A countdown is counted off from where it came, so that time counted in pieces leaves it where time counted in
-    // one go does, at rest once used up and not before: one that came at one second runs that second out first.
-    if (left <= 0 || m_countdown_from <= 0)
+    if (countdown() <= 0 || m_record->countdown_from <= 0)
         return;
-    m_counted += std::max<millis>(delta, 0);
-    m_clouds->set("dt", countdown_after(m_countdown_from, m_counted));
+    count_off(m_record.write(), delta);
 }
 
 void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
 {
-    if (!m_clouds || !is_clouds_room(m_clouds->view(), game().room_id))
+    if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id))
         return;
-    if (!(*m_clouds)["cfg"]) {
+    if (!(*m_record->clouds)["cfg"]) {
         errlog("[lost_island_clouds] cfg == nil");
         return;
     }
@@ -127,11 +128,11 @@ void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_
 
 std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::get_cloud_messages() const
 {
-    if (!m_clouds) {
+    if (!m_record->clouds) {
         errlog("[lost_island_clouds] get_cloud_messages: there is no clouds state");
         return std::nullopt;
     }
-    const json_view section = get_clouds_active_version_object((*m_clouds)["r"].integer(-1));
+    const json_view section = get_clouds_active_version_object((*m_record->clouds)["r"].integer(-1));
     if (!section) {
         errlog("[lost_island_clouds] get_cloud_messages: could not find active object in the 'clouds'.");
         return std::nullopt;
@@ -141,28 +142,28 @@ std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::ge
 
 json_view lost_island_clouds_scripting_manager::get_clouds_active_version_object(std::int64_t room_id) const
 {
-    if (!m_clouds)
+    if (!m_record->clouds)
         return {};
-    if (!(*m_clouds)["cfg"]) {
+    if (!(*m_record->clouds)["cfg"]) {
         errlog("[lost_island_clouds] cfg == nil");
         return {};
     }
-    return room_section(m_clouds->view(), clouds_version(m_clouds->view()), room_id);
+    return room_section(m_record->clouds->view(), clouds_version(m_record->clouds->view()), room_id);
 }
 
 std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cloud_generate_item(
     std::int64_t room_id) const
 {
-    if (!m_clouds)
+    if (!m_record->clouds)
         return std::nullopt;
     const json_view section = get_clouds_active_version_object(room_id);
     if (!section) {
         errlog("[lost_island_clouds] could not find active object in the 'clouds'.");
         return std::nullopt;
     }
-    const std::vector<json_view> slots = (*m_clouds)["c"].elements();
+    const std::vector<json_view> slots = (*m_record->clouds)["c"].elements();
     const std::int64_t max_clouds = section["max_clouds"].integer();
-    if (is_over_max_clouds(m_clouds->view(), section)) {
+    if (is_over_max_clouds(m_record->clouds->view(), section)) {
         vrblog("lost_island_clouds", "maximum of clouds reached. Command cloud_generate not issued.");
         return std::nullopt;
     }
@@ -197,10 +198,10 @@ std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cl
 
 void lost_island_clouds_scripting_manager::cloud_generate(std::optional<millis> time_to_process_tick)
 {
-    const std::optional<cloud_generate_item> choice = find_cloud_generate_item((*m_clouds)["r"].integer(-1));
+    const std::optional<cloud_generate_item> choice = find_cloud_generate_item((*m_record->clouds)["r"].integer(-1));
     if (!choice)
         return;
-    const std::string version = clouds_version(m_clouds->view());
+    const std::string version = clouds_version(m_record->clouds->view());
     vorn_scriptable_command command = create_cloud_generate_cmd(version, choice->cloud_index, choice->reward_index);
     if (time_to_process_tick)
         command.time_to_process = time_to_process_tick;
@@ -221,11 +222,19 @@ void lost_island_clouds_scripting_manager::on_cloud_generate_complete(const std:
     if (free.empty())
         return;
     objects_checks& checks = framework().cmd_processor().get_objects_checks();
-    game_object& chosen = field().touch(*free[checks.random_integer(1, std::ssize(free)) - 1]);
-    auto& clicker = *chosen.facet<clouds_clicker_state>();
-    clicker.cloud_ver = version;
-    clicker.cloud_index = index;
-    field().mark_changed(chosen.id());
+    const object_id chosen = free[checks.random_integer(1, std::ssize(free)) - 1]->id();
+    // The answer's callback lands the cloud beneath the commands in flight, on the object drawn now: a refusal of
+    // one of them leaves it there.
+    framework().cmd_processor().land_outside("a cloud comes", [chosen, version, index] {
+        game_object* object = field().get_object_by_id(chosen);
+        const clouds_clicker_state* free_one = object ? object->facet<clouds_clicker_state>() : nullptr;
+        if (!free_one || free_one->cloud_index >= 0)
+            return;
+        auto& clicker = *field().touch(*object).facet<clouds_clicker_state>();
+        clicker.cloud_ver = version;
+        clicker.cloud_index = index;
+        field().mark_changed(chosen);
+    });
 }
 
 lost_island_clouds_scripting_manager* get_clouds_manager()

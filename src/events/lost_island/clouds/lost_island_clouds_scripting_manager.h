@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lost_island/lost_island_clouds_scripting.h"
+#include "engine/model/kept_record.h"
 #include "support/json.h"
 
 #include <cstdint>
@@ -27,10 +28,9 @@ public:
     std::string get_clouds() const override;
     bool get_clouds_fp() const override;
     bool has_countdown_run_out() const override;
-    std::function<void()> put_back() override;
 
     /// The record itself, or null while there is none.
-    const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
+    const json_value* get_clouds_var() const { return m_record->clouds ? &*m_record->clouds : nullptr; }
     void set_clouds_var(std::optional<json_value> clouds);
 
     millis main_get_process_end() const;
@@ -46,17 +46,26 @@ public:
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
+    /// The clouds state with its countdown: the text alone can't tell a countdown at its last second from one at rest.
+    struct clouds_record {
+        std::optional<json_value> clouds;
+        /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the
+        /// remainder is the same however the time came in, and a countdown at its last second is told from one that
+        /// has run out.
+        double countdown_from = 0;
+        millis counted = 0;
+    };
+
     /// The record's `dt`; 0 without one.
     double countdown() const;
     /// The countdown starts again from the record's `dt`, as of `counted` ago. Without it, the record leaves the
     /// countdown running where the one before it had come to.
-    void start_countdown(double before, std::optional<millis> counted);
+    static void start_countdown(clouds_record& record, double before, std::optional<millis> counted);
+    /// Counted off from where it came, so that time counted in pieces leaves it where time counted in one go does.
+    static void count_off(clouds_record& record, millis passed);
 
-    std::optional<json_value> m_clouds;
-    /// The `dt` that the record came with, and the time counted off it since, in whole milliseconds: the remainder is
-    /// the same however the time came in, and a countdown at its last second is told from one that has run out.
-    double m_countdown_from = 0;
-    millis m_counted = 0;
+    /// Its countdown counts from the last update: put back after later updates, it has run on by them meanwhile.
+    kept_record<clouds_record> m_record{"the clouds", aged{&count_off}};
 };
 
 /// Null when the game hosts no clouds manager.

@@ -61,7 +61,7 @@ vorn_cmd_local_status gen_click_object_rule(
         fail("incorrect params");
     clicker_services found = require_clickers(state, services);
     ny_2019_clickers_manager& clickers = found.clickers;
-    ny_clicker_entry* entry = clickers.get_clicker_exists_in_zone(*zone, *x, *y);
+    const ny_clicker_entry* entry = clickers.get_clicker_exists_in_zone(*zone, *x, *y);
     if (!entry)
         fail("clicker_entry for zone = {}, x = {}, y = {} not found", *zone, *x, *y);
     if (const std::string* type = params.find("clicker"); type && *type != entry->type)
@@ -94,26 +94,25 @@ vorn_cmd_local_status gen_click_object_rule(
         }))
         fail("clicker_entry for zone = {}, x = {}, y = {} is announced already", *zone, *x, *y);
 
-    clickers.keep_for_rollback(state);
-    entry->need_sync_cause_newborn = true;
-    if (first == 1)
-        clickers.first_clicker_created_table.insert_or_assign(*zone, json_value(true));
     const bool tutorial = entry->type == found.config.tutorial_typename;
+    clickers.write_clicker(*entry).need_sync_cause_newborn = true;
+    if (first == 1)
+        clickers.first_clicker_created_table.set(std::string(*zone), json_value(true));
     if (!tutorial) {
         if (clickers.current_cooldown > 0) {
-            clickers.current_cooldown += found.config.increase_timeout;
-            clickers.process_end = clickers.check_place_for_new_clicker()
-                ? std::optional<millis>(clickers.current_cooldown)
-                : std::nullopt;
+            clickers.current_cooldown.write() += found.config.increase_timeout;
+            clickers.process_end.set(clickers.check_place_for_new_clicker()
+                    ? std::optional<millis>(clickers.current_cooldown)
+                    : std::nullopt);
         } else {
-            clickers.process_end.reset();
+            clickers.process_end.set(std::nullopt);
             vrblog("general", "[gen_click_object] clickers_manager.current_cooldown is nil or <= 0");
         }
     }
     vrblog("general", "[gen_click_object] set_process_end, process_end = {}",
-        clickers.process_end ? to_text(*clickers.process_end) : "nil");
+        *clickers.process_end ? to_text(**clickers.process_end) : "nil");
     if (clickers.tutorial_state == ny_2019_clickers_manager::clicker_tutorial_none && tutorial)
-        clickers.tutorial_state = ny_2019_clickers_manager::clicker_tutorial_active;
+        clickers.tutorial_state.set(ny_2019_clickers_manager::clicker_tutorial_active);
     return cmd_local_processed_need_send;
 }
 
@@ -121,12 +120,12 @@ vorn_cmd_local_status get_click_reward_rule(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     clicker_services found = require_clickers(state, services);
-    ny_clicker_entry* entry =
+    const ny_clicker_entry* held =
         found.clickers.get_clicker_exists_in_zone(params.text("zone"), params.text("x_coord"), params.text("y_coord"));
-    if (!entry)
+    if (!held)
         fail("clicker is nil");
 
-    found.clickers.keep_for_rollback(state);
+    ny_clicker_entry* entry = &found.clickers.write_clicker(*held);
     if (entry->reward_slots.empty())
         fail("clickers's reward_slots is nil");
     // The reward is the one of the slot that this tap takes, not what an earlier tap left behind; the tap sends

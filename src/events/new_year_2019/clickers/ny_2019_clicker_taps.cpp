@@ -191,12 +191,14 @@ void ny_2019_clickers_manager::handle_on_click(
         return log_error("[handle_on_click] no clickers config");
     const auto px = static_cast<std::int64_t>(x);
     const auto py = static_cast<std::int64_t>(y);
-    ny_clicker_entry* entry = get_clicker_exists_in_zone(zone_name, px, py);
+    const ny_clicker_entry* entry = get_clicker_exists_in_zone(zone_name, px, py);
     if (!entry)
         return log_general("[handle_on_click] no clicker at {} {}_{}", zone_name, px, py);
 
+    std::optional<std::int64_t> counted_for;
     if (is_tutorial_type(entry->type))
         if (const tutorial_quest* quest = tutorial().get_active_quest()) {
+            counted_for = quest->id;
             const int counted = ++tutorial_clicker_count[quest->id];
             if (counted > quest->count)
                 return log_general("[handle_on_click] the tutorial takes no more taps");
@@ -207,7 +209,6 @@ void ny_2019_clickers_manager::handle_on_click(
     const drop_rolls* rolls = next_reward_rolls(*entry);
     if (!rolls)
         return log_error("[handle_on_click] no rewards for the slot {}", entry->reward_slots.front());
-    entry->action_rolls = *rolls;
     const item_amounts preview = framework().cmd_processor().get_objects_checks().preview_drop_rewards(*rolls);
     if (preview.empty())
         return log_error("[handle_on_click] the slot {} gives nothing", entry->reward_slots.front());
@@ -215,10 +216,20 @@ void ny_2019_clickers_manager::handle_on_click(
     const bool enough = is_enough_capacity_for_drop(preview);
     if (!enough)
         show_capacity_tooltip();
-    entry->can_apply_and_fly = enough && std::ranges::all_of(preview, [](const auto& item) {
+    const bool can_apply_and_fly = enough && std::ranges::all_of(preview, [](const auto& item) {
         return framework().object_factory().get_object_info_by_type_name(item.first) != nullptr;
     });
-    if (!entry->can_apply_and_fly)
+    // What the tap gives is the clicker's, for its command: beneath the commands in flight, so that a refusal of one
+    // of them leaves it to the tap.
+    framework().cmd_processor().land_outside("a clicker's tap judged", [this, shown = *entry, rolls = *rolls,
+                                                                         can_apply_and_fly] {
+        if (!get_clicker_exists_in_zone(shown.zone_name, shown.point.x, shown.point.y))
+            return;
+        ny_clicker_entry& tapped = write_clicker(shown);
+        tapped.action_rolls = rolls;
+        tapped.can_apply_and_fly = can_apply_and_fly;
+    });
+    if (!can_apply_and_fly)
         log_general("[handle_on_click] the reward of {} is lost{}", entry->reward_slots.front(),
             enough ? ": an item is unknown" : ": no room for it");
     const bool no_place_before = !check_place_for_new_clicker();
@@ -233,7 +244,13 @@ void ny_2019_clickers_manager::handle_on_click(
         [this, tapped, preview, screen_pos, uses_up] { finish_tap_reward(tapped, preview, screen_pos, *uses_up); });
     command.append_complete_callback(
         [this, tapped, no_place_before, uses_up] { finish_tap_progress(tapped, no_place_before, *uses_up); });
-    command.append_error_callback([] { log_error("[get_click_reward] error"); });
+    // A refused tap gives its tap back to the tutorial's step, which its reward never reached.
+    command.append_error_callback([this, counted_for] {
+        log_error("[get_click_reward] error");
+        if (const auto counted = counted_for ? tutorial_clicker_count.find(*counted_for) : tutorial_clicker_count.end();
+            counted != tutorial_clicker_count.end() && counted->second > 0)
+            --counted->second;
+    });
     framework().cmd_processor().schedule(std::move(command), 0);
     const ny_clicker_entry* after = get_clicker_exists_in_zone(tapped.zone_name, tapped.point.x, tapped.point.y);
     *uses_up = !used_up_before && after && after->is_used_up();
@@ -284,8 +301,6 @@ void ny_2019_clickers_manager::finish_tap_reward(
     // The clicker goes beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back
     // as they stood before it, leaves it gone.
     framework().cmd_processor().land_outside("a clicker used up", [this, tapped, tutorial_clicker] {
-        local_state state(game());
-        keep_for_rollback(state);
         if (!tutorial_clicker)
             quests_processor().fire_event(clicker_event("collect_clicker"), 1);
         remove_clicker(tapped);
@@ -302,13 +317,12 @@ void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tappe
         quests_processor().fire_event(clicker_event("get_click_reward"), 1);
         if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
             return;
-        local_state state(game());
-        keep_for_rollback(state);
-        if (process_end)
-            log_general("[get_click_reward] the running countdown {} is replaced", *process_end);
-        process_end = current_cooldown > 0
-            ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
-            : std::nullopt;
+        const local_state state(game());
+        if (*process_end)
+            log_general("[get_click_reward] the running countdown {} is replaced", **process_end);
+        process_end.set(current_cooldown > 0
+                ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
+                : std::nullopt);
     });
 }
 
@@ -334,7 +348,7 @@ void ny_2019_clickers_manager::handle_clicker_on_zone_cleared(std::string_view z
         if (!types)
             return log_error("[handle_clicker_on_zone_cleared] the zone {} has no first clicker", zone_name);
     } else {
-        return log_error("[handle_clicker_on_zone_cleared] tutorial state {}", tutorial_state);
+        return log_error("[handle_clicker_on_zone_cleared] tutorial state {}", *tutorial_state);
     }
     // The engine tells of one clearing twice, by this call and by its notification: the announcement marks the zone
     // as having had its first clicker, until the next game state says how the server keeps it.
@@ -354,7 +368,8 @@ void ny_2019_clickers_manager::on_notification_received(const notification& even
             return;
         if (this_unlock_is_zone(info->type_name) && is_zone_unlocked(info->type_name) &&
             !clickers_by_zone.contains(info->type_name))
-            clickers_by_zone[info->type_name];
+            framework().cmd_processor().land_outside(
+                "a clicker zone cleared", [this, zone = info->type_name] { clickers_by_zone.write(zone); });
         if (is_tutorial_completed())
             handle_clicker_on_zone_cleared(info->type_name);
     } else if (owner && event.is_from(quests_processor_provider) &&

@@ -103,23 +103,36 @@ bool ny_2019_clickers_manager::is_own_clicker_room() const
     return config.successfull_load && config.check_is_room_accessible(game().room_id) && is_user_in_own_location();
 }
 
-ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
-    std::string_view zone_name, std::int64_t x, std::int64_t y)
+const ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
+    std::string_view zone_name, std::int64_t x, std::int64_t y) const
 {
-    const auto zone = clickers_by_zone.find(zone_name);
-    if (zone == clickers_by_zone.end())
+    const zone_clickers* zone = clickers_by_zone.find(zone_name);
+    if (!zone)
         return nullptr;
-    const auto found = zone->second.find(generate_coord_index(x, y));
-    return found == zone->second.end() ? nullptr : &found->second;
+    const auto found = zone->find(generate_coord_index(x, y));
+    return found == zone->end() ? nullptr : &found->second;
 }
 
-ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
-    std::string_view zone_name, std::string_view x, std::string_view y)
+const ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
+    std::string_view zone_name, std::string_view x, std::string_view y) const
 {
     // A command names the point in whole numbers; a fraction names no clicker.
     const auto column = to_exact_integer(x);
     const auto row = to_exact_integer(y);
     return column && row ? get_clicker_exists_in_zone(zone_name, *column, *row) : nullptr;
+}
+
+ny_clicker_entry& ny_2019_clickers_manager::write_clicker(const ny_clicker_entry& held)
+{
+    return clickers_by_zone.write(held.zone_name).at(generate_coord_index(held.point.x, held.point.y));
+}
+
+int ny_2019_clickers_manager::clickers_count() const
+{
+    int count = 0;
+    for (const auto& [zone_name, clickers] : clickers_by_zone)
+        count += static_cast<int>(clickers.size());
+    return count;
 }
 
 int ny_2019_clickers_manager::get_max_clickers_in_zone(std::string_view zone_name) const
@@ -132,7 +145,7 @@ int ny_2019_clickers_manager::get_max_clickers_in_zone(std::string_view zone_nam
 
 bool ny_2019_clickers_manager::check_place_for_new_clicker() const
 {
-    if (!m_config || clickers_count >= m_config->max_clickers_count)
+    if (!m_config || clickers_count() >= m_config->max_clickers_count)
         return false;
     if (clickers_by_zone.empty())
         return true;
@@ -207,14 +220,13 @@ std::optional<clicker_types> ny_2019_clickers_manager::get_filter_for_type(std::
 
 void ny_2019_clickers_manager::reset_data()
 {
-    tutorial_state = clicker_tutorial_completed;
+    tutorial_state.set(clicker_tutorial_completed);
     clickers_by_zone.clear();
-    clickers_count = 0;
     server_clickers.clear();
     first_clicker_created_table.clear();
-    current_cooldown = -1;
+    current_cooldown.set(-1);
     server_last_gen_time = -1;
-    process_end.reset();
+    process_end.set(std::nullopt);
     promise_queue.clear();
     tutorial_promise_queue.clear();
     tutorial_clicker_count.clear();
@@ -246,7 +258,7 @@ void ny_2019_clickers_manager::parse_game_state(const state_node& state, bool re
 void ny_2019_clickers_manager::read_node(json_view node)
 {
     if (const auto tutorial = node["tutorial"].as_integer())
-        tutorial_state = static_cast<int>(*tutorial);
+        tutorial_state.set(static_cast<int>(*tutorial));
 
     const bool tutorial_zone_unlocked =
         m_config->unlock_for_tutorial && is_zone_unlocked(*m_config->unlock_for_tutorial);
@@ -257,7 +269,7 @@ void ny_2019_clickers_manager::read_node(json_view node)
 
     server_clickers.clear();
     for (const auto& [zone_name, clickers] : node["z"].members()) {
-        clickers_by_zone[std::string(zone_name)].clear();
+        clickers_by_zone.set(std::string(zone_name), {});
         for (const auto& [key, clicker] : clickers.members()) {
             const std::optional<clicker_point> point = parse_point(key);
             const std::string type = clicker["t"].text();
@@ -282,9 +294,10 @@ void ny_2019_clickers_manager::read_node(json_view node)
     }
     expand_by_empty_zones_with_unlock();
     if (node["fc"].is_object()) {
-        first_clicker_created_table.clear();
+        decltype(first_clicker_created_table)::map_type table;
         for (const auto& [zone_name, value] : node["fc"].members())
-            first_clicker_created_table.emplace(zone_name, json_value(value));
+            table.emplace(zone_name, json_value(value));
+        first_clicker_created_table.assign(std::move(table));
     }
     sync_state();
     init_base_cooldown(node);
@@ -295,10 +308,12 @@ void ny_2019_clickers_manager::queue_tutorial_clicker(json_view parsed_state)
 {
     if (!m_config->complexity_types.contains(m_config->tutorial_typename) || !tutorial_promise_queue.empty())
         return;
+    // Played by the timer once the room is drawn: the clicker and the cooldown land beneath the commands in flight.
     tutorial_promise_queue.push_back([this, kept = json_value(parsed_state)] {
         commit_new_clicker(
             generate_new_clicker_complexity_based(std::nullopt, std::nullopt, true), false, false, std::nullopt);
-        init_base_cooldown(kept.view());
+        framework().cmd_processor().land_outside(
+            "the clickers' cooldown read", [this, kept] { init_base_cooldown(kept.view()); });
     });
 }
 
@@ -306,7 +321,7 @@ void ny_2019_clickers_manager::expand_by_empty_zones_with_unlock()
 {
     for (const auto& [zone_name, zone] : m_config->zones)
         if (is_zone_unlocked(zone_name) && !clickers_by_zone.contains(zone_name))
-            clickers_by_zone[zone_name];
+            clickers_by_zone.write(zone_name);
 }
 
 void ny_2019_clickers_manager::sync_state()
@@ -325,16 +340,13 @@ void ny_2019_clickers_manager::sync_state()
                 activate_clicker(entry);
         }
         noted.erase(server_key);
-        get_clicker_exists_in_zone(entry.zone_name, entry.point.x, entry.point.y)->need_sync_cause_newborn = false;
+        write_clicker(entry).need_sync_cause_newborn = false;
     }
     for (const auto& [server_key, stale] : noted) {
         log_general("[sync_state] the server has no clicker {}", server_key);
         remove_clicker(stale);
     }
     server_clickers.clear();
-    clickers_count = 0;
-    for (const auto& [zone_name, clickers] : clickers_by_zone)
-        clickers_count += static_cast<int>(clickers.size());
 }
 
 void ny_2019_clickers_manager::init_base_cooldown(json_view parsed_state)
@@ -342,7 +354,7 @@ void ny_2019_clickers_manager::init_base_cooldown(json_view parsed_state)
     const double last_gen_time = parsed_state["last_gen_time"].number();
     const double cooldown = parsed_state["cd"].number();
     server_last_gen_time = last_gen_time > 0 ? to_whole(last_gen_time * ms_per_second) : 0;
-    current_cooldown = cooldown > 0 ? to_whole(cooldown * ms_per_second) : m_config->base_create_timeout;
+    current_cooldown.set(cooldown > 0 ? to_whole(cooldown * ms_per_second) : m_config->base_create_timeout);
 }
 
 void ny_2019_clickers_manager::select_moment_to_gen_clicker()
@@ -351,11 +363,11 @@ void ny_2019_clickers_manager::select_moment_to_gen_clicker()
     if (server_last_gen_time > 0 && server_last_gen_time < current_cooldown)
         wait = current_cooldown - server_last_gen_time;
     if (wait <= 0) {
-        log_error("[select_moment_to_gen_clicker] the cooldown is {}", current_cooldown);
+        log_error("[select_moment_to_gen_clicker] the cooldown is {}", *current_cooldown);
         wait = 0;
     }
     if (tutorial_state == clicker_tutorial_completed)
-        process_end = wait;
+        process_end.set(wait);
 }
 
 // The timed handler.
@@ -365,16 +377,22 @@ millis ny_2019_clickers_manager::get_process_end()
     // On the way to another field no clicker comes to the one being left; the wait runs on, and falls due again
     // should the player stay.
     const bool is_leaving = framework().rooms_api().is_travelling();
-    return process_end && m_config && is_own_clicker_room() && !is_leaving ? *process_end : 0;
+    return *process_end && m_config && is_own_clicker_room() && !is_leaving ? **process_end : 0;
 }
 
 void ny_2019_clickers_manager::process_end_update(millis delta)
 {
-    if (!process_end || !m_config || !is_own_clicker_room())
+    if (!*process_end || !m_config || !is_own_clicker_room())
         return;
     if (delta < 0)
         log_error("[process_end_update] negative delta {}", delta);
-    *process_end = std::max<millis>(*process_end - delta, 1);
+    age_wait(process_end.write(), delta);
+}
+
+void ny_2019_clickers_manager::age_wait(std::optional<millis>& wait, millis passed)
+{
+    if (wait)
+        *wait = std::max<millis>(*wait - passed, 1);
 }
 
 void ny_2019_clickers_manager::run_tick_command(millis time_to_process_tick)
@@ -382,7 +400,8 @@ void ny_2019_clickers_manager::run_tick_command(millis time_to_process_tick)
     if (run_tick_command_impl(time_to_process_tick))
         return;
     log_error("[run_tick_command] reset process_end and run fake command");
-    process_end.reset();
+    framework().cmd_processor().land_outside(
+        "the clickers' wait given up", [this] { process_end.set(std::nullopt); });
     send_fake_gen_click_object_cmd(time_to_process_tick);
 }
 
@@ -391,7 +410,7 @@ bool ny_2019_clickers_manager::run_tick_command_impl(millis tick)
     if (!m_config || !is_own_clicker_room() || !check_place_for_new_clicker() || one_of_clickers_is_tutorial() ||
         tutorial_state != clicker_tutorial_completed)
         return false;
-    if (process_end == 1)
+    if (*process_end == 1)
         log_general("[run_tick_command_impl] process_end is due");
     return commit_new_clicker(
         generate_new_clicker_complexity_based(std::nullopt, m_config->clickers_filter, false), false, false, tick);
@@ -437,8 +456,8 @@ std::optional<clicker_candidate> ny_2019_clickers_manager::generate_new_clicker_
             const auto points = zone.points.find(*type);
             if (!is_zone_unlocked(zone_name) || points == zone.points.end())
                 continue;
-            const auto held = clickers_by_zone.find(zone_name);
-            const auto held_count = held == clickers_by_zone.end() ? 0 : std::ssize(held->second);
+            const zone_clickers* held = clickers_by_zone.find(zone_name);
+            const auto held_count = held ? std::ssize(*held) : 0;
             if (held_count >= zone.max_count)
                 continue;
             for (const clicker_point& point : points->second)
@@ -523,17 +542,18 @@ void ny_2019_clickers_manager::send_fake_gen_click_object_cmd(millis time_to_pro
 void ny_2019_clickers_manager::append_new_clicker(ny_clicker_entry entry)
 {
     entry.need_sync_cause_newborn = true;
-    auto& zone = clickers_by_zone[entry.zone_name];
     const std::string key = generate_coord_index(entry.point.x, entry.point.y);
+    zone_clickers& zone = clickers_by_zone.write(entry.zone_name);
     if (zone.contains(key))
         log_general("[append_new_clicker] replaced the clicker {} of zone {}", key, entry.zone_name);
     zone.insert_or_assign(key, std::move(entry));
-    ++clickers_count;
 }
 
 void ny_2019_clickers_manager::append_and_activate_clicker(const ny_clicker_entry& entry, bool promise)
 {
-    append_new_clicker(entry);
+    // A clicker comes from the timer, a cleared zone or a tutorial step: beneath the commands in flight, so that a
+    // refusal of one of them leaves it there for its announcement.
+    framework().cmd_processor().land_outside("a clicker comes", [this, entry] { append_new_clicker(entry); });
     if (!promise)
         return activate_clicker(entry);
     promise_queue.push_back([this, entry] { activate_clicker(entry); });
@@ -542,23 +562,9 @@ void ny_2019_clickers_manager::append_and_activate_clicker(const ny_clicker_entr
 void ny_2019_clickers_manager::remove_clicker(const ny_clicker_entry& entry)
 {
     if (is_tutorial_type(entry.type))
-        tutorial_state = clicker_tutorial_completed;
-    const auto zone = clickers_by_zone.find(entry.zone_name);
-    if (zone == clickers_by_zone.end() || !zone->second.erase(generate_coord_index(entry.point.x, entry.point.y)))
-        return;
-    clickers_count = std::max(clickers_count - 1, 0);
-}
-
-void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
-{
-    // Taken back after time has passed, the clicker's end has aged as much as it would have here: the ageing runs
-    // after the members are back, as what is kept last is put back first.
-    state.on_rollback([this, stamp = state.last_update()] {
-        if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
-            *process_end = std::max<millis>(*process_end - passed, 1);
-    });
-    state.keep_values(
-        clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state, first_clicker_created_table);
+        tutorial_state.set(clicker_tutorial_completed);
+    if (get_clicker_exists_in_zone(entry.zone_name, entry.point.x, entry.point.y))
+        clickers_by_zone.write(entry.zone_name).erase(generate_coord_index(entry.point.x, entry.point.y));
 }
 
 ny_2019_clickers_manager& clickers_manager()

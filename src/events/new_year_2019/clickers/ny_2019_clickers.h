@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/drop.h"
+#include "engine/model/kept_record.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 #include "events/new_year_2019/new_year_2019_models.h"
 
@@ -37,6 +38,7 @@ struct ny_clicker_entry {
     bool need_sync_cause_newborn = false;
 
     bool is_used_up() const { return current_num_click >= maximal_num_click; }
+    bool operator==(const ny_clicker_entry&) const = default;
 };
 
 /// "x_y".
@@ -95,8 +97,14 @@ public:
 
     /// The current room's record; null outside a clicker room.
     const clickers_room_config* get_clickers_config() const { return m_config.get(); }
-    ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::int64_t x, std::int64_t y);
-    ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::string_view x, std::string_view y);
+    const ny_clicker_entry* get_clicker_exists_in_zone(
+        std::string_view zone_name, std::int64_t x, std::int64_t y) const;
+    const ny_clicker_entry* get_clicker_exists_in_zone(
+        std::string_view zone_name, std::string_view x, std::string_view y) const;
+    /// The held clicker to change: its zone is kept on its first change in a command.
+    ny_clicker_entry& write_clicker(const ny_clicker_entry& held);
+    /// Counted over the zones.
+    int clickers_count() const;
     bool check_place_for_new_clicker() const;
     /// The rolls of the reward that the clicker's next tap takes, its first slot's; null when it has none.
     const drop_rolls* next_reward_rolls(const ny_clicker_entry& entry) const;
@@ -116,9 +124,6 @@ public:
     /// Only for a clicker still held.
     void remove_clicker(const ny_clicker_entry& entry);
 
-    /// Puts the module's state back when the running command fails, here or on the server.
-    void keep_for_rollback(local_state& state);
-
     // Generation.
 
     std::optional<clicker_candidate> generate_new_clicker_complexity_based(
@@ -126,14 +131,19 @@ public:
     bool commit_new_clicker(const std::optional<clicker_candidate>& clicker_data, bool promise, bool first_clicker,
         std::optional<millis> time_to_process_tick);
 
-    int tutorial_state = clicker_tutorial_completed;
-    std::map<std::string, std::map<std::string, ny_clicker_entry>, std::less<>> clickers_by_zone;
-    int clickers_count = 0;
+    /// The clickers of a zone by their point's "x_y".
+    using zone_clickers = std::map<std::string, ny_clicker_entry>;
+
+    kept_record<int> tutorial_state{"the clicker tutorial", clicker_tutorial_completed};
+    /// A refused command puts back only the zones that it changed.
+    kept_map<std::string, zone_clickers> clickers_by_zone{"the clickers"};
     std::map<std::string, ny_clicker_entry> server_clickers;
-    std::map<std::string, json_value, std::less<>> first_clicker_created_table;
-    millis current_cooldown = -1;
+    kept_map<std::string, json_value> first_clicker_created_table{"the zones' first clickers"};
+    kept_record<millis> current_cooldown{"the clickers' cooldown", -1};
     millis server_last_gen_time = -1;
-    std::optional<millis> process_end;
+    /// The wait for the next clicker counts from the last update: one that a take-back puts back has aged as it would
+    /// have here.
+    kept_record<std::optional<millis>> process_end{"the wait for the next clicker", aged{&age_wait}};
     std::vector<callback> promise_queue;
     std::vector<callback> tutorial_promise_queue;
     std::map<std::int64_t, int> tutorial_clicker_count;
@@ -148,7 +158,7 @@ public:
     }
 
 private:
-    struct saved_state;
+    static void age_wait(std::optional<millis>& wait, millis passed);
 
     bool is_own_clicker_room() const;
     void read_node(json_view node);

@@ -30,7 +30,7 @@ void show_clicker()
     if (!manager)
         return;
     const auto* clickers = dynamic_cast<ny_2019_clickers_manager*>(manager->get_clickers_manager());
-    if (clickers && clickers->clickers_count > 0 && clickers->focus_on_active_clicker())
+    if (clickers && clickers->clickers_count() > 0 && clickers->focus_on_active_clicker())
         return;
     if (const auto found = city_utils::fast_move_logic(
             manager->get_show_clickers_place_tag(), manager->get_show_clickers_buildsite_tag()))
