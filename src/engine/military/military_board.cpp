@@ -97,7 +97,8 @@ bool vorn_military_board::check_need_update_orders_by_empty_orders() const
 bool vorn_military_board::check_need_update_orders_by_cooldown_timer() const
 {
     const millis now = game().get_server_time_msec();
-    return std::ranges::any_of(m_orders | std::views::values, [&](const military_order& order) {
+    return std::ranges::any_of(m_orders, [&](const auto& entry) {
+        const military_order& order = entry.second;
         return order.time() < 0 && (!m_checked_at || now + order.time() >= *m_checked_at);
     });
 }

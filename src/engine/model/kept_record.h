@@ -37,6 +37,11 @@ template <class Age>
 struct aged {
     Age age;
 };
+// Spelt out for the compilers that deduce no aggregate's arguments by themselves.
+template <class Rebase>
+beneath_answers(Rebase) -> beneath_answers<Rebase>;
+template <class Age>
+aged(Age) -> aged<Age>;
 
 template <class Kind>
 concept record_kind = std::same_as<Kind, as_it_was> || std::same_as<Kind, unless_brought_anew> ||
