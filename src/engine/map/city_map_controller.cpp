@@ -94,6 +94,12 @@ window show_beltways_map_dlg(const game_object* object)
 
 void register_map_engine(engine& host)
 {
+    host.dialogs().set_map_opener([](int room_id, std::int64_t quest_id, std::optional<int> zone_id) {
+        auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
+        if (zone_id)
+            controller->need_highlight_zone = [zone_id = *zone_id](int zone) { return zone == zone_id + 1; };
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
+    });
     register_map_field(host);
     register_scroll_zoom_area(host.json_ui_manager());
     auto& rooms = host.rooms_api();
