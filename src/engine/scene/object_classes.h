@@ -43,7 +43,7 @@ public:
     void release(std::unique_ptr<scriptable_game_object> instance);
 
     /// What a feature does to the contract that an object's "put" has just started, such as a booster that speeds it
-    /// up: `params` are the command's. Undo goes through `local_state::on_rollback`.
+    /// up: `params` are the command's. What it changes of the object goes back with the object when the command fails.
     using put_hook = std::function<void(game_object& object, const command_params& params, local_state& state)>;
     void add_put_hook(put_hook hook) { m_put_hooks.push_back(std::move(hook)); }
     void run_put_hooks(game_object& object, const command_params& params, local_state& state) const
