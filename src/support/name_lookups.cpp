@@ -18,10 +18,22 @@ name_lookups::~name_lookups()
     innermost() = m_outer;
 }
 
-void name_lookups::note(std::string_view name)
+bool name_lookups::contains(std::string_view node, std::string_view name) const
 {
-    if (name_lookups* noted = innermost(); noted && !noted->contains(name))
-        noted->m_names.emplace(name, true);
+    const auto found = m_names.find(name);
+    return found != m_names.end() && found->second.contains(node);
+}
+
+void name_lookups::note(std::string_view node, std::string_view name)
+{
+    name_lookups* noted = innermost();
+    if (!noted)
+        return;
+    auto found = noted->m_names.find(name);
+    if (found == noted->m_names.end())
+        found = noted->m_names.try_emplace(std::string(name)).first;
+    if (!found->second.contains(node))
+        found->second.emplace(node);
 }
 
 } // namespace city
