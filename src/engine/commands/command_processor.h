@@ -82,6 +82,8 @@ constexpr millis run_out = 1;
 struct timed_handler {
     /// From the last update to the next due moment; 0 when nothing is pending.
     std::function<millis()> get_process_end;
+    /// The update has moved on by `delta`: what counts from it ages, through the journal's door
+    /// (`allowed_writer::timers`).
     std::function<void(millis delta)> process_end_update;
     /// The moment has come. At most once a turn.
     callback run_tick_command;
@@ -113,6 +115,12 @@ public:
     }
     /// Null for a family that nothing added.
     const key_family* find_key_family(std::string_view name) const;
+    /// A kind of record that declarations mark as `KEY=VALUE:KIND`; one of the same name is replaced.
+    void add_key_kind(std::string_view name, key_kind kind) { m_key_kinds[std::string(name)] = std::move(kind); }
+    /// Null for a kind that nothing added.
+    const key_kind* find_key_kind(std::string_view name) const;
+    /// The declaration that the command's rules go with: the feature's of a wire command, the engine's of its own.
+    const command_keys* declared_keys(std::string_view name, bool is_scriptable) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -170,6 +178,9 @@ public:
     /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
     /// command's rules keep their own.
     bool is_landing_outside() const { return m_outside_writes > 0; }
+    /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
+    /// declared record (`kept_record.h`) must then come through the journal's door.
+    bool is_keeping_changes() const { return !m_kept.empty(); }
 
 private:
     struct native_command {
@@ -248,6 +259,8 @@ private:
     void process_locally(vorn_command& command);
     /// The command's rules, if it has any.
     const local_proc_func* find_local_proc(const local_run& run) const;
+    /// Refuses a command whose key names another record than its declaration's mark says, before its rules run.
+    void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
@@ -282,6 +295,7 @@ private:
 
     name_map<native_command> m_native_commands;
     name_map<key_family> m_key_families;
+    name_map<key_kind> m_key_kinds;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;
