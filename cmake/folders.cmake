@@ -1,10 +1,11 @@
-# city_library(<folder> [USES <folders...>] [PACKAGES <targets...>] [OPTIMISED <sources...>])
+# city_library(<folder> [USES <folders...>] [PACKAGES <targets...>] [OPTIMISED <sources...>] [INSIDE <table...>])
 #
 # One library per folder of src/. USES names every folder whose headers this one may include besides support/ and
-# engine/; any other include fails the build. The OPTIMISED sources are built at the first level of optimisation in
+# engine/; any other include fails the build. INSIDE is the table of what the folders inside this one may include of
+# one another (cmake/check_includes.sh). The OPTIMISED sources are built at the first level of optimisation in
 # every build, without the precompiled header, which is made unoptimised in a debug build.
 function(city_library name)
-    cmake_parse_arguments(arg "" "" "USES;PACKAGES;OPTIMISED" ${ARGN})
+    cmake_parse_arguments(arg "" "" "USES;PACKAGES;OPTIMISED;INSIDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
     set(checked ${sources} ${headers})
@@ -21,9 +22,13 @@ function(city_library name)
     endif()
 
     set(script ${city_SOURCE_DIR}/cmake/check_includes.sh)
+    set(inside)
+    if(arg_INSIDE)
+        set(inside --inside ${arg_INSIDE})
+    endif()
     add_custom_command(OUTPUT includes.checked DEPENDS ${checked} ${script} VERBATIM
         COMMENT "Checking the includes of ${name}/"
-        COMMAND bash ${script} ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${uses}
+        COMMAND bash ${script} ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${uses} ${inside}
         COMMAND ${CMAKE_COMMAND} -E touch includes.checked)
 
     add_library(${name} STATIC ${sources})

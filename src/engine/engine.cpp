@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/boosters/register.h"
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/create_state.h"
+#include "engine/commands/native_commands.h"
+#include "engine/conveyor/register.h"
 #include "engine/game_controller.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -14,6 +17,7 @@
 #include "engine/model/rooms_api.h"
 #include "engine/model/sales.h"
 #include "engine/module.h"
+#include "engine/neighborhood/register.h"
 #include "engine/notifications.h"
 #include "engine/platform/chat_client.h"
 #include "engine/platform/device.h"
@@ -47,6 +51,7 @@
 #include "engine/ui/message_queue.h"
 #include "engine/ui/register.h"
 #include "engine/ui/windows.h"
+#include "engine/workshops/register.h"
 #include "support/text.h"
 
 namespace city {
@@ -131,6 +136,12 @@ engine::engine(const asset_reader& assets, clock_start start)
     log().hide(backend_connection().access_token);
     register_ui(*this);
     register_scene(*this);
+    // The engine's side of the features that its own objects, actions and purchases stand on.
+    add_component<purchase_rules>();
+    register_engine_neighborhood(*this);
+    register_engine_workshops(*this);
+    register_engine_boosters(*this);
+    register_engine_conveyor(*this);
     quests_processor().attach();
     tutorial().attach();
     register_quest_windows(*this);

@@ -1,7 +1,6 @@
 #include "engine/commands/local_state.h"
 
 #include "engine/commands/command_processor.h"
-#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -143,20 +142,6 @@ void local_state::add_sent_game_request(sent_game_request request)
 const vorn_quest* local_state::get_quest(vorn_quest_id id) const
 {
     return framework().quests_processor().get_quest_by(id);
-}
-
-amount local_state::get_competition_points(vorn_quest_id id) const
-{
-    const auto* competitions = framework().find_component<competition_registry>();
-    return competitions ? competitions->get_competition_points(id) : 0;
-}
-
-void local_state::add_competition_points(vorn_quest_id id, amount points)
-{
-    auto* competitions = framework().find_component<competition_registry>();
-    if (!competitions)
-        fail("no competitions for quest {}", id);
-    competitions->add_competition_points(id, points, *this);
 }
 
 void local_state::add_modified_object_id(object_id id)

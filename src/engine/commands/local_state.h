@@ -86,10 +86,6 @@ public:
 
     /// The player's progress in the quest; null for a quest that is not defined.
     const vorn_quest* get_quest(vorn_quest_id id) const;
-    /// Points held in the competition of a base quest; 0 without one.
-    amount get_competition_points(vorn_quest_id id) const;
-    /// Undone when the command fails. Without competitions it raises an error.
-    void add_competition_points(vorn_quest_id id, amount points);
 
     void add_modified_object_id(object_id id);
     void update_modify_flag(vorn_country_state_update_flags flag);

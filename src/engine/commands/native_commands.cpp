@@ -9,14 +9,20 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
-#include "engine/neighborhood/clans_config.h"
-#include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
-#include "engine/workshops/toy_product.h"
 #include "support/containers.h"
 
 namespace city {
+
+game_object& require_object(const command_params& params)
+{
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("object not found on field with id {}", params.text("item_id"));
+    return *object;
+}
+
 namespace {
 
 using class_handler = bool (scriptable_game_object::*)(const command_params&, local_state&, delegate_obj_info&);
@@ -42,25 +48,6 @@ constexpr std::tuple<std::string_view, std::string_view, class_handler> class_co
         &scriptable_game_object::local_proc_buy_all_materials},
     {"replace", "item_id=ID", &scriptable_game_object::local_proc_replace},
 };
-
-game_object& require_object(const command_params& params)
-{
-    game_object* object = find_named_object(params);
-    if (!object)
-        fail("object not found on field with id {}", params.text("item_id"));
-    return *object;
-}
-
-/// The train of a global station that the command names by its "object_id".
-train_station_stock::platform& require_train(game_object& station, const command_params& params)
-{
-    auto* stock = station.facet<train_station_stock>();
-    const std::optional<std::int64_t> id = params.find_integer("object_id");
-    auto* train = stock && id ? find_in(stock->platforms, *id) : nullptr;
-    if (!train)
-        fail("station {} has no train {}", station.id(), params.text("object_id"));
-    return *train;
-}
 
 const object_info& require_klass(const command_params& params)
 {
@@ -108,9 +95,19 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     return field_changed(state, object);
 }
 
+const purchase_rules& rules()
+{
+    return framework().component<purchase_rules>();
+}
+
+bool is_built_by_plan(int room)
+{
+    return std::ranges::any_of(rules().planned_rooms, [room](const auto& is_planned) { return is_planned(room); });
+}
+
 /// Only a building is placed, and it stands only in the rooms that its type names, as the shop and the storage offer
-/// it (`scene_view_service::on_object_purchased_type`); the plan of the clans' room alone places that room's
-/// buildings.
+/// it (`scene_view_service::on_object_purchased_type`); the plan of a room such as the clans' alone places that
+/// room's buildings.
 void require_placeable(const object_info& info, const local_state& state)
 {
     if (!framework().object_classes().is_building(info))
@@ -122,21 +119,26 @@ void require_placeable(const object_info& info, const local_state& state)
         fail("{} is built in room {} only by its plan", info.type_name, room);
 }
 
-/// The clan's materials have a storage of their own, which a purchase does not overfill, as their sales window
-/// refuses it: `before` is what the storage held before the purchase was given.
-void require_clan_storage(amount before, std::string_view what)
+/// The features' checks of a purchase once it is given, set up before it is.
+std::vector<callback> guard_purchase(std::string_view what)
 {
-    const amount after = get_clan_materials_in_barn();
-    const neighborhood_room_options* options = get_neighborhood_room_options();
-    if (const amount room = options ? options->get_max_materials_quantity() : 0; after > before && after > room)
-        fail("{} does not fit the clan's storage: {} of {}", what, after, room);
+    std::vector<callback> checks;
+    for (const auto& guard : rules().purchase_guards)
+        checks.push_back(guard(what));
+    return checks;
+}
+
+void require_guards(const std::vector<callback>& checks)
+{
+    for (const callback& check : checks)
+        check();
 }
 
 void give_purchase(const drop_rolls& contents, std::string_view what, local_state& state, delegate_obj_info& services)
 {
-    const amount before = get_clan_materials_in_barn();
+    const std::vector<callback> checks = guard_purchase(what);
     apply_rolls(contents, state, services);
-    require_clan_storage(before, what);
+    require_guards(checks);
 }
 
 vorn_cmd_local_status buy_shop_offer(
@@ -218,12 +220,12 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
     if (state.gold < price)
         fail("not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
-    const amount clan_materials = get_clan_materials_in_barn();
+    const std::vector<callback> checks = guard_purchase(fmt::format("sale {}", sale_id));
     for (const auto* set : sets)
         for (const auto& [type_name, terms] : *set)
             if (const object_info* pack = find_info(type_name))
                 apply_rolls(pack_contents(*pack), state, services);
-    require_clan_storage(clan_materials, fmt::format("sale {}", sale_id));
+    require_guards(checks);
     return cmd_local_processed;
 }
 
@@ -235,9 +237,11 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     if (const auto& offer = info.facet<shop_offer_info>(); offer.is_offer())
         return buy_shop_offer(info, offer, state, services);
     if (info.is_pseudo) {
-        // A toy factory offers its product only while the objects that it needs stand ready and its toys fit.
-        if (const std::string refusal = toy_product_refusal(info); !refusal.empty())
-            fail("{}", refusal);
+        // A feature may hold its packs back, as a toy factory does its product while the objects that it needs do not
+        // stand ready or its toys do not fit.
+        for (const auto& refuses : rules().pack_refusals)
+            if (const std::string refusal = refuses(info); !refusal.empty())
+                fail("{}", refusal);
         return buy_pack(info, params, state, services);
     }
     if (framework().object_factory().is_contract(info.type_name))
@@ -422,28 +426,6 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID", tick, true);
-    // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field. A
-    // global station sends the train that the action names, with its passengers.
-    processor.add_native_command(
-        "send_bus", "item_id=ID [object_id=ID]", [](const command_params& params, local_state& state, auto&) {
-            game_object& station = require_object(params);
-            if (!is_global_train_station(station))
-                return cmd_local_not_processed;
-            require_train(station, params).passengers = 0;
-            return field_changed(state, station);
-        });
-    // A global station's pick collects the coins of the train that the action names.
-    processor.add_native_command(
-        "pick_bus", "item_id=ID object_id=ID", [](const command_params& params, local_state& state, auto&) {
-            game_object& station = require_object(params);
-            if (!is_global_train_station(station))
-                fail("object {} is no global train station", station.id());
-            train_station_stock::platform& train = require_train(station, params);
-            if (train.coins <= 0)
-                fail("train {} of station {} has no coins", params.text("object_id"), station.id());
-            state.coins = bounded_sum(state.coins, std::exchange(train.coins, 0));
-            return field_changed(state, station);
-        });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).
     processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT]",

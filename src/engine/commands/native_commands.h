@@ -11,6 +11,8 @@
 namespace city {
 
 class command_processor;
+class game_object;
+struct object_info;
 
 /// Sells stored items at their `cost_sell_game`. On the wire: "sell_barn" with "klass" and "quantity".
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id);
@@ -43,6 +45,22 @@ vorn_command vorn_buy_sales_command(
 /// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.
 vorn_command vorn_ask_material_gift_command(
     std::string_view message, object_type_id item_id, int room_id, std::string_view addressee);
+
+/// What the features add to the rules of the engine's own purchases, placements and sales: a component of the
+/// engine's, which the features fill as they register.
+struct purchase_rules {
+    /// Why a type that is no building is not sold now ("create"), or empty when it is.
+    std::vector<std::function<std::string(const object_info& pack)>> pack_refusals;
+    /// Whether only its plan places the room's buildings: then "create" and "move_from_barn" place none there, and
+    /// "sell" sells none of them.
+    std::vector<std::function<bool(int room_id)>> planned_rooms;
+    /// Called with what is bought before a purchase is given: what it returns is called once it is given, and may
+    /// refuse it.
+    std::vector<std::function<callback(std::string_view what)>> purchase_guards;
+};
+
+/// The field object that the parameter "item_id" names; a command that names none is refused.
+game_object& require_object(const command_params& params);
 
 /// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's

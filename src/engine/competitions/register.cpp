@@ -12,6 +12,7 @@
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/quests/quest_competitions.h"
 #include "engine/quests/quests_processor.h"
 
 namespace city {
@@ -83,11 +84,30 @@ drop_hook points_drop_hook(competition_scripting_hooks& manager)
         .apply_as_material = apply_as_material};
 }
 
+/// The registry as the quests read it.
+class registry_for_quests final : public quest_competitions {
+public:
+    explicit registry_for_quests(competition_registry& registry) : m_registry(registry) {}
+
+    std::optional<amount> rating(vorn_quest_id competition_id) const override
+    {
+        const competition_info* competition = m_registry.get_competition(competition_id);
+        return competition ? std::optional(competition->rating) : std::nullopt;
+    }
+    void mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state) override
+    {
+        m_registry.mark_in_rewards_taken(quest_id, state);
+    }
+
+private:
+    competition_registry& m_registry;
+};
+
 } // namespace
 
 void register_engine_competitions(engine& host, competition_scripting_hooks& manager)
 {
-    host.add_component<competition_registry>();
+    host.plug_in<quest_competitions>(&host.add_component<registry_for_quests>(host.add_component<competition_registry>()));
     host.add_component<competition_state>(host, manager);
     host.cmd_processor().get_objects_checks().add_drop_hook(points_drop_hook(manager));
 

@@ -11,8 +11,6 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/scene/scene_view.h"
-#include "engine/transport/regional_routes.h"
-#include "engine/transport/ring_road.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -83,17 +81,24 @@ void country_view::fill(const widget& button)
 
 window show_tranport_regional_statistic_dlg(const game_object& station)
 {
-    return show_regional_route_dlg(station, true);
+    auto* transport = framework().find_component<transport_map_windows>();
+    return transport ? transport->show_regional_statistic(station) : window();
 }
 
 window show_beltways_map_dlg(const game_object* object)
 {
-    const std::optional<int> zone = object ? route_helper_functions::get_beltway_bound_id(*object) : std::nullopt;
-    return show_dialog(beltways_map_dlg_name, beltway_map_dlg_params{std::make_shared<beltway_map_controller>(zone)});
+    auto* transport = framework().find_component<transport_map_windows>();
+    return transport ? transport->show_beltways_map(object) : window();
 }
 
 void register_map_engine(engine& host)
 {
+    host.dialogs().set_map_opener([](int room_id, std::int64_t quest_id, std::optional<int> zone_id) {
+        auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
+        if (zone_id)
+            controller->need_highlight_zone = [zone_id = *zone_id](int zone) { return zone == zone_id + 1; };
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
+    });
     register_map_field(host);
     register_scroll_zoom_area(host.json_ui_manager());
     auto& rooms = host.rooms_api();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/plugged_interface.h"
-#include "engine/transport/transport_object_type.h"
+#include "engine/platform/transport_object_type.h"
 #include "support/geometry.h"
 #include "support/types.h"
 

@@ -2,7 +2,6 @@
 
 #include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
-#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -10,6 +9,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/quests/quest_competitions.h"
 #include "engine/quests/quest_progress.h"
 #include "engine/quests/quest_windows.h"
 #include "support/containers.h"
@@ -39,9 +39,8 @@ std::optional<amount> competition_rating(const quest_service& quests, const vorn
         event && event->quest_event_base)
         id = event->quest_event_base->facet<competition_link>().competition_id;
     // A game without competitions has no record to count.
-    const auto* competitions = framework().find_component<competition_registry>();
-    const competition_info* competition = id && competitions ? competitions->get_competition(*id) : nullptr;
-    return competition ? std::optional(competition->rating) : std::nullopt;
+    const auto* competitions = framework().find_component<quest_competitions>();
+    return id && competitions ? competitions->rating(*id) : std::nullopt;
 }
 
 bool counts_event(const vorn_quest_goal& goal, std::string_view event_id)
@@ -526,7 +525,7 @@ vorn_cmd_local_status quest_service::complete_quest(
     quest.rewarded = true;
     apply_rolls(quest.rewards.get_drop_action_rolls("complete"), state, services);
     // A game without competitions has no rank rewards to mark.
-    if (auto* competitions = framework().find_component<competition_registry>())
+    if (auto* competitions = framework().find_component<quest_competitions>())
         competitions->mark_in_rewards_taken(quest.id, state);
     services.get_objects_checks().update_level(state);
     for (const std::string& unlock : quest.unlocks)

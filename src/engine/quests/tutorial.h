@@ -3,7 +3,7 @@
 #include "engine/model/state_node.h"
 #include "engine/module.h"
 #include "engine/quests/quest.h"
-#include "engine/transport/transport_object_type.h"
+#include "engine/platform/transport_object_type.h"
 
 #include <map>
 #include <memory>

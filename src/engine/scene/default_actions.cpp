@@ -1,12 +1,9 @@
 #include "engine/scene/default_actions.h"
 
-#include "engine/boosters/boosted_factory.h"
 #include "engine/commands/command.h"
-#include "engine/conveyor/contract_queue.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
-#include "engine/neighborhood/quest_counting.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/custom_action.h"
 #include "engine/scene/metro_style_dialog.h"
@@ -34,8 +31,7 @@ void put(game_object& object, const vorn_action_params& params)
     const std::string& named = params.contract_type_name.empty() ? params.str_value : params.contract_type_name;
     const std::string& contract = named.empty() && !contracts.empty() ? contracts.front() : named;
     vorn_command command = vorn_command::native("put", {{"klass", contract}});
-    if (const std::string boost = get_running_booster_type(object.info()); !boost.empty())
-        command.add_param("boost", boost);
+    framework().scene_view().add_command_extras(action_put, object, command);
     framework().scene_view().send_action_command(object, action_put, std::move(command));
 }
 
@@ -79,36 +75,14 @@ void show_not_enough_level(game_object& object, const vorn_action_params& params
     object.set_tooltips({tooltip});
 }
 
-/// A global station sends, or collects the coins of, the train that the action names by its number.
-void act_on_train(game_object& station, vorn_action action, std::string command_name, const vorn_action_params& params)
-{
-    framework().scene_view().send_action_command(
-        station, action, vorn_command::native(command_name, {{"object_id", params.int_value}}));
-}
-
-void send_bus(game_object& station, const vorn_action_params& params)
-{
-    if (is_global_train_station(station))
-        return act_on_train(station, action_send_bus, "send_bus", params);
-    framework().scene_view().send_action_command(station, action_send_bus, vorn_command::native("send_bus"));
-}
-
 } // namespace
 
 void default_pick_action(game_object& object, const vorn_action_params& params)
 {
-    if (is_global_train_station(object))
-        return act_on_train(object, action_pick, "pick_bus", params);
     if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
         play_pick_resource_sound(object.info(), contract->produce_material);
     vorn_command pick = vorn_command::native("pick");
-    // An object that keeps a queue of contracts picks its first ready one.
-    if (object.facet<contract_queue>()) {
-        const contract_list queue = get_contract_queue(object);
-        const auto ready = std::ranges::find(queue, queue_contract_state::ready, &queued_contract::state);
-        if (ready != queue.end())
-            pick.add_param("index", static_cast<std::int64_t>(ready - queue.begin()));
-    }
+    framework().scene_view().add_command_extras(action_pick, object, pick);
     if (params.coins_to_pick > 0)
         pick.add_param("coins_to_pick", params.coins_to_pick);
     if (!params.resource_name.empty())
@@ -129,7 +103,7 @@ void add_default_actions(scene_view_service& scene)
     scene.add_action(action_delete, sends(action_delete, "sell"));
     scene.add_action(action_replace, replace);
     scene.add_action(action_run_buff, sends(action_run_buff, "run_buff"));
-    scene.add_action(action_send_bus, send_bus);
+    scene.add_action(action_send_bus, sends(action_send_bus, "send_bus"));
     scene.add_action(action_show_custom_dialog, show_custom_dialog);
     scene.add_action(action_show_not_enough_level_tooltip, show_not_enough_level);
     scene.add_action(action_show_metro_style, [](game_object& object, const vorn_action_params& params) {

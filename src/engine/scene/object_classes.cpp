@@ -27,6 +27,14 @@ void object_class_registry::add_base_kind(std::string_view name, std::string_vie
     }
 }
 
+double object_class_registry::work_left(const game_object& object) const
+{
+    for (const work_left_hook& hook : m_work_left_hooks)
+        if (const std::optional<double> seconds = hook(object))
+            return *seconds;
+    return to_seconds(object.time_left());
+}
+
 bool object_class_registry::is_kind_of(std::string_view kind, std::string_view base) const
 {
     if (kind == base || base == root_kind)

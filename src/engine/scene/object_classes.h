@@ -48,6 +48,23 @@ public:
     /// Calls `on_destroy` and ends the instance. It is freed on a later turn, since it may be the one that asked.
     void release(std::unique_ptr<scriptable_game_object> instance);
 
+    /// What a feature does to the contract that an object's "put" has just started, such as a booster that speeds it
+    /// up: `params` are the command's. What it changes of the object goes back with the object when the command fails.
+    using put_hook = std::function<void(game_object& object, const command_params& params, local_state& state)>;
+    void add_put_hook(put_hook hook) { m_put_hooks.push_back(std::move(hook)); }
+    void run_put_hooks(game_object& object, const command_params& params, local_state& state) const
+    {
+        for (const put_hook& hook : m_put_hooks)
+            hook(object, params, state);
+    }
+
+    /// The seconds that the contract which the object runs has still to go, as a feature that runs it at another speed
+    /// counts them (a booster); none where no feature does.
+    using work_left_hook = std::function<std::optional<double>(const game_object& object)>;
+    void add_work_left_hook(work_left_hook hook) { m_work_left_hooks.push_back(std::move(hook)); }
+    /// Those seconds, else the object's own time left.
+    double work_left(const game_object& object) const;
+
     /// Loads every loaded class again and calls `on_reload` of each live instance, which keeps its data and its link.
     void reload_scriptable_game_objects();
     bool try_load_script(std::string_view name) const;
@@ -73,6 +90,8 @@ private:
     /// Each kind's line is traced again whenever a kind is added, so it holds kinds added in any order.
     hashed_name_map<kind_line> m_kinds;
     name_map<instance_list> m_loaded_scripts;
+    std::vector<put_hook> m_put_hooks;
+    std::vector<work_left_hook> m_work_left_hooks;
 };
 
 } // namespace city

@@ -1,9 +1,10 @@
 // The engine's own contract cycle: one contract at a time, paid at the put and rewarded at the pick; and the end of a
 // construction.
 
-#include "engine/boosters/boosted_factory.h"
+#include "engine/engine.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "support/containers.h"
 
@@ -56,7 +57,7 @@ bool scriptable_game_object::local_proc_put(
     city_local_proc_put(params, state, services);
     const bool is_instant = contract.stage_length <= 0;
     enter_state(native(), {is_instant ? object_state_abandoned : object_state_working, contract.stage_length}, state);
-    boost_started_contract(native(), params.text("boost"), state.time_since_processing());
+    framework().object_classes().run_put_hooks(native(), params, state);
     return true;
 }
 
@@ -151,7 +152,7 @@ amount scriptable_game_object::get_contract_force_cost()
 {
     const object_info* contract = find_info(get_contract_id());
     // A booster makes the work no cheaper to buy.
-    const millis work_left = to_whole(std::round(get_work_left(native()) * ms_per_second));
+    const millis work_left = to_whole(std::round(framework().object_classes().work_left(native()) * ms_per_second));
     return contract ? misc_functions::get_contract_force_cost_helper(*contract, work_left) : 0;
 }
 

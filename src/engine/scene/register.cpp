@@ -3,16 +3,12 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/neighborhood/clans_buildsite.h"
-#include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/buff_object.h"
 #include "engine/scene/buildsite.h"
 #include "engine/scene/default_actions.h"
 #include "engine/scene/default_bubble.h"
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/object_classes.h"
-#include "engine/workshops/room_resource_factory.h"
-#include "engine/workshops/stage_tree.h"
 
 namespace city {
 
@@ -23,15 +19,11 @@ void register_scene(engine& host)
     classes.add_kind<vorn_building_base>("vorn_building_base", "vorn_city_object_base");
     classes.add_kind<vorn_buildsite_base>("vorn_buildsite_base", "vorn_building_base");
     host.game().get_field().add_facet<object_numbers>([](const object_info&) { return true; });
-    register_clans_buildsites(host);
-    register_quest_counting_kinds(host);
 
     host.modules().add<default_bubble>(default_bubble::name);
     host.modules().add<metro_style_dlg>(metro_style_dialog_tag);
     add_default_actions(host.scene_view());
     register_buff_object(host);
-    register_room_resource_factory(host);
-    register_stage_tree(host);
 }
 
 } // namespace city

@@ -99,7 +99,8 @@ void scene_view_service::use_action(game_object& object, vorn_action action, con
     if (!play_action_sound(action, object.info()))
         script.play_action_sound(action, params);
     const action_handler copy = *handler; // It may replace itself.
-    copy(object, params);
+    if (!is_action_claimed(action, object, params))
+        copy(object, params);
 }
 
 void scene_view_service::use_action(
@@ -154,6 +155,30 @@ void tool_context::run_next_scheduled()
 void scene_view_service::add_action(vorn_action action, action_handler handler)
 {
     m_handlers[action] = std::move(handler);
+}
+
+void scene_view_service::add_action_claim(vorn_action action, action_claim claim)
+{
+    m_claims.emplace(action, std::move(claim));
+}
+
+bool scene_view_service::is_action_claimed(
+    vorn_action action, game_object& object, const vorn_action_params& params) const
+{
+    const auto [first, last] = m_claims.equal_range(action);
+    return std::any_of(first, last, [&](const auto& claim) { return claim.second(object, params); });
+}
+
+void scene_view_service::add_command_extra(vorn_action action, command_extra extra)
+{
+    m_command_extras.emplace(action, std::move(extra));
+}
+
+void scene_view_service::add_command_extras(vorn_action action, const game_object& object, vorn_command& command) const
+{
+    const auto [first, last] = m_command_extras.equal_range(action);
+    for (auto extra = first; extra != last; ++extra)
+        extra->second(object, command);
 }
 
 void scene_view_service::send_action_command(game_object& object, vorn_action action, vorn_command command)

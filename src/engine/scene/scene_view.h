@@ -74,6 +74,15 @@ public:
     tool_context& get_tool_context() { return m_tool_context; }
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
+    /// A feature's own way with an action for the objects that it claims, such as a global station's trains: true
+    /// when it has taken the action, whose handler then does not run.
+    using action_claim = std::function<bool(game_object& object, const vorn_action_params& params)>;
+    void add_action_claim(vorn_action action, action_claim claim);
+    /// What a feature adds to the command of an action of the engine's, at the point where the action adds it.
+    using command_extra = std::function<void(const game_object& object, vorn_command& command)>;
+    void add_command_extra(vorn_action action, command_extra extra);
+    /// For a handler: adds to its command what the features add to the action's.
+    void add_command_extras(vorn_action action, const game_object& object, vorn_command& command) const;
     /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
     /// class wants done on its success.
     void send_action_command(game_object& object, vorn_action action, vorn_command command);
@@ -144,6 +153,7 @@ private:
     void show_bubble(game_object& object);
     void refresh_selection();
     void follow_selected_state();
+    bool is_action_claimed(vorn_action action, game_object& object, const vorn_action_params& params) const;
     void on_notification(const notification& event);
 
     struct action_callbacks {
@@ -152,6 +162,8 @@ private:
     };
 
     std::map<vorn_action, action_handler> m_handlers;
+    std::multimap<vorn_action, action_claim> m_claims;
+    std::multimap<vorn_action, command_extra> m_command_extras;
     /// Those of the action that is running, for the command that it sends.
     std::optional<action_callbacks> m_action_callbacks;
     tool_context m_tool_context{*this};

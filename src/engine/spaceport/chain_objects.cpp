@@ -13,6 +13,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
 #include "support/error.h"
 
 namespace city {
@@ -192,6 +193,19 @@ void register_chain_objects(engine& host)
         });
     host.game().get_field().add_facet<launch_pad_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, launch_pad_kind); });
+    // A mission of a production chain names itself, and leads to where it is flown.
+    host.dialogs().add_requirement_note([](const window& shown, std::string_view name) {
+        production_chain_hooks* chains = find_production_chain_hooks();
+        if (!chains)
+            return;
+        if (const auto description = chains->get_required_mission_description(name))
+            shown.child("description").set_caption(*description);
+        if (callback go_to = chains->get_mission_callback(name))
+            shown.child("goto_button").show().set_action([shown, go_to = std::move(go_to)] {
+                shown.end_dialog();
+                go_to();
+            });
+    });
 }
 
 } // namespace city

@@ -3,7 +3,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/page.h"
 #include "engine/scene/scriptable_game_object.h"
-#include "engine/transport/transport_object_type.h"
+#include "engine/platform/transport_object_type.h"
 #include "engine/ui/window.h"
 #include "support/json.h"
 

@@ -3,13 +3,11 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/map/city_map_controller.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/effects.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
-#include "engine/spaceport/chain_objects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
@@ -265,16 +263,8 @@ window dialog_service::show_object_required_dialog(vorn_city_shop_error_value co
     const window shown = show_dialog(object_required_tag);
     shown.child("code").set_caption(to_text(static_cast<int>(code)));
     shown.child("name").set_caption(name);
-    // A mission of a production chain names itself, and leads to where it is flown.
-    if (production_chain_hooks* chains = find_production_chain_hooks()) {
-        if (const auto description = chains->get_required_mission_description(name))
-            shown.child("description").set_caption(*description);
-        if (callback go_to = chains->get_mission_callback(name))
-            shown.child("goto_button").show().set_action([shown, go_to = std::move(go_to)] {
-                shown.end_dialog();
-                go_to();
-            });
-    }
+    for (const requirement_note& note : m_requirement_notes)
+        note(shown, name);
     return shown;
 }
 
@@ -358,15 +348,12 @@ bool dialog_service::is_progress_window_visible() const
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
-    return show_dialog(
-        city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
+    return m_map_opener ? m_map_opener(room_id, quest_id, std::nullopt) : window();
 }
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id)
 {
-    auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
-    controller->need_highlight_zone = [zone_id](int zone) { return zone == zone_id + 1; };
-    return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
+    return m_map_opener ? m_map_opener(room_id, quest_id, zone_id) : window();
 }
 
 window dialog_service::show_friends_dialog()

@@ -162,6 +162,9 @@ public:
     bool check_enough_bucks(shop_result kind, amount price);
     /// Tagged "object_required_dlg", with the labels "code" and "name": what has to be built first.
     window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view name);
+    /// What a feature adds to that window for a requirement that is its own, once the window's labels are set.
+    using requirement_note = std::function<void(const window& shown, std::string_view name)>;
+    void add_requirement_note(requirement_note note) { m_requirement_notes.push_back(std::move(note)); }
     /// The same for a stage of a build line, with the stage that stands now: the labels "current" and "flags" (the
     /// two flags as "0" or "1") as well.
     window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view required,
@@ -202,6 +205,10 @@ public:
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
     /// The same, pointing out a zone of the room as well (zone ids from 0).
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id);
+    /// How the map's feature opens the world map at a room, pointing out a zone of it when one is given. Until one is
+    /// set, the map opens nothing.
+    using map_opener = std::function<window(int room_id, std::int64_t quest_id, std::optional<int> zone_id)>;
+    void set_map_opener(map_opener open) { m_map_opener = std::move(open); }
     /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".
     window show_friends_dialog();
     window show_request_message_dialog();
@@ -244,6 +251,8 @@ private:
         opener open;
     };
     name_map<keyed_opener> m_openers;
+    map_opener m_map_opener;
+    std::vector<requirement_note> m_requirement_notes;
     name_map<confirm_logic> m_confirm_logics;
     widget m_popup;
 };
