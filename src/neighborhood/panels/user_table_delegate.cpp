@@ -28,12 +28,28 @@ std::optional<bool> higher_first(const Value& lhs, const Value& rhs)
     return lhs > rhs;
 }
 
-/// A stable insertion sort: it ends whatever the order, a cyclic one too.
-void insertion_sort(std::vector<user_data>& rows, bool (*less)(const user_data&, const user_data&))
+/// A stable merge sort: it ends whatever the order, a cyclic one too, in n log n steps, as a clan of many members
+/// needs.
+void stable_sort(std::vector<user_data>& rows, bool (*less)(const user_data&, const user_data&))
 {
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        for (std::size_t j = i; j > 0 && less(rows[j], rows[j - 1]); --j)
-            std::swap(rows[j], rows[j - 1]);
+    const std::size_t count = rows.size();
+    std::vector<user_data> merged(count);
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t low = 0; low < count; low += 2 * width) {
+            const std::size_t middle = std::min(low + width, count);
+            const std::size_t high = std::min(low + 2 * width, count);
+            std::size_t left = low;
+            std::size_t right = middle;
+            std::size_t out = low;
+            while (left < middle && right < high)
+                merged[out++] = std::move(less(rows[right], rows[left]) ? rows[right++] : rows[left++]);
+            while (left < middle)
+                merged[out++] = std::move(rows[left++]);
+            while (right < high)
+                merged[out++] = std::move(rows[right++]);
+        }
+        rows.swap(merged);
+    }
 }
 
 std::string_view role_image(int role)
@@ -170,7 +186,7 @@ void user_table_delegate::update_extra_info(const user_data& row)
 
 void user_table_delegate::sort_rows()
 {
-    insertion_sort(m_users_data, m_params.show_raiting_exp ? &sort_users_rating : &sort_users);
+    stable_sort(m_users_data, m_params.show_raiting_exp ? &sort_users_rating : &sort_users);
     int number = 0;
     for (user_data& row : m_users_data)
         if (!row.is_splitter())
