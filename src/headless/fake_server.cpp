@@ -290,8 +290,31 @@ state_node fake_server::transmit_unnoted(state_node node) const
 
 void fake_server::note_names_kept(const state_node& kept) const
 {
-    if (m_remembers_names)
-        note_names(kept, m_names_sent);
+    if (!m_remembers_names)
+        return;
+    note_names(kept, m_names_sent);
+    const auto note_in = [this](const state_node& node, const auto& note_below) -> void {
+        const std::string holder = node.get_name() + "/";
+        for (const auto& [attribute, value] : node.attributes())
+            m_names_sent_in.insert(holder + attribute);
+        for (const state_node& child : node.get_childs_vector()) {
+            m_names_sent_in.insert(holder + child.get_name());
+            note_below(child, note_below);
+        }
+    };
+    note_in(kept, note_in);
+}
+
+void fake_server::remember_names()
+{
+    m_remembers_names = true;
+    // The server's messages come as the children "message" of the country's "messages", each read by its code.
+    m_names_sent_in.insert("messages/message");
+}
+
+bool fake_server::has_sent_name_in(std::string_view node, std::string_view name) const
+{
+    return m_names_sent_in.contains(fmt::format("{}/{}", node, name));
 }
 
 void fake_server::send(const wire_command& command)

@@ -109,8 +109,10 @@ public:
     state_node transmit_unnoted(state_node node) const;
     void note_names_kept(const state_node& kept) const;
     /// From now on the server keeps the name of each node and attribute that it sends to the game.
-    void remember_names() { m_remembers_names = true; }
+    void remember_names();
     bool has_sent_name(std::string_view name) const { return m_names_sent.contains(name); }
+    /// The same, in a node of that name: where the name stood.
+    bool has_sent_name_in(std::string_view node, std::string_view name) const;
     /// A scripted answer's own content as it reached the game, kept from then on (`remember_names`) so that the step
     /// that scripted it answers for what the game did not read; its names are noted once they pass.
     struct landed_answer {
@@ -142,6 +144,8 @@ public:
 
 private:
     mutable std::set<std::string, std::less<>> m_names_sent;
+    /// Each as the name of the node that held it, a '/' and its own.
+    mutable std::set<std::string, std::less<>> m_names_sent_in;
     std::vector<std::pair<const void*, landed_answer>> m_landed;
     bool m_remembers_names = false;
     void send(const wire_command& command) override;

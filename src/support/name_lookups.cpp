@@ -1,5 +1,7 @@
 #include "support/name_lookups.h"
 
+#include <algorithm>
+
 namespace city {
 namespace {
 
@@ -18,10 +20,22 @@ name_lookups::~name_lookups()
     innermost() = m_outer;
 }
 
-void name_lookups::note(std::string_view name)
+bool name_lookups::contains(std::string_view node, std::string_view name) const
 {
-    if (name_lookups* noted = innermost(); noted && !noted->contains(name))
-        noted->m_names.emplace(name, true);
+    const auto found = m_names.find(name);
+    return found != m_names.end() && std::ranges::find(found->second, node) != found->second.end();
+}
+
+void name_lookups::note(std::string_view node, std::string_view name)
+{
+    name_lookups* noted = innermost();
+    if (!noted)
+        return;
+    auto found = noted->m_names.find(name);
+    if (found == noted->m_names.end())
+        found = noted->m_names.emplace(name, std::vector<std::string>{}).first;
+    if (std::ranges::find(found->second, node) == found->second.end())
+        found->second.emplace_back(node);
 }
 
 } // namespace city

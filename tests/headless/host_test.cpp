@@ -1,5 +1,6 @@
 #include "app/host_commands.h"
 #include "headless/checks/checks.h"
+#include "headless/platform/temp_documents.h"
 #include "support/files.h"
 
 #include <filesystem>
@@ -8,6 +9,10 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace city {
 namespace {
@@ -129,6 +134,32 @@ TEST_F(host_test, random_play_leaves_nothing_in_the_temporary_folder)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         left.push_back(entry.path().filename().string());
     EXPECT_THAT(left, testing::IsEmpty());
+}
+
+TEST_F(host_test, a_run_stopped_by_a_signal_removes_its_documents_folder)
+{
+    const std::string folder = m_folder + "/stopped";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::create_directories(folder);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("TMPDIR", folder.c_str(), 1);
+            const headless::temp_documents documents;
+            documents.check_create_directory(documents.get_documents_path("saves", ""));
+            documents.write_file(documents.get_documents_path("saves/game", "json"), "{}");
+            raise(signal);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the run ends by its signal: " << status;
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            left.push_back(entry.path().filename().string());
+        EXPECT_THAT(left, testing::IsEmpty()) << strsignal(signal);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)

@@ -166,6 +166,10 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
             "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
         {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
         {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
+        {"open ads_network network=1 load=loadd", "load=loadd is none of loaded, loading, unknown and error"},
+        {"open ads_network network=1 provider=okay", "provider=okay is none of ok, pending and error"},
+        {"open ads_network network=1 show=watchd", "show=watchd is none of watched, failed and skipped"},
+        {"open ads_bidder answer=completed", "answer=completed is none of complete, error and never"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
         {"travel 0", "the player is in room 0 of his city already"},
         {"travel 0 of 9999", "9999 is not a friend of the player"},
@@ -243,6 +247,17 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "state/country/boosters/zqzq_flag: nothing in the game reads it"},
         {R"(state {"country": {"field": {"zqzq_node": [{"a": 1}]}}})",
             "state/country/field/zqzq_node: nothing in the game reads it"},
+        // A name is read where it stands: beside the country, in a misspelt country, in the field for its objects.
+        {R"(state {"contry": {"gold": 5}})", "state/contry: nothing in the game reads it"},
+        {R"(state {"zzqq": {"a": 1}})", "state/zzqq: nothing in the game reads it"},
+        {R"(state {"country": {"field": {"objects": [{"id": 90, "type": "reed_cottage"}]}}})",
+            "state/country/field/objects: nothing in the game reads it"},
+        {R"(try state {"zzqq": {"a": 1}})"
+         "\n"
+         R"(state {"country": {"field": {"zzqq": 3}}})",
+            "file:2: state {\"country\": {\"field\": {\"zzqq\": 3}}}: state/country/field/zzqq: nothing in the game"},
+        {R"(response {"country": {"field": {"objects": [{"id": 90, "type": "reed_cottage"}]}}})",
+            "state/country/field/objects: nothing in the game reads it"},
         {R"(try state {"country": {"zqzq_flag": 1}})"
          "\nexpect not state country zqzq_flag=1",
             "file:2: expect not state country zqzq_flag=1: no node of the game's state has an attribute zqzq_flag"},
@@ -278,6 +293,12 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"set coins -5", "-5 is below 0"},
         {"set barn fieldstone -3", "-3 is below 0"},
         {"set barn coins 5", "coins is money, not an item of the storage: set coins N"},
+        // A quantity beyond the largest is read as the largest, as in a state.
+        {"set coins 2000000000000000\nexpect coins 1000000000000000\ngive coins 1\nexpect coins 1000000000000000\n"
+         "set gold 9000000000000000000\nexpect gold 1000000000000000\n"
+         "set resource fame 2000000000000000 3000000000000000\nexpect resource fame 1000000000000000\n"
+         "expect state country/resource_maxima fame=1000000000000000",
+            "no failure"},
         {"set resource population 1 -1", "-1 is below 0"},
         {"give fieldstone 2.5", "\"2.5\" is no whole number"},
         {"start-quest 1020.5", "\"1020.5\" is no whole number"},
@@ -354,6 +375,16 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect state country/barn copper_coil>-1", "a count is never below 0"},
         {"expect state country gold>0 room_id>-1\nexpect state country/barn copper_coil>0", "no failure"},
         {"expect coins >0\nexpect not coins <1\nexpect widget panel children>1", "no failure"},
+        // A fraction where a whole number is compared; a bound that every value of a resource meets.
+        {"expect coins >9999.5", "\"9999.5\" is no whole number, and the value is one"},
+        {"expect barn fieldstone <2.5", "\"2.5\" is no whole number"},
+        {"expect resource fame >-1", "fame is never below 0: the condition holds whatever it is"},
+        {"expect resource fame <0", "fame is never below 0: the condition fails whatever it is"},
+        {"expect resource fame >-1000000000000001", "the condition holds whatever it is"},
+        {"set resource fame 3\nexpect resource fame >0\nexpect resource fame <4\nexpect not resource fame >5",
+            "no failure"},
+        // A key with a fixed set of values.
+        {"open show_awards award=coins:100 view=singel", "view=singel is neither single nor text"},
         // A condition that adds nothing to what its step already checks.
         {"expect visible @desktop", "the desktop is always shown"},
         {"expect not hidden @desktop", "the desktop is always shown"},
@@ -387,6 +418,11 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
          "\nwait 5s",
             "file:3: chat receive {\"params\": {\"msg_type\": 0, \"user_name\": \"2002\", \"txet\": \"aGk=\", "
             "\"time\": 1700000005000}}: nothing in the game reads params/txet"},
+        // A tag that is never a window's, as the bubble's.
+        {"tap-object fortune_fountain\nexpect closed city_buff_bubble",
+            "file:2: expect closed city_buff_bubble: city_buff_bubble is a bubble, never a window"},
+        {"expect not window city_buff_bubble", "city_buff_bubble is a bubble, never a window"},
+        {"expect not window city_awards_dlg", "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;
@@ -406,6 +442,20 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         },
         error);
     std::cin.rdbuf(console);
+}
+
+TEST_F(player_test, a_byte_that_would_end_the_message_shows_escaped)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(failure_of("mark\nexpect te\0xt \"a\"\n"s),
+        R"(file:2: expect te\x00xt "a": there is no such expectation; docs/scenarios.md lists them)");
+    const std::string binary = write_steps("binary.scenario", "\x7f" "ELF\x02\x01\0\0\x1b[2J\n"s);
+    try {
+        headless::scenario_player(*m_driver).play_file(binary);
+        ADD_FAILURE() << "it played";
+    } catch (const error& failure) {
+        EXPECT_EQ(failure.what(), binary + R"(:1: \x7fELF\x02\x01\x00\x00\x1b[2J: there is no such step; docs/scenarios.md lists them)");
+    }
 }
 
 TEST_F(player_test, a_piece_is_found_only_as_whole_words_and_numbers)

@@ -136,7 +136,7 @@ void register_awards(engine& host)
     dialogs.add_opener("show_next_gift_time", {number_key("seconds").required(), text_key("person", "NAME").required()},
         open_next_gift_time);
     dialogs.add_opener("show_awards",
-        {id_key("quest"), text_key("award", "TYPE[:N]").said_again(), text_key("view", "single"), flag_key("accept"),
+        {id_key("quest"), text_key("award", "TYPE[:N]").said_again(), choice_key("view", "single|text"), flag_key("accept"),
             text_key("award_title"), text_key("alter_title"), text_key("text")},
         open_awards);
 }

@@ -187,7 +187,7 @@ json_value state_node::to_json() const
 
 const std::string* state_node::find_attribute(std::string_view name) const
 {
-    name_lookups::note(name);
+    name_lookups::note(m_name, name);
     const attribute* found = find_own_attribute(name);
     return found ? &found->second : nullptr;
 }
@@ -273,7 +273,7 @@ void state_node::set_amounts(const item_amounts& amounts)
 
 const state_node* state_node::find(std::string_view name) const
 {
-    name_lookups::note(name);
+    name_lookups::note(m_name, name);
     return find_first(m_children, [&](const state_node& each) { return each.m_name == name; });
 }
 

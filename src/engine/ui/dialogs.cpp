@@ -468,6 +468,8 @@ void opener_keys::check(std::string_view opener, const command_params& arguments
             key->kind == opener_key::choice && !contains(words, given.value)) {
             const std::string last = words.back();
             words.pop_back();
+            if (words.empty())
+                fail("{}={} is not {}, its one value", given.name, given.value, last);
             fail("{}={} is {}", given.name, given.value,
                 words.size() == 1 ? fmt::format("neither {} nor {}", words.front(), last)
                                   : fmt::format("none of {} and {}", join(words, ", "), last));

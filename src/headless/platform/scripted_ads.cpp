@@ -83,15 +83,16 @@ ad_monetization_scripting* manager_of_ads()
 
 } // namespace
 
-// Scenario steps: `open ads_network network=N [provider=ok|error|pending] [load=loaded|error] [show=watched|failed|
-// skipped] [test=TEXT] [sdk_error=TEXT]`, `open ads_click network=N`, `open ads_bidder answer=complete|error|never
+// Scenario steps: `open ads_network network=N [provider=ok|pending|error] [load=loaded|loading|unknown|error]
+// [show=watched|failed|skipped] [test=TEXT] [sdk_error=TEXT]`, `open ads_click network=N`, `open ads_bidder answer=complete|error|never
 // [waterfall=N,N]`, `open ads_no_bidder_kit`, `open ads_place_cloud`; and the engine's own calls, `open
 // ads_request_video mechanic=NAME` and `open ads_restart` (the manager's `deinit` and `init`).
 void scripted_ads::add_scenario_steps(engine& host)
 {
     host.dialogs().add_opener("ads_network",
-        {number_key("network").required(), text_key("provider"), text_key("load"), text_key("show"), text_key("test"),
-            text_key("sdk_error")},
+        {number_key("network").required(), choice_key("provider", "ok|pending|error"),
+            choice_key("load", "loaded|loading|unknown|error"), choice_key("show", "watched|failed|skipped"),
+            text_key("test"), text_key("sdk_error")},
         [this](const command_params& arguments) {
             scripted_ads& service = *this;
             const ad_network network = network_argument(arguments);
@@ -108,7 +109,7 @@ void scripted_ads::add_scenario_steps(engine& host)
         });
     host.dialogs().add_opener("ads_click", {number_key("network").required()},
         [this](const command_params& arguments) { click(network_argument(arguments)); });
-    host.dialogs().add_opener("ads_bidder", {text_key("answer", "NAME").required(), text_key("waterfall")},
+    host.dialogs().add_opener("ads_bidder", {choice_key("answer", "complete|error|never").required(), text_key("waterfall")},
         [this](const command_params& arguments) {
             m_bidder_kit.script(kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
         });

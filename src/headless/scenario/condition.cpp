@@ -5,6 +5,8 @@
 #include "support/error.h"
 #include "support/text.h"
 
+#include <cmath>
+
 namespace city::headless {
 namespace {
 
@@ -62,20 +64,32 @@ bool condition::holds_for(std::string_view value) const
 
 void condition::require_whole_number() const
 {
-    if ((m_relation == relation::equal || m_relation == relation::unequal) && !to_exact_integer(m_operand))
+    if (m_relation == relation::holding || m_relation == relation::absent || to_exact_integer(m_operand))
+        return;
+    if (m_relation == relation::equal || m_relation == relation::unequal)
         fail("\"{}\" is no whole number, and the value is one: the condition {} whatever it is", m_operand,
             m_relation == relation::equal ? "fails" : "holds");
+    // A bound between two whole numbers is the nearer of them said another way, or a slip for another.
+    const double bound = to_number(m_operand).value_or(0);
+    fail("\"{}\" is no whole number, and the value is one: compare it with one, as {}{}", m_operand, text().substr(m_name.size(), 1),
+        city::to_text(static_cast<std::int64_t>(m_relation == relation::above ? std::floor(bound) : std::ceil(bound))));
 }
 
 void condition::require_count() const
+{
+    require_at_least(0, "a count");
+}
+
+void condition::require_at_least(std::int64_t lowest, std::string_view what) const
 {
     require_whole_number();
     const auto operand = to_number(m_operand);
     if (!operand || m_relation == relation::holding || m_relation == relation::absent)
         return;
-    const bool is_below_nothing = *operand < 0 || (m_relation == relation::below && *operand <= 0);
+    const auto bound = static_cast<double>(lowest);
+    const bool is_below_nothing = *operand < bound || (m_relation == relation::below && *operand <= bound);
     if (is_below_nothing)
-        fail("a count is never below 0: the condition {} whatever it is",
+        fail("{} is never below {}: the condition {} whatever it is", what, lowest,
             m_relation == relation::unequal || m_relation == relation::above ? "holds" : "fails");
 }
 

@@ -22,6 +22,8 @@ public:
     /// For a count or an amount of money, which is a whole number from 0: fails too where the condition compares it
     /// with a number below 0, or asks for one below 0.
     void require_count() const;
+    /// The same for a whole number that is never below `lowest`, which `what` names in the reason.
+    void require_at_least(std::int64_t lowest, std::string_view what) const;
     /// The word that it was written as.
     std::string text() const;
     /// A name may stand more than once: one of its values must fit.

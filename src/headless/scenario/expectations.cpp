@@ -338,10 +338,18 @@ finding stored(const question& asked)
         value_kind::count);
 }
 
+/// A resource is never below 0, as a count, unless it is the free room of a store, which an overfull store takes
+/// below 0; nor is any resource beyond the bounds of every quantity.
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)),
-        value_kind::whole_number);
+    const std::string name = require_type_name(asked.arguments.word("the resource"), true);
+    const condition wanted = condition::on_value(asked.arguments.word("the value"));
+    if (may_fall_below_zero(name))
+        wanted.require_at_least(-largest_quantity, name);
+    else
+        wanted.require_at_least(0, name);
+    const std::string actual = city::to_text(game().get_resource(name));
+    return {wanted.holds_for(actual), "it is " + actual};
 }
 
 /// Read from the whole store, as a read by the game would count as the game's. One that the game neither reads nor
@@ -427,7 +435,7 @@ finding window_open(const question& asked)
     const window front = framework().windows().get_active_modal_dialog();
     const std::string tag = asked.arguments.word_or("");
     if (!tag.empty())
-        require_window_tag(tag);
+        require_tag_of_window(tag);
     const widget found = tag.empty() ? front : framework().windows().find_window(tag);
     if (found)
         return {true, found.tag() + " is open"};

@@ -4,6 +4,8 @@
 #include "engine/commands/asked_params.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/model/game_state.h"
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
@@ -26,7 +28,7 @@ std::string_view first_line(std::string_view source)
 
 [[noreturn]] void fail_at(const script_line& line, std::string_view reason)
 {
-    fail("{}:{}: {}: {}", line.file, line.number, first_line(line.source), reason);
+    fail("{}:{}: {}: {}", line.file, line.number, shown_bytes(first_line(line.source)), shown_bytes(reason));
 }
 
 const step* find_step(std::string_view name)
@@ -236,11 +238,11 @@ void scenario_player::note_unread_answers(const name_lookups& read)
     auto landed = server.take_landed_answers(this);
     if (landed.empty())
         return;
-    const state_node kept = framework().game_state().save();
+    const state_node kept = state_saved_by_game();
     for (const auto& [scripted_by, content] : landed) {
         const auto unread = names_unread(content, read, kept, "state");
-        for (const auto& [path, name] : unread)
-            m_unread_answers.push_back({scripted_by, path, name});
+        for (const written_name& each : unread)
+            m_unread_answers.push_back({scripted_by, each});
         if (unread.empty())
             server.note_names_kept(content);
     }
@@ -249,12 +251,12 @@ void scenario_player::note_unread_answers(const name_lookups& read)
 /// Of the names that a scripted answer gave and nothing read, those that the game has not come to have by the end.
 void scenario_player::blame_unread_answers()
 {
-    const state_node state = framework().game_state().save();
+    const state_node state = state_saved_by_game();
     std::vector<std::string> blamed;
-    for (const auto& [scripted_by, path, name] : std::exchange(m_unread_answers, {}))
-        if (!is_state_name_known(name) && !has_attribute_named(state, name) && !has_node_named(state, name))
-            blamed.push_back(
-                fmt::format("{}: {}: nothing in the game reads it: {}", scripted_by, path, unknown_attribute(name)));
+    for (const auto& [scripted_by, written] : std::exchange(m_unread_answers, {}))
+        if (!is_state_name_known_in(written.holder, written.name) && !holds_at(state, written.nodes, written.name))
+            blamed.push_back(fmt::format("{}: {}: nothing in the game reads it: {}", scripted_by, written.path,
+                unknown_attribute(written.name)));
     if (!blamed.empty())
         fail("{}", join(blamed, "\n"));
 }
@@ -274,6 +276,14 @@ bool scenario_player::has_seen_state_name(std::string_view name) const
 bool scenario_player::is_state_name_known(std::string_view name) const
 {
     return is_param_name_asked(name) || framework().data().mentions(name) || has_seen_state_name(name);
+}
+
+bool scenario_player::is_state_name_known_in(std::string_view node, std::string_view name) const
+{
+    const refusal_watch* watch = m_driver.refusals();
+    // The storage and the resources are read whole, by the names of the city data's types and the state's resources.
+    const bool is_data_name = find_info(name) || game().is_resource(name);
+    return is_data_name || m_driver.server().has_sent_name_in(node, name) || (watch && watch->has_seen_name(name));
 }
 
 bool scenario_player::has_seen_object(std::int64_t id)

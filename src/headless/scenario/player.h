@@ -2,6 +2,7 @@
 
 #include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
+#include "headless/scenario/subjects.h"
 #include "support/name_lookups.h"
 
 #include <set>
@@ -58,6 +59,9 @@ public:
     /// been seen so. Of another, that no state saved by the end has either, nothing in the game reads a node or an
     /// attribute. Only where every error is expected are the names kept; elsewhere a test may go on in C++.
     bool is_state_name_known(std::string_view name) const;
+    /// Whether a name written in a node of that name in a state or an answer has been seen there: the server has
+    /// sent it in such a node, or it stood there before a command.
+    bool is_state_name_known_in(std::string_view node, std::string_view name) const;
     bool checks_state_names() const { return m_expects_every_error; }
     void print(std::string_view text) const;
 
@@ -99,11 +103,10 @@ private:
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
     std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
     std::set<std::int64_t> m_seen_objects;
-    /// A scripted answer's step, and a name in the answer with its path, that nothing read as it landed.
+    /// A scripted answer's step, and a name in the answer, where it stands, that nothing read as it landed.
     struct unread_name {
         std::string scripted_by;
-        std::string path;
-        std::string name;
+        written_name written;
     };
     std::vector<unread_name> m_unread_answers;
     void run_checks_at_end();

@@ -222,4 +222,18 @@ void step_arguments::require_end() const
         fail("\"{}\" is one word too many", m_words.front().text);
 }
 
+std::string shown_bytes(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char each : text) {
+        const auto byte = static_cast<unsigned char>(each);
+        if ((byte < 0x20 && each != '\n' && each != '\t') || byte == 0x7f)
+            shown += fmt::format("\\x{:02x}", byte);
+        else
+            shown += each;
+    }
+    return shown;
+}
+
 } // namespace city::headless

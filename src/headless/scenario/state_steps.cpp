@@ -1,5 +1,6 @@
 #include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -30,25 +31,28 @@ void write_field(const scenario_player& player)
     player.driver().server().field_written_by_step();
 }
 
-/// A name that the game did not look for as it read the state, that it has nowhere else and that the state just
-/// read has not kept, is a slip (`zqzq_flag`): it changes nothing, and an expectation on it would find it "seen".
+/// A name that the game did not look for where it stands as it read the state, that the state just read has not kept
+/// there and that the server has not sent there, is a slip (`zqzq_flag`, `contry`, `objects` for `object`): it
+/// changes nothing, and an expectation on it would find it "seen".
 std::vector<std::string> unknown_names(const scenario_player& player, const state_node& written, const state_node& kept,
     const name_lookups& read, const std::string& root = "state")
 {
     std::vector<std::string> found;
-    for (const auto& [path, name] : names_unread(written, read, kept, root))
-        if (!player.is_state_name_known(name))
-            found.push_back(fmt::format("{}: nothing in the game reads it: {}", path, unknown_attribute(name)));
+    for (const written_name& each : names_unread(written, read, kept, root))
+        if (!player.is_state_name_known_in(each.holder, each.name))
+            found.push_back(
+                fmt::format("{}: nothing in the game reads it: {}", each.path, unknown_attribute(each.name)));
     return found;
 }
 
-/// The same for what a step has written and the game has taken in as `read` shows.
-void require_read(
-    const scenario_player& player, const state_node& written, const name_lookups& read, const std::string& root)
+/// The same for what a step has written on an object, which the object's saved node keeps, and the game has taken in
+/// as `read` shows.
+void require_read(const scenario_player& player, const state_node& written, const name_lookups& read,
+    const std::optional<state_node>& kept, const std::string& root)
 {
     if (!player.checks_state_names())
         return;
-    if (const auto unknown = unknown_names(player, written, state().save(), read, root); !unknown.empty())
+    if (const auto unknown = unknown_names(player, written, kept.value_or(state_node()), read, root); !unknown.empty())
         fail("{}", join(unknown, "\n  "));
 }
 
@@ -68,12 +72,18 @@ command_params read_attributes(step_arguments& arguments, state_node& node)
     return attributes;
 }
 
+/// A count, read as a state's is: one beyond the largest quantity is the largest.
+amount quantity(step_arguments& arguments)
+{
+    return bounded(arguments.count());
+}
+
 void set_resource(step_arguments& arguments)
 {
     const std::string name = require_type_name(arguments.word("the resource"), true);
-    game().set_resource(name, arguments.count());
+    game().set_resource(name, quantity(arguments));
     if (!arguments.empty())
-        game().set_resource_maximum(name, arguments.count());
+        game().set_resource_maximum(name, quantity(arguments));
 }
 
 /// Money is no item of the storage, though drops name it as they name types.
@@ -125,9 +135,11 @@ void set_object(scenario_player& player, step_arguments& arguments)
     const name_lookups read;
     state().apply_response(sent);
     try {
-        if (game_object* now = find_object(id))
+        game_object* now = find_object(id);
+        if (now)
             require_stored(*now, attributes, stored_before);
-        require_read(player, written, read, changed_type_name);
+        require_read(player, written, read, now ? std::optional(saved_object_node(*now)) : std::nullopt,
+            changed_type_name);
         server.note_names_kept(sent);
     } catch (const error&) {
         state().load(before);
@@ -141,13 +153,13 @@ void set(scenario_player& player, step_arguments& arguments)
     const std::string what = arguments.word("what to set");
     const auto name = [&] { return arguments.word("the name"); };
     // clang-format off
-    if (what == "coins") city.coins = arguments.count();
-    else if (what == "gold") city.gold = arguments.count();
-    else if (what == "exp") city.exp = arguments.count();
+    if (what == "coins") city.coins = quantity(arguments);
+    else if (what == "gold") city.gold = quantity(arguments);
+    else if (what == "exp") city.exp = quantity(arguments);
     else if (what == "level") city.level = arguments.small_count();
     else if (what == "room") city.room_id = room_named(arguments);
     else if (what == "owner") city.owner_id = arguments.accept("me") ? city.user_id : name();
-    else if (what == "barn") { const auto type_name = require_storage_item(name()); city.set_barn_quantity(type_name, arguments.count()); }
+    else if (what == "barn") { const auto type_name = require_storage_item(name()); city.set_barn_quantity(type_name, quantity(arguments)); }
     else if (what == "unlocker") set_unlocker(player, arguments);
     else if (what == "resource") set_resource(arguments);
     else if (what == "object") set_object(player, arguments);
@@ -190,7 +202,7 @@ void place(scenario_player& player, step_arguments& arguments)
     game_object& placed = field().create_object(*info, sent, id);
     try {
         require_stored(placed, attributes);
-        require_read(player, sent, read, type_name);
+        require_read(player, sent, read, saved_object_node(placed), type_name);
         server.note_names_kept(sent);
     } catch (const error&) {
         field().remove_object(placed.id());
@@ -253,6 +265,7 @@ std::vector<std::string> below_zero(json_view patch)
     };
     look_in(patch["country"], "country");
     look_in(patch["country"]["barn"], "country/barn");
+    look_in(patch["country"]["resources"], "country/resources");
     return found;
 }
 
@@ -278,10 +291,11 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     const name_lookups read;
     state().load(server.transmit_unnoted(std::move(wanted)));
     const state_node kept = state().save();
+    const state_node kept_by_game = state_saved_by_game();
     std::vector<std::string> unread = city_data::unconverted(patch.view(), kept.to_json().view(), "state");
     std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
     if (written)
-        std::ranges::move(unknown_names(player, *written, kept, read), std::back_inserter(unread));
+        std::ranges::move(unknown_names(player, *written, kept_by_game, read), std::back_inserter(unread));
     if (!unread.empty()) {
         state().load(state_node::parse("state", before).value());
         fail("{}", join(unread, "\n  "));
@@ -301,7 +315,7 @@ void apply_response(scenario_player& player, step_arguments& arguments)
     const name_lookups read;
     state().apply_response(sent);
     if (written)
-        if (const auto unknown = unknown_names(player, *written, state().save(), read); !unknown.empty())
+        if (const auto unknown = unknown_names(player, *written, state_saved_by_game(), read); !unknown.empty())
             fail("{}", join(unknown, "\n  "));
     server.note_names_kept(sent);
 }

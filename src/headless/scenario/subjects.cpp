@@ -10,6 +10,7 @@
 #include "engine/module.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
@@ -69,6 +70,19 @@ void require_window_tag(std::string_view tag)
         fail("no module, no layout and no window so far has the tag {}; `city_host list` names the modules", tag);
 }
 
+void require_tag_of_window(std::string_view tag)
+{
+    require_window_tag(tag);
+    if (framework().windows().has_had_tag(tag))
+        return;
+    std::vector<std::string> kinds;
+    for (const auto& [kind, name] : framework().modules().list())
+        if (name == tag)
+            kinds.push_back(kind);
+    if (!kinds.empty() && !contains(kinds, dialog::kind))
+        fail("{} is a {}, never a window", tag, join(kinds, " and a "));
+}
+
 bool is_provider_known(std::string_view provider)
 {
     return is_provider_heard(provider) || framework().data().mentions(provider);
@@ -89,7 +103,15 @@ std::optional<state_node> find_saved_node(std::string_view path)
 bool is_count_in_state(std::string_view path, std::string_view name)
 {
     constexpr std::string_view counters[] = {"coins", "gold", "exp"};
-    return path == "country/barn" || (path == "country" && contains(counters, name));
+    return path == "country/barn" || (path == "country" && contains(counters, name)) ||
+        (path == "country/resources" && !may_fall_below_zero(name));
+}
+
+bool may_fall_below_zero(std::string_view resource)
+{
+    return !framework().object_factory().get_objects_info_where([&](const object_info& info) {
+        return std::ranges::any_of(info.additional_drop, [&](const item_amounts& each) { return each.contains(resource); });
+    }).empty();
 }
 
 std::vector<std::string> stored_attributes(game_object& object)
@@ -129,24 +151,90 @@ bool has_attribute_named(const state_node& node, std::string_view name)
             node.get_childs_vector(), [&](const state_node& child) { return has_attribute_named(child, name); });
 }
 
-std::vector<std::pair<std::string, std::string>> names_unread(
-    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path)
+namespace {
+
+/// The children of that name of each node.
+std::vector<const state_node*> children_named(std::span<const state_node* const> nodes, std::string_view name)
 {
-    std::vector<std::pair<std::string, std::string>> unread;
+    std::vector<const state_node*> found;
+    for (const state_node* node : nodes)
+        for (const state_node& child : node->get_childs_vector())
+            if (child.get_name() == name)
+                found.push_back(&child);
+    return found;
+}
+
+/// Whether any of the nodes has an attribute or a child of that name; not by `find_attribute` or `find`, which would
+/// count as the game's look-ups.
+bool any_holds(std::span<const state_node* const> nodes, std::string_view name)
+{
+    return std::ranges::any_of(nodes, [&](const state_node* node) {
+        return std::ranges::any_of(node->attributes(), [&](const auto& each) { return each.first == name; }) ||
+            std::ranges::any_of(
+                node->get_childs_vector(), [&](const state_node& child) { return child.get_name() == name; });
+    });
+}
+
+void find_unread(const state_node& written, const name_lookups& read, std::span<const state_node* const> kept,
+    const std::string& path, std::vector<std::string>& nodes, std::vector<written_name>& unread)
+{
     const auto is_unread = [&](const std::string& name) {
-        return !read.contains(name) && !has_attribute_named(kept, name) && !has_node_named(kept, name);
+        return !read.contains(written.get_name(), name) && !any_holds(kept, name);
+    };
+    const auto add = [&](const std::string& name) {
+        const std::string at = path + "/" + name;
+        if (!std::ranges::any_of(unread, [&](const written_name& each) { return each.path == at; }))
+            unread.push_back({at, nodes, written.get_name(), name});
     };
     for (const auto& [name, value] : written.attributes())
         if (is_unread(name))
-            unread.emplace_back(path + "/" + name, name);
+            add(name);
     for (const state_node& child : written.get_childs_vector()) {
-        const std::string at = path + "/" + child.get_name();
         const bool is_empty = child.attributes().empty() && child.get_childs_vector().empty() && child.text().empty();
-        if (!is_empty && is_unread(child.get_name()) && !contains(unread, std::pair(at, child.get_name())))
-            unread.emplace_back(at, child.get_name());
-        std::ranges::move(names_unread(child, read, kept, at), std::back_inserter(unread));
+        if (is_empty)
+            continue;
+        if (is_unread(child.get_name())) {
+            add(child.get_name());
+            continue;
+        }
+        nodes.push_back(child.get_name());
+        find_unread(child, read, children_named(kept, child.get_name()), path + "/" + child.get_name(), nodes, unread);
+        nodes.pop_back();
     }
+}
+
+} // namespace
+
+std::vector<written_name> names_unread(
+    const state_node& written, const name_lookups& read, const state_node& kept, const std::string& path)
+{
+    std::vector<written_name> unread;
+    std::vector<std::string> nodes;
+    const state_node* const root[] = {&kept};
+    find_unread(written, read, root, path, nodes, unread);
     return unread;
+}
+
+bool holds_at(const state_node& root, std::span<const std::string> nodes, std::string_view name)
+{
+    std::vector<const state_node*> found{&root};
+    for (const std::string& each : nodes)
+        found = children_named(found, each);
+    return any_holds(found, name);
+}
+
+state_node state_saved_by_game()
+{
+    state_node state = framework().game_state().save();
+    state_node saved(state.get_name());
+    if (state_node* country = state.find("country"))
+        saved.append(std::move(*country));
+    return saved;
+}
+
+state_node saved_object_node(const game_object& object)
+{
+    return saved_node_of(object);
 }
 
 std::string unknown_attribute(std::string_view name)
