@@ -252,6 +252,7 @@ rule_verdict command_processor::try_rules(const local_run& run)
 {
     // Never committed: whatever the rules change, and whatever waits for a commit, goes with the transaction.
     const times_counted_from as_of(game(), run.processing_time);
+    const journal_door door(game(), allowed_writer::dry_run);
     transaction rules(game());
     local_state state(game());
     state.set_processing_time_ms(run.processing_time);

@@ -1,4 +1,5 @@
 #include "engine/bare_game.h"
+#include "engine/model/kept_record.h"
 
 namespace city {
 namespace {
@@ -117,6 +118,22 @@ TEST_F(dry_run, asked_within_a_commands_rules_it_takes_back_its_own_changes_alon
     EXPECT_THAT(take_steps(), ElementsAre("hook", "rules buy in room 2", "would pass", "coins 95"));
     EXPECT_EQ(game().coins, 95);
     EXPECT_THAT(sent_names(), ElementsAre("outer"));
+}
+
+TEST_F(dry_run, a_declared_record_that_its_rules_write_while_commands_are_unanswered_comes_back_without_a_fault)
+{
+    kept_record<int> stalls{"stalls", 3};
+    processor().add_native_command("open_stall", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+        stalls.set(stalls + 1);
+        return cmd_local_processed;
+    });
+    schedule(vorn_command::native("open_stall"));
+    ASSERT_EQ(processor().unanswered_count(), 1);
+    EXPECT_TRUE(processor().dry_run(vorn_command::native("open_stall")).passes);
+    EXPECT_EQ(*stalls, 4);
+    answer("open_stall", false);
+    wait(0);
+    EXPECT_EQ(*stalls, 3) << "the refusal takes back its command's change, which the dry run left as it found it";
 }
 
 } // namespace
