@@ -1,7 +1,5 @@
 #include "support/name_lookups.h"
 
-#include <algorithm>
-
 namespace city {
 namespace {
 
@@ -23,7 +21,7 @@ name_lookups::~name_lookups()
 bool name_lookups::contains(std::string_view node, std::string_view name) const
 {
     const auto found = m_names.find(name);
-    return found != m_names.end() && std::ranges::find(found->second, node) != found->second.end();
+    return found != m_names.end() && found->second.contains(node);
 }
 
 void name_lookups::note(std::string_view node, std::string_view name)
@@ -33,9 +31,9 @@ void name_lookups::note(std::string_view node, std::string_view name)
         return;
     auto found = noted->m_names.find(name);
     if (found == noted->m_names.end())
-        found = noted->m_names.emplace(name, std::vector<std::string>{}).first;
-    if (std::ranges::find(found->second, node) == found->second.end())
-        found->second.emplace_back(node);
+        found = noted->m_names.try_emplace(std::string(name)).first;
+    if (!found->second.contains(node))
+        found->second.emplace(node);
 }
 
 } // namespace city

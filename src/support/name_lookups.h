@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "support/types.h"
 
 namespace city {
@@ -23,8 +25,8 @@ public:
     static void note(std::string_view node, std::string_view name);
 
 private:
-    /// Each name, with the nodes that it was looked up in.
-    hashed_name_map<std::vector<std::string>> m_names;
+    /// Each name, with the nodes that it was looked up in: a state may hold thousands of nodes of other names.
+    hashed_name_map<std::unordered_set<std::string, name_hash, std::equal_to<>>> m_names;
     name_lookups* m_outer;
 };
 
