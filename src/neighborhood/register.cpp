@@ -103,6 +103,7 @@ void register_neighborhood(engine& host)
     auto& manager = host.add_component<neighborhood_manager>();
     manager.on_init_script(host);
     host.modules().start(manager, neighborhood_manager::name);
+    local_checks::register_key_kinds(host.cmd_processor());
     local_checks::register_material_commands();
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();

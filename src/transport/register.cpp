@@ -1,5 +1,7 @@
 #include "transport/register.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/transport/register.h"
 #include "transport/info/building_chain_info_page.h"
@@ -37,6 +39,18 @@ void register_transport(engine& host)
     modules.add<city_mining_resource_warehouse_page>(city_mining_resource_warehouse_page::name);
     for (const station_bubble_look* look : {&mining_station_bubble_look(), &railway_station_bubble_look()})
         modules.add<station_bubble>(look->name, std::cref(*look));
+    // A station's pick names the bonus buildings that raise its limits, as its bubble finds them.
+    host.cmd_processor().add_key_kind("station_bonus_ids",
+        {[](std::string_view value, const command_params& params) {
+             const game_object* station = find_named_object(params);
+             return station && station_bonus_ids(*station) == value;
+         },
+            "the bonus buildings that raise the limits of the station that item_id names",
+            [](const command_params& params) {
+                const game_object* station = find_named_object(params);
+                const std::string standing = station ? station_bonus_ids(*station) : "";
+                return standing.empty() ? std::vector<std::string>{"1"} : std::vector<std::string>{standing + ",0", ""};
+            }});
 }
 
 } // namespace city

@@ -138,7 +138,7 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
     const std::pair<std::string, std::string> refusals[] = {
         {"marketplace_get_reward user_id=1001 slot_index=1", "invalid offer state"},
         {"marketplace_get_reward user_id=1001 slot_index=2", "wrong slot_index, value: 2"},
-        {"marketplace_get_reward user_id= slot_index=0", "user_id_params empty"},
+        {"marketplace_get_reward user_id= slot_index=0", "user_id= is not the player (player)"},
         {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=1", "Invalid expire time"},
         {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=5", "wrong slot_index, value: 5"},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=1",
@@ -194,13 +194,13 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
     for (const auto& [setup, command] : cases) {
         SCOPED_TRACE(command);
         play(setup);
-        expect_refused(command + " user_id=5202", "user_id is not the player's: 5202");
+        expect_refused(command + " user_id=5202", "user_id=5202 is not the player (player)");
         play("server delay 1s");
         EXPECT_EQ(run(command + " user_id=1001"), "");
     }
     play(fmt::format("server-time {}", now + 11));
     expect_refused("marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 user_id=5202",
-        "user_id is not the player's: 5202");
+        "user_id=5202 is not the player (player)");
     EXPECT_EQ(run("marketplace_cancel head_with_barn=1 marketplace=1 slot_index=1 user_id=1001"), "");
 }
 
@@ -225,9 +225,11 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
     own_slots("{}");
     const std::pair<std::string, std::string> cases[] = {
         {"offer_user_id=5202 offer_id=12", "gold not enough: current = 99; need = 100"},
-        {"offer_user_id=5202 offer_id=12.0", "not found offer with: offer_user_id = 5202 and offer_id = 12.0"},
+        {"offer_user_id=5202 offer_id=12.0",
+            "offer_id=12.0 is not an offer that the global offers window lists under offer_user_id (listed_offer)"},
         {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
-        {"offer_user_id=5203 offer_id=12", "not found offer with: offer_user_id = 5203 and offer_id = 12"},
+        {"offer_user_id=5203 offer_id=12",
+            "offer_id=12 is not an offer that the global offers window lists under offer_user_id (listed_offer)"},
     };
     play(fmt::format("set gold 99\nserver-time {}", now - 1));
     for (const auto& [params, refusal] : cases)

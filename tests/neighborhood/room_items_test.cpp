@@ -135,7 +135,7 @@ TEST_F(clan_room_items, a_building_is_created_only_where_the_room_plan_has_it_du
         {"neighborhood_item_create neighborhood_id=7 x_coord=5 y_coord=5 klass=clan_hall_5",
             fmt::format(not_due, "clan_hall_5", 5, 5)},
         {"neighborhood_item_create neighborhood_id=9 x_coord=2 y_coord=3 klass=clan_hall_1",
-            "[neighborhood_item_create] wrong neighborhood: 9 / 7"},
+            "neighborhood_id=9 is not the player's own clan (own_clan)"},
     };
     for (const auto& each : cases)
         expect_refused(each.command, each.refusal);
@@ -166,7 +166,7 @@ TEST_F(clan_room_items, materials_go_only_into_the_own_clans_buildings)
     manager().role_changed(member, game().user_id, "2002");
     expect_refused(
         "neighborhood_item_send_skin_unlock_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9901 klass=clan_mill_1",
-        "[neighborhood_item_send_skin_unlock_request] wrong neighborhood room: 9 / 7");
+        "neighborhood_id=7 is not the clan of the room that the command acts in (room_clan)");
 }
 
 TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)

@@ -24,6 +24,8 @@ TEST_F(station_pick_test, a_pick_takes_no_more_than_was_gathered_and_the_store_h
         amount units, coins;
         amount store, coins_left, passengers_left;
     };
+    // The depot raises the station's limits; the pick names it to the server.
+    play("place freight_depot_1 id=950");
     for (const auto& [units, coins, store, coins_left, passengers_left] :
         {pick_case{10, 50, 100, 150, 30}, {40, 500, 100, 0, 30}, {0, 20, 90, 180, 40}}) {
         // Each case is a pick long after the one before.
@@ -34,10 +36,10 @@ TEST_F(station_pick_test, a_pick_takes_no_more_than_was_gathered_and_the_store_h
         params.resources_to_pick = units;
         params.coins_to_pick = coins;
         params.resource_name = "passengers";
-        params.set_string_map_params({{"railway_up_ids", "7,8"}});
+        params.set_string_map_params({{"railway_up_ids", "950"}});
         framework().scene_view().use_action(station(), action_pick, params);
         settle();
-        EXPECT_EQ(last_sent("pick").text("railway_up_ids"), "7,8");
+        EXPECT_EQ(last_sent("pick").text("railway_up_ids"), "950");
         play(fmt::format("expect resource passengers_store {}\nexpect object 901 current_collected_coins={} "
                          "current_collected_passenger={}",
             store, coins_left, passengers_left));

@@ -5,6 +5,17 @@
 #include "support/text.h"
 
 namespace city {
+namespace {
+
+/// A key's, a family's or a kind's name.
+bool is_name(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char each) {
+        return (each >= 'a' && each <= 'z') || (each >= '0' && each <= '9') || each == '_';
+    });
+}
+
+} // namespace
 
 command_keys::command_keys(std::string_view text) : m_text(text)
 {
@@ -22,13 +33,22 @@ command_keys::command_keys(std::string_view text) : m_text(text)
         if (word.ends_with("..."))
             word.remove_suffix(3);
         const std::size_t equals = word.find('=');
+        std::string_view kind;
+        const std::size_t colon = word.find(':');
+        if (colon != std::string_view::npos && colon > equals) {
+            kind = word.substr(colon + 1);
+            word = word.substr(0, colon);
+        }
         std::string_view name = word.substr(0, equals);
         const bool is_family = name.size() > 2 && name.starts_with('{') && name.ends_with('}');
         if (is_family)
             name = name.substr(1, name.size() - 2);
-        const bool is_key = !name.empty() && std::ranges::all_of(name, [](char each) {
-            return (each >= 'a' && each <= 'z') || (each >= '0' && each <= '9') || each == '_';
-        });
+        const bool is_key = is_name(name);
+        if (is_family && !kind.empty())
+            fail("\"{}\" marks a family of keys in \"{}\": the keys that a family stands for name no record", given,
+                text);
+        if ((colon != std::string_view::npos && !is_name(kind)) || word.find(':') != std::string_view::npos)
+            fail("\"{}\" marks no kind of record in \"{}\"; a key that names one is KEY=VALUE:KIND", given, text);
         const bool is_repeated = is_family
             ? std::ranges::any_of(m_families, [name](const family_use& use) { return use.family == name; })
             : contains(m_names, name);
@@ -40,9 +60,17 @@ command_keys::command_keys(std::string_view text) : m_text(text)
             m_families.push_back({std::string(name), !is_optional});
         else
             m_names.emplace_back(name);
+        if (!kind.empty())
+            m_marks.push_back({std::string(name), std::string(kind)});
         if (!is_optional && !is_family)
             m_required.emplace_back(name);
     }
+}
+
+std::string_view command_keys::kind_of(std::string_view key) const
+{
+    const marked_key* marked = find_first(m_marks, [key](const marked_key& each) { return each.key == key; });
+    return marked ? std::string_view(marked->kind) : std::string_view();
 }
 
 bool command_keys::declares(std::string_view key) const

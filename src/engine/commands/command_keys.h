@@ -13,17 +13,37 @@ class command_params;
 /// the command's keys, the names that the family stands for in that command, none where its object names none.
 using key_family = std::function<std::vector<std::string>(const command_params& params)>;
 
+/// A kind of record that a key names, as `KEY=VALUE:KIND` marks it: the player, the own clan, the type of the object
+/// that "item_id" names, an index into a list. A feature adds the kinds of its records
+/// (`command_processor::add_key_kind`).
+struct key_kind {
+    /// Whether the value names a record of the kind, given the command's keys.
+    std::function<bool(std::string_view value, const command_params& params)> names;
+    /// What a refusal calls such a record: "the player", "a clan that the player is not in".
+    std::string described;
+    /// Values that look like the right one and name another record, or none, for a check that tries them: another
+    /// member, another clan that the game knows, one past the list's end. May be null.
+    std::function<std::vector<std::string>(const command_params& params)> others;
+};
+
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
 /// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and
 /// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; `{FAMILY}=`
 /// stands for the keys that the command's object names, through the family of that name
 /// (`command_processor::add_key_family`); a last "[KEY=VALUE...]" lets other keys go too. "command" and "room_id" go
-/// with every command and are not declared.
+/// with every command and are not declared. A key that names a record says which after its value, `KEY=VALUE:KIND`, as
+/// in "neighborhood_id=ID:own_clan": the processor refuses the command before its rules run unless the value names a
+/// record of that kind (`command_processor::add_key_kind`).
 class command_keys {
 public:
     struct family_use {
         std::string family;
         bool is_required = false;
+    };
+    /// A key that names a record of a kind.
+    struct marked_key {
+        std::string key;
+        std::string kind;
     };
 
     /// A declaration that is not of that form raises an error.
@@ -36,6 +56,10 @@ public:
     const std::vector<std::string>& required() const { return m_required; }
     /// The families of keys that the command's object names, in their declared order.
     const std::vector<family_use>& families() const { return m_families; }
+    /// The keys that name a record, in their declared order.
+    const std::vector<marked_key>& marks() const { return m_marks; }
+    /// The kind of record that the key names; empty for a key that names none.
+    std::string_view kind_of(std::string_view key) const;
     /// The declaration as it was given.
     const std::string& describe() const { return m_text; }
 
@@ -44,6 +68,7 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_required;
     std::vector<family_use> m_families;
+    std::vector<marked_key> m_marks;
     bool m_passes_others_on = false;
 };
 

@@ -316,6 +316,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     const times_counted_from as_of(game(), run.processing_time);
     const journal_door door(game(), allowed_writer::rules);
     transaction rules(game());
+    check_marked_keys(run);
     delegate_obj_info services;
     const vorn_cmd_local_status status = (*local_proc)(run.params, state, services);
     if (status == cmd_local_error_processing)

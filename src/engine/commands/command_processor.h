@@ -126,6 +126,12 @@ public:
     }
     /// Null for a family that nothing added.
     const key_family* find_key_family(std::string_view name) const;
+    /// A kind of record that declarations mark as `KEY=VALUE:KIND`; one of the same name is replaced.
+    void add_key_kind(std::string_view name, key_kind kind) { m_key_kinds[std::string(name)] = std::move(kind); }
+    /// Null for a kind that nothing added.
+    const key_kind* find_key_kind(std::string_view name) const;
+    /// The declaration that the command's rules go with: the feature's of a wire command, the engine's of its own.
+    const command_keys* declared_keys(std::string_view name, bool is_scriptable) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -271,6 +277,8 @@ private:
     void process_locally(vorn_command& command);
     /// The command's rules, if it has any.
     const local_proc_func* find_local_proc(const local_run& run) const;
+    /// Refuses a command whose key names another record than its declaration's mark says, before its rules run.
+    void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     /// The rules of a dry run, inside its transaction.
@@ -307,6 +315,7 @@ private:
 
     name_map<native_command> m_native_commands;
     name_map<key_family> m_key_families;
+    name_map<key_kind> m_key_kinds;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;

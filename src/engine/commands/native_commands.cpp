@@ -29,7 +29,8 @@ constexpr std::tuple<std::string_view, std::string_view, class_handler> class_co
         &scriptable_game_object::local_proc_put},
     {"pick",
         "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
-        "[resource_name=TEXT] [railway_up_ids=TEXT] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] [multi_pick=N]",
+        "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] "
+        "[multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
     {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
@@ -321,6 +322,51 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
     return cmd_local_processed;
 }
 
+/// The types of other objects on the field than the one named, a few of them.
+std::vector<std::string> other_types(const command_params& params)
+{
+    const game_object* named = find_named_object(params);
+    std::set<std::string> types;
+    for (const object_id id : field().object_ids())
+        if (const game_object* object = find_object(id);
+            object && (!named || object->info().type_name != named->info().type_name)) {
+            types.insert(object->info().type_name);
+            if (types.size() >= 3)
+                break;
+        }
+    return {types.begin(), types.end()};
+}
+
+/// The kinds of record that every game has: the player, the type of the object that the command names, an object of
+/// its room.
+void add_engine_key_kinds(command_processor& processor)
+{
+    processor.add_key_kind("player",
+        {[](std::string_view value, const command_params&) { return value == game().user_id; }, "the player",
+            [](const command_params&) {
+                std::vector<std::string> others{"0"};
+                if (!game().is_own_field())
+                    others.push_back(game().owner_id);
+                return others;
+            }});
+    processor.add_key_kind("item_type",
+        {[](std::string_view value, const command_params& params) {
+             const game_object* object = find_named_object(params);
+             return object && object->info().type_name == value;
+         },
+            "the type of the object that item_id names", other_types});
+    processor.add_key_kind("room_object",
+        {[](std::string_view value, const command_params& params) {
+             const auto id = to_exact_integer(value);
+             return id && find_object(*id) && params.integer_or("room_id", game().room_id) == game().room_id;
+         },
+            "an object of the command's room",
+            [](const command_params&) {
+                const std::vector<object_id> ids = field().object_ids();
+                return std::vector<std::string>{to_text(ids.empty() ? 1 : ids.back() + 1), "0"};
+            }});
+}
+
 } // namespace
 
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)
@@ -364,6 +410,7 @@ vorn_command vorn_ask_material_gift_command(
 
 void add_native_commands(command_processor& processor)
 {
+    add_engine_key_kinds(processor);
     for (const auto& [name, keys, handler] : class_commands) {
         processor.add_native_command(name, keys, [handler = handler](const auto& params, auto& state, auto& services) {
             return ask_class(require_object(params), handler, params, state, services);

@@ -296,8 +296,27 @@ std::string random_player::send_again()
             return unlisted;
     command_params damaged = command->params;
     const std::string& name = m_dice.pick(command->params.all()).name;
-    damaged.set(name, damaged_value(name, command->params.text(name)));
+    const std::vector<std::string> others = named_otherwise(*command, name);
+    damaged.set(name, others.empty() ? damaged_value(name, command->params.text(name)) : m_dice.pick(others));
     return forged(command->name, damaged);
+}
+
+/// Where the key's declaration marks what it names, the values of another record of that kind, as the kind gives
+/// them: another member, another clan, one past the list's end.
+std::vector<std::string> random_player::named_otherwise(const wire_command& command, const std::string& key)
+{
+    const command_processor& processor = framework().cmd_processor();
+    std::vector<std::string> others;
+    for (const command_keys* keys :
+        {processor.declared_keys(command.name, true), processor.declared_keys(command.name, false)}) {
+        const key_kind* kind = keys ? processor.find_key_kind(keys->kind_of(key)) : nullptr;
+        if (!kind || !kind->others)
+            continue;
+        for (std::string& other : kind->others(command.params))
+            if (other != command.params.text(key))
+                others.push_back(std::move(other));
+    }
+    return others;
 }
 
 namespace {

@@ -61,6 +61,7 @@ private:
     std::string send_state();
 
     std::string damaged_value(const std::string& key, const std::string& value);
+    std::vector<std::string> named_otherwise(const wire_command& command, const std::string& key);
     std::string forged(const std::string& name, const command_params& params);
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.

@@ -1,8 +1,11 @@
 #include "marketplace/commands/marketplace_list_cmds.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "marketplace/city_marketplace_slots.h"
 #include "marketplace/marketplace_scripting_common.h"
@@ -24,6 +27,24 @@ json_view find_offer(json_view offers, std::string_view offer_user_id, std::opti
             to_exact_integer(offer["offer_id"].text()) == offer_id)
             return offer;
     return {};
+}
+
+/// The offer that the global offers window lists under that seller and id: one of the player's global list, or, on
+/// the field of the seller that he visits, one of that seller's; the visited seller's list that the game keeps after
+/// the visit lists nothing once he has left.
+std::optional<json_value> listed_offer(const marketplace_scripting_common& scripting, const command_params& params)
+{
+    const std::string offer_user_id = params.text("offer_user_id");
+    const std::optional<std::int64_t> offer_id = params.find_integer("offer_id");
+    const std::optional<json_value> global = scripting.get_global_marketplace_table_copy();
+    if (const json_view offer = global ? find_offer((*global)["offers"], offer_user_id, offer_id) : json_view())
+        return json_value(offer);
+    if (game().is_own_field() || game().owner_id != offer_user_id)
+        return std::nullopt;
+    const std::optional<json_value> visited = scripting.get_friend_marketplace_global_table_copy();
+    if (const json_view offer = visited ? find_offer((*visited)["offers"], offer_user_id, offer_id) : json_view())
+        return json_value(offer);
+    return std::nullopt;
 }
 
 vorn_cmd_local_status test_purchase(
@@ -52,15 +73,11 @@ vorn_cmd_local_status marketplace_buy_offer(
     if (!(*global)["offers"])
         fail("offers field is nill");
 
-    const std::string offer_user_id = params.text("offer_user_id");
-    const std::optional<std::int64_t> offer_id = params.find_integer("offer_id");
-    // The global offers window lists the player's global list, or the visited player's offers.
-    if (const json_view offer = find_offer((*global)["offers"], offer_user_id, offer_id))
-        return test_purchase(offer, params, services.get_game(), state.server_time());
-    const std::optional<json_value> visited = scripting->get_friend_marketplace_global_table_copy();
-    if (const json_view offer = visited ? find_offer((*visited)["offers"], offer_user_id, offer_id) : json_view())
-        return test_purchase(offer, params, services.get_game(), state.server_time());
-    fail("not found offer with: offer_user_id = {} and offer_id = {}", offer_user_id, params.text("offer_id"));
+    const std::optional<json_value> offer = listed_offer(*scripting, params);
+    if (!offer)
+        fail("not found offer with: offer_user_id = {} and offer_id = {}", params.text("offer_user_id"),
+            params.text("offer_id"));
+    return test_purchase(offer->view(), params, services.get_game(), state.server_time());
 }
 
 vorn_cmd_local_status marketplace_generate_list(
@@ -121,20 +138,27 @@ vorn_scriptable_command create_marketplace_request_list_cmd(std::string_view use
 
 void marketplace_buy_offer_init()
 {
+    framework().cmd_processor().add_key_kind("listed_offer",
+        {[](std::string_view, const command_params& params) {
+             const auto* scripting = get_marketplace_scripting_object();
+             return scripting && listed_offer(*scripting, params);
+         },
+            "an offer that the global offers window lists under offer_user_id", {}});
     city_scriptable_commands().add_command(buy_offer_name,
-        "marketplace=N offer_user_id=ID user_id=ID offer_id=ID head_with_barn=N", marketplace_buy_offer, true);
+        "marketplace=N offer_user_id=ID user_id=ID:player offer_id=ID:listed_offer head_with_barn=N",
+        marketplace_buy_offer, true);
 }
 
 void marketplace_generate_list_cmd_init()
 {
     city_scriptable_commands().add_command(
-        generate_list_name, "marketplace=N only_head=N user_id=ID", marketplace_generate_list, true);
+        generate_list_name, "marketplace=N only_head=N user_id=ID:player", marketplace_generate_list, true);
 }
 
 void marketplace_request_list_cmd_init()
 {
     city_scriptable_commands().add_command(
-        request_list_name, "user_id=ID marketplace=N only_head=N", marketplace_request_list, true);
+        request_list_name, "user_id=ID:player marketplace=N only_head=N", marketplace_request_list, true);
 }
 
 } // namespace city::marketplace

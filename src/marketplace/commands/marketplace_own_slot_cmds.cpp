@@ -365,25 +365,25 @@ std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_vie
 void marketplace_publish_cmd_init()
 {
     city_scriptable_commands().add_command(publish_name,
-        "item_id=ID [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID",
+        "item_id=ID [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
         marketplace_publish);
 }
 
 void marketplace_get_reward_init()
 {
-    city_scriptable_commands().add_command(get_reward_name, "user_id=ID slot_index=N", marketplace_get_reward);
+    city_scriptable_commands().add_command(get_reward_name, "user_id=ID:player slot_index=N", marketplace_get_reward);
 }
 
 void marketplace_cancel_cmd_init()
 {
     city_scriptable_commands().add_command(
-        cancel_name, "slot_index=N head_with_barn=N marketplace=N user_id=ID [only_head=N]", marketplace_cancel);
+        cancel_name, "slot_index=N head_with_barn=N marketplace=N user_id=ID:player [only_head=N]", marketplace_cancel);
 }
 
 void marketplace_up_slot_priority_init()
 {
     city_scriptable_commands().add_command(
-        up_name, "marketplace=N slot_index=N only_head=N user_id=ID", marketplace_up_slot_priority);
+        up_name, "marketplace=N slot_index=N only_head=N user_id=ID:player", marketplace_up_slot_priority);
 }
 
 } // namespace city::marketplace

@@ -1,6 +1,8 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -40,16 +42,91 @@ const clans_config& require_clans_config(delegate_obj_info& services)
     return *config;
 }
 
-void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
-    std::string_view no_clan)
+void require_own_clan(const neighborhood_manager& manager, std::string_view command, std::string_view no_clan)
 {
     if (!manager.has_own_neighborhood()) {
         if (!no_clan.empty())
             fail("{}", no_clan);
         fail("[{}] the player has no neighborhood", command);
     }
-    if (const std::string* named = params.find("neighborhood_id"); named && *named != *manager.get_neighborhood_id())
-        fail("[{}] wrong neighborhood: {} / {}", command, *named, *manager.get_neighborhood_id());
+}
+
+namespace {
+
+/// The clans that the game knows of, by id, but those given.
+std::vector<std::string> known_clans_but(std::initializer_list<std::optional<std::string>> left_out)
+{
+    std::vector<std::string> others;
+    neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
+    if (!manager)
+        return others;
+    for (const std::string& id : manager->cache().get_cached_neighborhood_ids().value_or(std::set<std::string>{}))
+        if (std::ranges::none_of(left_out, [&id](const std::optional<std::string>& each) { return each == id; }))
+            others.push_back(id);
+    return others;
+}
+
+} // namespace
+
+void register_key_kinds(command_processor& processor)
+{
+    const auto manager = [] { return neighborhood_utils::get_neighborhood_manager(); };
+    processor.add_key_kind("own_clan",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->has_own_neighborhood() && *clans->get_own_neighborhood_id() == value;
+         },
+            "the player's own clan",
+            [manager](const command_params&) {
+                const neighborhood_manager* clans = manager();
+                return known_clans_but({clans ? clans->get_own_neighborhood_id() : std::nullopt});
+            }});
+    // A clan to join or to ask to join: one that the player is not in, by his own record or by the clan's.
+    processor.add_key_kind("other_clan",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             if (!clans || value.empty() || clans->is_own_neighborhood_id(std::string(value)).value_or(false))
+                 return false;
+             const shared_neighborhood record = clans->get_neighborhood_info(std::string(value), true);
+             return !record || !record->users.contains(game().user_id);
+         },
+            "a clan that the player is not in",
+            [manager](const command_params&) {
+                const neighborhood_manager* clans = manager();
+                std::vector<std::string> others;
+                if (clans && clans->has_own_neighborhood())
+                    others.push_back(*clans->get_own_neighborhood_id());
+                return others;
+            }});
+    processor.add_key_kind("room_clan",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->has_neighborhood() && *clans->get_current_field_neighborhood_id() == value;
+         },
+            "the clan of the room that the command acts in",
+            [manager](const command_params&) {
+                const neighborhood_manager* clans = manager();
+                return known_clans_but({clans ? clans->get_current_field_neighborhood_id() : std::nullopt});
+            }});
+    processor.add_key_kind("own_member",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->has_own_neighborhood() && clans->get_own_neighborhood_users().contains(value);
+         },
+            "a member of the player's own clan",
+            [manager](const command_params&) {
+                std::vector<std::string> others;
+                const neighborhood_manager* clans = manager();
+                if (!clans)
+                    return others;
+                const name_map<neighborhood_user> members = clans->get_own_neighborhood_users();
+                for (const std::string& id : known_clans_but({clans->get_own_neighborhood_id()}))
+                    if (const shared_neighborhood record = clans->get_neighborhood_info(id, true))
+                        for (const auto& [member, user] : record->users)
+                            if (!members.contains(member))
+                                others.push_back(member);
+                return others;
+            }});
 }
 
 void keep_own_for_rollback(const neighborhood_manager&, local_state& state)

@@ -3,6 +3,7 @@
 #include "engine/commands/local_state.h"
 
 namespace city {
+class command_processor;
 struct clans_config;
 class game_object;
 } // namespace city
@@ -24,15 +25,17 @@ neighborhood_manager& require_manager();
 /// Refused with "can't get clans_config".
 const clans_config& require_clans_config(delegate_obj_info& services);
 
-/// The player has a clan of his own, and the clan that the command carries, if any, is that one: no sender names
-/// another. Refused with `no_clan`, or "[command] the player has no neighborhood", and "[command] wrong
-/// neighborhood: named / own".
-void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
-    std::string_view no_clan = {});
+/// The player has a clan of his own; the clan that the command carries is checked where its key is declared
+/// (`own_clan`). Refused with `no_clan`, or "[command] the player has no neighborhood".
+void require_own_clan(const neighborhood_manager& manager, std::string_view command, std::string_view no_clan = {});
 
 /// Before the command changes the player's own clan record: it comes back as it is now should the command fail,
 /// here or at the server, unless an answer has brought the record anew since.
 void keep_own_for_rollback(const neighborhood_manager& manager, local_state& state);
+
+/// The kinds of record that the clan commands' keys name: "own_clan", "other_clan" (one to join), "room_clan" (the
+/// clan of the room that the command acts in) and "own_member".
+void register_key_kinds(command_processor& processor);
 
 /// Registers every clan command that is processed here first.
 void register_material_commands();

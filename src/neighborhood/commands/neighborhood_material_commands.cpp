@@ -64,7 +64,7 @@ vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_send_material_request");
+    require_own_clan(manager, "neighborhood_send_material_request");
     // Whether the clan may use the material is the server's to say; that it is a material is plain here.
     const std::optional<std::int64_t> item_id = params.find_integer("item_id");
     const object_info* material =
@@ -88,14 +88,13 @@ vorn_cmd_local_status send_material_request(
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status skip_material_cooldown(
-    const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state& state, delegate_obj_info& services)
 {
     const amount cost = force_cost(services);
     if (services.get_game().gold < cost)
         return cmd_local_error_processing;
     neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_skip_material_cooldown");
+    require_own_clan(manager, "neighborhood_skip_material_cooldown");
     if (!manager.need_force_material_request())
         fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
@@ -133,7 +132,7 @@ vorn_cmd_local_status commit_material_request(
         errlog("[neighborhood_commit_material_request] can't get neighborhood_manager");
         return cmd_local_error_processing;
     }
-    require_own_clan(*manager, params, "neighborhood_commit_material_request");
+    require_own_clan(*manager, "neighborhood_commit_material_request");
     chat_message* request = newest_help_request(*manager, member_id);
     if (request && request->item_id && *request->item_id != item_id)
         fail("help request of {} is not for item_id: {}", member_id, item_id);
@@ -164,7 +163,7 @@ vorn_cmd_local_status commit_material_response(
     if (member_id == services.get_game().user_id)
         fail("[neighborhood_commit_material_response] a gift of {} is the player's own", member_id);
     neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_commit_material_response");
+    require_own_clan(manager, "neighborhood_commit_material_response");
     // The gift that the chat heard, which may have filled the request and taken it from the chat.
     if (!manager.take_material_gift(item_id, member_id))
         fail("no gift of {} from {} to the player's request", item_id, member_id);
@@ -184,13 +183,15 @@ void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_send_material_request",
-        "item_id=ID neighborhood_id=ID user_id=ID [force=true|false] only_head=N", send_material_request);
+        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
+        send_material_request);
     commands.add_command(
-        "neighborhood_skip_material_cooldown", "neighborhood_id=ID only_head=N", skip_material_cooldown);
+        "neighborhood_skip_material_cooldown", "neighborhood_id=ID:own_clan only_head=N", skip_material_cooldown);
     commands.add_command("neighborhood_commit_material_request",
-        "item_id=ID neighborhood_id=ID user_id=ID member_id=ID only_head=N", commit_material_request);
-    commands.add_command(
-        "neighborhood_commit_material_response", "item_id=ID user_id=ID member_id=ID", commit_material_response);
+        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
+        commit_material_request);
+    commands.add_command("neighborhood_commit_material_response",
+        "item_id=ID user_id=ID:player member_id=ID:own_member", commit_material_response);
 }
 
 } // namespace city::neighborhood::local_checks

@@ -119,7 +119,7 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_edit_neighborhood())
         fail("{}", no_permission);
-    require_own_clan(manager, params, "neighborhood_change");
+    require_own_clan(manager, "neighborhood_change");
     const std::optional<int> access_type = read_access_type(params);
     const std::optional<emblem_info> emblem = read_editor_emblem(params, "neighborhood_change");
 
@@ -213,7 +213,7 @@ vorn_cmd_local_status accept_join_request(const command_params& params, local_st
     const neighborhood_manager& manager = require_manager();
     if (!manager.self_can_accept_requests_neighborhood())
         fail("{}", no_permission);
-    require_own_clan(manager, params, command);
+    require_own_clan(manager, command);
     require_listed_join_request(manager, params, command);
     // The accept button is active while the clan has a free place.
     if (const neighborhood_info own = manager.get_own_neighborhood(); !manager.has_neighborhood_free_space(&own))
@@ -226,7 +226,7 @@ vorn_cmd_local_status reject_join_request(const command_params& params, local_st
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_reject_join_request", not_in_clan);
+    require_own_clan(manager, "neighborhood_reject_join_request", not_in_clan);
     if (!manager.self_can_reject_requests_neighborhood())
         fail("role has not the ability to reject_requests_neighborhood");
     require_listed_join_request(manager, params, "neighborhood_reject_join_request");
@@ -238,7 +238,7 @@ vorn_cmd_local_status send_invite_request(const command_params& params, local_st
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_send_invite_request", not_in_clan);
+    require_own_clan(manager, "neighborhood_send_invite_request", not_in_clan);
     if (!manager.self_can_invite_friends_neighborhood())
         fail("role has not the ability to send invite request");
     const neighborhood_info own = manager.get_own_neighborhood();
@@ -255,7 +255,7 @@ vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_
     require_text(params, "user_id", "Invalid user_id");
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_kick", not_in_clan);
+    require_own_clan(manager, "neighborhood_kick", not_in_clan);
     if (!manager.self_can_kick_neighborhood_users())
         fail("role has not the ability to kick member");
     const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
@@ -273,7 +273,7 @@ vorn_cmd_local_status leave(const command_params& params, local_state&, delegate
 {
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_leave", not_in_clan);
+    require_own_clan(manager, "neighborhood_leave", not_in_clan);
     if (!manager.can_leave_neighborhood())
         fail("User cannot leave neighborhood");
     return cmd_local_not_processed;
@@ -285,9 +285,9 @@ vorn_cmd_local_status nothing_to_check(const command_params&, local_state&, dele
 }
 
 /// The manager asks only of the own clan.
-vorn_cmd_local_status fetch_friends(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status fetch_friends(const command_params&, local_state&, delegate_obj_info&)
 {
-    require_own_clan(require_manager(), params, "neighborhood_fetch_friends");
+    require_own_clan(require_manager(), "neighborhood_fetch_friends");
     return cmd_local_processed_need_send;
 }
 
@@ -299,15 +299,13 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
     const std::int64_t role = require_number(params, "role", "Invalid role");
     if (role < member || role > leader)
         fail("Invalid role");
-    // The sender is the player: a role is his to give, and handing over the lead makes him a member.
+    // The sender is the player (his key's mark): a role is his to give, and handing over the lead makes him a member.
     const std::string& sender_id = services.get_game().user_id;
-    if (params.text("user_id") != sender_id)
-        fail("Invalid user_id");
     // The member actions tooltip offers the change.
     const std::optional<int> member_role = manager.get_user_role(member_id);
     if (member_id == sender_id || !member_role || !manager.is_role_change_offered(*member_role, static_cast<int>(role)))
         fail("can't edit member user");
-    require_own_clan(manager, params, "neighborhood_change_role");
+    require_own_clan(manager, "neighborhood_change_role");
 
     keep_own_for_rollback(manager, state);
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
@@ -323,10 +321,8 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
     if (exp < 0)
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, "neighborhood_levelup", not_in_clan);
+    require_own_clan(manager, "neighborhood_levelup", not_in_clan);
     const neighborhood_info own = manager.get_own_neighborhood();
-    if (own.id != id)
-        fail("[neighborhood_levelup] nd_id {} is not the own neighborhood {}", id, own.id);
     if (exp > own.exp)
         fail("[neighborhood_levelup] nd_exp {} is above the experience {}", exp, own.exp);
 
@@ -357,7 +353,7 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     // The own clan's member table offers the request on each other member whom it shows inactive.
     constexpr std::string_view command = "neighborhood_send_return_friend_request";
     const neighborhood_manager& manager = require_manager();
-    require_own_clan(manager, params, command);
+    require_own_clan(manager, command);
     const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
     const neighborhood_user* member = find_in(members, member_id);
     if (!member)
@@ -379,31 +375,38 @@ void register_membership_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_create",
-        "user_id=ID name=TEXT emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N only_head=N", create);
+        "user_id=ID:player name=TEXT emblem=TEXT description=TEXT access_type=N country=TEXT min_level=N only_head=N",
+        create);
     commands.add_command("neighborhood_change",
-        "user_id=ID only_head=N neighborhood_id=ID [emblem=TEXT] [description=TEXT] [access_type=N] [country=TEXT] "
-        "[min_level=N]",
+        "user_id=ID:player only_head=N neighborhood_id=ID:own_clan [emblem=TEXT] [description=TEXT] [access_type=N] "
+        "[country=TEXT] [min_level=N]",
         change, on_any_field);
-    commands.add_command("neighborhood_join", "user_id=ID neighborhood_id=ID only_head=N", join, on_any_field);
-    commands.add_command("neighborhood_leave", "user_id=ID neighborhood_id=ID only_head=N", leave, on_any_field);
-    commands.add_command("neighborhood_kick", "user_id=ID member_id=ID neighborhood_id=ID", kick, on_any_field);
-    commands.add_command("neighborhood_accept_kick", "user_id=ID only_head=N", nothing_to_check, on_any_field);
-    commands.add_command("neighborhood_change_role", "user_id=ID neighborhood_id=ID member_id=ID role=N only_head=N",
-        change_role, on_any_field);
     commands.add_command(
-        "neighborhood_send_join_request", "user_id=ID neighborhood_id=ID only_head=N", send_join_request, on_any_field);
+        "neighborhood_join", "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", join, on_any_field);
     commands.add_command(
-        "neighborhood_accept_join_request", "neighborhood_id=ID member_id=ID only_head=N", accept_join_request);
-    commands.add_command(
-        "neighborhood_reject_join_request", "neighborhood_id=ID member_id=ID only_head=N", reject_join_request);
-    commands.add_command("neighborhood_send_invite_request", "neighborhood_id=ID member_id=ID only_head=N",
+        "neighborhood_leave", "user_id=ID:player neighborhood_id=ID:own_clan only_head=N", leave, on_any_field);
+    commands.add_command("neighborhood_kick", "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan",
+        kick, on_any_field);
+    commands.add_command("neighborhood_accept_kick", "user_id=ID:player only_head=N", nothing_to_check, on_any_field);
+    commands.add_command("neighborhood_change_role",
+        "user_id=ID:player neighborhood_id=ID:own_clan member_id=ID:own_member role=N only_head=N", change_role,
+        on_any_field);
+    commands.add_command("neighborhood_send_join_request",
+        "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", send_join_request, on_any_field);
+    commands.add_command("neighborhood_accept_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
+        accept_join_request);
+    commands.add_command("neighborhood_reject_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
+        reject_join_request);
+    commands.add_command("neighborhood_send_invite_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
         send_invite_request, on_any_field);
     commands.add_command("neighborhood_search", "name=TEXT", search);
+    commands.add_command("neighborhood_fetch_friends", "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT",
+        fetch_friends, on_any_field);
     commands.add_command(
-        "neighborhood_fetch_friends", "user_id=ID neighborhood_id=ID friend_ids=TEXT", fetch_friends, on_any_field);
-    commands.add_command("neighborhood_levelup", "user_id=ID nd_id=ID nd_exp=N only_head=N", levelup, on_any_field);
+        "neighborhood_levelup", "user_id=ID:player nd_id=ID:own_clan nd_exp=N only_head=N", levelup, on_any_field);
     commands.add_command("neighborhood_send_return_friend_request",
-        "user_id=ID member_id=ID neighborhood_id=ID expire_timeout=N", send_return_friend_request, on_any_field);
+        "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan expire_timeout=N",
+        send_return_friend_request, on_any_field);
 }
 
 } // namespace city::neighborhood::local_checks

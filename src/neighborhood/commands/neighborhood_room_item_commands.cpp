@@ -204,7 +204,7 @@ vorn_cmd_local_status item_unlock_buildsite(
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_unlock_buildsites())
         fail("You do not have acces to unlock buildsites");
-    require_own_clan(manager, params, "neighborhood_item_unlock_buildsite");
+    require_own_clan(manager, "neighborhood_item_unlock_buildsite");
     // The stage panel offers the unlock on a locked stage only; a building of another kind than the cycled one
     // stays as it is until the answer.
     vorn_clans_buildsite_base* stage = as_clans_buildsite(*object);
@@ -321,7 +321,7 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
     // The stage window gives the own clan's buildings in its room only.
     neighborhood_manager& manager = require_manager();
     require_own_room(manager, "");
-    require_own_clan(manager, params, "neighborhood_item_apply_material");
+    require_own_clan(manager, "neighborhood_item_apply_material");
     const building_under_work building = require_building(params, state, "", ":");
     const std::string item_id = params.text("item_id");
     const object_info* material =
@@ -464,9 +464,9 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
 }
 
 /// The manager asks for the own clan's room only.
-vorn_cmd_local_status update_room(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_obj_info&)
 {
-    require_own_clan(require_manager(), params, "update_room");
+    require_own_clan(require_manager(), "update_room");
     return cmd_local_processed_need_send_delay;
 }
 
@@ -476,21 +476,25 @@ void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_item_get_order",
-        "item_id=ID [user_id=ID] klass=TYPE order_index=N order_version=N item_ids=TEXT [neighborhood_id=ID]",
+        "item_id=ID [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
+        "[neighborhood_id=ID:own_clan]",
         item_get_order);
     commands.add_command("neighborhood_item_port_get_order",
-        "item_id=ID klass=TYPE order_index=N order_version=N [neighborhood_id=ID]", item_port_get_order);
+        "item_id=ID klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]",
+        item_port_get_order);
     commands.add_command("neighborhood_item_send_skin_unlock_request",
-        "item_id=ID user_id=ID neighborhood_id=ID klass=TYPE only_head=N", item_send_skin_unlock_request, on_any_field);
-    commands.add_command(
-        "neighborhood_item_unlock_buildsite", "item_id=ID neighborhood_id=ID klass=TYPE", item_unlock_buildsite);
+        "item_id=ID user_id=ID:player neighborhood_id=ID:room_clan klass=TYPE:item_type only_head=N",
+        item_send_skin_unlock_request, on_any_field);
+    commands.add_command("neighborhood_item_unlock_buildsite",
+        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
     commands.add_command("neighborhood_item_apply_material",
-        "item_id=ID neighborhood_id=ID klass=TYPE material_id=ID quantity=N", item_apply_material);
+        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N", item_apply_material);
     commands.add_command("neighborhood_item_apply_all_materials_with_barn",
-        "item_id=ID neighborhood_id=ID klass=TYPE m_ids=TEXT m_quantities=TEXT", item_apply_all_materials_with_barn,
-        on_any_field);
-    commands.add_command("neighborhood_item_create", "neighborhood_id=ID x_coord=N y_coord=N klass=TYPE", item_create);
-    commands.add_command("update_room", "neighborhood_id=ID user_id=ID only_head=N", update_room);
+        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
+        item_apply_all_materials_with_barn, on_any_field);
+    commands.add_command(
+        "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=N y_coord=N klass=TYPE", item_create);
+    commands.add_command("update_room", "neighborhood_id=ID:own_clan user_id=ID:player only_head=N", update_room);
 }
 
 } // namespace city::neighborhood::local_checks

@@ -280,13 +280,14 @@ vorn_scriptable_command create_generated_quest_skip_cooldown_cmd(
 void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command(
-        "generated_quest_complete", "user_id=ID neighborhood_id=ID quest_id=ID [chest_exp=N]", complete);
+    commands.add_command("generated_quest_complete",
+        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID [chest_exp=N]", complete);
     commands.add_command("generated_quest_goal_force_complete",
-        "user_id=ID neighborhood_id=ID quest_id=ID goal_index=N", force_complete);
-    commands.add_command("generated_quest_cancel", "neighborhood_id=ID quest_id=ID", cancel);
-    commands.add_command("generated_quest_clean", "user_id=ID neighborhood_id=ID quest_id=ID", clean);
-    commands.add_command("generated_quest_skip_cooldown", "quest_type=TEXT neighborhood_id=ID cost=N", skip_cooldown);
+        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID goal_index=N", force_complete);
+    commands.add_command("generated_quest_cancel", "neighborhood_id=ID:own_clan quest_id=ID", cancel);
+    commands.add_command("generated_quest_clean", "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID", clean);
+    commands.add_command(
+        "generated_quest_skip_cooldown", "quest_type=TEXT neighborhood_id=ID:own_clan cost=N", skip_cooldown);
     host.checkers().create_checker(
         complete_checker_name,
         [](unsigned mask) {

@@ -106,6 +106,15 @@ const station_bubble_look& railway_station_bubble_look()
     return look;
 }
 
+std::string station_bonus_ids(const game_object& station)
+{
+    const unique_building_controller* buffs = get_unique_building_controller();
+    for (const station_bubble_look* look : {&mining_station_bubble_look(), &railway_station_bubble_look()})
+        if (buffs && station.info().scripts.bubble == look->name)
+            return (buffs->*look->baff_ids)();
+    return "";
+}
+
 vorn_station_base* station_bubble::station() const
 {
     return as_station(get_object());
@@ -276,8 +285,8 @@ void station_bubble::collect()
     params.resource_name = figures.data_resource_name;
     params.do_not_reset_selected_object = true;
     params.do_not_schedule_action = true;
-    if (const unique_building_controller* buffs = get_unique_building_controller())
-        params.set_string_map_params({{"railway_up_ids", (buffs->*m_look.baff_ids)()}});
+    if (get_unique_building_controller())
+        params.set_string_map_params({{"railway_up_ids", station_bonus_ids(shown->native())}});
     use_action(action_pick, params);
 }
 

@@ -23,6 +23,10 @@ struct station_bubble_look {
     std::string (unique_building_controller::*baff_ids)() const;
 };
 
+/// The ids, joined by commas, of the standing bonus buildings that raise the limits of the station's kind, as its
+/// bubble's pick names them in "railway_up_ids"; none for an object that is no station of a bubble here.
+std::string station_bonus_ids(const game_object& station);
+
 const station_bubble_look& mining_station_bubble_look();
 const station_bubble_look& railway_station_bubble_look();
 

@@ -1,0 +1,41 @@
+// The check of the keys that name a record, which every command gets before its rules run, the first time and again.
+
+#include "engine/commands/command_processor.h"
+#include "engine/log.h"
+#include "support/containers.h"
+
+namespace city {
+
+const key_kind* command_processor::find_key_kind(std::string_view name) const
+{
+    return find_in(m_key_kinds, name);
+}
+
+const command_keys* command_processor::declared_keys(std::string_view name, bool is_scriptable) const
+{
+    if (!is_scriptable)
+        return native_command_keys(name);
+    return hooks.declared_keys ? hooks.declared_keys(name) : nullptr;
+}
+
+void command_processor::check_marked_keys(const local_run& run) const
+{
+    const command_keys* keys = declared_keys(run.name, run.is_scriptable);
+    if (!keys)
+        return;
+    // A key said again names a record with each value; a key left out is for the rules to miss.
+    for (const auto& [key, value] : run.params.all()) {
+        const std::string_view kind_name = keys->kind_of(key);
+        if (kind_name.empty())
+            continue;
+        const key_kind* kind = find_key_kind(kind_name);
+        if (!kind || !kind->names) {
+            report_fault("{} marks {} as naming {}, a kind that nothing adds", run.name, key, kind_name);
+            fail("{} names a record of the kind {}, which the game does not know", key, kind_name);
+        }
+        if (!kind->names(value, run.params))
+            fail("{}={} is not {} ({})", key, value, kind->described, kind_name);
+    }
+}
+
+} // namespace city

@@ -1,0 +1,115 @@
+#include "engine/bare_game.h"
+
+namespace city {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(command_keys, a_mark_says_what_a_key_names_and_leaves_the_key_and_its_value_as_they_are)
+{
+    const command_keys keys(
+        "user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] note=TEXT");
+    EXPECT_THAT(keys.required(), ElementsAre("user_id", "goal", "note"));
+    EXPECT_TRUE(keys.declares("klass"));
+    EXPECT_EQ(keys.kind_of("user_id"), "player");
+    EXPECT_EQ(keys.kind_of("klass"), "item_type");
+    EXPECT_EQ(keys.kind_of("goal"), "goal_index");
+    EXPECT_EQ(keys.kind_of("note"), "");
+    EXPECT_EQ(keys.marks().size(), 3u);
+    EXPECT_EQ(keys.describe(),
+        "user_id=ID:player [klass=TYPE:item_type] goal=N:goal_index... [{station_cargo}=N] "
+        "note=TEXT");
+
+    for (const std::string_view wrong : {"user_id=ID:", "user_id=ID:Player", "user_id=ID:a:b", "{station_cargo}=N:x",
+             "user_id:player=ID", "user_id=ID:player user_id=ID:own_clan"})
+        EXPECT_THROW(command_keys{wrong}, error) << wrong;
+}
+
+/// Commands whose keys name records of the kind "even": an even number that the test may strike off.
+class marked_keys : public bare_game {
+protected:
+    marked_keys()
+    {
+        load(R"("user_id": "1001", "owner_id": "1001", "room_id": 0, "coins": 100)");
+        processor().add_key_kind("even",
+            {[this](std::string_view value, const command_params&) {
+                 const auto number = to_exact_integer(value);
+                 return number && *number % 2 == 0 && !m_struck.contains(*number);
+             },
+                "an even number", {}});
+        processor().hooks.declared_keys = [this](std::string_view name) -> const command_keys* {
+            const auto found = m_declared.find(std::string(name));
+            return found == m_declared.end() ? nullptr : &found->second;
+        };
+        processor().hooks.local_proc = [this](const command_params& params, local_state& state, delegate_obj_info&) {
+            m_steps.push_back("rules " + params.text("command"));
+            state.coins -= 1;
+            state.update_modify_flag(vorn_country_update_flag_field);
+            return cmd_local_processed;
+        };
+    }
+
+    std::map<std::string, command_keys> m_declared{
+        {"count", "n=N:even... [user_id=ID:player]"}, {"odd_kind", "n=N:nothing_adds_it"}, {"plain", "n=N"}};
+    std::set<std::int64_t> m_struck;
+};
+
+TEST_F(marked_keys, a_key_that_names_another_record_is_refused_before_the_rules_run_and_names_key_kind_and_value)
+{
+    const std::tuple<command_params, std::string> cases[] = {
+        {{{"n", 3}}, "n=3 is not an even number (even)"},
+        {{{"n", "2.0"}}, "n=2.0 is not an even number (even)"},
+        {{{"n", 2}, {"n", 5}}, "n=5 is not an even number (even)"},
+        {{{"n", 2}, {"user_id", 2002}}, "user_id=2002 is not the player (player)"},
+    };
+    for (const auto& [params, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        schedule(vorn_scriptable_command("count", params));
+        EXPECT_EQ(m_last_refusal, "refused count: " + refusal);
+        EXPECT_THAT(take_steps(), IsEmpty()) << "the rules never ran";
+        EXPECT_THAT(m_sent, IsEmpty());
+        EXPECT_EQ(game().coins, 100);
+    }
+
+    schedule(vorn_scriptable_command("count", {{"n", 4}, {"n", 6}, {"user_id", 1001}}));
+    schedule(vorn_scriptable_command("plain", {{"n", 3}}));
+    EXPECT_THAT(take_steps(), ElementsAre("rules count", "rules plain"));
+    EXPECT_THAT(sent_names(), ElementsAre("count", "plain"));
+}
+
+TEST_F(marked_keys, the_engines_own_commands_are_checked_alike_and_a_kind_that_nothing_adds_refuses_and_is_a_fault)
+{
+    processor().add_native_command(
+        "own_count", "n=N:even", [this](const command_params&, local_state&, delegate_obj_info&) {
+            m_steps.push_back("native rules");
+            return cmd_local_processed_need_send;
+        });
+    schedule(vorn_command::native("own_count", {{"n", 7}}));
+    EXPECT_EQ(m_last_refusal, "refused own_count: n=7 is not an even number (even)");
+    schedule(vorn_command::native("own_count", {{"n", 8}}));
+    EXPECT_THAT(take_steps(), ElementsAre("native rules"));
+
+    schedule(vorn_scriptable_command("odd_kind", {{"n", 2}}));
+    EXPECT_EQ(
+        m_last_refusal, "refused odd_kind: n names a record of the kind nothing_adds_it, which the game does not know");
+    EXPECT_TRUE(take_fault("odd_kind marks n as naming nothing_adds_it, a kind that nothing adds"));
+}
+
+TEST_F(marked_keys, a_command_that_runs_again_after_a_refusal_is_checked_again)
+{
+    schedule(vorn_scriptable_command("plain", {{"n", 1}}));
+    schedule(vorn_scriptable_command("count", {{"n", 2}}));
+    ASSERT_THAT(sent_names(), ElementsAre("plain", "count"));
+    take_steps();
+    // What the refusal of the first leaves, the second's key no longer names.
+    m_struck.insert(2);
+    answer("plain", false);
+    wait(0);
+    EXPECT_THAT(take_steps(), IsEmpty());
+    EXPECT_TRUE(logged("refused count as it ran again: n=2 is not an even number (even)"));
+    EXPECT_EQ(game().coins, 100);
+}
+
+} // namespace
+} // namespace city
