@@ -258,6 +258,7 @@ rule_verdict command_processor::try_rules(const local_run& run)
     state.set_processing_time_ms(run.processing_time);
     delegate_obj_info services;
     try {
+        check_marked_keys(run);
         if ((*find_local_proc(run))(run.params, state, services) == cmd_local_error_processing)
             return {false, refusal_kind::other, "local processing failed"};
     } catch (const refusal& refused) {
