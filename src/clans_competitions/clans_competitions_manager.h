@@ -16,6 +16,7 @@
 
 namespace city {
 class engine;
+class vorn_command;
 struct client_flag_config;
 struct clans_season_config;
 struct season_reward_step;
@@ -81,6 +82,8 @@ public:
     due_season_map check_need_take_rewards_for_seasons() const;
     due_season_map check_need_take_rewards_for_current_season() const;
     void check_and_send_get_extra_rewards_for_comp();
+    /// Whether the rules of a command that the game sends by itself would take it here and now.
+    bool is_taken_here(const vorn_command& command);
     /// After each server response: extra, place and past seasons' rewards, while a new calculation asks for it.
     void check_and_send_get_rewards_commands();
     /// Takes those rewards of the current season for the own clan.

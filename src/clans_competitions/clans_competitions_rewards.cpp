@@ -5,6 +5,9 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/commands/clans_competitions_command_fake_take_rewards.h"
+#include "clans_competitions/commands/clans_competitions_command_take_extra_rewards_for_competition.h"
+#include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
+#include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
@@ -190,9 +193,20 @@ due_season_map clans_competitions_manager::check_need_take_rewards_for_current_s
     return check_need_take_rewards_for_season_list({to_text(*current)});
 }
 
+bool clans_competitions_manager::is_taken_here(const vorn_command& command)
+{
+    const rule_verdict verdict = framework().cmd_processor().dry_run(command);
+    // The rules take the rewards on the player's own field alone: elsewhere they wait for his return.
+    if (verdict.is_refused_as(refusal_kind::friend_field))
+        m_data.set_need_check_rewards_to_take(true);
+    return verdict.passes;
+}
+
 void clans_competitions_manager::check_and_send_get_extra_rewards_for_comp()
 {
     for (const auto& [number, rewards] : get_available_extra_rewards()) {
+        if (!is_taken_here(clans_competitions_command_take_extra_rewards_for_competition::create(to_text(number))))
+            continue;
         double highest = 0;
         std::vector<reward_entry> entries;
         for (const extra_reward& reward : rewards) {
@@ -214,10 +228,14 @@ void clans_competitions_manager::check_and_send_get_rewards_commands()
     m_data.set_need_check_rewards_to_take(false);
 
     check_and_send_get_extra_rewards_for_comp();
-    if (const auto due = check_need_take_rewards_for_competitions(); due && !due->empty())
+    if (const auto due = check_need_take_rewards_for_competitions();
+        due && !due->empty() && is_taken_here(clans_competitions_command_take_rewards::create(join(*due, ","))))
         take_competition_rewards(due);
     const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
     for (const auto& [season, list] : check_need_take_rewards_for_seasons()) {
+        if (!is_taken_here(
+                clans_competitions_command_take_rewards_for_season::create(season, get_params_string(list), clan_id)))
+            continue;
         const double rating = get_season_rating(clan_id, season);
         take_season_rewards(season, list, clan_id,
             [season = season, list = list, rating] {

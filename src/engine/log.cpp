@@ -32,6 +32,8 @@ void logger::set_sink(std::function<void(const log_line&)> sink)
 
 void logger::write(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args) const
 {
+    if (m_hushed > 0 && kind != log_kind::fault)
+        return;
     if (m_sink)
         m_sink({kind, std::string(channel), masked(fmt::vformat(format, args))});
     else if (!m_has_had_sink && (kind == log_kind::warning || kind == log_kind::error || kind == log_kind::fault))

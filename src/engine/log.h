@@ -40,10 +40,23 @@ public:
     /// The text as a line shows it: every secret learnt so far reads "***".
     std::string masked(std::string text) const;
 
+    /// While one lives, no line but a fault is written: what runs meanwhile is the game asking itself, not doing.
+    class hushed {
+    public:
+        explicit hushed(logger& log) : m_log(log) { ++m_log.m_hushed; }
+        hushed(const hushed&) = delete;
+        hushed& operator=(const hushed&) = delete;
+        ~hushed() { --m_log.m_hushed; }
+
+    private:
+        logger& m_log;
+    };
+
 private:
     std::function<void(const log_line&)> m_sink;
     std::vector<std::string> m_secrets;
     bool m_has_had_sink = false;
+    int m_hushed = 0;
     mutable std::vector<log_line> m_kept;
 };
 

@@ -18,13 +18,13 @@ vorn_cmd_local_status booster_activate(const command_params& params, local_state
     const std::string klass = params.text("klass");
     const std::string& type = require_booster_item(klass).booster_type;
     const double cap = require_booster_config(type).max_time_ratio;
-    // As the boosters window decides it: a running booster is raised only below the type's maximum.
+    // The boosters window offers what these rules take: a running booster is raised only below the type's maximum.
     if (!manager.can_activate_booster(type))
-        fail("max time ratio '{}' has already reached", to_text(cap));
+        fail_as(refusal_kind::limit_reached, "max time ratio '{}' has already reached", to_text(cap));
     if (!state.have_barn_item(klass))
-        fail("not enough boosters of type \"{}\"", klass);
+        fail_as(refusal_kind::items_short, "not enough boosters of type \"{}\"", klass);
     if (is_activation_awaited(klass))
-        fail("an activation of {} awaits the server's answer", klass);
+        fail_as(refusal_kind::awaiting_answer, "an activation of {} awaits the server's answer", klass);
 
     activate_on_factories(params, no_level, state, services);
     state.remove_items_from_barn(klass, 1);

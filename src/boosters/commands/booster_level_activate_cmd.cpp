@@ -24,14 +24,15 @@ vorn_cmd_local_status booster_level_activate(
             params.text("booster_level"));
     const double acceleration = manager.get_boosters_acceleration(item.booster_type);
     require_level_in_reach(*level, position, acceleration);
-    // The levels window sells this level alone now.
+    // The levels window sells what these rules take, and sends the player to the shop where the money is short.
     if (!boosters_utils::is_level_offered(
             item, position, acceleration, manager.get_booster_max_time_ratio_by_typename(params.text("klass"))))
         fail("booster level \"{}\" is not on sale at acceleration \"{}\"", position, to_text(acceleration));
-    if (state.gold < level->gold_price || state.coins < level->coins_price)
-        fail("not enough money for activating level \"{}\": gold - {} of {}; coins - {} of {}", position, state.gold,
-            level->gold_price, state.coins, level->coins_price);
     require_booster_config(item.booster_type);
+    if (state.gold < level->gold_price || state.coins < level->coins_price)
+        fail_as(refusal_kind::money_short,
+            "not enough money for activating level \"{}\": gold - {} of {}; coins - {} of {}", position, state.gold,
+            level->gold_price, state.coins, level->coins_price);
 
     activate_on_factories(params, position, state, services);
     state.coins -= level->coins_price;

@@ -92,6 +92,7 @@ void ui_boosters_dlg::on_init_dialog()
     m_maximum = m_manager->get_booster_max_time_ratio_by_type(m_booster_type);
     child("max_counter").set_caption(multiplier_text(m_maximum));
     update_data();
+    review_rows();
     update_progress(true);
     offer_tutorial();
 }
@@ -136,8 +137,16 @@ void ui_boosters_dlg::update_data()
                 {item, info->description, info->shop_image_path, game().get_barn_items_count_by_type_name(item)});
 }
 
-void ui_boosters_dlg::update_rows() const
+void ui_boosters_dlg::review_rows()
 {
+    const std::string factories = boosters_utils::get_factories_to_boost(m_booster_type);
+    for (booster_row& row : m_rows)
+        row.activation = framework().cmd_processor().dry_run(create_booster_activate_cmd(row.booster_class, factories));
+}
+
+void ui_boosters_dlg::update_rows()
+{
+    review_rows();
     list_widget(child("spinboard")).update_content();
 }
 
@@ -153,16 +162,15 @@ void ui_boosters_dlg::fill_row(int index, const widget& cell)
         .set_caption(
             replace_field(tr("*CityNewYear2019BoosterAvailableCount", "Available: {value}"), "value", row->counter));
 
-    const bool can_activate = m_manager->can_activate_booster(m_booster_type);
     const widget button = cell.child("apply_button");
-    // Until the answer to the item's last activation has come, a tap would use a second item: the command refuses it
-    // by the same test.
-    button.set_active(can_activate && row->counter != 0 && !is_activation_awaited(row->booster_class));
+    // The rules say what a tap would do: until the answer to the item's last activation has come, say, it would use a
+    // second item.
+    button.set_active(row->activation.passes);
     button.set_action([this, row = *row, cell] { on_apply(row, cell); });
-    button.set_unactive_action([can_activate, has_item = row->counter != 0] {
-        if (!can_activate)
+    button.set_unactive_action([refused = row->activation] {
+        if (refused.is_refused_as(refusal_kind::limit_reached))
             show_limit_reached();
-        else if (!has_item)
+        else if (refused.is_refused_as(refusal_kind::items_short))
             show_not_enough_items();
     });
     if (index == tutorial_row && tutorial().is_active_quest(boosters_tutorial_quest_id))

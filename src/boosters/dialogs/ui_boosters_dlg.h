@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boosters/boosters_dlg_params.h"
+#include "engine/commands/command_processor.h"
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
@@ -18,6 +19,8 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
         std::string description;
         std::string image_name;
         amount counter = 0;
+        /// What the activation's rules answered as the rows were last drawn.
+        rule_verdict activation;
     };
 
     static constexpr millis progress_period = 300;
@@ -29,7 +32,9 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
     void offer_tutorial();
 
     void update_data();
-    void update_rows() const;
+    /// Asks the activation's rules of each row, once a redraw.
+    void review_rows();
+    void update_rows();
     void fill_row(int index, const widget& cell);
 
     void update_progress(bool force);

@@ -2,10 +2,12 @@
 
 #include "boosters/boosters_events.h"
 #include "boosters/boosters_utils.h"
+#include "boosters/commands/booster_level_activate_cmd.h"
 #include "boosters/dialogs/booster_level_row.h"
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -58,6 +60,7 @@ void ui_boosters_level_dlg::on_init_dialog()
         return close();
     }
 
+    review_levels();
     fill_buy_max_button();
     if (m_config) {
         host().set_caption(get_client_string(m_config->levels_title));
@@ -150,7 +153,7 @@ void ui_boosters_level_dlg::fill_buy_max_button()
         button.hide();
         return;
     }
-    button.set_active(boosters_utils::is_level_offered(*m_item, *m_force_level, acceleration(), m_maximum));
+    button.set_active(is_offered(*m_force_level));
     button.set_action([this] { confirm_buy_max(*m_force_level); });
     button.set_unactive_action([this] { show_maximum_reached(); });
 
@@ -174,17 +177,33 @@ void ui_boosters_level_dlg::fill_row(int index, const widget& cell)
         .item_name = m_info->description,
         .level_description = level_description(position),
     };
-    if (boosters_utils::is_level_offered(*m_item, position, acceleration(), m_maximum))
+    if (is_offered(position))
         row.buy = [this, position] { buy(position); };
     row.fill(cell.set_tag(fmt::format("booster_level_cell_{}", index)));
 }
 
-void ui_boosters_level_dlg::update_dialog() const
+void ui_boosters_level_dlg::review_levels()
 {
+    const std::string factories = boosters_utils::get_factories_to_boost(m_item->booster_type);
+    m_offered.clear();
+    for (int position = 0; position < count_of(m_item->booster_levels); ++position) {
+        const rule_verdict verdict = framework().cmd_processor().dry_run(
+            create_booster_level_activate_cmd(booster_typename, position, factories));
+        m_offered.push_back(verdict.passes || verdict.is_refused_as(refusal_kind::money_short));
+    }
+}
+
+bool ui_boosters_level_dlg::is_offered(int position) const
+{
+    return position >= 0 && position < count_of(m_offered) && m_offered[position];
+}
+
+void ui_boosters_level_dlg::update_dialog()
+{
+    review_levels();
     list_widget(child("spinboard")).update_content();
     if (m_force_level)
-        find_child("buy_max_btn")
-            .set_active(boosters_utils::is_level_offered(*m_item, *m_force_level, acceleration(), m_maximum));
+        find_child("buy_max_btn").set_active(is_offered(*m_force_level));
 }
 
 void ui_boosters_level_dlg::show_maximum_reached() const

@@ -36,7 +36,11 @@ class ui_boosters_level_dlg final : public dialog, public boosters_level_dlg_par
 
     void fill_buy_max_button();
     void fill_row(int index, const widget& cell);
-    void update_dialog() const;
+    /// Asks the purchase's rules of every level, once a redraw: a level is offered where they take it, or would once
+    /// the player has the money, which a tap then sends him to the shop for.
+    void review_levels();
+    bool is_offered(int position) const;
+    void update_dialog();
     void show_maximum_reached() const;
 
     void confirm_buy_max(int position);
@@ -52,6 +56,7 @@ class ui_boosters_level_dlg final : public dialog, public boosters_level_dlg_par
     const booster_config* m_config = nullptr; ///< The type may have none.
     std::vector<int> m_plain_levels;
     std::optional<int> m_force_level;
+    std::vector<bool> m_offered; ///< By position, as the rules last answered.
     double m_maximum = 0;
 
     std::optional<std::int64_t> m_event_time; ///< Seconds left when the window opened.

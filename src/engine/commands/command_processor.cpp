@@ -13,6 +13,8 @@
 namespace city {
 namespace {
 
+constexpr std::string_view friend_field_refusal = "not allowed on a friend's field";
+
 millis current_tick()
 {
     return framework().clock().tick();
@@ -143,7 +145,7 @@ void command_processor::process(batch commands)
         if (is_allowed_here(command))
             allowed.push_back(std::move(command));
         else if (!is_left_out(command))
-            refuse(command, "not allowed on a friend's field");
+            refuse(command, friend_field_refusal);
     }
     if (allowed.empty())
         return;
@@ -219,6 +221,55 @@ void command_processor::process_locally(vorn_command& command)
         send(to_wire(command, serial));
     if (m_watcher)
         m_watcher->on_local_acceptance(name);
+}
+
+rule_verdict command_processor::dry_run(const vorn_command& asked)
+{
+    vorn_command command = asked;
+    add_standard_params(command);
+    if (!is_allowed_here(command))
+        return {false, refusal_kind::friend_field, std::string(friend_field_refusal)};
+    local_run run{command.is_scriptable(), command.m_name, command.m_params,
+        command.time_to_process.value_or(local_state(game()).get_processing_time_ms()),
+        m_objects_checks.get_generators()};
+    if (!find_local_proc(run))
+        return {};
+
+    // What the rules schedule waits for them and is dropped; what they draw is drawn again by the command itself.
+    const logger::hushed quiet(framework().log());
+    const bool was_processing = std::exchange(m_is_processing, true);
+    std::deque<batch> queued = std::exchange(m_queued, {});
+    std::multimap<millis, delayed_command> delayed = std::exchange(m_delayed, {});
+    rule_verdict verdict = try_rules(run);
+    m_queued = std::move(queued);
+    m_delayed = std::move(delayed);
+    m_is_processing = was_processing;
+    m_objects_checks.set_generators(run.draws);
+    return verdict;
+}
+
+rule_verdict command_processor::try_rules(const local_run& run)
+{
+    // Never committed: whatever the rules change, and whatever waits for a commit, goes with the transaction.
+    const times_counted_from as_of(game(), run.processing_time);
+    const journal_door door(game(), allowed_writer::dry_run);
+    transaction rules(game());
+    local_state state(game());
+    state.set_processing_time_ms(run.processing_time);
+    delegate_obj_info services;
+    try {
+        check_marked_keys(run);
+        if ((*find_local_proc(run))(run.params, state, services) == cmd_local_error_processing)
+            return {false, refusal_kind::other, "local processing failed"};
+    } catch (const refusal& refused) {
+        return {false, refused.kind(), refused.what()};
+    } catch (const error& refused) {
+        return {false, refusal_kind::other, refused.what()};
+    } catch (const std::exception& failure) {
+        report_fault("exception in command {}: {}", run.name, failure.what());
+        return {false, refusal_kind::other, failure.what()};
+    }
+    return {};
 }
 
 /// The command is done with here: its name and parameters move to the wire.

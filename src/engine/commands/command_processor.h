@@ -86,6 +86,17 @@ struct command_hooks {
     std::function<void(const vorn_command& command, const std::set<object_id>& touched)> on_local_processed;
 };
 
+/// What a command's rules answer of it now, asked without sending it (`command_processor::dry_run`).
+struct rule_verdict {
+    bool passes = true;
+    /// Of a refusal: what a window can do about it, and the rules' words.
+    refusal_kind kind = refusal_kind::other;
+    std::string reason;
+
+    explicit operator bool() const { return passes; }
+    bool is_refused_as(refusal_kind why) const { return !passes && kind == why; }
+};
+
 /// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending. A
 /// timed handler whose `process_end` is at or below it is due at once.
 constexpr millis run_out = 1;
@@ -141,6 +152,13 @@ public:
     using sale_list = std::function<bool(const object_info& item)>;
     void add_storage_sale_list(sale_list lists) { m_sale_lists.push_back(std::move(lists)); }
     bool is_listed_for_sale(const object_info& item) const;
+
+    /// Whether the command would pass here and now: its rules run as `schedule` would run them and are always taken
+    /// back. No one hears of it: nothing is sent, written to the logs or told to the watcher, nothing waits for a
+    /// commit, no timer is moved, no turn of the game is run and the draws are put back; what the rules schedule is
+    /// dropped. The parameters are those that the command goes out with: the additional-processing hook, which counts
+    /// the clan's quests, does not run. A window asks it once as it draws what it offers, never on every frame.
+    rule_verdict dry_run(const vorn_command& command);
 
     /// Moves the update timestamp to now and ages the timed handlers and the field's due timers; the field's other
     /// timers catch up when they are next looked at. Local processing starts with it.
@@ -275,6 +293,8 @@ private:
     void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
+    /// The rules of a dry run, inside its transaction.
+    rule_verdict try_rules(const local_run& run);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);
     /// Whether the watcher leaves it out, refused at once.

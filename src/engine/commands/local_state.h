@@ -238,6 +238,33 @@ public:
     quest_service& get_quests_processor() const;
 };
 
+/// What a window can do about a refusal of its command's rules, beside their words.
+enum class refusal_kind {
+    other,           ///< Nothing that a window acts on by itself.
+    friend_field,    ///< The command does not run on a friend's field.
+    money_short,     ///< The coins or gold that it costs are more than the player has: the shop is the way on.
+    items_short,     ///< The storage holds fewer of an item than it takes.
+    limit_reached,   ///< A maximum has been reached: it waits until that ends.
+    awaiting_answer, ///< The same action awaits the server's answer.
+};
+
+/// A refusal of a command's rules with its kind; any other `error` refuses as `refusal_kind::other`.
+class refusal : public error {
+public:
+    refusal(refusal_kind kind, const std::string& words) : error(words), m_kind(kind) {}
+    refusal_kind kind() const { return m_kind; }
+
+private:
+    refusal_kind m_kind;
+};
+
+/// `fail` with the kind of the refusal, for a check that a window acts on.
+template <class... Args>
+[[noreturn]] void fail_as(refusal_kind kind, fmt::format_string<Args...> format, Args&&... args)
+{
+    throw refusal(kind, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
 /// A command's rules: every check first (`fail` refuses), then the changes. `params` also holds "command" and
 /// "room_id".
 using local_proc_func =

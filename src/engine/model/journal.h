@@ -16,8 +16,9 @@ class journal_segment;
 /// Who may write a record declared to the journal (`kept_record.h`) while commands are unanswered: a command's rules
 /// and their run again, a change from outside (`command_processor::land_outside`), the landing of an answer, a full
 /// state's reset and parse, the scenario steps that write, and the timed handlers' ageing as the update moves on
-/// (`timed_handler::process_end_update`). Anyone else goes around the door.
-enum class allowed_writer { rules, outside, answer, full_state, scenario, timers };
+/// (`timed_handler::process_end_update`), and a command's rules asked by a window, whose changes are always taken back
+/// (`command_processor::dry_run`). Anyone else goes around the door.
+enum class allowed_writer { rules, outside, answer, full_state, scenario, timers, dry_run };
 
 /// How to undo the changes made since a `transaction` began. Outside one, every change is final.
 class change_journal {

@@ -56,7 +56,7 @@ vorn_cmd_local_status test_purchase(
     if (!check_offer_is_alive(offer, now))
         fail("expire_time is expire: current time = {}; expire_time = {}", now, offer["expire_time"].integer());
     if (const amount price = offer["cost_buy_real"].integer(); game.gold < price)
-        fail("gold not enough: current = {}; need = {}", game.gold, price);
+        fail_as(refusal_kind::money_short, "gold not enough: current = {}; need = {}", game.gold, price);
     require_player(params, game);
     return cmd_local_not_processed;
 }

@@ -220,8 +220,6 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     const json_view offer = require_offer(own_table->view(), slot_index);
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     const amount cancel_cost = config ? config->cancel_cost : 0;
-    if (cancel_cost > services.get_game().coins)
-        fail("not enough coins");
     if (state.server_time() <= offer["expire_time"].integer())
         fail("Invalid expire time");
     // A sold offer's goods are gone; its money is taken with "marketplace_get_reward".
@@ -230,6 +228,9 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     // The slot's clear button is offered for an offer out of time, or one that the server has marked expired.
     if (!check_offer_is_expired(offer))
         fail("invalid offer state");
+    // Last, so that the slot sends the player to the shop only for what these rules would take then.
+    if (cancel_cost > services.get_game().coins)
+        fail_as(refusal_kind::money_short, "not enough coins");
     require_player(params, services.get_game());
     const std::int64_t item_id = offer["item_id"].integer();
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_id(item_id);
@@ -271,7 +272,8 @@ vorn_cmd_local_status marketplace_up_slot_priority(
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     const amount up_cost = config ? config->up_cost : 0;
     if (services.get_game().coins < up_cost)
-        fail("coins not enough: current = {}; need = {}", services.get_game().coins, up_cost);
+        fail_as(
+            refusal_kind::money_short, "coins not enough: current = {}; need = {}", services.get_game().coins, up_cost);
     require_player(params, services.get_game());
 
     json_value promoted(offer);

@@ -1,6 +1,7 @@
 #include "marketplace/dialogs/city_marketplace_global_offer_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
@@ -405,11 +406,11 @@ void city_marketplace_global_offer_dlg::buy_slot_button_pressed(int position)
     if (!offer)
         return;
     const amount price = offer["cost_buy_real"].integer();
-    if (game().gold < price) {
+    const purchase tapped{offer["user_id"].text(), offer["offer_id"].text()};
+    if (framework().cmd_processor().dry_run(buy_command(tapped)).is_refused_as(refusal_kind::money_short)) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         return;
     }
-    const purchase tapped{offer["user_id"].text(), offer["offer_id"].text()};
     if (!framework().settings_controller().gold_warning_enabled)
         return on_buy_slot_button_pressed(tapped);
     const object_info* material = find_info(offer["item_id"].integer());
@@ -428,13 +429,23 @@ void city_marketplace_global_offer_dlg::on_buy_slot_button_pressed(const purchas
         return;
     if (const widget slot = find_child(fmt::format("offers_widget_{}", *position)))
         m_start_rect = slot.child(material_image_tag()).screen_rect();
-    const json_view offer = offer_at(*position);
-    if (check_offer_is_expired(offer))
+    // The rules say whether the offer is still there to buy, as the server would: an offer out of time is gone.
+    vorn_scriptable_command buy = buy_command(tapped);
+    const rule_verdict verdict = framework().cmd_processor().dry_run(buy);
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
+        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+        return;
+    }
+    if (!verdict)
         return show_message_slot_already_bought();
 
-    schedule(create_marketplace_buy_offer_cmd(offer["user_id"].text(), game().user_id, offer["offer_id"].text()),
-        guard([this] { unlock_interface(); }), guard([this] { show_network_error_message(); }));
+    schedule(std::move(buy), guard([this] { unlock_interface(); }), guard([this] { show_network_error_message(); }));
     lock_interface();
+}
+
+vorn_scriptable_command city_marketplace_global_offer_dlg::buy_command(const purchase& tapped)
+{
+    return create_marketplace_buy_offer_cmd(tapped.user_id, game().user_id, tapped.offer_id);
 }
 
 void city_marketplace_global_offer_dlg::show_message_slot_already_bought()

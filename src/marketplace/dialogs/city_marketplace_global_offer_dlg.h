@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command.h"
 #include "engine/ui/dialog.h"
 #include "marketplace/marketplace_windows.h"
 #include "support/json.h"
@@ -71,6 +72,7 @@ private:
 
     void buy_slot_button_pressed(int position);
     void on_buy_slot_button_pressed(const purchase& tapped);
+    static vorn_scriptable_command buy_command(const purchase& tapped);
     void goto_slot_button_pressed(int position);
     void show_network_error_message();
 

@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/marketplace/marketplace_config.h"
@@ -246,7 +247,8 @@ void city_marketplace_own_slot::send_buy_slot(const std::string& unlock)
 
 void city_marketplace_own_slot::take_reward()
 {
-    if (!check_offer_is_bought(offer()))
+    vorn_scriptable_command take = create_marketplace_get_reward_cmd(game().user_id, m_slot_idx);
+    if (!is_taken(take))
         return;
     // An answer that carries the marketplace rebuilds every cell before it completes: the badge then rises from the
     // slot's new cell, which shows the slot as it now is.
@@ -263,40 +265,42 @@ void city_marketplace_own_slot::take_reward()
         if (shown && price > 0)
             shown->show_take_gold_animation(price);
     };
-    schedule(create_marketplace_get_reward_cmd(game().user_id, m_slot_idx), on_complete,
-        guard([this] { update_content(); }));
+    schedule(std::move(take), on_complete, guard([this] { update_content(); }));
     call_if_set(m_lock_cb);
 }
 
 void city_marketplace_own_slot::clear_slot()
 {
-    if (!check_offer_is_expired(offer()) || !m_config)
+    vorn_scriptable_command cancel = create_marketplace_cancel_cmd(game().user_id, m_slot_idx);
+    if (!is_taken(cancel))
         return;
-    if (game().coins < m_config->cancel_cost) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
-    }
     const auto refresh = guard([this] { update_content(); });
-    schedule(create_marketplace_cancel_cmd(game().user_id, m_slot_idx), refresh, refresh);
+    schedule(std::move(cancel), refresh, refresh);
     call_if_set(m_lock_cb);
 }
 
 void city_marketplace_own_slot::promote()
 {
-    if (!check_offer_is_alive(offer()) || is_promoted_slot(offer()) || !m_config)
+    vorn_scriptable_command up = create_marketplace_up_slot_priority_cmd(m_slot_idx, game().user_id);
+    if (!is_taken(up))
         return;
-    if (game().coins < m_config->up_cost) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
-    }
     const auto refresh = guard([this] { update_content(); });
     // The quest hears of the promotion even when a state update has rebuilt the cells meanwhile.
     const auto on_complete = [refresh] {
         quests_processor().fire_event("marketplace_advertisement_quest:marketplace_up_slot_priority", 1);
         refresh();
     };
-    schedule(create_marketplace_up_slot_priority_cmd(m_slot_idx, game().user_id), on_complete, refresh);
+    schedule(std::move(up), on_complete, refresh);
     call_if_set(m_lock_cb);
+}
+
+bool city_marketplace_own_slot::is_taken(const vorn_command& command) const
+{
+    const rule_verdict verdict = framework().cmd_processor().dry_run(command);
+    // The coins that it costs are the shop's to bring.
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+    return verdict.passes;
 }
 
 void city_marketplace_own_slot::show_take_gold_animation(amount price) const

@@ -9,7 +9,8 @@
 
 namespace city {
 struct marketplace_config;
-}
+class vorn_command;
+} // namespace city
 
 namespace city::marketplace {
 
@@ -55,6 +56,8 @@ private:
     void take_reward();
     void clear_slot();
     void promote();
+    /// Whether the command's rules take it now; where the coins are short, the shop says so.
+    bool is_taken(const vorn_command& command) const;
     void show_take_gold_animation(amount price) const;
 
     const marketplace_config* m_config = nullptr;

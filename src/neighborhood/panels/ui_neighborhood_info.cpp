@@ -1,12 +1,14 @@
 #include "neighborhood/panels/ui_neighborhood_info.h"
 
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
+#include "neighborhood/commands/neighborhood_command_builders.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/panels/user_table_delegate.h"
@@ -225,21 +227,25 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
         as_shown(params, [this, params] { on_leave_neighborhood_button_pressed(params); }));
     place_if_shown(leave);
 
+    // What the rules of the join and the request would take decides their buttons: a clan that lists the player
+    // already, as its own answer may, takes him no second time.
+    command_processor& rules = framework().cmd_processor();
     const widget join = panel.find_child(join_button_tag);
     join.set_visible(facts.join_shown())
-        .set_active(facts.join_offered())
+        .set_active(facts.join_shown() && rules.dry_run(create_neighborhood_join_cmd(clan.id)).passes)
         .set_action(as_shown(params, [this, params] { on_join_neighborhood_button_pressed(params); }))
-        .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
+        .set_unactive_action(as_shown(params, [free = facts.free] {
             if (!free)
                 neighborhood_utils::show_neighborhood_is_full_msgbox();
-            else if (in_clan)
+            else
                 neighborhood_utils::show_neighborhood_already_in_clan_msgbox();
         }));
     place_if_shown(join);
 
     const widget request = panel.find_child("neighborhood_join_request_button");
     request.set_visible(facts.join_request_shown())
-        .set_active(facts.join_request_offered() && !facts.request_just_sent)
+        .set_active(facts.join_request_shown() && !facts.request_just_sent &&
+            rules.dry_run(create_neighborhood_send_join_request_cmd(clan.id)).passes)
         .set_action(as_shown(params, [this, params] { on_neighborhood_join_request_button_pressed(params); }))
         .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
             if (!free)

@@ -111,5 +111,16 @@ TEST_F(marked_keys, a_command_that_runs_again_after_a_refusal_is_checked_again)
     EXPECT_EQ(game().coins, 100);
 }
 
+TEST_F(marked_keys, a_window_that_asks_the_rules_hears_of_a_key_that_names_another_record)
+{
+    const rule_verdict refused = processor().dry_run(vorn_scriptable_command("count", {{"n", 3}}));
+    EXPECT_FALSE(refused.passes);
+    EXPECT_EQ(refused.reason, "n=3 is not an even number (even)");
+    EXPECT_TRUE(processor().dry_run(vorn_scriptable_command("count", {{"n", 4}})).passes);
+    EXPECT_THAT(take_steps(), ElementsAre("rules count"));
+    EXPECT_TRUE(m_last_refusal.empty());
+    EXPECT_EQ(game().coins, 100);
+}
+
 } // namespace
 } // namespace city
