@@ -53,7 +53,6 @@ protected:
         int cell = 0;
         for (const json_view order : held.view().elements())
             board().set_order(cell++, board_order(order));
-        board().calculate_update_time();
     }
 };
 
@@ -176,6 +175,8 @@ TEST_F(order_board, a_cooldown_ends_once_even_in_a_closed_cell)
     play(R"(mark
             wait 3s
             expect notified board_orders_provider_id
+            mark
+            wait 3s
             expect not notified board_orders_provider_id)");
     EXPECT_TRUE(board().get_orders().at(0).empty);
 }

@@ -66,7 +66,7 @@ TEST_F(lottery_ticket, a_start_runs_for_the_shorter_time_only_when_it_is_shorter
             version, version - 1, each.use_time_left)));
         ++version;
         EXPECT_EQ(manager().get_time_sv_info().finish_time_left, each.finish_time_left) << each.use_time_left;
-        EXPECT_TRUE(manager().already_started);
+        EXPECT_TRUE(manager().already_started());
     }
     play(ticket_state(R"("server_version": 9, "current_version": 9, "finish_time_left": 100)"));
     expect_refused("scriptable start_lottery_ticket_action", "lottery_ticket_action is not available for start");
@@ -78,7 +78,7 @@ TEST_F(lottery_ticket, a_start_that_the_server_refuses_is_taken_back)
     play(ticket_state(R"("server_version": 2, "current_version": 1, "duration": 3600)"));
     play("expect sent start_lottery_ticket_action");
     settle();
-    EXPECT_FALSE(manager().already_started);
+    EXPECT_FALSE(manager().already_started());
     EXPECT_TRUE(manager().is_available_for_start());
 }
 
@@ -92,7 +92,7 @@ TEST_F(lottery_ticket, a_start_behind_a_refused_command_counts_from_when_it_firs
     play("schedule scriptable start_lottery_ticket_action");
     play("wait 2500ms");
     ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
-    EXPECT_TRUE(manager().already_started);
+    EXPECT_TRUE(manager().already_started());
     EXPECT_EQ(manager().remaining_time(), 3600 * ms_per_second - 2500);
 }
 

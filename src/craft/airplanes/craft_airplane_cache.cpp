@@ -54,10 +54,16 @@ airplane_order merged(airplane_order kept, const airplane_order& incoming)
 
 } // namespace
 
+craft_airplane_cache::craft_airplane_cache(record_follows follows)
+    : m_orders("plane orders", beneath_answers{without_command}, std::move(follows))
+{
+}
+
 void craft_airplane_cache::update_orders_data(airplane_orders data, bool force_full, const listeners& notify)
 {
     if (force_full) {
-        m_orders = std::move(data);
+        m_orders.assign(std::move(data));
+        m_is_held = true;
         return;
     }
     for (const auto& [airplane_idx, incoming] : data) {
@@ -82,14 +88,14 @@ void craft_airplane_cache::merge(
 
 std::optional<airplane_order> craft_airplane_cache::get_airplane_data(std::string_view airplane_idx) const
 {
-    const airplane_order* order = m_orders ? find_in(*m_orders, airplane_idx) : nullptr;
+    const airplane_order* order = m_orders.find(airplane_idx);
     return order ? std::optional(*order) : std::nullopt;
 }
 
 void craft_airplane_cache::set_airplane_data(std::string_view airplane_idx, airplane_order order)
 {
-    if (m_orders && !airplane_idx.empty())
-        m_orders->insert_or_assign(std::string(airplane_idx), std::move(order));
+    if (m_is_held && !airplane_idx.empty())
+        m_orders.set(std::string(airplane_idx), std::move(order));
 }
 
 void craft_airplane_cache::set_airplane_data_with_callback(

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "craft/airplanes/craft_airplane_order.h"
+#include "engine/model/kept_record.h"
 
 namespace city::craft {
 
 /// The planes' orders. Readers get copies, and store back what they change. It takes nothing until it has been
-/// replaced once.
+/// replaced once. Each plane's order is a record of its own, into which answers merge what the server rolled: a
+/// refused command's change goes from it, and what the answers merged stays (`without_command`).
 class craft_airplane_cache {
 public:
+    /// `follows` brings what shows the orders into line with them.
+    explicit craft_airplane_cache(record_follows follows = {});
+
     struct listeners {
         /// With the plane's type id, for each order that a merge has changed.
         std::function<void(object_type_id)> fire_event_callback;
@@ -19,7 +24,7 @@ public:
     /// that the server has not confirmed yet.
     void update_orders_data(airplane_orders data, bool force_full, const listeners& notify = {});
 
-    airplane_orders get_airplanes() const { return m_orders.value_or(airplane_orders()); }
+    const airplane_orders& get_airplanes() const { return m_orders.all(); }
     std::optional<airplane_order> get_airplane_data(std::string_view airplane_idx) const;
     void set_airplane_data(std::string_view airplane_idx, airplane_order order);
 
@@ -28,7 +33,8 @@ private:
     void set_airplane_data_with_callback(
         std::string_view airplane_idx, const airplane_order& order, const listeners& notify);
 
-    std::optional<airplane_orders> m_orders;
+    kept_map<std::string, airplane_order> m_orders;
+    bool m_is_held = false;
 };
 
 /// An order that a command changed from `before` to `after`, and that answers have since merged into to make `now`,

@@ -7,6 +7,7 @@
 #include "craft/airplanes/craft_airplane_parser.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -123,6 +124,11 @@ void fire_reward_events(const airplane_order& order)
 } // namespace
 
 craft_airplane_data::craft_airplane_data()
+    // A plane shows the phase of the order that a take-back leaves, not of the one that the command found.
+    : m_cache({.follow = [this] {
+          for (const auto& [airplane_idx, order] : m_cache.get_airplanes())
+              show_phase_of_order(airplane_idx);
+      }})
 {
     framework().notify_center().subscribe(
         m_listening, [this](const notification& event) { on_notification_received(event); });
@@ -302,17 +308,14 @@ void craft_airplane_data::generate_order(std::string_view airplane_idx, callback
 void craft_airplane_data::insert_into_send_cache(std::string_view airplane_idx, std::optional<int> touch)
 {
     if (touch)
-        m_orders_send_cache[std::string(airplane_idx)] = *touch;
+        m_orders_send_cache.set(std::string(airplane_idx), *touch);
     else
         m_orders_send_cache.erase(std::string(airplane_idx));
 }
 
-bool craft_airplane_data::check_generate_order_already_send(std::string_view airplane_idx)
+bool craft_airplane_data::check_generate_order_already_send(std::string_view airplane_idx) const
 {
-    int* touch = find_in(m_orders_send_cache, airplane_idx);
-    if (touch)
-        ++*touch;
-    return touch != nullptr;
+    return m_orders_send_cache.contains(airplane_idx);
 }
 
 bool craft_airplane_data::process_airplanes_on_field(
@@ -417,7 +420,7 @@ void craft_airplane_data::on_notification_received(const notification& event)
 {
     // A travel that fails leaves the player where he was: the pass that waited for its end looks at this field.
     if (event.is(events::country_field_changed) || event.is(travel_failed))
-        process_airplanes_on_field();
+        framework().cmd_processor().land_outside("planes: the field changed", [this] { process_airplanes_on_field(); });
     // The storage changes without the field too: a plane on the ground still shows whether it can be loaded. It
     // looks once the turn's commands have settled, as an answer is announced while the later ones are taken back.
     else if (event.is(events::country_state_changed) && !std::exchange(m_is_following_storage, true))

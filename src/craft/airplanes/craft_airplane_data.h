@@ -48,9 +48,9 @@ public:
 
     // The send cache: the planes for which a new order is on its way.
 
-    /// `touch` counts the requests that were not sent again; none takes the plane out.
+    /// None takes the plane out.
     void insert_into_send_cache(std::string_view airplane_idx, std::optional<int> touch);
-    bool check_generate_order_already_send(std::string_view airplane_idx);
+    bool check_generate_order_already_send(std::string_view airplane_idx) const;
 
     // The field.
 
@@ -82,7 +82,8 @@ private:
     void send_if_loaded(const airplane_order& order) const;
 
     craft_airplane_cache m_cache;
-    name_map<int> m_orders_send_cache;
+    /// The planes whose next order has been asked for, and how often they have looked since.
+    kept_map<std::string, int> m_orders_send_cache{"plane order requests"};
     std::optional<bool> m_factories_on_field_flag;
     bool m_is_following_storage = false;
     lifetime m_listening;

@@ -110,9 +110,8 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-void store(local_state& state, const airplane_order& order)
+void store(const airplane_order& order)
 {
-    keep_order_for_undo(state, order.airplane_idx);
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -138,10 +137,8 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
         return cmd_local_processed_not_need_send;
     }
 
-    model().insert_into_send_cache(order_key, 0);
     // Refused, here or by the server, the request is no longer on its way, and the plane may ask again.
-    const auto forget = [order_key] { model().insert_into_send_cache(order_key, std::nullopt); };
-    state.on_rollback(forget);
+    model().insert_into_send_cache(order_key, 0);
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }
@@ -197,7 +194,7 @@ vorn_cmd_local_status process_put_products_in_slot(
     // It is these rolls that take the product out of the storage.
     for (amount unit = 0; unit < quantity; ++unit)
         apply_rolls(product.get_drop_action_rolls("apply_to_slot"), state, services);
-    store(state, order);
+    store(order);
     return cmd_local_processed;
 }
 
@@ -263,7 +260,7 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
     roll_rewards(order, reward_actions, state, services.get_objects_checks());
     order.target_country = target_country;
     order.update_time(order.flight_time.value_or(0), state.server_time());
-    store(state, order);
+    store(order);
     // Without a flight time no tick would ever land the plane.
     const vorn_object_state phase = order.is_away() ? object_state_working : object_state_abandoned;
     return set_phase(state, plane, phase, *order.process_end * ms_per_second);
@@ -282,7 +279,7 @@ vorn_cmd_local_status process_force_order(const command_params& params, local_st
 
     state.gold -= price;
     order.update_time(0, state.server_time());
-    store(state, order);
+    store(order);
     return set_phase(state, plane, object_state_abandoned);
 }
 
@@ -303,7 +300,6 @@ vorn_cmd_local_status process_get_order_rewards(
 
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
-    keep_order_for_undo(state, order.airplane_idx);
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",
@@ -312,24 +308,6 @@ vorn_cmd_local_status process_get_order_rewards(
 }
 
 } // namespace
-
-void keep_order_for_undo(local_state& state, const std::string& airplane_idx)
-{
-    using kept = std::optional<airplane_order>;
-    state.keep_beneath_answers([airplane_idx] { return model().get_airplane_data(airplane_idx); },
-        [airplane_idx](const kept& before) {
-            if (before)
-                model().set_airplane_data(airplane_idx, *before);
-        },
-        [](const kept& before, const kept& after, const kept& now) -> std::optional<kept> {
-            if (!before || !after || !now)
-                return std::nullopt;
-            const std::optional<airplane_order> order = without_command(*before, *after, *now);
-            return order ? std::optional<kept>(std::in_place, *order) : std::nullopt;
-        },
-        // The plane shows the order that stays, not the one that the command found.
-        [airplane_idx] { model().show_phase_of_order(airplane_idx); });
-}
 
 void generate_order(object_id airplane_id, callback on_complete, callback on_error)
 {

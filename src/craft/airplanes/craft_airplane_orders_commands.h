@@ -20,12 +20,6 @@ void send_order(
 void force_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 void get_order_rewards(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 
-/// Should the command fail after all, here or at the server, the order that the plane of the key holds now comes
-/// back, with what answers have merged into it since, such as the rewards that the server rolled; an order that an
-/// answer has put in its place stays. That is the server's word, and the plane then takes the phase of the order
-/// that stays. Every command that changes an order keeps it so.
-void keep_order_for_undo(local_state& state, const std::string& airplane_idx);
-
 /// Registers their local processing.
 void add_commands();
 

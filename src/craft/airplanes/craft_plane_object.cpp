@@ -34,7 +34,6 @@ bool craft_plane_object::local_proc_tick(const command_params&, local_state& sta
 
     craft_airplane_data& model = airplanes_manager().data();
     if (std::optional<airplane_order> order = model.get_airplane_data_by_object_id(id())) {
-        craft_airplane_orders_commands::keep_order_for_undo(state, order->airplane_idx);
         order->update_time(0, state.server_time());
         model.set_airplane_data_by_object_id(id(), std::move(*order));
     }

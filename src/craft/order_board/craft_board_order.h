@@ -39,6 +39,8 @@ constexpr std::string_view completed = "completed"; ///< The cell waits for its 
 struct board_order {
     /// From one element of the node "craft_orders_board". A cooldown in it starts now.
     explicit board_order(json_view raw_order);
+    /// Nothing read yet.
+    board_order() = default;
 
     bool is_active() const { return state == order_state::active; }
     bool is_canceled() const { return state == order_state::canceled; }
@@ -74,7 +76,7 @@ struct board_order {
 };
 
 /// By 0-based cell.
-using board_orders = std::map<int, board_order>;
+using board_orders = std::map<int, board_order, std::less<>>;
 
 /// What stands in an open cell until its first order comes.
 board_order create_stub_order();

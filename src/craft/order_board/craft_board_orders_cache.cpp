@@ -1,7 +1,6 @@
 #include "craft/order_board/craft_board_orders_cache.h"
 
 #include "engine/log.h"
-#include "support/containers.h"
 
 namespace city::craft {
 namespace {
@@ -61,29 +60,34 @@ winner settle(int cell, const board_order* kept, const board_order& incoming)
 
 } // namespace
 
+craft_board_orders_cache::craft_board_orders_cache(record_follows follows)
+    : m_orders("craft board orders", unless_brought_anew{}, std::move(follows))
+{
+}
+
 void craft_board_orders_cache::update_orders_data(board_update data, bool force_full)
 {
     if (force_full || data.full_update) {
-        m_orders = std::move(data.orders);
+        m_orders.assign(std::move(data.orders));
         m_has_board = true;
         return;
     }
     for (auto& [cell, incoming] : data.orders) {
-        if (settle(cell, find_in(m_orders, cell), incoming) == winner::incoming)
+        if (settle(cell, m_orders.find(cell), incoming) == winner::incoming)
             set_order(cell, std::move(incoming));
     }
 }
 
 std::optional<board_order> craft_board_orders_cache::get_order(int cell) const
 {
-    const board_order* order = find_in(m_orders, cell);
+    const board_order* order = m_orders.find(cell);
     return order ? std::optional(*order) : std::nullopt;
 }
 
 void craft_board_orders_cache::set_order(int cell, board_order order)
 {
     if (m_has_board)
-        m_orders.insert_or_assign(cell, std::move(order));
+        m_orders.set(cell, std::move(order));
 }
 
 void craft_board_orders_cache::remove_order(int cell)

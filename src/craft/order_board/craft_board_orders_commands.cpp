@@ -28,25 +28,6 @@ craft_orders_manager& require_board(std::string_view command)
     return *board;
 }
 
-/// Should the command fail after all, here or at the server, the order held before comes back, unless an answer has
-/// brought the cell anew since: that is the server's word.
-void store(local_state& state, craft_orders_manager& board, int index, board_order changed)
-{
-    state.keep_unless_brought_anew(
-        [index] {
-            craft_orders_manager* still_there = find_board_orders_manager();
-            return still_there ? still_there->get_order(index) : std::nullopt;
-        },
-        [index](const std::optional<board_order>& before) {
-            craft_orders_manager* still_there = find_board_orders_manager();
-            if (still_there && before) {
-                still_there->set_order(index, *before);
-                still_there->calculate_update_time();
-            }
-        });
-    board.set_order(index, std::move(changed));
-}
-
 /// The board of the window that hands in, deletes and forces orders: its field objects open it only where the board
 /// is available, in the player's own city at the board's level.
 craft_orders_manager& require_open_board(std::string_view command)
@@ -95,8 +76,7 @@ vorn_cmd_local_status process_cancel_order(const command_params& params, local_s
 
     order->state = order_state::canceled;
     order->set_cooldown_time(board.get_orders_cooldown_time(), state.get_processing_time_ms());
-    store(state, board, index, std::move(*order));
-    board.calculate_update_time();
+    board.set_order(index, std::move(*order));
     vrblog("commands", "[craft_board_cancel_order] craft_board_cancel_order processed");
     return cmd_local_processed;
 }
@@ -135,8 +115,7 @@ vorn_cmd_local_status process_skip_cooldown(
         apply_rolls(rolls, state, services);
     order->reset_cooldown();
     order->stub |= order->is_canceled();
-    store(state, board, index, std::move(*order));
-    board.calculate_update_time();
+    board.set_order(index, std::move(*order));
     return cmd_local_processed;
 }
 
@@ -203,7 +182,7 @@ vorn_cmd_local_status process_complete_order(
 
     settle_accounts(*order, params, state, services);
     order->state = order_state::completed;
-    store(state, board, index, std::move(*order));
+    board.set_order(index, std::move(*order));
     // The shed's button and the planes' statuses hear of the goods that have left through the field.
     state.update_modify_flag(vorn_country_update_flag_field);
     vrblog("commands", "[craft_complete_order] complete_order processed");

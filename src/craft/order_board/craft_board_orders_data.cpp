@@ -7,6 +7,7 @@
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_commands.h"
 #include "craft/order_board/craft_board_orders_field_monitor.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -56,11 +57,13 @@ void refuse(std::string_view what, int index, const callback& on_error)
 
 } // namespace
 
-craft_board_orders_data::craft_board_orders_data() : m_tick(timer_step)
+craft_board_orders_data::craft_board_orders_data()
+    // After a take-back, a run again or a change from outside, the open board follows its orders.
+    : m_cache({.announce = notify_board_followed}), m_tick(timer_step)
 {
     framework().notify_center().subscribe(m_listening, [this](const notification& event) {
         if (event.is(events::country_level_changed))
-            on_level_changed();
+            framework().cmd_processor().land_outside("craft order board: level changed", [this] { on_level_changed(); });
     });
 }
 
@@ -73,7 +76,6 @@ void craft_board_orders_data::parse_data(const state_node& state, bool is_respon
         return;
 
     m_cache.update_orders_data(std::move(*update), !is_response);
-    calculate_update_time();
     check_and_send_get_orders(!is_response);
     notify_board();
     craft_field_monitor::update_tv_state();
@@ -85,7 +87,6 @@ void craft_board_orders_data::reset_data()
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
     m_settings = {};
-    m_next_update_timestamp.reset();
     m_factories_on_field_flag.reset();
 }
 
@@ -134,8 +135,6 @@ void craft_board_orders_data::set_order(int index, board_order order)
     if (!is_valid_order_index(index))
         return;
     m_cache.set_order(index, std::move(order));
-    // After a take-back, a run again or a change from outside, the open board follows its orders.
-    game().journal().announce("craft order board", notify_board_followed);
 }
 
 // Asking for new orders.
@@ -222,19 +221,22 @@ void craft_board_orders_data::on_level_changed()
 
 // Cooldowns.
 
-void craft_board_orders_data::calculate_update_time()
+std::optional<millis> craft_board_orders_data::next_update_timestamp() const
 {
-    m_next_update_timestamp.reset();
+    std::optional<millis> earliest;
     for (const auto& [cell, order] : get_orders()) {
         if (const millis end = order.get_timestamp(); end != 0)
-            m_next_update_timestamp = std::min(end, m_next_update_timestamp.value_or(end));
+            earliest = std::min(end, earliest.value_or(end));
     }
+    return earliest;
 }
 
 void craft_board_orders_data::on_timer(millis tick)
 {
-    if (m_tick.is_due(tick) && m_next_update_timestamp && *m_next_update_timestamp < game().get_server_time_msec())
-        end_passed_cooldowns();
+    if (!m_tick.is_due(tick))
+        return;
+    if (const std::optional<millis> next = next_update_timestamp(); next && *next < game().get_server_time_msec())
+        framework().cmd_processor().land_outside("craft order board: cooldowns ended", [this] { end_passed_cooldowns(); });
 }
 
 void craft_board_orders_data::end_passed_cooldowns()
@@ -252,9 +254,9 @@ void craft_board_orders_data::end_passed_cooldowns()
         m_cache.set_order(cell, std::move(order));
         is_changed = true;
     }
+    // Drawn anew, not followed: a tooltip that it shows closes.
     if (is_changed)
         notify_board();
-    calculate_update_time();
 }
 
 // Factories. No order is asked for while nothing could make its goods.

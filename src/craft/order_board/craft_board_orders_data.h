@@ -38,8 +38,8 @@ public:
     bool can_ask_for_orders();
     /// Asks for new orders when a cell needs one that has not been asked for yet; true when it did.
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
-    /// To be called after a cooldown was set or reset.
-    void calculate_update_time();
+    /// The earliest end of a cooldown, read from the orders.
+    std::optional<millis> next_update_timestamp() const;
 
     bool does_factories_created();
     void factories_existing_state_checker();
@@ -69,7 +69,6 @@ private:
     craft_board_orders_cache m_cache;
     mutable craft_board_settings m_settings;
     tick_counter m_tick;
-    std::optional<millis> m_next_update_timestamp; ///< The earliest end of a cooldown.
     std::optional<bool> m_factories_on_field_flag;
     /// The cells and versions of the used-up orders whose successors have been asked for.
     std::set<std::pair<int, std::optional<std::int64_t>>> m_orders_send_cache;

@@ -48,7 +48,6 @@ public:
     std::optional<board_order> get_order(std::int64_t index) const { return m_data.get_order(index); }
     void set_order(int index, board_order order) { m_data.set_order(index, std::move(order)); }
     bool is_tutorial_order(int index) const override;
-    void calculate_update_time() { m_data.calculate_update_time(); }
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
     bool can_ask_for_orders() { return m_data.can_ask_for_orders(); }
 

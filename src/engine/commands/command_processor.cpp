@@ -106,6 +106,8 @@ void command_processor::rebase_timers()
     const millis delta = game().advance_update_timestamp();
     if (delta == 0)
         return;
+    // The times left that the handlers keep count from the new update: the same records, as of a later moment.
+    const journal_door door(game(), allowed_writer::timers);
     for (const auto& [name, handler] : m_timed_handlers)
         if (const auto age = handler.process_end_update)
             run_hook(name, [&] { age(delta); });
@@ -262,6 +264,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     // A command runs as of its processing time, also when that lies behind the last update (a command that runs
     // again after a refusal, or one given an earlier `time_to_process`): the field's timers count from it meanwhile.
     const times_counted_from as_of(game(), run.processing_time);
+    const journal_door door(game(), allowed_writer::rules);
     transaction rules(game());
     check_marked_keys(run);
     delegate_obj_info services;
@@ -376,12 +379,15 @@ void command_processor::finish(const server_answer& answer)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
     if (answer.is_success && command.is_refused_as_it_ran_again)
         ++m_field_changes;
-    if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
-        take_back(answer.serial, response);
-    else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
-        land_beneath(answer.serial, response);
-    else if (response)
-        state.apply_response(*response);
+    {
+        const journal_door door(game(), allowed_writer::answer);
+        if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
+            take_back(answer.serial, response);
+        else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
+            land_beneath(answer.serial, response);
+        else if (response)
+            state.apply_response(*response);
+    }
     keep_answered(answer);
     state.announce_changes();
     const bool tells_refusal = !answer.is_success && m_watcher;
@@ -426,6 +432,7 @@ void command_processor::land_beneath(
     // What shows a record that all this changes hears of it once the later entries are on top again, and so does
     // what follows the game's notifications: the answer's round of them waits for that.
     const settling settle(game());
+    const journal_door door(game(), allowed_writer::answer);
     std::optional<state_service::announcements_held> held(std::in_place, framework().game_state());
     const bool was_landing = std::exchange(m_is_landing, true);
     const auto later = m_kept.upper_bound(place_of(serial));
@@ -499,6 +506,7 @@ void command_processor::forget_changes()
 
 void command_processor::land_outside(std::string_view source, callback write)
 {
+    const journal_door door(game(), allowed_writer::outside);
     // Within a command's rules the write is theirs, and they keep what it changes.
     if (game().journal().is_open()) {
         write();
@@ -539,6 +547,7 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     m_running_again = place.first + 1;
     const outside_write writing(m_outside_writes);
     const times_counted_from as_of(game(), kept.run.processing_time);
+    const journal_door door(game(), allowed_writer::outside);
     transaction outside(game());
     run_hook("a change from outside, again", kept.outside);
     kept.changes = outside.commit();

@@ -82,6 +82,8 @@ constexpr millis run_out = 1;
 struct timed_handler {
     /// From the last update to the next due moment; 0 when nothing is pending.
     std::function<millis()> get_process_end;
+    /// The update has moved on by `delta`: what counts from it ages, through the journal's door
+    /// (`allowed_writer::timers`).
     std::function<void(millis delta)> process_end_update;
     /// The moment has come. At most once a turn.
     callback run_tick_command;
@@ -180,6 +182,9 @@ public:
     /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
     /// command's rules keep their own.
     bool is_landing_outside() const { return m_outside_writes > 0; }
+    /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
+    /// declared record (`kept_record.h`) must then come through the journal's door.
+    bool is_keeping_changes() const { return !m_kept.empty(); }
 
 private:
     struct native_command {

@@ -193,11 +193,6 @@ void local_state::on_held(callback confirm)
     m_game.journal().on_every_commit(std::move(confirm));
 }
 
-void local_state::follow_once_taken_back(callback follow)
-{
-    framework().game().journal().once_taken_back(std::move(follow));
-}
-
 city_game& delegate_obj_info::get_game() const
 {
     return framework().game();

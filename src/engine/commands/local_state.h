@@ -5,6 +5,7 @@
 #include "engine/commands/command.h"
 #include "engine/model/drop.h"
 #include "engine/model/game.h"
+#include "engine/model/kept_record.h"
 #include "support/error.h"
 
 namespace city {
@@ -106,37 +107,23 @@ public:
     template <class Take, class Put>
     void keep_unless_brought_anew(Take take, Put put, callback follow = {})
     {
-        using record = decltype(take());
-        keep_beneath_answers(
-            take, put, [](const record&, const record&, const record&) { return std::optional<record>(); },
-            std::move(follow));
+        keep_beneath_answers(take, put, nullptr, std::move(follow));
     }
     /// The same for a record into which an answer merges what it brings rather than replacing it: once one has
     /// brought something since, `rebase(before, after, now)` gives what goes back, the record as it was before the
     /// command with what the answers have changed in it since the command left it as `after`; or nothing where an
-    /// answer has replaced the record, which then stays as it came. `follow` runs in both cases.
+    /// answer has replaced the record, which then stays as it came. `follow` runs in both cases. A feature declares
+    /// such a record once instead (`kept_record.h`), which keeps it the same way.
     template <class Take, class Put, class Rebase>
     void keep_beneath_answers(Take take, Put put, Rebase rebase, callback follow = {})
     {
         using record = decltype(take());
-        auto after = std::make_shared<std::optional<record>>();
-        on_rollback([take, put, rebase, follow, after, before = take()] {
-            // Failed here, the command has never held.
-            if (!*after) {
-                put(before);
-                return;
-            }
-            const record now = take();
-            if (now == **after) {
-                put(before);
-                return;
-            }
-            if (std::optional<record> rebased = rebase(before, **after, now))
-                put(*rebased);
-            if (follow)
-                follow_once_taken_back(follow);
-        });
-        on_held([take, after] { *after = take(); });
+        journal_keeping::keeping<record> how{
+            .take = [take] { return std::optional<record>(take()); }, .put = put, .compares = true};
+        if constexpr (!std::is_same_v<Rebase, std::nullptr_t>)
+            how.rebase = rebase;
+        how.follows.follow = std::move(follow);
+        journal_keeping::keep(m_game.journal(), std::move(how));
     }
 
     city_game& get_game() const { return m_game; }
@@ -147,7 +134,6 @@ public:
 
 private:
     void move_barn_items(std::string_view type_name, amount quantity);
-    static void follow_once_taken_back(callback follow);
 
     city_game& m_game;
     std::set<object_id> m_modified_ids;

@@ -1,5 +1,7 @@
 #include "engine/military/military_board.h"
 
+#include <ranges>
+
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -64,21 +66,38 @@ private:
 
 } // namespace
 
+military_order* vorn_military_board::write_board_order(std::int64_t index, const std::source_location& where)
+{
+    return m_orders.contains(index) ? &m_orders.write(index, where) : nullptr;
+}
+
 void vorn_military_board::delete_board_order(std::int64_t index)
 {
-    if (board_order(index))
-        orders.erase(orders.begin() + index);
+    if (!m_orders.contains(index))
+        return;
+    const std::int64_t last = count() - 1;
+    for (std::int64_t position = index; position < last; ++position)
+        m_orders.set(position, *m_orders.find(position + 1));
+    m_orders.erase(last);
+}
+
+std::vector<military_order> vorn_military_board::orders() const
+{
+    std::vector<military_order> listed;
+    for (const auto& [index, order] : m_orders)
+        listed.push_back(order);
+    return listed;
 }
 
 bool vorn_military_board::check_need_update_orders_by_empty_orders() const
 {
-    return orders.empty() || std::ranges::any_of(orders, &military_order::is_empty);
+    return m_orders.empty() || std::ranges::any_of(m_orders, [](const auto& held) { return held.second.is_empty; });
 }
 
 bool vorn_military_board::check_need_update_orders_by_cooldown_timer() const
 {
     const millis now = game().get_server_time_msec();
-    return std::ranges::any_of(orders, [&](const military_order& order) {
+    return std::ranges::any_of(m_orders | std::views::values, [&](const military_order& order) {
         return order.time() < 0 && (!m_checked_at || now + order.time() >= *m_checked_at);
     });
 }
@@ -92,15 +111,22 @@ void vorn_military_board::parse(const state_node& node)
 {
     cooldown_time = std::max<millis>(node.get_integer("cooldown_time", cooldown_time), 0);
     skip_cooldown_price = std::max<amount>(node.get_integer("skip_cooldown_price", skip_cooldown_price), 0);
-    orders.clear();
+    kept_map<std::int64_t, military_order>::map_type orders;
     for (const state_node& order : node.get_childs_vector())
         if (order.get_name() == "order")
-            orders.emplace_back(order);
+            orders.emplace(count_of(orders), military_order(order));
+    m_orders.assign(std::move(orders));
     m_checked_at = game().get_server_time_msec();
     on_update_board();
 }
 
 void vorn_military_board::store(state_node& node) const
+{
+    store(node, cooldown_time, skip_cooldown_price, orders());
+}
+
+void vorn_military_board::store(state_node& node, millis cooldown_time, amount skip_cooldown_price,
+    const std::vector<military_order>& orders)
 {
     node.set_attribute("cooldown_time", cooldown_time).set_attribute("skip_cooldown_price", skip_cooldown_price);
     for (const military_order& order : orders)
@@ -113,9 +139,9 @@ vorn_military_board* military_board()
     return host && host->board ? &*host->board : nullptr;
 }
 
-military_order* find_military_order(std::int64_t index)
+const military_order* find_military_order(std::int64_t index)
 {
-    vorn_military_board* board = military_board();
+    const vorn_military_board* board = military_board();
     return board ? board->board_order(index) : nullptr;
 }
 

@@ -67,6 +67,7 @@ void state_service::load(const state_node& state)
 {
     // A full state is a change from outside: what shows a record that it changes follows it once all is read.
     const settling settle(game());
+    const journal_door door(game(), allowed_writer::full_state);
     framework().cmd_processor().forget_changes();
     m_server_nodes.clear();
     for (const state_node& node : state.get_childs_vector())
@@ -96,6 +97,7 @@ void state_service::apply_response(const state_node& response)
 {
     // An answer is a change from outside as well: what shows a record that it changes follows it once all is read.
     const settling settle(game());
+    const journal_door door(game(), allowed_writer::answer);
     // The times in an answer count from now, so those that it leaves alone must too.
     framework().cmd_processor().rebase_timers();
     parse([&] {

@@ -112,10 +112,21 @@ running_again::~running_again()
     m_journal.m_is_running_again = m_was_running_again;
 }
 
+journal_door::journal_door(city_game& game, allowed_writer writer) : m_journal(game.journal()), m_writer(writer)
+{
+    ++m_journal.m_door;
+}
+
+journal_door::~journal_door()
+{
+    --m_journal.m_door;
+}
+
 transaction::transaction(city_game& game)
     : m_game(game), m_journal(game.journal()), m_counters(game), m_first_entry(m_journal.m_entries.size())
 {
-    ++m_journal.m_depth;
+    if (m_journal.m_depth++ == 0)
+        ++m_journal.m_outer_stamp;
     ++m_journal.m_stamp;
 }
 

@@ -6,12 +6,23 @@ namespace city {
 
 class journal_segment;
 
+/// Who may write a record declared to the journal (`kept_record.h`) while commands are unanswered: a command's rules
+/// and their run again, a change from outside (`command_processor::land_outside`), the landing of an answer, a full
+/// state's reset and parse, the scenario steps that write, and the timed handlers' ageing as the update moves on
+/// (`timed_handler::process_end_update`). Anyone else goes around the door.
+enum class allowed_writer { rules, outside, answer, full_state, scenario, timers };
+
 /// How to undo the changes made since a `transaction` began. Outside one, every change is final.
 class change_journal {
 public:
     bool is_open() const { return m_depth > 0; }
     /// Changes whenever a transaction begins or ends: what was saved under another stamp has to be saved again.
     std::int64_t stamp() const { return m_stamp; }
+    /// Changes whenever an outermost transaction begins: a record kept once under it needs no second copy to be taken
+    /// back later, only to be rolled back with an inner transaction.
+    std::int64_t outer_stamp() const { return m_outer_stamp; }
+    /// While one of the allowed writers runs (`journal_door`).
+    bool is_door_open() const { return m_door > 0; }
 
     void on_rollback(callback undo);
     /// The same for a field object that the rules looked up to read or write: what they wrote to it they mark
@@ -47,6 +58,7 @@ private:
     friend class journal_segment;
     friend class running_again;
     friend class settling;
+    friend class journal_door;
 
     struct entry {
         callback undo;
@@ -61,6 +73,8 @@ private:
     int m_settling = 0;
     int m_depth = 0;
     std::int64_t m_stamp = 0;
+    std::int64_t m_outer_stamp = 0;
+    int m_door = 0;
     std::int64_t m_heard = 0;
     bool m_is_running_again = false;
     bool m_is_taking_back = false;
@@ -116,6 +130,21 @@ public:
 
 private:
     change_journal& m_journal;
+};
+
+/// While one of the allowed writers runs: what it writes to a declared record goes through the door.
+class journal_door {
+public:
+    journal_door(city_game& game, allowed_writer writer);
+    journal_door(const journal_door&) = delete;
+    journal_door& operator=(const journal_door&) = delete;
+    ~journal_door();
+
+    allowed_writer writer() const { return m_writer; }
+
+private:
+    change_journal& m_journal;
+    allowed_writer m_writer;
 };
 
 /// Rolls the game back unless it is committed. One inside another is undone with the outer one.

@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/game_state.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/object_factory.h"
 #include "engine/offers/extern_action.h"
 #include "engine/offers/round_drum.h"
@@ -29,9 +30,20 @@ const drum_bonus_info* config()
     return found && !found->name.empty() ? found : nullptr;
 }
 
-struct drum_action_host {
-    drum_bonus_action action;
+/// What the commands and the state write of the drum.
+struct drum_state {
+    std::string version;
+    double bonus = 0;
+    std::int64_t end_time = 0;
     bool has_state = false;
+
+    bool operator==(const drum_state&) const = default;
+};
+
+struct drum_action_host {
+    kept_record<drum_state> kept{"the bonus drum"};
+    /// What the drum shows, drawn from the record and the configuration.
+    drum_bonus_action action;
 
     const drum_bonus_action* get()
     {
@@ -39,6 +51,9 @@ struct drum_action_host {
         if (!info)
             return nullptr;
         action.name = info->name;
+        action.version = kept->version;
+        action.bonus = kept->bonus;
+        action.end_time = kept->end_time;
         action.is_available = action.version != info->version;
         return &action;
     }
@@ -49,25 +64,14 @@ struct drum_action_host {
         const state_node* node = country ? country->find(state_node_name) : nullptr;
         if (is_response && !node)
             return;
-        has_state = node != nullptr;
-        action.version = node ? node->get_attribute("version") : "";
-        action.bonus = node ? std::clamp(node->get_number("bonus"), 0.0, 1.0) : 0;
-        action.end_time = node ? node->get_integer("end_time") : 0;
+        kept.set({node ? node->get_attribute("version") : "", node ? std::clamp(node->get_number("bonus"), 0.0, 1.0) : 0,
+            node ? node->get_integer("end_time") : 0, node != nullptr});
     }
 };
 
 drum_action_host& host_record()
 {
     return framework().component<drum_action_host>();
-}
-
-void keep_for_undo(local_state& state, drum_action_host& record)
-{
-    state.on_rollback([&record, before = record.action, had = record.has_state] {
-        record.action = before;
-        record.has_state = had;
-    });
-    state.update_modify_flag(vorn_city_update_flag_country);
 }
 
 /// The wheel window starts the drum as it opens, when the action `is_available` for the configuration's version.
@@ -79,11 +83,8 @@ vorn_cmd_local_status start_drum(const command_params&, local_state& state, dele
         fail("no bonus drum");
     if (!record.action.is_available)
         fail("the bonus drum {} has been started for version {}", info->name, info->version);
-    keep_for_undo(state, record);
-    record.has_state = true;
-    record.action.version = info->version;
-    record.action.bonus = 0;
-    record.action.end_time = state.server_time() + info->duration / ms_per_second;
+    record.kept.set({info->version, 0, state.server_time() + info->duration / ms_per_second, true});
+    state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
 
@@ -92,16 +93,16 @@ vorn_cmd_local_status draw_bonus(const command_params&, local_state& state, dele
 {
     const drum_bonus_info* info = config();
     drum_action_host& record = host_record();
-    if (!info || !record.get() || !record.has_state || record.action.version != info->version)
+    if (!info || !record.get() || !record.kept->has_state || record.kept->version != info->version)
         fail("the bonus drum has not been started for this version");
-    if (record.action.bonus > 0)
+    if (record.kept->bonus > 0)
         fail("the bonus drum's prize has been drawn");
     if (info->get_bonuses().empty())
         fail("the bonus drum {} has no prizes", info->name);
-    keep_for_undo(state, record);
     const auto pick =
         services.get_objects_checks().random_integer(0, static_cast<std::int64_t>(info->get_bonuses().size()) - 1);
-    record.action.bonus = info->get_bonuses()[static_cast<std::size_t>(pick)];
+    record.kept.write().bonus = info->get_bonuses()[static_cast<std::size_t>(pick)];
+    state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
 
@@ -198,17 +199,17 @@ void register_drum_action(engine& host)
     auto& record = host.add_component<drum_action_host>();
     host.game_state().add_handler({
         .name = std::string(state_node_name),
-        .reset_data = [&record] { record = {}; },
+        .reset_data = [&record] { record.kept.set({}); },
         .parse_game_state = [&record](const state_node& state) { record.read(state, false); },
         .parse_server_response = [&record](const state_node& response) { record.read(response, true); },
         .save =
             [&record](state_node& country) {
-                if (!record.has_state)
+                if (!record.kept->has_state)
                     return;
                 country.child(state_node_name)
-                    .set_attribute("version", record.action.version)
-                    .set_attribute("bonus", record.action.bonus)
-                    .set_attribute("end_time", record.action.end_time);
+                    .set_attribute("version", record.kept->version)
+                    .set_attribute("bonus", record.kept->bonus)
+                    .set_attribute("end_time", record.kept->end_time);
             },
     });
     host.cmd_processor().add_native_command(start_command, "", start_drum);
@@ -216,9 +217,9 @@ void register_drum_action(engine& host)
     extern_action().add_source([](std::string_view name, int room_id) -> std::optional<running_extern_action> {
         const drum_bonus_info* info = config();
         const drum_action_host& found = host_record();
-        if (!info || !found.has_state || info->name != name || info->room_id != room_id)
+        if (!info || !found.kept->has_state || info->name != name || info->room_id != room_id)
             return std::nullopt;
-        running_extern_action running{info->name, found.action.end_time * ms_per_second};
+        running_extern_action running{info->name, found.kept->end_time * ms_per_second};
         if (running.get_duration() <= 0)
             return std::nullopt;
         return running;

@@ -35,11 +35,14 @@ struct escaped_action_host {
             return nullptr;
         }
         if (!record || &record->cfg_action_config != found) {
-            const std::optional<escaped_action> before = std::move(record);
+            std::optional<escaped_action> before = std::move(record);
             record.emplace(*found);
             if (before) {
                 record->is_started = before->is_started;
-                record->index_found = std::min(before->index_found, count_of(found->get_escaped_item_list()));
+                // The same record under the new configuration: what the journal keeps of it finds it still.
+                record->index_found = std::move(before->index_found);
+                if (const int items = count_of(found->get_escaped_item_list()); record->index_found > items)
+                    record->index_found.set(items);
                 record->end_time = before->end_time;
             }
         }
@@ -55,8 +58,8 @@ struct escaped_action_host {
             return;
         action->is_started = node != nullptr;
         const auto items = static_cast<std::int64_t>(action->cfg_action_config.get_escaped_item_list().size());
-        action->index_found =
-            node ? static_cast<int>(std::clamp<std::int64_t>(node->get_integer("index_found"), 0, items)) : 0;
+        action->index_found.set(
+            node ? static_cast<int>(std::clamp<std::int64_t>(node->get_integer("index_found"), 0, items)) : 0);
         action->end_time = node ? node->get_integer("end_time") : 0;
     }
 };
@@ -72,15 +75,14 @@ vorn_cmd_local_status buy_robot(const command_params& params, local_state& state
     const std::int64_t index = params.integer("index");
     const auto& items = action->cfg_action_config.get_escaped_item_list();
     if (index != action->index_found || index >= static_cast<std::int64_t>(items.size()))
-        fail("escaped item {} is not the next to find ({} found of {})", index, action->index_found, items.size());
+        fail("escaped item {} is not the next to find ({} found of {})", index, *action->index_found, items.size());
     const escaped_item& item = items[static_cast<std::size_t>(index)];
     if (state.gold < item.buy)
         fail("not enough gold for escaped item {}", item.name);
     apply_rolls(certain_rolls({{"gold", -item.buy}}), state, services);
     if (!item.reward.empty() && framework().object_factory().get_object_info_by_type_name(item.reward))
         apply_rolls(certain_rolls({{item.reward, 1}}), state, services);
-    state.on_rollback([action, before = action->index_found] { action->index_found = before; });
-    ++action->index_found;
+    ++action->index_found.write();
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -138,7 +140,7 @@ void register_escaped_action(engine& host)
             [&record] {
                 if (escaped_action* action = record.get()) {
                     action->is_started = false;
-                    action->index_found = 0;
+                    action->index_found.set(0);
                     action->end_time = 0;
                 }
             },
@@ -151,7 +153,7 @@ void register_escaped_action(engine& host)
                     return;
                 country.child(state_node_name)
                     .set_attribute("name", action->name)
-                    .set_attribute("index_found", action->index_found)
+                    .set_attribute("index_found", *action->index_found)
                     .set_attribute("end_time", action->end_time);
             },
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/commands/command.h"
 #include "support/json.h"
 
@@ -51,7 +53,7 @@ public:
 
     const escaped_action_config& cfg_action_config;
     std::string name;
-    int index_found = 0;
+    kept_record<int> index_found{"the escaped-items search's found items"};
     std::int64_t end_time = 0;
     bool is_started = false;
 

@@ -1,6 +1,6 @@
 #include "engine/offers/lottery_ticket.h"
 
-#include "engine/commands/local_state.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -32,57 +32,75 @@ std::int64_t seconds(json_view source, std::string_view key)
 
 bool lottery_ticket_manager::is_available_for_start() const
 {
-    return m_is_present && m_time.server_version > m_time.current_version && duration > 0;
+    return m_is_present && m_server_version > m_run->current_version && duration > 0;
 }
 
 bool lottery_ticket_manager::is_available() const
 {
-    return m_is_present && m_time.current_version == m_time.server_version && m_time.current_version > 0 &&
+    return m_is_present && m_run->current_version == m_server_version && m_run->current_version > 0 &&
         remaining_time() > 0;
+}
+
+lottery_time_sv_info lottery_ticket_manager::get_time_sv_info() const
+{
+    return {m_server_version, m_run->current_version, m_run->finish_time_left};
 }
 
 std::int64_t lottery_ticket_manager::remaining_time() const
 {
-    return std::max<std::int64_t>(0, m_time_set_at + m_time.finish_time_left * ms_per_second - now_ms());
+    return std::max<std::int64_t>(0, m_run->time_set_at + m_run->finish_time_left * ms_per_second - now_ms());
 }
 
-void lottery_ticket_manager::restart_clock()
+void lottery_ticket_manager::scratch_shown()
 {
-    restart_clock(now_ms());
+    if (m_run->show_scratch)
+        framework().cmd_processor().land_outside("the lottery ticket shown", [this] {
+            m_run.write().show_scratch = false;
+        });
 }
 
-void lottery_ticket_manager::restart_clock(millis at)
+void lottery_ticket_manager::start(millis at)
 {
-    m_time_set_at = at;
+    const bool uses_shorter = use_time_left > 0 && use_time_left < duration;
+    m_run.set({m_server_version, (uses_shorter ? use_time_left : duration) + shift_time_sec, at, true, true});
 }
 
 void lottery_ticket_manager::parse(std::string_view text)
 {
     // What the engine knows of this run outlives a new state of the same version.
-    const lottery_ticket_manager kept = *this;
-    *this = {};
-    if (text.empty())
-        return;
-    const std::optional<json_value> parsed = json_value::parse(text);
-    if (!parsed || !parsed->view().is_object()) {
+    const bool was_present = m_is_present;
+    const int server_version = m_server_version;
+    const run kept = m_run;
+    const bool dlg_shown = action_dlg_shown;
+    m_is_present = false;
+    m_server_version = 0;
+    bonus = 0;
+    duration = use_time_left = shift_time_sec = 0;
+    action_dlg_shown = false;
+    run parsed_run;
+    const std::optional<json_value> parsed = text.empty() ? std::nullopt : json_value::parse(text);
+    if (!text.empty() && (!parsed || !parsed->view().is_object()))
         warnlog("[lottery_ticket] the action's node is no JSON object");
+    if (!parsed || !parsed->view().is_object()) {
+        m_run.set(parsed_run);
         return;
     }
     const json_view source = parsed->view();
     m_is_present = true;
-    m_time.server_version = source["server_version"].small();
-    m_time.current_version = source["current_version"].small();
-    m_time.finish_time_left = seconds(source, "finish_time_left");
+    m_server_version = source["server_version"].small();
+    parsed_run.current_version = source["current_version"].small();
+    parsed_run.finish_time_left = seconds(source, "finish_time_left");
     duration = seconds(source, "duration");
     use_time_left = seconds(source, "use_time_left");
     shift_time_sec = seconds(source, "shift_time_sec");
     bonus = source["bonus"].number();
-    restart_clock();
-    if (kept.m_is_present && kept.m_time.server_version == m_time.server_version) {
-        already_started = kept.already_started;
-        action_dlg_shown = kept.action_dlg_shown;
-        show_scratch = kept.show_scratch;
+    parsed_run.time_set_at = now_ms();
+    if (was_present && server_version == m_server_version) {
+        parsed_run.already_started = kept.already_started;
+        parsed_run.show_scratch = kept.show_scratch;
+        action_dlg_shown = dlg_shown;
     }
+    m_run.set(parsed_run);
 }
 
 std::string lottery_ticket_manager::store() const
@@ -90,19 +108,14 @@ std::string lottery_ticket_manager::store() const
     if (!m_is_present)
         return {};
     return json_value::object()
-        .set("server_version", m_time.server_version)
-        .set("current_version", m_time.current_version)
+        .set("server_version", m_server_version)
+        .set("current_version", m_run->current_version)
         .set("finish_time_left", remaining_time() / ms_per_second)
         .set("duration", duration)
         .set("use_time_left", use_time_left)
         .set("shift_time_sec", shift_time_sec)
         .set("bonus", bonus)
         .dump();
-}
-
-void lottery_ticket_manager::keep_for_rollback(local_state& state)
-{
-    state.on_rollback([this, before = *this] { *this = before; });
 }
 
 lottery_ticket_manager* find_lottery_ticket_manager()

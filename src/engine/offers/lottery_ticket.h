@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/ui/window.h"
 #include "support/types.h"
 
 namespace city {
 
 class engine;
-class local_state;
 
 /// The versions of the action and the time left of the running one, in seconds.
 struct lottery_time_sv_info {
@@ -22,10 +22,14 @@ class lottery_ticket_manager {
 public:
     bool is_available_for_start() const;
     bool is_available() const;
-    lottery_time_sv_info& get_time_sv_info() { return m_time; }
+    lottery_time_sv_info get_time_sv_info() const;
 
-    bool already_started = false;
-    bool show_scratch = false;
+    /// Started by the player for the server's version: the start command's change.
+    bool already_started() const { return m_run->already_started; }
+    /// The next ticket window shows the scratch, once.
+    bool show_scratch() const { return m_run->show_scratch; }
+    /// The ticket window has shown the scratch: a change from outside a command.
+    void scratch_shown();
     bool action_dlg_shown = false;
     /// Milliseconds; updated with the clock.
     std::int64_t remaining_time() const;
@@ -35,19 +39,26 @@ public:
     /// The game's shift of the action's end, in seconds.
     std::int64_t shift_time_sec = 0;
 
-    /// `finish_time_left` counts from now on.
-    void restart_clock();
-    /// `finish_time_left` counts from that server time, in milliseconds: a command's processing time.
-    void restart_clock(millis at);
+    /// Starts the server's version, its time counting from the command's processing time, in milliseconds.
+    void start(millis at);
     void parse(std::string_view text);
     std::string store() const;
-    /// Puts the record back if the command fails, here or on the server.
-    void keep_for_rollback(local_state& state);
 
 private:
+    /// What the start command changes.
+    struct run {
+        int current_version = 0;
+        std::int64_t finish_time_left = 0;
+        millis time_set_at = 0; ///< Server time at which `finish_time_left` was given.
+        bool already_started = false;
+        bool show_scratch = false;
+
+        bool operator==(const run&) const = default;
+    };
+
     bool m_is_present = false;
-    lottery_time_sv_info m_time;
-    millis m_time_set_at = 0; ///< Server time at which `finish_time_left` was given.
+    int m_server_version = 0;
+    kept_record<run> m_run{"the lottery ticket"};
 };
 
 /// Null in a game without the lottery.

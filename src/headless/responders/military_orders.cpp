@@ -28,20 +28,22 @@ public:
         std::int64_t& dealt = m_dealt.reading(serial);
         state_node response("response");
         const auto* pool = framework().object_factory().config<order_pool>();
-        if (military_board() && pool && !pool->orders.empty())
-            refilled(*military_board(), *pool, dealt).store(response.child("country").child("military_orders"));
+        if (const vorn_military_board* board = military_board(); board && pool && !pool->orders.empty())
+            vorn_military_board::store(response.child("country").child("military_orders"), board->cooldown_time,
+                board->skip_cooldown_price, refilled(board->orders(), *pool, dealt));
         return response;
     }
 
 private:
-    static vorn_military_board refilled(vorn_military_board board, const order_pool& pool, std::int64_t& dealt)
+    static std::vector<military_order> refilled(
+        std::vector<military_order> orders, const order_pool& pool, std::int64_t& dealt)
     {
-        for (military_order& order : board.orders)
+        for (military_order& order : orders)
             if (order.is_empty || (!order.is_undef_time() && order.time() <= 0))
                 order = deal(pool, dealt);
-        while (board.count() < get_orders_at_rank())
-            board.orders.push_back(deal(pool, dealt));
-        return board;
+        while (count_of(orders) < get_orders_at_rank())
+            orders.push_back(deal(pool, dealt));
+        return orders;
     }
 
     static military_order deal(const order_pool& pool, std::int64_t& dealt)

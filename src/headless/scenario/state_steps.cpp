@@ -4,6 +4,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms.h"
 #include "engine/quests/quests_processor.h"
@@ -376,12 +377,20 @@ void fire_tutorial_event(scenario_player&, step_arguments& arguments)
     tutorial().fire_event(event, event_count(arguments));
 }
 
+/// A step that writes the game as its author says: through the journal's door, whatever is unanswered.
+template <void (*act)(scenario_player&, step_arguments&)>
+void through_door(scenario_player& player, step_arguments& arguments)
+{
+    const journal_door door(game(), allowed_writer::scenario);
+    act(player, arguments);
+}
+
 constexpr step steps[] = {
-    {"set", step_kind::acts, set},
-    {"give", step_kind::acts, give},
-    {"place", step_kind::acts, place},
-    {"remove", step_kind::acts, remove},
-    {"state", step_kind::acts, patch_state},
+    {"set", step_kind::acts, through_door<set>},
+    {"give", step_kind::acts, through_door<give>},
+    {"place", step_kind::acts, through_door<place>},
+    {"remove", step_kind::acts, through_door<remove>},
+    {"state", step_kind::acts, through_door<patch_state>},
     {"response", step_kind::acts, apply_response},
     {"reload", step_kind::acts, reload},
     {"checkpoint", step_kind::acts, set_checkpoint},

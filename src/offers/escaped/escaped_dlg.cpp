@@ -177,8 +177,8 @@ void escaped_dlg::update_dlg()
     const widget left_box = find_child("left_box");
     const std::string found_text = escaped_text(*action, "_mobile_window_text_found_items");
     left_box.find_child("found_label")
-        .set_caption(found_text.empty() ? "Found items: " + to_text(action->index_found)
-                                        : format_checked(found_text, {action->index_found}));
+        .set_caption(found_text.empty() ? "Found items: " + to_text(*action->index_found)
+                                        : format_checked(found_text, {*action->index_found}));
     if (action->index_found < count_of(items)) {
         const amount price = items[action->index_found].buy;
         m_shown_price = price;

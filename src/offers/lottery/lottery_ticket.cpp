@@ -60,14 +60,7 @@ vorn_cmd_local_status start_lottery_ticket_action(const command_params&, local_s
         fail("lottery_ticket_manager is null");
     if (!manager->is_available_for_start())
         fail("lottery_ticket_action is not available for start");
-    manager->keep_for_rollback(state);
-    lottery_time_sv_info& time = manager->get_time_sv_info();
-    time.current_version = time.server_version;
-    const bool uses_shorter = manager->use_time_left > 0 && manager->use_time_left < manager->duration;
-    time.finish_time_left = (uses_shorter ? manager->use_time_left : manager->duration) + manager->shift_time_sec;
-    manager->restart_clock(state.get_processing_time_ms());
-    manager->show_scratch = true;
-    manager->already_started = true;
+    manager->start(state.get_processing_time_ms());
     return cmd_local_processed_need_send;
 }
 
@@ -91,17 +84,17 @@ void lottery_ticket_checker::change_game_state()
     if (!manager)
         return;
     if (manager->is_available_for_start()) {
-        if (!m_is_starting && !manager->already_started)
+        if (!m_is_starting && !manager->already_started())
             start_lottery_ticket_action();
         set_action_shown(false);
         return;
     }
     if (!manager->is_available() || is_action_shown())
         return;
-    const window ticket = create_lottery_ticket_dlg(manager->show_scratch);
+    const window ticket = create_lottery_ticket_dlg(manager->show_scratch());
     if (const vorn_scriptable_checker* checker = framework().checkers().find_checker(lottery_ticket_checker_name))
         checker->add_dialog_to_message_queue(ticket);
-    manager->show_scratch = false;
+    manager->scratch_shown();
     set_action_shown(true);
 }
 

@@ -176,10 +176,11 @@ TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leav
         ASSERT_EQ(traced("server refused " + name).size(), 1U);
         const vorn_military_board* board = military_board();
         ASSERT_TRUE(board);
-        ASSERT_EQ(board->orders.size(), 5U);
-        EXPECT_EQ(board->orders.front().slots.front().quantity, 3);
-        EXPECT_FALSE(board->orders.front().is_empty);
-        EXPECT_EQ(board->orders.front().time(), 0);
+        ASSERT_EQ(board->count(), 5);
+        const military_order& first = *board->board_order(0);
+        EXPECT_EQ(first.slots.front().quantity, 3);
+        EXPECT_FALSE(first.is_empty);
+        EXPECT_EQ(first.time(), 0);
         mark();
     }
 }
@@ -233,7 +234,7 @@ TEST_F(order_commands, an_item_that_is_named_twice_is_paid_twice_and_an_unknown_
 TEST_F(order_commands, points_count_once_and_mark_the_rows_that_were_passed)
 {
     join_competition();
-    find_military_order(1)->military_points = 200;
+    military_board()->write_board_order(1)->military_points = 200;
     play("schedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
 
     const auto slot = competitions::competition_scripting().get_military_competition_data();
@@ -252,7 +253,7 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     const auto slot = competitions::competition_scripting().get_military_competition_data();
     ASSERT_TRUE(slot && slot->top);
     const competitions::competition_data before = *slot;
-    find_military_order(1)->military_points = 200;
+    military_board()->write_board_order(1)->military_points = 200;
     // The server's refusal carries its board and storage as they were, with the order still to be done.
     state_node kept = m_engine.game_state().save();
     state_node answer;
@@ -271,7 +272,7 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
 
     // Once the rating has moved on, a late refusal leaves it.
     ASSERT_FALSE(find_military_order(1)->is_empty);
-    find_military_order(1)->military_points = 50;
+    military_board()->write_board_order(1)->military_points = 50;
     play(refusal + "\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
     ASSERT_EQ(last_refusal(), "");
     ASSERT_EQ(slot->owner.rating, 180);
@@ -286,7 +287,7 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
 TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_pays_once)
 {
     join_competition();
-    military_order& order = *find_military_order(1);
+    military_order& order = *military_board()->write_board_order(1);
     order.military_points = 200;
     order.exp = 40;
     const amount exp = game().exp;

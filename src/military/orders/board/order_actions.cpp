@@ -2,6 +2,8 @@
 
 #include "core/ui_dialogs.h"
 #include "engine/collections/unique_building_controller.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_order_dialogs.h"
@@ -264,9 +266,12 @@ void order_actions::on_timer_refresh_failed()
         return;
     // Only positions whose cooldown is over: an order that was never deleted can still be completed.
     bool is_any_emptied = false;
-    for (military_order& order : military_board()->orders)
-        if (!order.is_undef_time() && order.time() <= 0)
-            is_any_emptied = order.is_empty = true;
+    framework().cmd_processor().land_outside("military orders: the refresh failed", [&is_any_emptied] {
+        vorn_military_board& board = *military_board();
+        for (int index = 0; index < board.count(); ++index)
+            if (const military_order& order = *board.board_order(index); !order.is_undef_time() && order.time() <= 0)
+                is_any_emptied = board.write_board_order(index)->is_empty = true;
+    });
     if (is_any_emptied)
         redraw(true);
 }

@@ -60,7 +60,7 @@ void orders_view::follow_board()
 orders_view::board_picture orders_view::take_picture()
 {
     const vorn_military_board* board = military_board();
-    board_picture picture{board ? board->orders : std::vector<military_order>(),
+    board_picture picture{board ? board->orders() : std::vector<military_order>(),
         game().get_resource(military_points_resource), {}};
     for (const military_order& order : picture.orders)
         for (const military_order_slot& slot : order.slots)

@@ -18,7 +18,6 @@ vorn_cmd_local_status cancel_order(const command_params& params, local_state& st
         fail("{}: the order is_tutorial for index= {}", wire_name, params.text("order_index"));
     // A second deletion would start the wait over.
     require_not_deleted(params, order);
-    keep_order_for_undo(state, require_order_index(params));
     // The cooldown runs from the deletion, also when the command runs again behind a refused one.
     order.set_time(military_board()->cooldown_time, state.get_processing_time_ms());
     return cmd_local_processed;

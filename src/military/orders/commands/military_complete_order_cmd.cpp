@@ -41,7 +41,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
         return cmd_local_error_processing;
     }
     const std::int64_t index = require_order_index(params);
-    military_order* order = board->board_order(index);
+    const military_order* order = board->board_order(index);
     if (!order)
         fail("{}: error on getting board_order", wire_name);
     // An emptied position still knows its last order, which must not pay twice.
@@ -67,11 +67,10 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     take_equipment(*order, state);
     pay_rewards(*order, state, services);
     add_order_competition_points(order->military_points, state);
-    keep_board_for_undo(state);
     if (is_tutorial_mode())
         board->delete_board_order(index);
     else
-        order->is_empty = true;
+        board->write_board_order(index)->is_empty = true;
     return cmd_local_processed;
 }
 

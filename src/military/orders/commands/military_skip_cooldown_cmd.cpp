@@ -22,7 +22,6 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
         fail("Not enought gold. Have: {} need: {}", state.gold, price);
 
     state.gold -= price;
-    keep_order_for_undo(state, require_order_index(params));
     order.is_empty = true;
     return cmd_local_processed;
 }

@@ -31,7 +31,7 @@ military_order& require_filled_order(const command_params& params)
     const std::int64_t index = require_order_index(params);
     if (!military_board())
         fail("{}: Invalid military_board", command);
-    military_order* order = find_military_order(index);
+    military_order* order = military_board()->write_board_order(index);
     if (!order)
         fail("{}: error on getting board_order", command);
     if (order->is_empty)
@@ -62,32 +62,5 @@ void require_orders_request(const command_params& params)
             fail("{}: Invalid parameter: {}= {}", params.text("command"), name, number_or_nil(params, name));
 }
 
-void keep_order_for_undo(local_state& state, std::int64_t index)
-{
-    state.keep_unless_brought_anew(
-        [index] {
-            const military_order* order = find_military_order(index);
-            return order ? std::optional(*order) : std::nullopt;
-        },
-        [index](const std::optional<military_order>& before) {
-            military_order* order = find_military_order(index);
-            if (order && before)
-                *order = *before;
-        });
-}
-
-void keep_board_for_undo(local_state& state)
-{
-    state.keep_unless_brought_anew(
-        [] {
-            const vorn_military_board* board = military_board();
-            return board ? std::optional(board->orders) : std::nullopt;
-        },
-        [](const std::optional<std::vector<military_order>>& before) {
-            vorn_military_board* board = military_board();
-            if (board && before)
-                board->orders = *before;
-        });
-}
 
 } // namespace city::military

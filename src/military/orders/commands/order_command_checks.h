@@ -26,10 +26,4 @@ bool is_in_cooldown(const military_order& order, std::optional<millis> at = std:
 /// "only_head" and "military_orders" must both be 1: the answer is to bring the board, and nothing more.
 void require_orders_request(const command_params& params);
 
-/// Before a command changes the order at the index: should it fail, here or at the server, the order comes back, found
-/// again on the board, unless an answer or a state has brought the board anew meanwhile.
-void keep_order_for_undo(local_state& state, std::int64_t index);
-/// The same for the whole board, before a command that may take an order off it.
-void keep_board_for_undo(local_state& state);
-
 } // namespace city::military

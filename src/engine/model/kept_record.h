@@ -1,0 +1,451 @@
+#pragma once
+
+#include <concepts>
+#include <map>
+#include <memory>
+#include <optional>
+#include <source_location>
+
+#include "engine/model/journal.h"
+
+namespace city {
+
+/// How a record that a command may change comes back when that command is taken back, here or by the server's
+/// refusal of it or of one before it.
+/// - `as_it_was`: as it was before the command, whatever came since. For a record that only commands write.
+/// - `unless_brought_anew`: as it was, unless an answer, a state or a change from outside has brought it anew since:
+///   that is the server's word, and stays.
+/// - `beneath_answers`: for a record into which answers merge what they bring: `rebase(before, after, now)` gives what
+///   goes back, the record as it was before the command with what came since the command left it as `after`; or
+///   nothing where the record was replaced, which then stays as it came.
+/// - `aged`: as it was, and then aged by `age(record, passed)` for the time that the update has moved on since the one
+///   the command ran on: a record that counts its time from the last update.
+struct as_it_was {};
+struct unless_brought_anew {};
+template <class Rebase>
+struct beneath_answers {
+    Rebase rebase;
+};
+template <class Age>
+struct aged {
+    Age age;
+};
+
+template <class Kind>
+concept record_kind = std::same_as<Kind, as_it_was> || std::same_as<Kind, unless_brought_anew> ||
+    requires(Kind kind) { kind.rebase; } || requires(Kind kind) { kind.age; };
+
+/// What follows a declared record. `announce` redraws what shows it: it is heard once the game has settled, after a
+/// take-back, a run again or a change from outside that changed the record (`change_journal::announce`). `follow`
+/// brings what goes with the record into line once everything is taken back, where a take-back leaves the record
+/// otherwise than as it was before the command (brought anew, rebased or written around the door).
+struct record_follows {
+    callback announce;
+    callback follow;
+};
+
+namespace journal_keeping {
+
+/// What a take-back does with a record of one kind; the same for a declared record, one member of a keyed one, and
+/// what `local_state::keep_unless_brought_anew` and `keep_beneath_answers` keep.
+template <class Record>
+struct keeping {
+    /// The record as it is; none once it is gone, and then nothing is put back.
+    std::function<std::optional<Record>()> take;
+    std::function<void(Record record)> put;
+    /// Whether an answer may have brought the record anew since the command left it: the kinds that compare.
+    bool compares = false;
+    /// Of a record that compares: none leaves it as it came.
+    std::function<std::optional<Record>(const Record& before, const Record& after, const Record& now)> rebase;
+    /// What goes back, aged.
+    std::function<void(Record& record)> age;
+    /// Whether something has written the record around the door since: it then stays as that left it.
+    std::function<bool()> is_passed_around;
+    /// Runs first whenever the undo runs.
+    callback undone;
+    record_follows follows;
+    std::string name;
+};
+
+/// Keeps the record as it is now, for the journal's open transaction.
+template <class Record>
+void keep(change_journal& journal, keeping<Record> how)
+{
+    std::optional<Record> before = how.take();
+    if (!before)
+        return;
+    // Whether the command has held, and, of a kind that compares, how it left the record.
+    auto held = std::make_shared<bool>(false);
+    auto after = std::make_shared<std::optional<Record>>();
+    auto shared = std::make_shared<keeping<Record>>(std::move(how));
+    journal.on_rollback([shared, held, after, before = std::move(*before)] {
+        const keeping<Record>& how = *shared;
+        call_if_set(how.undone);
+        const std::optional<Record> now = how.take();
+        if (!now)
+            return;
+        // Failed here, the command has never held.
+        bool puts_back = !*held;
+        if (!puts_back && !(how.is_passed_around && how.is_passed_around())) {
+            if constexpr (std::equality_comparable<Record>) {
+                if (!how.compares || (*after && *now == **after))
+                    puts_back = true;
+                else if (how.rebase && *after)
+                    if (std::optional<Record> rebased = how.rebase(before, **after, *now))
+                        how.put(std::move(*rebased));
+            } else {
+                puts_back = true;
+            }
+        }
+        if (puts_back) {
+            Record back = before;
+            if (how.age)
+                how.age(back);
+            how.put(std::move(back));
+        } else if (how.follows.follow) {
+            city::game().journal().once_taken_back(how.follows.follow);
+        }
+        if (how.follows.announce)
+            city::game().journal().announce(how.name, how.follows.announce);
+    });
+    journal.on_every_commit([shared, held, after] {
+        *held = true;
+        if (shared->compares)
+            *after = shared->take();
+    });
+}
+
+} // namespace journal_keeping
+
+namespace record_door {
+
+/// Whether a write to a declared record may go ahead as it is: true through the door, or while no command is
+/// unanswered. Otherwise it is a fault (an error line in a release build) naming the record and the writer's place.
+bool passes(std::string_view record, const std::source_location& where);
+
+} // namespace record_door
+
+/// A feature's record that commands change, declared once with how it comes back. Reads are free; every write goes
+/// through `write`, which copies the record on its first change in a transaction (as `game_field::touch` does for the
+/// field's objects) and checks the door.
+template <class T>
+class kept_record {
+public:
+    explicit kept_record(std::string name, T value = T(), record_follows follows = {})
+        : kept_record(std::move(name), as_it_was{}, std::move(value), std::move(follows))
+    {
+    }
+    template <record_kind Kind>
+    kept_record(std::string name, Kind kind, T value = T(), record_follows follows = {})
+        : m_slot(std::make_shared<slot>())
+    {
+        m_slot->value = std::move(value);
+        m_slot->name = std::move(name);
+        m_slot->follows = std::move(follows);
+        declare(kind);
+    }
+    kept_record(const kept_record&) = delete;
+    kept_record& operator=(const kept_record&) = delete;
+    kept_record(kept_record&&) noexcept = default;
+    kept_record& operator=(kept_record&&) noexcept = default;
+
+    const T& get() const { return m_slot->value; }
+    operator const T&() const { return m_slot->value; }
+    const T& operator*() const { return m_slot->value; }
+    const T* operator->() const { return &m_slot->value; }
+    const std::string& name() const { return m_slot->name; }
+
+    /// The record to change.
+    T& write(const std::source_location& where = std::source_location::current())
+    {
+        slot& held = *m_slot;
+        if (!record_door::passes(held.name, where))
+            ++held.passed_around;
+        change_journal& journal = city::game().journal();
+        if (journal.is_open() && std::exchange(held.stamp, journal.stamp()) != journal.stamp())
+            keep(journal);
+        if (held.follows.announce)
+            journal.announce(held.name, held.follows.announce);
+        return held.value;
+    }
+    void set(T value, const std::source_location& where = std::source_location::current())
+    {
+        write(where) = std::move(value);
+    }
+
+private:
+    struct slot {
+        T value;
+        std::string name;
+        record_follows follows;
+        std::int64_t stamp = -1;
+        std::int64_t outer = -1;
+        std::int64_t passed_around = 0;
+        bool compares = false;
+        std::function<std::optional<T>(const T&, const T&, const T&)> rebase;
+        std::function<void(T&, millis)> age;
+    };
+
+    void declare(as_it_was) {}
+    void declare(unless_brought_anew)
+    {
+        static_assert(std::equality_comparable<T>, "a record brought anew is told by comparing it");
+        m_slot->compares = true;
+    }
+    template <class Rebase>
+    void declare(beneath_answers<Rebase> kind)
+    {
+        declare(unless_brought_anew{});
+        m_slot->rebase = std::move(kind.rebase);
+    }
+    template <class Age>
+    void declare(aged<Age> kind)
+    {
+        m_slot->age = std::move(kind.age);
+    }
+
+    void keep(change_journal& journal)
+    {
+        slot& held = *m_slot;
+        const std::weak_ptr<slot> found = m_slot;
+        // Kept already under this outermost transaction: this copy serves only to roll an inner one back.
+        if (std::exchange(held.outer, journal.outer_stamp()) == journal.outer_stamp()) {
+            journal.on_rollback([found, before = held.value] {
+                if (const auto still = found.lock(); still && !city::game().journal().is_taking_back())
+                    still->value = before;
+            });
+            return;
+        }
+        journal_keeping::keeping<T> how{.take = [found]() -> std::optional<T> {
+            if (const auto still = found.lock())
+                return still->value;
+            return std::nullopt;
+        }};
+        how.put = [found](T value) {
+            if (const auto still = found.lock())
+                still->value = std::move(value);
+        };
+        how.compares = held.compares;
+        how.rebase = held.rebase;
+        if (held.age)
+            how.age = [age = held.age, kept_at = city::game().get_latest_update()](T& value) {
+                if (const millis passed = city::game().get_update_timestamp() - kept_at; passed > 0)
+                    age(value, passed);
+            };
+        how.is_passed_around = [found, passed = held.passed_around] {
+            const auto still = found.lock();
+            return still && still->passed_around != passed;
+        };
+        how.undone = [found] {
+            if (const auto still = found.lock()) {
+                still->stamp = -1;
+                // Rolled back with the transaction that first kept it: a later write there keeps it anew.
+                if (!city::game().journal().is_taking_back())
+                    still->outer = -1;
+            }
+        };
+        how.follows = held.follows;
+        how.name = held.name;
+        journal_keeping::keep(journal, std::move(how));
+    }
+
+    std::shared_ptr<slot> m_slot;
+};
+
+/// A keyed collection of records (members, chests, slots) declared once: the journal copies only the member that a
+/// write changes, and an insertion or an erasure is kept too. How each member comes back is the kind's.
+template <class Key, class Value>
+class kept_map {
+public:
+    using map_type = std::map<Key, Value, std::less<>>;
+
+    explicit kept_map(std::string name, record_follows follows = {})
+        : kept_map(std::move(name), as_it_was{}, std::move(follows))
+    {
+    }
+    template <record_kind Kind>
+    kept_map(std::string name, Kind kind, record_follows follows = {}) : m_slot(std::make_shared<slot>())
+    {
+        m_slot->name = std::move(name);
+        m_slot->follows = std::move(follows);
+        declare(kind);
+    }
+    kept_map(const kept_map&) = delete;
+    kept_map& operator=(const kept_map&) = delete;
+    kept_map(kept_map&&) noexcept = default;
+    kept_map& operator=(kept_map&&) noexcept = default;
+
+    const map_type& all() const { return m_slot->members; }
+    auto begin() const { return m_slot->members.begin(); }
+    auto end() const { return m_slot->members.end(); }
+    std::size_t size() const { return m_slot->members.size(); }
+    bool empty() const { return m_slot->members.empty(); }
+    template <class K>
+    const Value* find(const K& key) const
+    {
+        const auto found = m_slot->members.find(key);
+        return found == m_slot->members.end() ? nullptr : &found->second;
+    }
+    template <class K>
+    bool contains(const K& key) const
+    {
+        return m_slot->members.contains(key);
+    }
+    const std::string& name() const { return m_slot->name; }
+
+    /// The member to change; one that is not there yet is added.
+    Value& write(const Key& key, const std::source_location& where = std::source_location::current())
+    {
+        touch(key, where);
+        return m_slot->members[key];
+    }
+    Value& set(const Key& key, Value value, const std::source_location& where = std::source_location::current())
+    {
+        return write(key, where) = std::move(value);
+    }
+    void erase(const Key& key, const std::source_location& where = std::source_location::current())
+    {
+        if (!m_slot->members.contains(key))
+            return;
+        touch(key, where);
+        m_slot->members.erase(key);
+    }
+    /// Each member that goes, comes or changes is kept.
+    void assign(map_type members, const std::source_location& where = std::source_location::current())
+    {
+        std::vector<Key> gone;
+        for (const auto& [key, value] : m_slot->members)
+            if (!members.contains(key))
+                gone.push_back(key);
+        for (const Key& key : gone)
+            erase(key, where);
+        for (auto& [key, value] : members)
+            set(key, std::move(value), where);
+    }
+    void clear(const std::source_location& where = std::source_location::current()) { assign({}, where); }
+
+private:
+    struct mark {
+        std::int64_t stamp = -1;
+        std::int64_t outer = -1;
+        std::int64_t passed_around = 0;
+    };
+    struct slot {
+        map_type members;
+        std::map<Key, mark, std::less<>> marks;
+        std::string name;
+        record_follows follows;
+        bool compares = false;
+        std::function<std::optional<Value>(const Value&, const Value&, const Value&)> rebase;
+        std::function<void(Value&, millis)> age;
+    };
+    /// A member as the journal keeps it: none where it is not there.
+    using member = std::optional<Value>;
+
+    void declare(as_it_was) {}
+    void declare(unless_brought_anew)
+    {
+        static_assert(std::equality_comparable<Value>, "a record brought anew is told by comparing it");
+        m_slot->compares = true;
+    }
+    template <class Rebase>
+    void declare(beneath_answers<Rebase> kind)
+    {
+        declare(unless_brought_anew{});
+        m_slot->rebase = std::move(kind.rebase);
+    }
+    template <class Age>
+    void declare(aged<Age> kind)
+    {
+        m_slot->age = std::move(kind.age);
+    }
+
+    static member take(const slot& held, const Key& key)
+    {
+        const auto found = held.members.find(key);
+        return found == held.members.end() ? member() : member(found->second);
+    }
+    static void put(slot& held, const Key& key, member value)
+    {
+        if (value)
+            held.members.insert_or_assign(key, std::move(*value));
+        else
+            held.members.erase(key);
+    }
+
+    void touch(const Key& key, const std::source_location& where)
+    {
+        slot& held = *m_slot;
+        mark& marked = held.marks[key];
+        if (!record_door::passes(held.name, where))
+            ++marked.passed_around;
+        change_journal& journal = city::game().journal();
+        if (journal.is_open() && std::exchange(marked.stamp, journal.stamp()) != journal.stamp())
+            keep(journal, key, marked);
+        if (held.follows.announce)
+            journal.announce(held.name, held.follows.announce);
+    }
+
+    void keep(change_journal& journal, const Key& key, mark& marked)
+    {
+        slot& held = *m_slot;
+        const std::weak_ptr<slot> found = m_slot;
+        if (std::exchange(marked.outer, journal.outer_stamp()) == journal.outer_stamp()) {
+            journal.on_rollback([found, key, before = take(held, key)] {
+                if (const auto still = found.lock(); still && !city::game().journal().is_taking_back())
+                    put(*still, key, before);
+            });
+            return;
+        }
+        journal_keeping::keeping<member> how{.take = [found, key]() -> std::optional<member> {
+            if (const auto still = found.lock())
+                return take(*still, key);
+            return std::nullopt;
+        }};
+        how.put = [found, key](member value) {
+            if (const auto still = found.lock())
+                put(*still, key, std::move(value));
+        };
+        how.compares = held.compares;
+        if (held.rebase)
+            how.rebase = [rebase = held.rebase](const member& before, const member& after, const member& now) {
+                // A member that came or went since is the answer's.
+                if (!before || !after || !now)
+                    return std::optional<member>();
+                std::optional<Value> rebased = rebase(*before, *after, *now);
+                return rebased ? std::optional<member>(std::move(rebased)) : std::optional<member>();
+            };
+        if (held.age)
+            how.age = [age = held.age, kept_at = city::game().get_latest_update()](member& value) {
+                if (const millis passed = city::game().get_update_timestamp() - kept_at; value && passed > 0)
+                    age(*value, passed);
+            };
+        how.is_passed_around = [found, key, passed = marked.passed_around] {
+            const auto still = found.lock();
+            const mark* now = still ? find_mark(*still, key) : nullptr;
+            return now && now->passed_around != passed;
+        };
+        how.undone = [found, key] {
+            const auto still = found.lock();
+            if (!still)
+                return;
+            mark& now = still->marks[key];
+            now.stamp = -1;
+            if (!city::game().journal().is_taking_back())
+                now.outer = -1;
+        };
+        how.follows = held.follows;
+        how.name = held.name;
+        journal_keeping::keep(journal, std::move(how));
+    }
+
+    static const mark* find_mark(const slot& held, const Key& key)
+    {
+        const auto found = held.marks.find(key);
+        return found == held.marks.end() ? nullptr : &found->second;
+    }
+
+    std::shared_ptr<slot> m_slot;
+};
+
+} // namespace city
