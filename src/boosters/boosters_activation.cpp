@@ -57,13 +57,8 @@ bool boosters_manager::activate_booster(
     try {
         const booster_item& item = require_startable_item(item_name);
         const active_booster booster = activated_record(state, services, item_name, item, level);
-        // Taken back after time has passed, the boosters held before have aged as much as they would have here.
-        state.on_rollback([this, before = active_boosters, stamp = state.last_update()] {
-            active_boosters = before;
-            if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
-                process_end_update(passed);
-        });
-        active_boosters[item.booster_type] = booster;
+        // Taken back after time has passed, the booster held before has aged as much as it would have here.
+        active_boosters.set(item.booster_type, booster);
         vrblog("general", "{}process end: {}, modify time ratio: {}", activation_log, booster.process_end,
             to_text(booster.modify_time_ratio.value_or(0)));
         return true;
@@ -84,7 +79,7 @@ active_booster boosters_manager::activated_record(local_state& state, delegate_o
     if (config.is_time_booster && increment <= 0)
         fail("incorrect modify time ratio param for time booster \"{}\"", item_name);
 
-    if (const active_booster* running = find_in(active_boosters, item.booster_type)) {
+    if (const active_booster* running = active_boosters.find(item.booster_type)) {
         vrblog("general", "{}upate active booster group with type name \"{}\", old modify time ratio: {}",
             activation_log, item_name, to_text(running->modify_time_ratio.value_or(0)));
         booster = *running;

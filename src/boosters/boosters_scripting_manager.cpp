@@ -100,7 +100,8 @@ void boosters_manager::parse_game_state(const state_node& state, bool response)
 
     for (const auto& [type, entry] : entries.members())
         if (entry["end_date"].number() > 0)
-            active_boosters.try_emplace(std::string(type), read_booster(entry));
+            if (!active_boosters.contains(type))
+                active_boosters.set(std::string(type), read_booster(entry));
 }
 
 std::string boosters_manager::get_boosters_json() const
@@ -120,7 +121,7 @@ std::string boosters_manager::get_boosters_json() const
 
 const active_booster* boosters_manager::find_booster(std::string_view type, std::string_view asked_by) const
 {
-    return is_type_given(type, asked_by) ? find_in(active_boosters, type) : nullptr;
+    return is_type_given(type, asked_by) ? active_boosters.find(type) : nullptr;
 }
 
 millis boosters_manager::get_boosters_process_end(std::string_view type) const
@@ -263,14 +264,20 @@ millis boosters_manager::get_nearest_process_end() const
     return nearest;
 }
 
+void boosters_manager::age_booster(active_booster& booster, millis passed)
+{
+    booster.process_end = booster.process_end <= run_out ? std::min<millis>(booster.process_end, 0) - passed
+                                                         : std::max(booster.process_end - passed, run_out);
+}
+
 void boosters_manager::process_end_update(millis delta)
 {
-    for (auto& [type, booster] : active_boosters) {
+    for (const auto& [type, booster] : active_boosters) {
         // One that a take-back has put back after its expiry counts on below 0, until its expiry runs again.
         const millis aged =
             booster.process_end <= 0 ? booster.process_end - delta : std::max(booster.process_end - delta, run_out);
         vrblog("general", "[ boosters_manager:process_end_update ] {}: {} -> {}", type, booster.process_end, aged);
-        booster.process_end = aged;
+        active_boosters.write(type).process_end = aged;
     }
 }
 
@@ -278,7 +285,7 @@ void boosters_manager::run_tick_command(millis time_to_process_tick)
 {
     vrblog("general", "[ boosters_manager:run_tick_command ] time to process tick: {}", time_to_process_tick);
     const millis nearest = get_nearest_process_end();
-    for (const auto& [type, booster] : name_map<active_booster>(active_boosters)) {
+    for (const auto& [type, booster] : name_map<active_booster>(active_boosters.begin(), active_boosters.end())) {
         if (booster.process_end > nearest)
             continue;
         // The command drops the booster as it is processed, at once, so that a refusal beneath it puts it back.
@@ -286,27 +293,22 @@ void boosters_manager::run_tick_command(millis time_to_process_tick)
             type, boosters_utils::join_ids(boosters_utils::get_factories_list_by_booster_type(type, false)));
         // On a friend's field, where none of the boosters' commands runs, the record goes all the same.
         if (!game().is_own_field())
-            active_boosters.erase(type);
+            framework().cmd_processor().land_outside(
+                "a booster run out on a friend's field", [this, type] { active_boosters.erase(type); });
     }
 }
 
 bool boosters_manager::expire_booster(std::string_view type, local_state& state)
 {
-    const auto found = active_boosters.find(type);
-    if (found == active_boosters.end())
+    const active_booster* found = active_boosters.find(type);
+    if (!found)
         return true;
     // As of the command's processing time: one that runs again after a refusal sees the booster as it was then.
-    if (found->second.process_end + state.time_since_processing() > run_out)
+    if (found->process_end + state.time_since_processing() > run_out)
         return false;
-    // Taken back later, the booster comes back as having run out when it was dropped, and as long ago since: a
-    // command that runs again as of an earlier moment reads how long it still ran then.
-    state.on_rollback([this, type = std::string(type), booster = found->second, stamp = state.last_update()] {
-        active_booster back = booster;
-        back.process_end = std::min<millis>(back.process_end, 0) -
-            std::max<millis>(game().get_update_timestamp() - stamp, 0);
-        active_boosters[type] = back;
-    });
-    active_boosters.erase(found);
+    // Taken back later, the booster comes back as having run out when it was dropped, and as long ago since
+    // (`age_booster`): a command that runs again as of an earlier moment reads how long it still ran then.
+    active_boosters.erase(std::string(type));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/boosters/running_boosters.h"
 
 namespace city {
@@ -41,6 +43,9 @@ public:
     /// A server's response only adds the types that are not running yet.
     void parse_game_state(const state_node& state, bool response);
     void reset_data() { active_boosters.clear(); }
+    /// One that has run out counts on below 0, until its expiry runs again; a running one ends no earlier than
+    /// `run_out`.
+    static void age_booster(active_booster& booster, millis passed);
     /// Empty while no booster runs.
     std::string get_boosters_json() const;
 
@@ -104,7 +109,8 @@ private:
     millis active_time(const local_state& state, delegate_obj_info& services, const booster_item& item) const;
     double acceleration_increment(const booster_item& item, std::int64_t level) const;
 
-    name_map<active_booster> active_boosters;
+    /// Their ends count from the last update: one that a take-back puts back has aged as it would have here.
+    kept_map<std::string, active_booster> active_boosters{"the active boosters", aged{&age_booster}};
 };
 
 } // namespace city::boosters

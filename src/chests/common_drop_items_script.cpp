@@ -12,10 +12,10 @@ bool check_custom_drop_item(const object_info* obj, amount quantity)
     return manager && manager->check_custom_drop_item(obj, quantity);
 }
 
-bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state)
+bool apply_custom_drop_item(const object_info* obj, amount quantity)
 {
     trunk_manager* manager = get_trunk_manager();
-    return manager && manager->apply_custom_drop_item(obj, quantity, state);
+    return manager && manager->apply_custom_drop_item(obj, quantity);
 }
 
 drop_hook chest_drop_hook()
@@ -23,7 +23,7 @@ drop_hook chest_drop_hook()
     return {
         .claims = [](std::string_view type_name) { return check_custom_drop_item(find_info(type_name), 1); },
         .apply = [](std::string_view type_name, amount quantity,
-                     local_state& state) { return apply_custom_drop_item(find_info(type_name), quantity, state); },
+                     local_state&) { return apply_custom_drop_item(find_info(type_name), quantity); },
         .held = {},
     };
 }

@@ -3,7 +3,6 @@
 #include "support/types.h"
 
 namespace city {
-class local_state;
 struct drop_hook;
 struct object_info;
 } // namespace city
@@ -13,7 +12,7 @@ struct object_info;
 namespace city::chests::common_drop_items_script {
 
 bool check_custom_drop_item(const object_info* obj, amount quantity);
-bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state);
+bool apply_custom_drop_item(const object_info* obj, amount quantity);
 
 /// The two as the drop system's hook.
 drop_hook chest_drop_hook();

@@ -58,7 +58,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
         rule.refuse("time for start road_prizes not come");
     if (!manager.check_action_version(*version))
         rule.refuse("wrong version");
-    manager.set_action_is_started(state);
+    manager.set_action_is_started();
     return rule.processed("road_prizes_start");
 }
 

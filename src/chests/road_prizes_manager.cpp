@@ -1,6 +1,7 @@
 #include "chests/road_prizes_manager.h"
 
 #include "chests/road_prizes_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -74,7 +75,7 @@ void road_prizes_manager::parse_game_state(const state_node& state)
     on_update_data();
     if (check_time_interval_for_start() && !m_parsed) {
         if (is_action_started() && is_avaialable()) {
-            if (is_action_active() && m_record->time_to_free_dice != no_time && check_can_roll_free_dice())
+            if (is_action_active() && record()->time_to_free_dice != no_time && check_can_roll_free_dice())
                 show_ui_dialog();
         } else {
             m_need_show_dlg = true;
@@ -87,7 +88,7 @@ void road_prizes_manager::parse_game_state(const state_node& state)
 
 void road_prizes_manager::parse_server_response(const state_node& state)
 {
-    if (!m_record)
+    if (!record())
         parse_game_state(state);
 }
 
@@ -103,7 +104,7 @@ void road_prizes_manager::update_action_data(json_view parsed)
     for (const json_view position : parsed["pp"].elements())
         if (const std::optional<std::int64_t> passed = position.as_integer())
             record.passed_positions.push_back(*passed);
-    m_record = std::move(record);
+    m_record.set(std::move(record));
 }
 
 void road_prizes_manager::on_timer(millis tick)
@@ -117,23 +118,23 @@ void road_prizes_manager::on_timer(millis tick)
 
 void road_prizes_manager::reset_data()
 {
-    m_record.reset();
+    m_record.set(std::nullopt);
     m_action_start_time = m_action_expire_time = -1;
 }
 
 std::string road_prizes_manager::get_road_prizes_json() const
 {
     json_value out = json_value::object();
-    if (!m_record)
+    if (!record())
         return out.dump();
-    m_clock.write(*m_record, out);
-    if (m_record->fn)
-        out.set("fn", *m_record->fn);
-    if (m_record->pos)
-        out.set("pos", *m_record->pos);
-    out.set("cd", m_clock.relative(m_record->time_to_free_dice));
-    out.set("ls", integers_json(std::array<std::int64_t, 2>{m_record->last_dice[0], m_record->last_dice[1]}));
-    out.set("pp", integers_json(m_record->passed_positions));
+    m_clock.write(*record(), out);
+    if (record()->fn)
+        out.set("fn", *record()->fn);
+    if (record()->pos)
+        out.set("pos", *record()->pos);
+    out.set("cd", m_clock.relative(record()->time_to_free_dice));
+    out.set("ls", integers_json(std::array<std::int64_t, 2>{record()->last_dice[0], record()->last_dice[1]}));
+    out.set("pp", integers_json(record()->passed_positions));
     return out.dump();
 }
 
@@ -220,7 +221,7 @@ bool road_prizes_manager::is_avaialable() const
 
 bool road_prizes_manager::is_action_started() const
 {
-    return !m_record || m_record->is_started();
+    return !record() || record()->is_started();
 }
 
 bool road_prizes_manager::is_action_finished() const
@@ -235,7 +236,7 @@ bool road_prizes_manager::is_action_finished(const local_state& state) const
 
 bool road_prizes_manager::finished_at(double now) const
 {
-    return get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time, now) <= 0;
+    return get_value_time_remaining_msec(record() ? record()->expire_time : no_time, now) <= 0;
 }
 
 bool road_prizes_manager::is_action_active() const
@@ -245,7 +246,7 @@ bool road_prizes_manager::is_action_active() const
 
 bool road_prizes_manager::check_field_number(std::int64_t fn) const
 {
-    return m_record && m_record->fn == fn;
+    return record() && record()->fn == fn;
 }
 
 bool road_prizes_manager::check_time_interval_for_start() const
@@ -260,18 +261,18 @@ bool road_prizes_manager::check_time_interval_for_start(const local_state& state
 
 bool road_prizes_manager::start_window_open_at(double now) const
 {
-    return m_record && get_value_time_remaining_msec(m_record->start_begin_time, now) <= 0 &&
-        get_value_time_remaining_msec(m_record->start_end_time, now) > 0;
+    return record() && get_value_time_remaining_msec(record()->start_begin_time, now) <= 0 &&
+        get_value_time_remaining_msec(record()->start_end_time, now) > 0;
 }
 
 bool road_prizes_manager::check_action_is_ready_to_start() const
 {
-    return m_record && !m_record->is_started() && check_time_interval_for_start();
+    return record() && !record()->is_started() && check_time_interval_for_start();
 }
 
 bool road_prizes_manager::check_action_is_ready_to_expire() const
 {
-    return m_record && m_record->is_started() && get_value_time_remaining_msec(m_record->expire_time) <= 0;
+    return record() && record()->is_started() && get_value_time_remaining_msec(record()->expire_time) <= 0;
 }
 
 bool road_prizes_manager::check_can_roll_free_dice() const
@@ -286,13 +287,13 @@ bool road_prizes_manager::check_can_roll_free_dice(const local_state& state) con
 
 bool road_prizes_manager::free_dice_due_at(double moment) const
 {
-    return m_record && m_record->time_to_free_dice >= 0 && m_record->time_to_free_dice <= moment;
+    return record() && record()->time_to_free_dice >= 0 && record()->time_to_free_dice <= moment;
 }
 
 double road_prizes_manager::time_to_free_dice() const
 {
     const double corrected = m_clock.corrected_time();
-    const double moment = m_record ? m_record->time_to_free_dice : no_time;
+    const double moment = record() ? record()->time_to_free_dice : no_time;
     if (moment < 0 || moment < corrected)
         return -0.001;
     return moment - corrected;
@@ -300,39 +301,43 @@ double road_prizes_manager::time_to_free_dice() const
 
 double road_prizes_manager::get_time_remaning_sec() const
 {
-    const double left = get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time);
+    const double left = get_value_time_remaining_msec(record() ? record()->expire_time : no_time);
     return left < 0 ? -0.001 : left / ms_per_second;
 }
 
 std::int64_t road_prizes_manager::get_current_pos() const
 {
-    return m_record && m_record->pos ? bounded_sum(*m_record->pos, 1) : 1;
+    return record() && record()->pos ? bounded_sum(*record()->pos, 1) : 1;
 }
 
 bool road_prizes_manager::is_collected_cell(std::int64_t pos) const
 {
-    return m_record && contains(m_record->passed_positions, pos - 1);
+    return record() && contains(record()->passed_positions, pos - 1);
 }
 
 dice_pair road_prizes_manager::get_last_dice() const
 {
-    return m_record ? m_record->last_dice : default_dice;
+    return record() ? record()->last_dice : default_dice;
 }
 
 void road_prizes_manager::set_last_dice(dice_pair dice)
 {
-    if (m_record)
-        m_record->last_dice = dice;
+    if (!record() || record()->last_dice == dice)
+        return;
+    framework().cmd_processor().land_outside("the road prizes' dice shown", [this, dice] {
+        if (std::optional<road_prizes_record>& held = m_record.write())
+            held->last_dice = dice;
+    });
 }
 
 std::vector<std::int64_t> road_prizes_manager::get_passed_positions() const
 {
-    return m_record ? m_record->passed_positions : std::vector<std::int64_t>{};
+    return record() ? record()->passed_positions : std::vector<std::int64_t>{};
 }
 
 std::int64_t road_prizes_manager::get_version() const
 {
-    return m_record && m_record->v ? *m_record->v : -1;
+    return record() && record()->v ? *record()->v : -1;
 }
 
 std::string road_prizes_manager::get_quest_list_button_icon() const
@@ -353,15 +358,15 @@ void road_prizes_manager::on_update_data()
 {
     const double now = server_now_sec();
     m_action_start_time = m_action_expire_time = -1;
-    if (!m_record)
+    if (!record())
         return;
-    if (!m_record->is_started()) {
-        if (m_record->start_begin_time > now)
-            m_action_start_time = m_record->start_begin_time * ms_per_second;
-        else if (m_record->start_end_time > now)
+    if (!record()->is_started()) {
+        if (record()->start_begin_time > now)
+            m_action_start_time = record()->start_begin_time * ms_per_second;
+        else if (record()->start_end_time > now)
             m_action_start_time = now_msec();
-    } else if (m_record->expire_time > now) {
-        m_action_expire_time = m_record->expire_time * ms_per_second;
+    } else if (record()->expire_time > now) {
+        m_action_expire_time = record()->expire_time * ms_per_second;
     }
 }
 
@@ -370,7 +375,7 @@ void road_prizes_manager::update_action_state(millis tick)
     if (game().level < get_level())
         return;
     if (check_action_is_ready_to_start()) {
-        start_action(m_record->sv, tick);
+        start_action(record()->sv, tick);
         return;
     }
     if (check_action_is_ready_to_expire()) {
@@ -392,7 +397,7 @@ void road_prizes_manager::start_action(std::optional<std::int64_t> version, mill
         [this] {
             m_start_action_pending = false;
             on_update_data();
-            if (m_record && m_record->time_to_free_dice != no_time && check_can_roll_free_dice() && m_need_show_dlg) {
+            if (record() && record()->time_to_free_dice != no_time && check_can_roll_free_dice() && m_need_show_dlg) {
                 show_ui_dialog();
                 m_need_show_dlg = false;
             }
@@ -400,23 +405,15 @@ void road_prizes_manager::start_action(std::optional<std::int64_t> version, mill
         on_error);
 }
 
-void road_prizes_manager::keep_for_rollback(local_state& state)
+void road_prizes_manager::set_action_is_started()
 {
-    state.on_rollback([this, before = m_record] {
-        m_record = before;
-        on_update_data();
-    });
-}
-
-void road_prizes_manager::set_action_is_started(local_state& state)
-{
-    if (!m_record)
+    if (!record())
         return;
-    keep_for_rollback(state);
-    m_record->v = m_record->sv;
-    m_record->pos = 0;
-    m_record->last_dice = default_dice;
-    m_record->passed_positions.clear();
+    road_prizes_record& started = *m_record.write();
+    started.v = started.sv;
+    started.pos = 0;
+    started.last_dice = default_dice;
+    started.passed_positions.clear();
 }
 
 void road_prizes_manager::send_roll_dice(bool is_free, callback complete_callback, callback error_callback)
@@ -429,23 +426,23 @@ bool road_prizes_manager::on_dices_rolled(
     std::int64_t dice_result, int field_num, bool is_free, const item_amounts& faces, local_state& state)
 {
     const int cells = get_field_size(field_num);
-    if (cells <= 0 || !m_record)
+    if (cells <= 0 || !record())
         return false;
-    keep_for_rollback(state);
+    road_prizes_record& rolled = *m_record.write();
     // A damaged position is taken on the ring too, so that no sum overflows.
-    const std::int64_t from = (m_record->pos.value_or(0) % cells + cells) % cells;
+    const std::int64_t from = (rolled.pos.value_or(0) % cells + cells) % cells;
     const std::int64_t position = (from + dice_result % cells + cells) % cells;
-    m_record->pos = position;
-    if (!contains(m_record->passed_positions, position))
-        m_record->passed_positions.push_back(position);
+    rolled.pos = position;
+    if (!contains(rolled.passed_positions, position))
+        rolled.passed_positions.push_back(position);
     // The dice that moved the token: the window's preview was drawn before the roll, which may have run later.
     if (faces.size() == 2) {
         const auto face = [](amount quantity) { return static_cast<int>(std::clamp<amount>(quantity, -1000, 1000)); };
-        m_record->last_dice = {face(faces.begin()->second), face(std::next(faces.begin())->second)};
+        rolled.last_dice = {face(faces.begin()->second), face(std::next(faces.begin())->second)};
     }
     // From the time the roll is processed as of, which one that runs again after a refusal keeps.
     if (is_free)
-        m_record->time_to_free_dice =
+        rolled.time_to_free_dice =
             m_clock.corrected_time_at(state.get_processing_time_ms()) + get_cooldown_from_config();
     return true;
 }

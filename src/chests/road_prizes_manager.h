@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chests/timed_action_record.h"
+#include "engine/model/kept_record.h"
 #include "engine/notifications.h"
 #include "engine/road_prizes/road_prizes.h"
 
@@ -30,6 +31,8 @@ struct road_prizes_record : timed_action_record {
     dice_pair last_dice = default_dice;
     /// Positions from 0, each once, in the order of first landing.
     std::vector<std::int64_t> passed_positions;
+
+    bool operator==(const road_prizes_record&) const = default;
 };
 
 namespace road_prizes_parser {
@@ -44,6 +47,10 @@ std::optional<json_value> parse_data(const state_node& state);
 /// paid ones beside it. Boards and cells are counted from 1 here, from 0 in the record and on the wire.
 class road_prizes_manager final : public road_prizes_scripting {
 public:
+    road_prizes_manager() = default;
+    road_prizes_manager(const road_prizes_manager&) = delete;
+    road_prizes_manager& operator=(const road_prizes_manager&) = delete;
+
     /// Reads the version lock of the component that hosts it.
     void on_load(const road_prizes& component) { m_is_avaialable_by_version = component.is_avaialable_by_version; }
 
@@ -57,7 +64,7 @@ public:
 
     /// Replaces the record by the parsed one.
     void update_action_data(json_view parsed);
-    const road_prizes_record* record() const { return m_record ? &*m_record : nullptr; }
+    const road_prizes_record* record() const { return m_record->has_value() ? &**m_record : nullptr; }
 
     // The configuration, with its defaults where there is none.
 
@@ -102,6 +109,7 @@ public:
     std::int64_t get_current_pos() const;
     bool is_collected_cell(std::int64_t pos) const;
     dice_pair get_last_dice() const;
+    /// The window shows the dice of the roll that it sends: they stay in the record, whatever the roll's answer.
     void set_last_dice(dice_pair dice);
     std::vector<std::int64_t> get_passed_positions() const;
     std::int64_t get_version() const;
@@ -120,8 +128,8 @@ public:
 
     // The commands.
 
-    /// The edition is started in the state being changed; undone if the command fails.
-    void set_action_is_started(local_state& state);
+    /// The edition is started; undone if the command fails.
+    void set_action_is_started();
     void start_action(std::optional<std::int64_t> version, millis tick);
     void send_roll_dice(bool is_free, callback complete_callback = {}, callback error_callback = {});
     /// The token walks `dice_result` cells on board `field_num`; undone if the command fails. False for a board
@@ -135,12 +143,12 @@ private:
     void on_update_data();
     void update_action_state(millis tick);
     void show_ui_dialog() const;
-    void keep_for_rollback(local_state& state);
     bool free_dice_due_at(double moment) const;
     bool finished_at(double now) const;
     bool start_window_open_at(double now) const;
 
-    std::optional<road_prizes_record> m_record;
+    kept_record<std::optional<road_prizes_record>> m_record{
+        "road prizes", unless_brought_anew{}, std::nullopt, {.announce = [this] { on_update_data(); }}};
     timed_action_clock m_clock;
     double m_action_start_time = -1;
     double m_action_expire_time = -1;

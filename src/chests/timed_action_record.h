@@ -35,6 +35,8 @@ struct timed_action_record {
 
     /// The edition last started is the current one; two absent editions are equal.
     bool is_started() const { return v == sv; }
+
+    bool operator==(const timed_action_record&) const = default;
 };
 
 /// The lag and the reading and writing of the shared fields, for every record of that scheme.
@@ -69,9 +71,15 @@ struct chest_entry {
     bool operator==(const chest_entry&) const = default;
 };
 
-/// The chests record: the shared fields, the finish with its buffer, and the slots in order.
-struct chests_record : timed_action_record {
+/// The chests action: the shared fields and the finish with its buffer.
+struct chests_action : timed_action_record {
     double finish_time = no_time;
+
+    bool operator==(const chests_action&) const = default;
+};
+
+/// The chests record as it is stored: the action and the slots in order.
+struct chests_record : chests_action {
     std::vector<chest_entry> chests;
 };
 

@@ -85,9 +85,9 @@ public:
             refuse("{}", refusal);
     }
 
-    chest_entry& require_chest(trunk_manager& manager, std::int64_t position, std::string_view chest_name) const
+    chest_entry require_chest(const trunk_manager& manager, std::int64_t position, std::string_view chest_name) const
     {
-        chest_entry* chest = manager.get_chest_by_id(position, true);
+        const std::optional<chest_entry> chest = manager.get_chest_by_id(position);
         if (!chest)
             refuse("chest with index={}, and chest_name={} is nil", position, chest_name);
         if (chest->n.value_or("") != chest_name)
@@ -142,7 +142,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     // The manager starts an edition within its start time alone.
     if (!manager.check_action_is_ready_to_start(processing_time_sec(state)))
         rule.refuse("time for start trunks not come");
-    manager.set_action_is_started(state);
+    manager.set_action_is_started();
     return cmd_local_processed;
 }
 
@@ -160,7 +160,7 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
     if (!record)
         rule.refuse("trunk_action is nil for action = {}", action);
     // The chance is the manager's, drawn before it sends: a drop that it did not send has not come up.
-    if (!manager.take_won_drop(action, state))
+    if (!manager.take_won_drop(action))
         rule.refuse("no chest has dropped for action = {}", action);
     rule.apply(record->get_actions());
     return cmd_local_processed;
@@ -179,14 +179,14 @@ vorn_cmd_local_status open(const command_params& params, local_state& state, del
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(chest_name);
     if (!info)
         rule.refuse("Invalid chest_object, type_name: {}", chest_name);
-    chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    const chest_entry chest = rule.require_chest(manager, position, chest_name);
     if (!trunk_manager::check_trunk_is_closed(&chest))
         rule.refuse("chest state is not closed, chest with index={}, and chest_name={}", position, chest_name);
     rule.require_offered(manager.open_refusal(position, now));
-    manager.keep_for_rollback(state);
     // From the time the command is processed as of: one that runs again after another's refusal opened it then.
-    chest.process_end = static_cast<double>(state.get_processing_time_ms() / ms_per_second) +
-        static_cast<double>(info->stage_length) / ms_per_second;
+    manager.open_chest_at(position,
+        static_cast<double>(state.get_processing_time_ms() / ms_per_second) +
+            static_cast<double>(info->stage_length) / ms_per_second);
     return cmd_local_processed;
 }
 
@@ -197,7 +197,7 @@ vorn_cmd_local_status force_open(const command_params& params, local_state& stat
     const std::string chest_name = rule.require_text("chest_name");
     trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    const chest_entry chest = rule.require_chest(manager, position, chest_name);
     // As of the processing time: one that runs again after another's refusal forced what was opening then, at its
     // price then.
     const double now = processing_time_sec(state);
@@ -209,9 +209,8 @@ vorn_cmd_local_status force_open(const command_params& params, local_state& stat
     if (state.gold < cost)
         rule.refuse("Not enought gold. Have: {}. need: {}", state.gold, cost);
     rule.require_offered(manager.force_refusal(position, {}, now));
-    manager.keep_for_rollback(state);
     state.gold -= cost;
-    chest.process_end = 0;
+    manager.open_chest_at(position, 0);
     return cmd_local_processed;
 }
 
@@ -222,13 +221,13 @@ vorn_cmd_local_status give_reward(const command_params& params, local_state& sta
     const std::string chest_name = rule.require_text("chest_name");
     trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    const chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    const chest_entry chest = rule.require_chest(manager, position, chest_name);
     const double now = processing_time_sec(state);
     if (!trunk_manager::is_opened_at(&chest, now))
         rule.refuse("chest state is not opened, chest with index={}, and chest_name={}", position, chest_name);
     rule.require_offered(manager.give_rewards_refusal(position, now));
     rule.apply(rule.require_rolls("open_chest", chest_name));
-    manager.remove_chest(position, state);
+    manager.remove_chest(position);
     return cmd_local_processed;
 }
 
@@ -257,7 +256,7 @@ vorn_cmd_local_status give_opened_chests(const command_params& params, local_sta
             rule.refuse("chest state is not opened");
         rule.apply(rule.require_rolls("open_chest", chest.n.value_or("")));
     }
-    manager.remove_all_chests(state);
+    manager.remove_all_chests();
     return cmd_local_processed;
 }
 

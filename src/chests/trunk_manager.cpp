@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/device.h"
@@ -72,7 +71,12 @@ void trunk_manager::parse_server_response(const state_node& state)
 void trunk_manager::update_action_data(json_view parsed)
 {
     m_has_keys = !parsed.members().empty();
-    m_record = read_chests_record(parsed, m_clock, get_finish_time_shift());
+    chests_record read = read_chests_record(parsed, m_clock, get_finish_time_shift());
+    kept_map<std::int64_t, chest_entry>::map_type slots;
+    for (std::int64_t position = 1; chest_entry & chest : read.chests)
+        slots.emplace(position++, std::move(chest));
+    m_action.set(static_cast<chests_action&&>(std::move(read)));
+    m_slots.assign(std::move(slots));
 }
 
 void trunk_manager::on_timer(millis tick)
@@ -90,7 +94,8 @@ void trunk_manager::on_timer(millis tick)
 
 void trunk_manager::reset_data()
 {
-    m_record.reset();
+    m_action.set(std::nullopt);
+    m_slots.clear();
     m_has_keys = false;
     m_start_trigger = m_expire_trigger = m_finish_trigger = -1;
     m_session_give_trunk_counter = 0;
@@ -99,7 +104,12 @@ void trunk_manager::reset_data()
 std::string trunk_manager::get_trunks_json() const
 {
     // An entry that came without keys is an ended action, and is written back as it came: {}.
-    return m_record && m_has_keys ? write_chests_record(*m_record, m_clock).dump() : json_value::object().dump();
+    if (!is_held() || !m_has_keys)
+        return json_value::object().dump();
+    chests_record stored{**m_action, {}};
+    for (const auto& [position, chest] : m_slots)
+        stored.chests.push_back(chest);
+    return write_chests_record(stored, m_clock).dump();
 }
 
 // The configuration.
@@ -154,7 +164,7 @@ std::string trunk_manager::get_action_description() const
 
 std::int64_t trunk_manager::get_version() const
 {
-    return m_record && m_record->v ? *m_record->v : -1;
+    return record() && record()->v ? *record()->v : -1;
 }
 
 bool trunk_manager::get_trunks_locked_by_version() const
@@ -177,16 +187,17 @@ bool trunk_manager::is_available_room() const
 
 bool trunk_manager::is_action_started() const
 {
-    return m_record && m_record->is_started();
+    return record() && record()->is_started();
 }
 
 bool trunk_manager::is_action_ends(bool with_extra_time, double now) const
 {
-    if (!m_record)
+    const chests_action* action = record();
+    if (!action)
         return true;
-    if (get_value_time_remaining_msec(m_record->expire_time, now) > 0)
+    if (get_value_time_remaining_msec(action->expire_time, now) > 0)
         return false;
-    if (get_value_time_remaining_msec(with_extra_time ? m_record->finish_time : m_record->expire_time, now) <= 0)
+    if (get_value_time_remaining_msec(with_extra_time ? action->finish_time : action->expire_time, now) <= 0)
         return true;
     return !find_chest(is_opened_at, now) && !find_chest(is_in_progress_at, now);
 }
@@ -208,28 +219,30 @@ bool trunk_manager::is_action_finished() const
 
 bool trunk_manager::check_action_is_expired(double now) const
 {
-    return !m_record || m_record->expire_time < 0 || m_record->expire_time - now < 0;
+    const chests_action* action = record();
+    return !action || action->expire_time < 0 || action->expire_time - now < 0;
 }
 
 bool trunk_manager::check_action_is_ready_to_start(double now) const
 {
-    return m_record && !m_record->is_started() && get_value_time_remaining_msec(m_record->start_begin_time, now) <= 0 &&
-        get_value_time_remaining_msec(m_record->start_end_time, now) > 0;
+    const chests_action* action = record();
+    return action && !action->is_started() && get_value_time_remaining_msec(action->start_begin_time, now) <= 0 &&
+        get_value_time_remaining_msec(action->start_end_time, now) > 0;
 }
 
 bool trunk_manager::check_action_is_ready_to_expire() const
 {
-    return is_action_started() && get_value_time_remaining_msec(m_record->expire_time) <= 0;
+    return is_action_started() && get_value_time_remaining_msec(record()->expire_time) <= 0;
 }
 
 bool trunk_manager::check_action_is_ready_to_finish() const
 {
-    return is_action_started() && get_value_time_remaining_msec(m_record->finish_time) <= 0;
+    return is_action_started() && get_value_time_remaining_msec(record()->finish_time) <= 0;
 }
 
 double trunk_manager::get_time_remaning_sec() const
 {
-    const double left = get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time);
+    const double left = get_value_time_remaining_msec(record() ? record()->expire_time : no_time);
     return left < 0 ? -0.001 : left / ms_per_second;
 }
 
@@ -237,20 +250,26 @@ double trunk_manager::get_time_remaning_sec() const
 
 void trunk_manager::on_update_data()
 {
-    game().journal().announce("chests", what_shows_chests);
     const double now = server_now_sec();
     m_start_trigger = m_expire_trigger = m_finish_trigger = -1;
-    if (m_record && !m_record->is_started()) {
-        if (m_record->start_begin_time > now)
-            m_start_trigger = m_record->start_begin_time * ms_per_second;
-        else if (m_record->start_end_time > now)
+    const chests_action* action = record();
+    if (action && !action->is_started()) {
+        if (action->start_begin_time > now)
+            m_start_trigger = action->start_begin_time * ms_per_second;
+        else if (action->start_end_time > now)
             m_start_trigger = now_msec();
     }
-    if (is_action_started() && m_record->expire_time > now)
-        m_expire_trigger = m_record->expire_time * ms_per_second;
-    if (is_action_started() && m_record->finish_time > now)
-        m_finish_trigger = m_record->finish_time * ms_per_second;
+    if (is_action_started() && action->expire_time > now)
+        m_expire_trigger = action->expire_time * ms_per_second;
+    if (is_action_started() && action->finish_time > now)
+        m_finish_trigger = action->finish_time * ms_per_second;
     update_opened_trigger();
+}
+
+void trunk_manager::follow_chests()
+{
+    on_update_data();
+    call_if_set(what_shows_chests);
 }
 
 void trunk_manager::update_opened_trigger()
@@ -264,7 +283,7 @@ void trunk_manager::update_action_state(millis tick)
     if (!is_avaialable())
         return;
     if (check_action_is_ready_to_start()) {
-        start_action(m_record->sv.value_or(-1), tick);
+        start_action(record()->sv.value_or(-1), tick);
         return;
     }
     if (check_action_is_ready_to_finish()) {
@@ -295,14 +314,16 @@ void trunk_manager::start_action(std::int64_t version, millis /*tick*/)
         });
 }
 
-void trunk_manager::set_action_is_started(local_state& state)
+void trunk_manager::set_action_is_started()
 {
-    keep_for_rollback(state);
-    m_record->v = m_record->sv;
-    m_record->chests.clear();
+    if (!is_held())
+        return;
+    std::optional<chests_action>& action = m_action.write();
+    action->v = action->sv;
+    m_slots.clear();
     if (const trunk_config* config = get_trunk_config())
         for (const auto& [name, quantity] : config->get_chests_on_start())
-            append_chest(name, quantity, state);
+            append_chest(name, quantity);
 }
 
 void trunk_manager::on_sucess_start_trunk() const

@@ -2,13 +2,13 @@
 
 #include "chests/timed_action_record.h"
 #include "engine/chests/trunks.h"
+#include "engine/model/kept_record.h"
 #include "engine/notifications.h"
 
 #include <deque>
 
 namespace city {
 class game_object;
-class local_state;
 class widget;
 struct object_info;
 } // namespace city
@@ -62,6 +62,10 @@ public:
     /// a command changes as it first runs, and what time changes, it is not told of.
     callback what_shows_chests;
 
+    trunk_manager() = default;
+    trunk_manager(const trunk_manager&) = delete;
+    trunk_manager& operator=(const trunk_manager&) = delete;
+
     // The engine's entries.
 
     void parse_game_state(const state_node& state) override;
@@ -73,7 +77,8 @@ public:
 
     /// Replaces the record by the parsed one.
     void update_action_data(json_view parsed);
-    const chests_record* record() const { return m_record ? &*m_record : nullptr; }
+    /// The action's editions and times; null while the game holds no record of the chests.
+    const chests_action* record() const { return m_action->has_value() ? &**m_action : nullptr; }
     double time_shift_s() const { return m_clock.time_shift_s(); }
 
     // The configuration, with its defaults where there is none.
@@ -112,8 +117,8 @@ public:
     bool check_action_version(std::int64_t version) const { return version == get_config_version(); }
 
     void start_action(std::int64_t version, millis tick);
-    /// The edition is started in the state being changed: the slots become the chests on start.
-    void set_action_is_started(local_state& state);
+    /// The edition is started: the slots become the chests on start.
+    void set_action_is_started();
 
     std::string get_quest_list_button_icon() const;
     void update_chest_button(const widget& button_widget) const;
@@ -123,8 +128,6 @@ public:
     int get_slots_count() const;
     int get_chest_count() const { return get_slots_count(); }
     int get_active_tunks_count() const { return get_slots_count(); }
-    /// With `origin` the stored entry itself, which local processing changes after `keep_for_rollback`.
-    chest_entry* get_chest_by_id(std::optional<std::int64_t> id, bool origin);
     std::optional<chest_entry> get_chest_by_id(std::optional<std::int64_t> id) const;
     std::optional<chest_entry> get_chest_in_progress() const;
     std::optional<chest_entry> get_opened_chest() const;
@@ -172,24 +175,28 @@ public:
     void buy_trunk(std::string_view chest_name, callback success_cb = {}, callback error_cb = {});
     reward_info get_reward_info(std::string_view chest_name, std::string_view action) const;
 
-    // Changes of local processing, each undone when its command fails.
+    // Changes of local processing: the journal keeps each slot that they change, and a refusal puts it back.
 
-    /// Puts the record back as it is now if the command fails, here or on the server.
-    void keep_for_rollback(local_state& state);
-    bool remove_chest(std::optional<std::int64_t> index, local_state& state);
-    void remove_all_chests(local_state& state);
-    bool append_chest(std::string_view name, amount quantity, local_state& state);
+    /// The chest at `position` opens at `moment`, in server seconds: 0 opens it now.
+    void open_chest_at(std::int64_t position, double moment);
+    /// The later chests move up.
+    bool remove_chest(std::optional<std::int64_t> index);
+    void remove_all_chests();
+    bool append_chest(std::string_view name, amount quantity);
     /// Uses up one of the drops that the chance gave this play action and that are on their way; false when there
     /// is none.
-    bool take_won_drop(std::string_view action, local_state& state);
+    bool take_won_drop(std::string_view action);
     bool check_custom_drop_item(const object_info* obj, amount quantity) const;
-    bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state);
+    bool apply_custom_drop_item(const object_info* obj, amount quantity);
 
     bool is_drop_animation_in_progress() const { return m_drop_animation_in_progress; }
     int session_give_trunk_counter() const { return m_session_give_trunk_counter; }
 
 private:
     void on_update_data();
+    /// Once a take-back, a run again or a change from outside has changed the chests: the triggers and what shows them
+    /// follow.
+    void follow_chests();
     void update_opened_trigger();
     void update_action_state(millis tick);
     void on_sucess_start_trunk() const;
@@ -197,11 +204,15 @@ private:
     void on_finish();
     void on_sucess_drop_trunk(object_type_id kind, std::optional<object_id> field_object);
     void queue_rewards_window(const reward_info& rewards) const;
-    bool is_held() const { return m_record.has_value(); }
+    bool is_held() const { return m_action->has_value(); }
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
     const chest_entry* find_chest(bool (*state)(const chest_entry*, double), double now) const;
 
-    std::optional<chests_record> m_record = chests_record{};
+    kept_record<std::optional<chests_action>> m_action{
+        "chests action", unless_brought_anew{}, chests_action{}, {.announce = [this] { follow_chests(); }}};
+    /// The slots by their position, from 1.
+    kept_map<std::int64_t, chest_entry> m_slots{
+        "chest slots", unless_brought_anew{}, {.announce = [this] { follow_chests(); }}};
     timed_action_clock m_clock;
     double m_start_trigger = -1;
     double m_expire_trigger = -1;
@@ -211,7 +222,7 @@ private:
     /// By play action, the drops that the chance gave and whose command has not been processed yet, each by the
     /// number of its draw. A draw lasts until its own command is answered: a refused one leaves nothing to send by
     /// hand.
-    std::map<std::string, std::deque<std::int64_t>, std::less<>> m_won_drops;
+    kept_map<std::string, std::deque<std::int64_t>> m_won_drops{"chest drops won"};
     std::int64_t m_last_won_drop = 0;
     int m_session_give_trunk_counter = 0;
     bool m_detached_arrow = false;

@@ -6,12 +6,10 @@
 #include "chests/trunk_manager.h"
 #include "core/city_utils.h"
 #include "engine/commands/command_processor.h"
-#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/model/mechanics_probability.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
@@ -60,9 +58,7 @@ bool is_chest(const object_info* info)
 
 const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*, double), double now) const
 {
-    if (!m_record)
-        return nullptr;
-    for (const chest_entry& chest : m_record->chests)
+    for (const auto& [position, chest] : m_slots)
         if (state(&chest, now))
             return &chest;
     return nullptr;
@@ -70,9 +66,7 @@ const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*, d
 
 const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*)) const
 {
-    if (!m_record)
-        return nullptr;
-    for (const chest_entry& chest : m_record->chests)
+    for (const auto& [position, chest] : m_slots)
         if (state(&chest))
             return &chest;
     return nullptr;
@@ -80,23 +74,16 @@ const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*)) 
 
 int trunk_manager::get_slots_count() const
 {
-    return m_record ? static_cast<int>(m_record->chests.size()) : 0;
-}
-
-chest_entry* trunk_manager::get_chest_by_id(std::optional<std::int64_t> id, bool /*origin*/)
-{
-    if (!m_record)
-        return nullptr;
-    if (!id || *id < 1 || *id > get_slots_count()) {
-        log_error("[get_chest_by_id] no chest at position {}", id ? to_text(*id) : "nil");
-        return nullptr;
-    }
-    return &m_record->chests[static_cast<std::size_t>(*id - 1)];
+    return static_cast<int>(m_slots.size());
 }
 
 std::optional<chest_entry> trunk_manager::get_chest_by_id(std::optional<std::int64_t> id) const
 {
-    const chest_entry* chest = const_cast<trunk_manager*>(this)->get_chest_by_id(id, true);
+    if (!is_held())
+        return std::nullopt;
+    const chest_entry* chest = id ? m_slots.find(*id) : nullptr;
+    if (!chest)
+        log_error("[get_chest_by_id] no chest at position {}", id ? to_text(*id) : "nil");
     return chest ? std::optional(*chest) : std::nullopt;
 }
 
@@ -115,9 +102,9 @@ std::optional<chest_entry> trunk_manager::get_opened_chest() const
 std::vector<chest_entry> trunk_manager::get_opened_chests_list() const
 {
     std::vector<chest_entry> opened;
-    if (m_record)
-        std::ranges::copy_if(m_record->chests, std::back_inserter(opened),
-            [](const chest_entry& chest) { return check_trunk_is_opened(&chest); });
+    for (const auto& [position, chest] : m_slots)
+        if (check_trunk_is_opened(&chest))
+            opened.push_back(chest);
     return opened;
 }
 
@@ -231,26 +218,28 @@ void trunk_manager::drop_trunk(std::string_view action, std::optional<object_id>
 
     m_drop_animation_in_progress = true;
     const std::int64_t draw = ++m_last_won_drop;
-    m_won_drops[std::string(action)].push_back(draw);
+    // The draw follows the play action, which its command has just processed: a refusal of a command before it takes
+    // the draw back and makes it again on top.
+    framework().cmd_processor().land_outside(
+        "a chest drawn", [this, action = std::string(action), draw] { m_won_drops.write(action).push_back(draw); });
     trunk_commands::send_drop_command(
         action, [this, kind, field_object] { on_sucess_drop_trunk(kind, field_object); },
         [this, action = std::string(action), draw] {
             // Refused here, the command has given its draw back; refused by the server, it has used it.
-            if (const auto won = m_won_drops.find(action); won != m_won_drops.end())
-                std::erase(won->second, draw);
+            if (const std::deque<std::int64_t>* won = m_won_drops.find(action); won && contains(*won, draw))
+                framework().cmd_processor().land_outside(
+                    "a chest's drop refused", [this, action, draw] { std::erase(m_won_drops.write(action), draw); });
             m_drop_animation_in_progress = false;
             framework().notify_center().fire_event(trunk_animation_finished, call_async, 0);
         });
 }
 
-bool trunk_manager::take_won_drop(std::string_view action, local_state& state)
+bool trunk_manager::take_won_drop(std::string_view action)
 {
-    const auto won = m_won_drops.find(action);
-    if (won == m_won_drops.end() || won->second.empty())
+    const std::deque<std::int64_t>* won = m_won_drops.find(action);
+    if (!won || won->empty())
         return false;
-    const std::int64_t draw = won->second.front();
-    won->second.pop_front();
-    state.on_rollback([this, action = std::string(action), draw] { m_won_drops[action].push_front(draw); });
+    m_won_drops.write(std::string(action)).pop_front();
     return true;
 }
 
@@ -349,7 +338,7 @@ bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, st
 
 std::string trunk_manager::buy_refusal(std::string_view chest_name, double now) const
 {
-    if (get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time, now) <= 0)
+    if (get_value_time_remaining_msec(record() ? record()->expire_time : no_time, now) <= 0)
         return "action is expired";
     const trunk_config* config = get_trunk_config();
     if (!config || !contains(config->get_shop_items(), chest_name))
@@ -451,47 +440,42 @@ void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 
 // Changes of local processing.
 
-void trunk_manager::keep_for_rollback(local_state& state)
+void trunk_manager::open_chest_at(std::int64_t position, double moment)
 {
-    // A change made as the command runs again after another's refusal.
-    game().journal().announce("chests", what_shows_chests);
-    state.on_rollback([this, before = m_record] {
-        m_record = before;
-        on_update_data();
-    });
+    if (m_slots.contains(position))
+        m_slots.write(position).process_end = moment;
 }
 
-bool trunk_manager::remove_chest(std::optional<std::int64_t> index, local_state& state)
+bool trunk_manager::remove_chest(std::optional<std::int64_t> index)
 {
     if (!index)
         return log_error("[remove_chest] index is nil"), false;
-    if (!m_record || m_record->chests.empty())
+    if (m_slots.empty())
         return log_error("[remove_chest] chest list is empty"), false;
-    if (*index < 1 || *index > get_slots_count())
-        return log_error("[remove_chest] index is not valid. chest_count = {}", get_slots_count()), false;
-    keep_for_rollback(state);
-    m_record->chests.erase(m_record->chests.begin() + (*index - 1));
+    const std::int64_t last = get_slots_count();
+    if (*index < 1 || *index > last)
+        return log_error("[remove_chest] index is not valid. chest_count = {}", last), false;
+    for (std::int64_t position = *index; position < last; ++position)
+        m_slots.set(position, *m_slots.find(position + 1));
+    m_slots.erase(last);
     log_line(fmt::format("[remove_chest] chest removed success. Index = {}", *index));
     return true;
 }
 
-void trunk_manager::remove_all_chests(local_state& state)
+void trunk_manager::remove_all_chests()
 {
-    if (!m_record)
-        return;
-    keep_for_rollback(state);
-    m_record->chests.clear();
+    m_slots.clear();
 }
 
-bool trunk_manager::append_chest(std::string_view name, amount quantity, local_state& state)
+bool trunk_manager::append_chest(std::string_view name, amount quantity)
 {
-    if (!m_record || quantity <= 0)
+    if (!is_held() || quantity <= 0)
         return false;
-    keep_for_rollback(state);
     const object_info* info = find_info(name);
     const bool opens_at_once = info && info->stage_length == 0;
     for (amount i = 0; i < quantity; ++i)
-        m_record->chests.push_back({std::string(name), opens_at_once ? std::optional<double>(0) : std::nullopt});
+        m_slots.set(
+            get_slots_count() + 1, {std::string(name), opens_at_once ? std::optional<double>(0) : std::nullopt});
     return true;
 }
 
@@ -500,10 +484,9 @@ bool trunk_manager::check_custom_drop_item(const object_info* obj, amount quanti
     return is_chest(obj) && quantity > 0;
 }
 
-bool trunk_manager::apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state)
+bool trunk_manager::apply_custom_drop_item(const object_info* obj, amount quantity)
 {
-    return check_custom_drop_item(obj, quantity) && !obj->type_name.empty() &&
-        append_chest(obj->type_name, quantity, state);
+    return check_custom_drop_item(obj, quantity) && !obj->type_name.empty() && append_chest(obj->type_name, quantity);
 }
 
 } // namespace city::chests

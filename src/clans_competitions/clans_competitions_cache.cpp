@@ -96,10 +96,55 @@ void add_rating(json_value& document, std::string_view list, const std::string& 
 
 } // namespace
 
+namespace {
+
+bool same(json_view one, json_view other)
+{
+    if (!one || !other)
+        return !one && !other;
+    return json_value(one) == json_value(other);
+}
+
+void rebase_into(json_value& result, json_view before, json_view after, json_view now)
+{
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, value] : before.members())
+        keys.emplace(key);
+    for (const auto& [key, value] : after.members())
+        keys.emplace(key);
+    for (const std::string& key : keys) {
+        const json_view was = before[key];
+        const json_view left = after[key];
+        const json_view is = now[key];
+        if (same(was, left))
+            continue;
+        if (same(is, left)) {
+            if (was)
+                result.set(key, json_value(was));
+            else
+                result.erase(key);
+        } else if (was.is_object() && left.is_object() && is.is_object()) {
+            json_value inner(is);
+            rebase_into(inner, was, left, is);
+            result.set(key, std::move(inner));
+        }
+    }
+}
+
+} // namespace
+
+std::optional<competitions_data> clans_competitions_cache::rebase(
+    const competitions_data& before, const competitions_data& after, const competitions_data& now)
+{
+    competitions_data result = now;
+    rebase_into(result, before.view(), after.view(), now.view());
+    return result;
+}
+
 void clans_competitions_cache::reset_data()
 {
-    m_competitions_data = json_value::object();
-    m_top_data = {};
+    m_competitions_data.set(json_value::object());
+    m_top_data.set({});
     m_common_top_data.clear();
     m_common_top_place_data.clear();
     m_season_top_data.clear();
@@ -111,11 +156,11 @@ void clans_competitions_cache::update_competitions_data(std::optional<competitio
 {
     if (!data)
         return;
-    const json_view held = m_competitions_data.view();
+    const json_view held = m_competitions_data->view();
     const auto held_state = held["last_calculated_state"].as_number();
     const auto new_state = (*data)["last_calculated_state"].as_number();
     if (force || (held_state && new_state && *new_state > *held_state)) {
-        m_competitions_data = std::move(*data);
+        m_competitions_data.set(std::move(*data));
         return;
     }
 
@@ -123,12 +168,12 @@ void clans_competitions_cache::update_competitions_data(std::optional<competitio
         data->set("user_datas", amended_user_datas((*data)["user_datas"], held["user_datas"]));
     if ((*data)["season_users"] && held["season_users"])
         data->set("season_users", amended_season_users((*data)["season_users"], held["season_users"]));
-    m_competitions_data = std::move(*data);
+    m_competitions_data.set(std::move(*data));
 }
 
 bool clans_competitions_cache::is_top_data_fresh() const
 {
-    return m_top_data.expire_date && *m_top_data.expire_date > static_cast<double>(game().get_server_time_sec());
+    return m_top_data->expire_date && *m_top_data->expire_date > static_cast<double>(game().get_server_time_sec());
 }
 
 std::optional<world_top> clans_competitions_cache::get_common_top_data(const std::string& last_calculated_state) const
@@ -177,13 +222,13 @@ void clans_competitions_cache::update_season_top_place_data(
 std::optional<std::string> clans_competitions_cache::get_last_calculated_state() const
 {
     // A number, written in decimal: it names the top files on the device and on the file server.
-    const auto state = m_competitions_data["last_calculated_state"].as_number();
+    const auto state = (*m_competitions_data)["last_calculated_state"].as_number();
     return state ? std::optional(key_of(*state)) : std::nullopt;
 }
 
 std::optional<std::string> clans_competitions_cache::get_file_revision() const
 {
-    const json_view revision = m_competitions_data["file_revision"];
+    const json_view revision = (*m_competitions_data)["file_revision"];
     if (!revision)
         return std::nullopt;
     return revision.is_number() ? key_of(revision.number()) : revision.text();
@@ -200,12 +245,12 @@ void clans_competitions_cache::update_clan_rating_exp(const std::optional<std::s
         return;
     }
     if (*user_id == own_user_id)
-        add_rating(m_competitions_data, "user_datas", *comp_id, *neighborhood_id, *rating_exp_delta);
-    add_rating(m_competitions_data, "groups_datas", *comp_id, *neighborhood_id, *rating_exp_delta);
+        add_rating(m_competitions_data.write(), "user_datas", *comp_id, *neighborhood_id, *rating_exp_delta);
+    add_rating(m_competitions_data.write(), "groups_datas", *comp_id, *neighborhood_id, *rating_exp_delta);
 
-    if (!m_top_data.top_list)
+    if (!m_top_data->top_list)
         return;
-    auto& rows = *m_top_data.top_list;
+    auto& rows = *m_top_data.write().top_list;
     sort_by_rating(rows);
     const std::size_t previous = position_of(rows, *neighborhood_id);
     if (previous == 0)
@@ -223,7 +268,7 @@ std::optional<client_flags> clans_competitions_cache::get_cached_client_user_nei
 {
     if (neighborhood_id.empty())
         return std::nullopt;
-    return copy_of(m_flags, neighborhood_id);
+    return copy_of(m_flags.all(), neighborhood_id);
 }
 
 void clans_competitions_cache::set_cached_client_user_neighborhood_flags(
@@ -232,7 +277,7 @@ void clans_competitions_cache::set_cached_client_user_neighborhood_flags(
     if (neighborhood_id.empty())
         return log_error("[set_cached_client_user_neighborhood_flags] invalid neighborhood_id");
     if (flags_list)
-        m_flags.insert_or_assign(std::string(neighborhood_id), std::move(*flags_list));
+        m_flags.set(std::string(neighborhood_id), std::move(*flags_list));
     else
         m_flags.erase(std::string(neighborhood_id));
 }
@@ -241,20 +286,20 @@ void clans_competitions_cache::try_update_cached_client_user_neighborhood_flags(
     client_flags_list flags, bool force_rewrite)
 {
     if (force_rewrite) {
-        m_flags = std::move(flags);
+        m_flags.assign(std::move(flags));
         return;
     }
     for (auto& [clan, given] : flags) {
-        auto held = m_flags.find(clan);
-        if (held == m_flags.end()) {
-            m_flags.emplace(clan, std::move(given));
+        const client_flags* held = m_flags.find(clan);
+        if (!held) {
+            m_flags.set(clan, std::move(given));
             continue;
         }
         for (auto& [name, value] : given) {
-            const auto before = held->second.find(name);
-            if (before == held->second.end() || !before->second.view().as_number() ||
+            const auto before = held->find(name);
+            if (before == held->end() || !before->second.view().as_number() ||
                 before->second.view().number() < value.view().number())
-                held->second.insert_or_assign(name, std::move(value));
+                m_flags.write(clan).insert_or_assign(name, std::move(value));
         }
     }
 }

@@ -65,14 +65,13 @@ json_value member_object(json_view parent, std::string_view key)
     return parent[key].is_object() ? json_value(parent[key]) : json_value::object();
 }
 
-/// The open clan competitions window redraws from the document and the top.
-void show_in_window()
+} // namespace
+
+void clans_competitions_cache::show_in_window()
 {
     if (auto* shown = framework().windows().find_module<clans_competitions_dlg>(ui_clans_competitions_dlg))
         shown->show_competitions_changed();
 }
-
-} // namespace
 
 void clans_competitions_data::reset_data()
 {
@@ -108,10 +107,10 @@ void clans_competitions_data::set_competition_data(competitions_data data)
 void clans_competitions_data::announce_change()
 {
     change_journal& journal = game().journal();
-    journal.announce("clan competitions", show_in_window);
+    journal.announce(clans_competitions_cache::record_name, clans_competitions_cache::show_in_window);
     // What a command changes as it first runs, the open window shows once the command holds.
     if (journal.is_open() && !journal.is_taking_back())
-        journal.on_commit(show_in_window);
+        journal.on_commit(clans_competitions_cache::show_in_window);
 }
 
 bool clans_competitions_data::is_competition_started() const
@@ -196,11 +195,7 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
-    // Inside a command the points come back out if the command fails.
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, document = m_cache.get_competitions_data()] { set_competition_data(document); });
-    keep_top_for_rollback();
-    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
+    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().user_id);
     announce_change();
 }
 
@@ -538,7 +533,6 @@ void clans_competitions_data::on_top_page(const competition_info& active, json_v
     // refused. The own clan stands at the competition's points as they are when it lands, the first time or again.
     framework().cmd_processor().land_outside(
         "a page of the group top", [this, page = std::move(page), first_page, active] {
-            keep_top_for_rollback();
             group_top landed = page;
             const auto now = get_active_competition_info();
             update_own_top(now && now->cn_number == active.cn_number ? *now : active, landed);
@@ -567,15 +561,6 @@ void clans_competitions_data::end_top_exchange(
         call_if_set(dialog_callbacks->success_callback, m_cache.get_top_data());
     else
         call_if_set(dialog_callbacks->error_callback);
-}
-
-void clans_competitions_data::keep_top_for_rollback()
-{
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, top = m_cache.get_top_data()] {
-            m_cache.update_top_data(top);
-            announce_change();
-        });
 }
 
 void clans_competitions_data::update_own_top(const competition_info& active, group_top& top)

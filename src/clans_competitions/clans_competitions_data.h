@@ -111,7 +111,6 @@ public:
 
 private:
     /// The group top comes back as it is now when what is under way is taken back.
-    void keep_top_for_rollback();
     /// After a take-back, a run again or a change from outside, what shows the competitions follows them.
     static void announce_change();
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);

@@ -9,6 +9,7 @@
 #include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
 #include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
+#include "engine/commands/command_processor.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -121,7 +122,8 @@ std::string clans_competitions_manager::get_client_user_neighborhood_flags_json(
 void clans_competitions_manager::notify_callback(const notification& event)
 {
     if (event.is(neighborhood::events::on_neighborhood_changed))
-        m_data.reset_top_data();
+        // The group top is the clan's: another clan's, or none, lands as the chat's or an answer's word does.
+        framework().cmd_processor().land_outside("the group top of a clan changed", [this] { m_data.reset_top_data(); });
     // The player's level may move under a refusal or a command run again, with no state or answer to parse.
     else if (event.is(city::events::country_field_owner_changed) || event.is(city::events::country_level_changed) ||
         event.is(chest_bank::on_chest_bank_state_changed))

@@ -181,7 +181,6 @@ public:
     /// The items of a reward message go into the storage once: its local command takes the message's rewards, which
     /// come back when the command fails.
     bool take_announced_rewards(std::string_view rewards);
-    void restore_announced_rewards(std::string rewards) { m_announced_rewards.push_back(std::move(rewards)); }
 
 private:
     neighborhood::neighborhood_manager* validate_neighborhood_manager() const;
@@ -207,7 +206,7 @@ private:
     bool m_initialized = false;
     bool m_is_competitions_available_by_version = false;
     std::vector<callback> m_leave_neighborhood_callbacks;
-    std::vector<std::string> m_announced_rewards;
+    kept_record<std::vector<std::string>> m_announced_rewards{"the clan rewards announced"};
     mutable neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
     mutable flag_data_map m_user_client_flags_map;
     mutable name_map<std::vector<int>> m_user_client_require_roles_map;

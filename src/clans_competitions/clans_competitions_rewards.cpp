@@ -287,10 +287,11 @@ void clans_competitions_manager::append_leave_neighborhood_callbacks()
 
 bool clans_competitions_manager::take_announced_rewards(std::string_view rewards)
 {
-    const auto found = std::ranges::find(m_announced_rewards, rewards);
-    if (found == m_announced_rewards.end())
+    const auto found = std::ranges::find(*m_announced_rewards, rewards);
+    if (found == m_announced_rewards->end())
         return false;
-    m_announced_rewards.erase(found);
+    std::vector<std::string>& announced = m_announced_rewards.write();
+    announced.erase(announced.begin() + (found - m_announced_rewards->begin()));
     return true;
 }
 
@@ -313,7 +314,7 @@ void clans_competitions_manager::parse_messages(const state_node& state)
         if (message.get_attribute("code") != reward_message)
             continue;
         const std::string rewards = message.get_attribute("rewards", "");
-        m_announced_rewards.push_back(rewards);
+        m_announced_rewards.write().push_back(rewards);
         schedule(
             clans_competitions_command_fake_take_rewards::create(rewards), [rewards] { show_reward_windows(rewards); },
             [] { log_error("[parse_messages] fake_take_rewards failed"); });

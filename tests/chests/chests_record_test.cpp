@@ -40,10 +40,10 @@ TEST_F(chests_record_test, an_entry_that_is_no_record_keeps_its_slot_and_only_a_
 TEST_F(chests_record_test, absent_times_read_as_long_past_and_the_buffer_follows_the_expiry)
 {
     record(R"({"v":1,"sv":1,"ftl":10})");
-    const chests_record& held = *manager().record();
+    const chests_action& held = *manager().record();
     EXPECT_DOUBLE_EQ(held.finish_time, held.expire_time + 3600);
     EXPECT_EQ(held.start_begin_time, no_time);
-    EXPECT_TRUE(held.chests.empty());
+    EXPECT_EQ(manager().get_slots_count(), 0);
 
     record(saved().dump());
     EXPECT_LT(manager().record()->start_begin_time, 0);

@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
@@ -2381,6 +2382,63 @@ TEST_F(checks_test, random_play_compares_a_single_refusal_of_what_time_sent)
     expect_found_only_with_the_fault(check_random_play, board_counting_its_own_asks(true),
         board_counting_its_own_asks(false), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 0},
         Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "))));
+}
+
+/// A chest's lid, which a tap on the desktop's "lid" opens and closes through the command "lid", and a count of the
+/// news that the clans' chat brings of the chest; both are records declared to the journal and saved. With
+/// `around_the_door`, the chat's handler counts the news itself rather than through `land_outside`: while a command is
+/// unanswered that write goes around the journal's door.
+game_setup counted_news(bool around_the_door)
+{
+    return {[around_the_door](engine& host) {
+        const auto lid = std::make_shared<kept_record<bool>>("chest lid");
+        const auto news = std::make_shared<kept_record<int>>("chest news");
+        host.game_state().add_handler(
+            {.name = "chest", .save = [lid, news](state_node& country) {
+                 country.set_attribute("lid_open", **lid ? 1 : 0).set_attribute("news", **news);
+             }});
+        host.cmd_processor().add_native_command("lid", "", [lid](const auto&, auto&, auto&) {
+            lid->set(!**lid);
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
+            schedule(vorn_command::native("lid"));
+        });
+        host.chat_client().chat_join_completed = true;
+        host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
+            if (response.params.get_integer("msg_type") != 30)
+                return;
+            if (around_the_door)
+                news->write() += 1;
+            else
+                framework().cmd_processor().land_outside("chest news", [news] { news->write() += 1; });
+        });
+    }};
+}
+
+TEST_F(checks_test, a_write_around_the_journals_door_fails_its_step_and_random_play_reports_it_with_its_seed)
+{
+    constexpr std::string_view news_behind_a_command = R"(server refuse lid after 1s
+schedule lid
+chat receive {"params": {"msg_type": 30}}
+wait 1s
+expect trace server refused lid
+)";
+    const auto play = [&](bool around_the_door) {
+        game_driver driver(counted_news(around_the_door));
+        scenario_player player(driver);
+        player.expect_every_error();
+        player.play(news_behind_a_command, "news");
+    };
+    EXPECT_THAT([&] { play(true); },
+        testing::ThrowsMessage<error>(AllOf(HasSubstr("news:3: "),
+            HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
+    EXPECT_NO_THROW(play(false));
+
+    expect_found_only_with_the_fault(check_random_play, counted_news(true), counted_news(false), bare_game,
+        {.first_seed = 7, .games = 4, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("# Random play with seed "),
+            HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/commands/command_processor.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "harness/game_test.h"
 #include "neighborhood/commands/neighborhood_commands.h"
@@ -63,12 +65,12 @@ protected:
 TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_next_one)
 {
     play("set gold 50");
-    chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     manager().ask_choose_material(9001);
     play("expect sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true "
          "only_head=1");
     play("expect gold 40");
-    EXPECT_EQ(chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 3600));
+    EXPECT_EQ(*chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 3600));
 
     play("set gold 9");
     manager().ask_choose_material(9001);
@@ -80,7 +82,7 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .expire_at = 5e12});
     manager().skip_material_cooldown();
     play("expect sent neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1");
-    EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_EQ(*chat.next_request_time, 0);
     EXPECT_EQ(chat.common.messages[0].expire_at, 0) << "the player's own request ends with the cooldown";
     EXPECT_EQ(chat.common.messages[1].expire_at, 5e12);
     play("expect gold 0");
@@ -92,16 +94,19 @@ TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
     manager().ask_choose_material(9001);
     play("expect sent neighborhood_send_material_request item_id=9001 !force");
     settle();
-    EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_EQ(*chat.next_request_time, 0);
     EXPECT_TRUE(manager().can_ask_choose_material());
 
     // A wait that the refusing answer itself brings stays.
     const double until = static_cast<double>(game().get_server_time_sec() + 90);
     play("server refuse neighborhood_send_material_request");
     manager().ask_choose_material(9001);
-    chat.next_request_time = until;
+    {
+        const journal_door as_an_answer(game(), allowed_writer::answer);
+        chat.next_request_time.set(until);
+    }
     settle();
-    EXPECT_EQ(chat.next_request_time, until);
+    EXPECT_EQ(*chat.next_request_time, until);
 }
 
 TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
@@ -120,7 +125,7 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     EXPECT_EQ(chat.common.messages.back().current, 2);
 
     // A member's gift to the player's own request, as the chat has heard it.
-    manager().note_material_gift(9001, "2002");
+    framework().cmd_processor().land_outside("a gift heard", [this] { manager().note_material_gift(9001, "2002"); });
     commands::send_neighborhood_commit_material_response_command(9001, "2002");
     play("expect barn clan_brick 2");
     commands::send_neighborhood_commit_material_response_command(12345, "2002");
@@ -138,14 +143,14 @@ TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_r
     EXPECT_EQ(chat.common.messages.back().current, 1);
 
     play("set gold 10");
-    chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
     play("server refuse neighborhood_skip_material_cooldown");
     manager().skip_material_cooldown();
     play("expect sent neighborhood_skip_material_cooldown");
     settle();
     EXPECT_EQ(chat.common.messages.back().expire_at, 5e12);
-    EXPECT_EQ(chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 60));
+    EXPECT_EQ(*chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 60));
 }
 
 TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area)
@@ -223,7 +228,10 @@ TEST_F(clan_commands, a_change_that_the_server_refuses_leaves_the_clan_as_it_was
     commands::send_change_command(&changed);
     neighborhood_info fresh = manager().get_own_neighborhood();
     fresh.description = "Keepers of the marsh";
-    manager().cache().try_update_cached_neighborhood_info(fresh, true);
+    {
+        const journal_door as_an_answer(game(), allowed_writer::answer);
+        manager().cache().try_update_cached_neighborhood_info(fresh, true);
+    }
     settle();
     EXPECT_EQ(manager().get_own_neighborhood().description, "Keepers of the marsh");
 
@@ -406,7 +414,10 @@ TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place
     play(
         "server delay 1s\nmark\nschedule neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=5005\n"
         "expect sent neighborhood_reject_join_request");
-    manager().cache().try_update_cached_neighborhood_info(own, true);
+    {
+        const journal_door as_a_state(game(), allowed_writer::scenario);
+        manager().cache().try_update_cached_neighborhood_info(own, true);
+    }
     play(fmt::format("server delay 1s\nmark\nschedule {}\nexpect sent neighborhood_accept_join_request", accept));
 }
 
@@ -481,7 +492,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     };
     const auto cooling_down = [this] {
-        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+        chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     };
 
     const struct {
@@ -654,7 +665,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
                          room.limits} == before));
         framework().game_state().load(start);
         manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
-        chat.next_request_time = 0;
+        chat.next_request_time.set(0);
     }
 }
 
@@ -668,7 +679,7 @@ TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
     const auto cooling_down = [this] {
-        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+        chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     };
     const struct {
         std::string_view command;
@@ -695,7 +706,7 @@ TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_
         settle();
         EXPECT_TRUE((outside_state{manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages,
                          room.limits} == before));
-        chat.next_request_time = 0;
+        chat.next_request_time.set(0);
     }
 }
 
@@ -710,7 +721,7 @@ TEST_F(clan_commands, a_refused_level_up_keeps_the_view_that_its_answer_brought)
     } cases[] = {{"7:120", 120}, {"7:100", 100}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.answered);
-        manager().get_viewed_exps().erase("7");
+        manager().forget_viewed_exp("7");
         play(fmt::format(
             R"(server refuse neighborhood_levelup {{"country": {{"neighborhood_exps": "{}"}}}})", each.answered));
         play("schedule neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=120");

@@ -37,7 +37,7 @@ include ../../scenarios/neighborhood/clan7.steps
 
 TEST_F(clan_experience, a_level_not_yet_shown_queues_one_window_and_its_viewing_is_sent)
 {
-    manager().get_viewed_exps()["7"] = 90;
+    manager().set_viewed_exp("7", 90);
     manager().check_level_up();
     EXPECT_TRUE(framework().message_queue().has_waiting_message(ui_neighborhood_level_up_dlg) ||
         framework().message_queue().have_message(ui_neighborhood_level_up_dlg));
@@ -61,7 +61,7 @@ TEST_F(clan_experience, no_viewed_entry_counts_the_current_total_as_shown)
 
 TEST_F(clan_experience, gains_count_for_the_member_and_every_higher_total_is_kept)
 {
-    manager().get_viewed_exps()["7"] = 120;
+    manager().set_viewed_exp("7", 120);
     manager().on_exp_changed(350, "2002");
     settle();
     neighborhood_info own = manager().get_own_neighborhood();
@@ -87,7 +87,7 @@ TEST_F(clan_experience, gains_count_for_the_member_and_every_higher_total_is_kep
 
 TEST_F(clan_experience, a_gain_undone_with_its_command_leaves_no_level_up_behind)
 {
-    manager().get_viewed_exps()["7"] = 120;
+    manager().set_viewed_exp("7", 120);
     {
         // As a clan quest's completion does it, with a step after the gain that fails.
         const transaction failed(game());

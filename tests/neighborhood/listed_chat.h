@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/game.h"
+#include "engine/model/kept_record.h"
 #include "neighborhood/services/chat_service.h"
 #include "support/text.h"
 
@@ -18,11 +19,11 @@ public:
     void rebuild_input_messages() override {}
     void on_app_suspend() override {}
     void try_update_next_material_request_time(std::string_view) override {}
-    double get_next_material_request_time() const override { return next_request_time; }
-    void set_next_material_request_time(double time) override { next_request_time = time; }
+    double get_next_material_request_time() const override { return *next_request_time; }
+    void set_next_material_request_time(double time) override { next_request_time.set(time); }
     millis get_next_material_request_left_msec() const override
     {
-        return std::max<millis>(0, to_whole(next_request_time * 1000) - game().get_server_time_msec());
+        return std::max<millis>(0, to_whole(*next_request_time * 1000) - game().get_server_time_msec());
     }
     chat_message_list& get_common_messages() override { return common; }
     chat_message_list& get_notification_messages() override { return notifications; }
@@ -69,7 +70,8 @@ public:
     void try_update_user_active(const chat_message&, neighborhood_manager*) override {}
     void remove_request_skin_unlock_by_ulocked_skin(int, int) override {}
 
-    double next_request_time = 0;
+    /// Kept as the chat keeps it.
+    kept_record<double> next_request_time{"the next help request's time", unless_brought_anew{}};
     /// How often the manager asked to connect and to send the idle message.
     int connect_calls = 0;
     int idle_calls = 0;

@@ -100,7 +100,7 @@ TEST_F(coins_to_gold, an_expedition_ended_behind_a_refused_command_keeps_its_coo
     play("schedule coins_to_gold_buy block=harbour name=reef\nschedule coins_to_gold_buy block=harbour name=pilot");
     play("wait 2500ms");
     ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
-    const coins_to_gold_block& block = get_coins_to_gold().get_manager_block_item_vector().front();
+    const coins_to_gold_block block = get_coins_to_gold().get_manager_block_item_vector().front();
     EXPECT_EQ(block.state, coins_to_gold_block_state::coins_to_gold_block_cooldown);
     EXPECT_EQ(block.cooldown_end, ended_at + 600);
 }
@@ -115,10 +115,11 @@ TEST_F(coins_to_gold, a_refused_buy_takes_back_its_own_item_and_leaves_a_block_b
     ASSERT_TRUE(window);
     window->open_block(2);
     settle();
-    const auto& blocks = get_coins_to_gold().get_manager_block_item_vector();
-    ASSERT_EQ(blocks.back().state, coins_to_gold_block_state::coins_to_gold_block_unlock);
+    ASSERT_EQ(get_coins_to_gold().get_manager_block_item_vector().back().state,
+        coins_to_gold_block_state::coins_to_gold_block_unlock);
     play("wait 2500ms");
     ASSERT_EQ(traced("server refused coins_to_gold_buy").size(), 1U);
+    const auto blocks = get_coins_to_gold().get_manager_block_item_vector();
     EXPECT_TRUE(blocks.front().items.front().available);
     EXPECT_EQ(blocks.back().state, coins_to_gold_block_state::coins_to_gold_block_unlock);
 }

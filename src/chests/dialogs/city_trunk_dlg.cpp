@@ -118,7 +118,7 @@ bool city_trunk_dlg::build()
     if (m_trunk_manager->get_time_remaning_sec() <= 0)
         expired_dlg();
     scroll_to_chest_of_interest();
-    m_time_to_next_update_force_cost = m_trunk_manager->get_chest_open_force_cost_next_time();
+    follow_force_cost();
     return true;
 }
 
@@ -470,14 +470,18 @@ void city_trunk_dlg::on_timer(millis tick)
         return;
     if (const double left = m_trunk_manager->get_time_remaning_sec(); left > 0)
         m_timer_label.set_time(left);
-    if (m_time_to_next_update_force_cost > 0) {
-        m_time_to_next_update_force_cost -= ms_per_second;
-        if (m_time_to_next_update_force_cost <= 0) {
-            update_dlg();
-            if (city_trunk_bubble_dlg* bubble = find_trunk_bubble())
-                bubble->update_cost_force();
-        }
+    // The price changes at a moment of the server's clock, however few turns the game has had since.
+    if (m_force_cost_changes_at && game().get_server_time_msec() >= *m_force_cost_changes_at) {
+        update_dlg();
+        if (city_trunk_bubble_dlg* bubble = find_trunk_bubble())
+            bubble->update_cost_force();
     }
+}
+
+void city_trunk_dlg::follow_force_cost()
+{
+    const millis next = m_trunk_manager->get_chest_open_force_cost_next_time();
+    m_force_cost_changes_at = next > 0 ? std::optional(game().get_server_time_msec() + next) : std::nullopt;
 }
 
 void city_trunk_dlg::update_dlg()
@@ -487,7 +491,7 @@ void city_trunk_dlg::update_dlg()
     m_slot_timer_widget = {};
     list_widget(find_child("trunk_spinboard")).update_content();
     list_widget(find_child("building_spinboard")).update_content();
-    m_time_to_next_update_force_cost = m_trunk_manager->get_chest_open_force_cost_next_time();
+    follow_force_cost();
 }
 
 void city_trunk_dlg::expired_dlg()

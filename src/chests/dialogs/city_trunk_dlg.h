@@ -46,6 +46,8 @@ private:
     bool is_shown_in(int index, const chest_entry& shown, bool was_opened) const;
     void scroll_to_chest_of_interest() const;
     void update_dlg();
+    /// Notes when the force price shown changes next.
+    void follow_force_cost();
     void expired_dlg();
     void try_close_dialog();
     void on_info_button_pressed() const;
@@ -56,7 +58,8 @@ private:
     std::vector<std::string> m_rewards;
     widget m_timer_label;
     bool m_is_expired = false;
-    millis m_time_to_next_update_force_cost = 0;
+    /// On the server's clock, in milliseconds; none while no price is shown that time changes.
+    std::optional<millis> m_force_cost_changes_at;
     window m_select_trunk_bubble_dlg;
     window m_buy_trunk_bubble_dlg;
     /// The countdown in the cell of the chest being opened.

@@ -68,7 +68,6 @@ vorn_cmd_local_status fake_take_rewards(const command_params& params, local_stat
     }
     if (!manager.take_announced_rewards(rewards))
         refuse(prefix, "no reward message holds rewards {}", rewards);
-    state.on_rollback([&manager, rewards] { manager.restore_announced_rewards(rewards); });
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);
     return cmd_local_processed_not_need_send;

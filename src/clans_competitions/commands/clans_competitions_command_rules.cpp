@@ -26,24 +26,4 @@ void give(
         refuse(prefix, "can't give {} {}", quantity, type_name);
 }
 
-void keep_for_rollback(clans_competitions_manager& manager, local_state& state)
-{
-    // The manager is looked up again, as a refusal may come after it has gone.
-    state.on_rollback(
-        [document = manager.data().get_competitions_data(), flags = manager.get_client_user_neighborhood_flags_list()] {
-            if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager()) {
-                still_there->data().set_competition_data(document);
-                still_there->data().replace_client_user_neighborhood_flags(flags);
-            }
-        });
-}
-
-void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state)
-{
-    state.on_rollback([records = manager.data().get_season_users()] {
-        if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager())
-            still_there->data().set_season_users(records);
-    });
-}
-
 } // namespace city::clans_competitions::command_rules

@@ -24,10 +24,6 @@ objects_checks& require_objects_checks(delegate_obj_info& services, std::string_
 /// Gives the player the item, or refuses.
 void give(
     objects_checks& checks, local_state& state, std::string_view type_name, amount quantity, std::string_view prefix);
-/// Puts the manager's document and flags back if the command fails after all, here or at the server.
-void keep_for_rollback(clans_competitions_manager& manager, local_state& state);
-/// Puts the player's season records back if the command fails after all, for a command that writes nothing else.
-void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state);
 
 } // namespace command_rules
 } // namespace city::clans_competitions

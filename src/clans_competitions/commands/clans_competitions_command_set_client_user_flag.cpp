@@ -15,7 +15,7 @@ namespace {
 constexpr auto wire_name = "set_client_user_neighborhood_flag";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_set_client_user_flag] ";
 
-vorn_cmd_local_status set_client_user_flag(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status set_client_user_flag(const command_params& params, local_state&, delegate_obj_info&)
 {
     using namespace command_rules;
     const std::string clan_id = params.text("flag_neighborhood_id");
@@ -54,7 +54,6 @@ vorn_cmd_local_status set_client_user_flag(const command_params& params, local_s
     if (manager.get_client_flag_value_to_send(flag_name) != flag_value)
         refuse(prefix, "no emblem asks for flag {} = {}", flag_name, flag_value);
 
-    keep_for_rollback(manager, state);
     flags->insert_or_assign(flag_name, std::move(value));
     manager.set_own_client_user_neighborhood_flags(std::move(flags));
     return cmd_local_processed;

@@ -44,7 +44,6 @@ vorn_cmd_local_status take_extra_rewards(const command_params& params, local_sta
             refuse(prefix, "{}not correct quantity for {}", step, reward.item_name);
     }
 
-    keep_for_rollback(manager, state);
     for (const extra_reward& reward : rewards->second)
         give(checks, state, reward.item_name, reward.quantity, prefix);
     manager.set_competition_extra_rewarded(key, true);

@@ -12,7 +12,7 @@ namespace {
 constexpr auto wire_name = "cn_take_rewards_for_competitions";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards] ";
 
-vorn_cmd_local_status take_rewards(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status take_rewards(const command_params& params, local_state&, delegate_obj_info&)
 {
     using namespace command_rules;
     const std::vector<std::string> numbers = city_utils::split(params.text("cn_numbers"));
@@ -32,7 +32,6 @@ vorn_cmd_local_status take_rewards(const command_params& params, local_state& st
             refuse(prefix, "competition {} is named twice in cn_numbers", number);
     }
 
-    keep_for_rollback(manager, state);
     manager.remove_competitions_data(numbers);
     return cmd_local_processed_need_send;
 }

@@ -136,7 +136,6 @@ vorn_cmd_local_status take_rewards_for_season(
         refuse(prefix, "{}the player is in neighborhood {}, not {}", step, *own, params.text("neighborhood_id"));
 
     // Only the season's reward lists are written here; the items given undo themselves.
-    keep_season_users_for_rollback(manager, state);
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);

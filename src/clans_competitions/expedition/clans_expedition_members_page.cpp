@@ -69,7 +69,7 @@ bool clans_expedition_members_page::get_members_data()
     const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
     m_members_data.clear();
     for (const competitions::top_list_row& entry : data->top->list) {
-        const bool own = entry.uid == game().owner_id;
+        const bool own = entry.uid == game().user_id;
         if (own && !data->show_owner_in_top) {
             conlog("[clans_expedition_members_page] skip owner user by show_owner_in_top");
             continue;

@@ -48,14 +48,7 @@ vorn_cmd_local_status finish_offer(const command_params& params, local_state& st
     // The manager marks the offer before it sends: the command keeps its own mark of what it has paid.
     if (offer->paid)
         fail("offer {} has been paid", offer->offer_id);
-    offer->paid = true;
-    state.on_rollback([id = offer->offer_id, finished = offer->finished] {
-        cross_promo_manager* refusing = get_cross_promo_manager();
-        if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr) {
-            refused->paid = false;
-            refused->finished = finished;
-        }
-    });
+    offer->paid.set(true);
     item_amounts rewards;
     for (const cross_promo_reward& reward : offer->rewards)
         if (reward.amount > 0)

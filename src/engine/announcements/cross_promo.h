@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/plugged_interface.h"
 #include "support/json.h"
 
@@ -36,7 +38,8 @@ struct cross_promo_offer {
     std::string rewards_general_description;
     std::vector<cross_promo_reward> rewards;
     bool finished = false; ///< The manager has asked for its rewards.
-    bool paid = false;     ///< Its rewards have been paid.
+    /// Its rewards have been paid: the finishing command's change.
+    kept_record<bool> paid{"a cross-promotion offer's payment", false};
 };
 
 /// The platform's cross-promotion service, which the host plugs in (`engine::plug_in<cross_promo_link>`). It hears

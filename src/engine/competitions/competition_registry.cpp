@@ -11,7 +11,7 @@ namespace city {
 
 const competition_info* competition_registry::get_competition(vorn_quest_id id) const
 {
-    return find_in(m_competitions, id);
+    return m_competitions.find(id);
 }
 
 amount competition_registry::get_competition_points(vorn_quest_id id) const
@@ -37,26 +37,23 @@ bool competition_registry::active_competition_expired() const
     return !competition || competition->quest_event_base->end_date_time <= game().get_server_time_sec();
 }
 
-void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state& state)
+void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state&)
 {
-    if (const competition_info* known = get_competition(id))
-        state.on_rollback([this, before = *known] { m_competitions[before.id] = before; });
-    else
-        state.on_rollback([this, id] { m_competitions.erase(id); });
     amount& rating = find_or_add(id).rating;
     rating = bounded_sum(rating, points);
 }
 
-void competition_registry::mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state)
+void competition_registry::mark_in_rewards_taken(vorn_quest_id quest_id, local_state&)
 {
-    for (auto& [id, competition] : m_competitions) {
-        const auto pays = [quest_id](const competition_in_reward& reward) {
-            return reward.quest_id == quest_id && !reward.is_taken;
-        };
-        if (std::ranges::none_of(competition.in_rewards, pays))
-            continue;
-        state.on_rollback([this, before = competition] { m_competitions[before.id] = before; });
-        for (competition_in_reward& reward : competition.in_rewards)
+    const auto pays = [quest_id](const competition_in_reward& reward) {
+        return reward.quest_id == quest_id && !reward.is_taken;
+    };
+    std::vector<vorn_quest_id> paying;
+    for (const auto& [id, competition] : m_competitions)
+        if (std::ranges::any_of(competition.in_rewards, pays))
+            paying.push_back(id);
+    for (const vorn_quest_id id : paying) {
+        for (competition_in_reward& reward : m_competitions.write(id).in_rewards)
             if (pays(reward))
                 reward.is_taken = true;
     }
@@ -74,7 +71,7 @@ void competition_registry::read(json_view standings, std::string_view attribute_
 
 competition_info& competition_registry::find_or_add(vorn_quest_id id)
 {
-    competition_info& competition = m_competitions[id];
+    competition_info& competition = m_competitions.write(id);
     const vorn_quest* quest = quests_processor().get_quest_by(id);
     competition.id = id;
     competition.quest_event_base = quest;

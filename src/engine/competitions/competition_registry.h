@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/competitions/competition_standing.h"
 #include "engine/quests/quest.h"
 
@@ -29,7 +31,7 @@ class competition_registry {
 public:
     /// Null for an unknown id. A new state may remove the record, so whatever outlasts a call holds the id.
     const competition_info* get_competition(vorn_quest_id id) const;
-    const std::map<vorn_quest_id, competition_info>& all() const { return m_competitions; }
+    const auto& all() const { return m_competitions.all(); }
 
     amount get_competition_points(vorn_quest_id id) const;
     /// The first competition of the player's own, by id, whose quest has started and is not completed; none when
@@ -55,7 +57,8 @@ public:
 private:
     competition_info& find_or_add(vorn_quest_id id);
 
-    std::map<vorn_quest_id, competition_info> m_competitions;
+    /// A command keeps the one competition whose points or rewards it changes.
+    kept_map<vorn_quest_id, competition_info> m_competitions{"the competitions"};
 };
 
 competition_registry& competition_manager();

@@ -52,7 +52,7 @@ game_object* room_zone_provider::find_unlock_object(int room_id, std::string_vie
 
 const field_bound* map_field::get_bound_by_key_name(std::string_view key, int room_id) const
 {
-    for (const field_bound& bound : m_bounds)
+    for (const auto& [position, bound] : m_bounds)
         if (bound.key == key && bound.room_id == room_id)
             return &bound;
     return nullptr;
@@ -60,14 +60,15 @@ const field_bound* map_field::get_bound_by_key_name(std::string_view key, int ro
 
 void map_field::set_bound_size_x(std::string_view key, int room_id, amount size_x)
 {
-    for (field_bound& bound : m_bounds)
+    for (const auto& [position, bound] : m_bounds)
         if (bound.key == key && bound.room_id == room_id) {
-            bound.current_size_x = size_x;
-            bound.max_size_x = std::max(bound.max_size_x, size_x);
+            field_bound& widened = m_bounds.write(position);
+            widened.current_size_x = size_x;
+            widened.max_size_x = std::max(widened.max_size_x, size_x);
             return;
         }
     const int id = static_cast<int>(m_bounds.size()) + 1;
-    m_bounds.push_back({.id = id,
+    m_bounds.set(static_cast<int>(m_bounds.size()), {.id = id,
         .room_id = room_id,
         .key = std::string(key),
         .field_key = std::string(key),
@@ -76,23 +77,9 @@ void map_field::set_bound_size_x(std::string_view key, int room_id, amount size_
         .is_available = true});
 }
 
-void map_field::restore_bound(std::string_view key, int room_id, const std::optional<field_bound>& before)
-{
-    const auto found = std::ranges::find_if(
-        m_bounds, [&](const field_bound& bound) { return bound.key == key && bound.room_id == room_id; });
-    if (found == m_bounds.end()) {
-        if (before)
-            m_bounds.push_back(*before);
-    } else if (before) {
-        *found = *before;
-    } else {
-        m_bounds.erase(found);
-    }
-}
-
 const field_bound* map_field::get_bound_by_id(int id) const
 {
-    for (const field_bound& bound : m_bounds)
+    for (const auto& [position, bound] : m_bounds)
         if (bound.id == id && bound.room_id == game().room_id)
             return &bound;
     return nullptr;
@@ -116,9 +103,11 @@ rectangle map_field::get_earth_rect_by_room_id(int room_id) const
 
 std::optional<std::vector<game_object*>> map_field::get_uber_telecom(std::string_view field_key) const
 {
-    const auto bound = std::ranges::find(m_bounds, field_key, &field_bound::field_key);
-    if (bound == m_bounds.end() || field_key.empty())
+    const auto found =
+        std::ranges::find(m_bounds, field_key, [](const auto& each) { return each.second.field_key; });
+    if (found == m_bounds.end() || field_key.empty())
         return std::nullopt;
+    const field_bound* bound = &found->second;
     std::vector<game_object*> towers;
     const auto is_tower = [](const object_info& info) { return info.superclass_name == "population_picker_base"; };
     for (game_object* object : field().get_objects_of_types(is_tower))
@@ -165,7 +154,7 @@ void map_field::parse(const state_node& node)
     clear();
     for (const state_node& child : node.get_childs_vector()) {
         if (child.get_name() == "bound")
-            m_bounds.push_back({
+            m_bounds.set(static_cast<int>(m_bounds.size()), {
                 .id = static_cast<int>(child.get_integer("id")),
                 .room_id = static_cast<int>(child.get_integer("room")),
                 .key = child.get_attribute("key"),
@@ -189,7 +178,7 @@ void map_field::parse(const state_node& node)
 
 void map_field::store(state_node& node) const
 {
-    for (const field_bound& bound : m_bounds)
+    for (const auto& [position, bound] : m_bounds)
         node.append(state_node("bound"))
             .set_attribute("id", bound.id)
             .set_attribute("room", bound.room_id)

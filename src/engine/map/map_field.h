@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "support/geometry.h"
 #include "support/types.h"
 
@@ -67,7 +69,6 @@ public:
     /// A bought expansion: the bound of that key in the room takes the width, and is made when the room has none.
     void set_bound_size_x(std::string_view key, int room_id, amount size_x);
     /// Puts the bound of that key in the room back as it was: that record, or none where there was none.
-    void restore_bound(std::string_view key, int room_id, const std::optional<field_bound>& before);
 
     void clear();
     void parse(const class state_node& node);
@@ -79,7 +80,8 @@ private:
         rectangle rect;
     };
 
-    std::vector<field_bound> m_bounds;
+    /// In the order they came, by position: a purchase keeps the one bound that it widens or adds.
+    kept_map<int, field_bound> m_bounds{"the field's bounds"};
     std::vector<field_zone_data> m_zone_data;
     std::vector<earth_rect> m_earth;
     callback m_on_pick;

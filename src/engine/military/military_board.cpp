@@ -66,7 +66,7 @@ private:
 
 } // namespace
 
-military_order* vorn_military_board::write_board_order(std::int64_t index, const std::source_location& where)
+military_order* vorn_military_board::write_board_order(std::int64_t index, code_place where)
 {
     return m_orders.contains(index) ? &m_orders.write(index, where) : nullptr;
 }

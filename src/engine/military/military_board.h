@@ -21,7 +21,7 @@ public:
     const military_order* board_order(std::int64_t index) const { return m_orders.find(index); }
     /// The order to change; null outside the board.
     military_order* write_board_order(
-        std::int64_t index, const std::source_location& where = std::source_location::current());
+        std::int64_t index, code_place where = {});
     /// The later orders move up a position.
     void delete_board_order(std::int64_t index);
     /// In their positions' order.

@@ -8,7 +8,7 @@ namespace city::record_door {
 namespace {
 
 /// The place from the project's folder on: "src/..." or "tests/...".
-std::string_view place_of(const std::source_location& where)
+std::string_view place_of(code_place where)
 {
     const std::string_view file = where.file_name();
     for (const std::string_view top : {"/src/", "/tests/"})
@@ -19,7 +19,7 @@ std::string_view place_of(const std::source_location& where)
 
 } // namespace
 
-bool passes(std::string_view record, const std::source_location& where)
+bool passes(std::string_view record, code_place where)
 {
     const change_journal& journal = game().journal();
     if (journal.is_door_open() || journal.is_taking_back() || !framework().cmd_processor().is_keeping_changes())

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "support/code_place.h"
 
 #include "engine/model/journal.h"
 
@@ -121,7 +121,7 @@ namespace record_door {
 
 /// Whether a write to a declared record may go ahead as it is: true through the door, or while no command is
 /// unanswered. Otherwise it is a fault (an error line in a release build) naming the record and the writer's place.
-bool passes(std::string_view record, const std::source_location& where);
+bool passes(std::string_view record, code_place where);
 
 } // namespace record_door
 
@@ -156,7 +156,7 @@ public:
     const std::string& name() const { return m_slot->name; }
 
     /// The record to change.
-    T& write(const std::source_location& where = std::source_location::current())
+    T& write(code_place where = {})
     {
         slot& held = *m_slot;
         if (!record_door::passes(held.name, where))
@@ -168,7 +168,7 @@ public:
             journal.announce(held.name, held.follows.announce);
         return held.value;
     }
-    void set(T value, const std::source_location& where = std::source_location::current())
+    void set(T value, code_place where = {})
     {
         write(where) = std::move(value);
     }
@@ -264,8 +264,16 @@ public:
     {
     }
     template <record_kind Kind>
-    kept_map(std::string name, Kind kind, record_follows follows = {}) : m_slot(std::make_shared<slot>())
+    kept_map(std::string name, Kind kind, record_follows follows = {})
+        : kept_map(std::move(name), kind, map_type(), std::move(follows))
     {
+    }
+    /// With the members that it holds from the start, as a constructor reads them.
+    template <record_kind Kind>
+    kept_map(std::string name, Kind kind, map_type members, record_follows follows = {})
+        : m_slot(std::make_shared<slot>())
+    {
+        m_slot->members = std::move(members);
         m_slot->name = std::move(name);
         m_slot->follows = std::move(follows);
         declare(kind);
@@ -294,16 +302,16 @@ public:
     const std::string& name() const { return m_slot->name; }
 
     /// The member to change; one that is not there yet is added.
-    Value& write(const Key& key, const std::source_location& where = std::source_location::current())
+    Value& write(const Key& key, code_place where = {})
     {
         touch(key, where);
         return m_slot->members[key];
     }
-    Value& set(const Key& key, Value value, const std::source_location& where = std::source_location::current())
+    Value& set(const Key& key, Value value, code_place where = {})
     {
         return write(key, where) = std::move(value);
     }
-    void erase(const Key& key, const std::source_location& where = std::source_location::current())
+    void erase(const Key& key, code_place where = {})
     {
         if (!m_slot->members.contains(key))
             return;
@@ -311,7 +319,7 @@ public:
         m_slot->members.erase(key);
     }
     /// Each member that goes, comes or changes is kept.
-    void assign(map_type members, const std::source_location& where = std::source_location::current())
+    void assign(map_type members, code_place where = {})
     {
         std::vector<Key> gone;
         for (const auto& [key, value] : m_slot->members)
@@ -322,7 +330,7 @@ public:
         for (auto& [key, value] : members)
             set(key, std::move(value), where);
     }
-    void clear(const std::source_location& where = std::source_location::current()) { assign({}, where); }
+    void clear(code_place where = {}) { assign({}, where); }
 
 private:
     struct mark {
@@ -373,7 +381,7 @@ private:
             held.members.erase(key);
     }
 
-    void touch(const Key& key, const std::source_location& where)
+    void touch(const Key& key, code_place where)
     {
         slot& held = *m_slot;
         mark& marked = held.marks[key];

@@ -41,10 +41,12 @@ sale_info parse_sale_info(json_view entry)
 sales_manager::sales_manager(const city_data& data, const game_clock& clock) : m_clock(clock)
 {
     const millis now = clock.server_time();
+    kept_map<std::int64_t, shop_sale>::map_type configured;
     for (const auto& section : data.sections("sales"))
         for (const json_view entry : section.content.elements())
-            m_sales.push_back({parse_sale_info(entry), now + entry["starts_in"].integer() * ms_per_second,
-                now + entry["ends_in"].integer() * ms_per_second});
+            configured[m_next_sale++] = {parse_sale_info(entry), now + entry["starts_in"].integer() * ms_per_second,
+                now + entry["ends_in"].integer() * ms_per_second};
+    m_sales = kept_map<std::int64_t, shop_sale>("the running sales", as_it_was{}, std::move(configured));
     for (const auto& section : data.sections("sale_configs"))
         for (const json_view entry : section.content.elements())
             m_configs.push_back(parse_sale_info(entry));
@@ -58,7 +60,8 @@ const sale_info* sales_manager::get_sale(std::string_view name) const
 
 bool sales_manager::is_active_sale(std::string_view name) const
 {
-    return std::ranges::any_of(m_sales, [name](const shop_sale& sale) {
+    return std::ranges::any_of(m_sales, [name](const auto& each) {
+        const shop_sale& sale = each.second;
         return sale.info.name == name && sale.is_started() && sale.get_remaning_time() > 0;
     });
 }
@@ -68,22 +71,14 @@ bool sales_manager::start_sale(std::string_view name, millis start_time, millis 
     const sale_info* info = get_sale(name);
     if (!info)
         return false;
-    m_sales.push_back({*info, start_time, start_time + length});
+    m_sales.set(m_next_sale++, {*info, start_time, start_time + length});
     return true;
-}
-
-void sales_manager::remove_sale(std::string_view name, millis start_time)
-{
-    const auto started = std::ranges::find_if(
-        m_sales, [&](const shop_sale& sale) { return sale.info.name == name && sale.start_time == start_time; });
-    if (started != m_sales.end())
-        m_sales.erase(started);
 }
 
 std::vector<const shop_sale*> sales_manager::get_active_sales() const
 {
     std::vector<const shop_sale*> active;
-    for (const shop_sale& sale : m_sales)
+    for (const auto& [serial, sale] : m_sales)
         if (sale.get_remaning_time() > 0)
             active.push_back(&sale);
     return active;

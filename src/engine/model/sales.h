@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "support/types.h"
 
 namespace city {
@@ -52,17 +54,17 @@ public:
     /// The configured sale starts at the server time given and runs for the length given; false for a name without
     /// configuration.
     bool start_sale(std::string_view name, millis start_time, millis length);
-    /// Undoes a `start_sale` that others may have followed: the sale of that name that started then.
-    void remove_sale(std::string_view name, millis start_time);
 
     /// The sales that have not ended, in the order they were added.
     std::vector<const shop_sale*> get_active_sales() const;
-    void add_sale(shop_sale sale) { m_sales.push_back(std::move(sale)); }
+    void add_sale(shop_sale sale) { m_sales.set(m_next_sale++, std::move(sale)); }
     /// Looks at every sale again, as after a change of what the player may buy. The device shows it (`device_effects`).
     void update_all_sales() const;
 
 private:
-    std::vector<shop_sale> m_sales;
+    /// In the order they were added: a refused start takes back its own sale alone.
+    kept_map<std::int64_t, shop_sale> m_sales{"the running sales"};
+    std::int64_t m_next_sale = 0;
     std::vector<sale_info> m_configs;
     const game_clock& m_clock;
 };

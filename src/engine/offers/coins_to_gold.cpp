@@ -85,17 +85,6 @@ json_value write_block(const coins_to_gold_block& block)
         .set("items", std::move(items));
 }
 
-/// Puts the block that a buy changes back if the command fails. The block is found again by name, and the others are
-/// left as they are: a store purchase may have unlocked one while the buy waited for its answer.
-void keep_for_rollback(local_state& state, std::vector<coins_to_gold_block>& blocks, const coins_to_gold_block& block)
-{
-    state.on_rollback([&blocks, kept = block] {
-        const auto found = std::ranges::find(blocks, kept.block, &coins_to_gold_block::block);
-        if (found != blocks.end())
-            *found = kept;
-    });
-}
-
 } // namespace
 
 std::int64_t coins_to_gold_block::get_calculate_cooldown() const
@@ -127,17 +116,34 @@ std::int64_t coins_to_gold_action::get_calculate_duration() const
     return m_is_present ? m_end_time - now_seconds() : 0;
 }
 
+std::vector<coins_to_gold_block> coins_to_gold_action::get_manager_block_item_vector() const
+{
+    std::vector<coins_to_gold_block> blocks;
+    for (const auto& [index, block] : m_blocks)
+        blocks.push_back(block);
+    return blocks;
+}
+
 void coins_to_gold_action::update_block_item_vector()
 {
-    for (coins_to_gold_block& block : m_blocks) {
-        if (block.state != coins_to_gold_block_state::coins_to_gold_block_cooldown ||
-            block.get_calculate_cooldown() > 0)
-            continue;
-        block.cooldown_end = 0;
-        block.state = coins_to_gold_block_state::coins_to_gold_block_unlock;
-        for (coins_to_gold_item& item : block.items)
-            item.available = true;
-    }
+    std::vector<int> ended;
+    for (const auto& [index, block] : m_blocks)
+        if (block.state == coins_to_gold_block_state::coins_to_gold_block_cooldown &&
+            block.get_calculate_cooldown() <= 0)
+            ended.push_back(index);
+    if (ended.empty())
+        return;
+    framework().cmd_processor().land_outside("the coins-to-premium cooldowns", [this, ended] {
+        for (const int index : ended) {
+            if (!m_blocks.contains(index))
+                continue;
+            coins_to_gold_block& block = m_blocks.write(index);
+            block.cooldown_end = 0;
+            block.state = coins_to_gold_block_state::coins_to_gold_block_unlock;
+            for (coins_to_gold_item& item : block.items)
+                item.available = true;
+        }
+    });
 }
 
 std::string coins_to_gold_action::get_price(std::string_view product_id) const
@@ -148,8 +154,8 @@ std::string coins_to_gold_action::get_price(std::string_view product_id) const
         return info->local_price;
     if (store)
         store->request_products_info({std::string(product_id)});
-    const auto block = std::ranges::find(m_blocks, product_id, &coins_to_gold_block::product_id);
-    return to_text(block == m_blocks.end() ? 0.0 : block->price) + "$";
+    const auto block = std::ranges::find(m_blocks, product_id, [](const auto& each) { return each.second.product_id; });
+    return to_text(block == m_blocks.end() ? 0.0 : block->second.price) + "$";
 }
 
 bool coins_to_gold_action::check_enough_coins(amount coins) const
@@ -159,16 +165,20 @@ bool coins_to_gold_action::check_enough_coins(amount coins) const
 
 void coins_to_gold_action::start_purchase(int index)
 {
-    const coins_to_gold_block* block = element_at(m_blocks, index);
+    const coins_to_gold_block* block = m_blocks.find(index);
     const std::string product_id = block ? block->product_id : "";
     auto on_complete = std::exchange(m_on_purchase_complete, {});
     auto on_error = std::exchange(m_on_purchase_error, {});
     purchase_product(product_id, [this, index, on_complete, on_error](bool bought_in_store) {
-        coins_to_gold_block* bought = element_at(m_blocks, index);
+        const coins_to_gold_block* bought = m_blocks.find(index);
         const bool succeeded = bought_in_store && find_iap_mgr() && bought &&
             bought->state == coins_to_gold_block_state::coins_to_gold_block_lock;
+        // The store's word comes from outside a command.
         if (succeeded)
-            bought->state = coins_to_gold_block_state::coins_to_gold_block_unlock;
+            framework().cmd_processor().land_outside("the coins-to-premium purchase", [this, index] {
+                if (m_blocks.contains(index))
+                    m_blocks.write(index).state = coins_to_gold_block_state::coins_to_gold_block_unlock;
+            });
         for (const callback& each : succeeded ? on_complete : on_error)
             call_if_set(each);
     });
@@ -192,7 +202,7 @@ void coins_to_gold_action::parse(std::string_view text)
     total_gold = source["total_gold"].integer();
     cfg_action_config.translation_key_prefix = source["translation_key_prefix"].text();
     for (const json_view block : source["blocks"].elements())
-        m_blocks.push_back(read_block(block));
+        m_blocks.set(count_of(m_blocks), read_block(block));
 }
 
 std::string coins_to_gold_action::store() const
@@ -200,7 +210,7 @@ std::string coins_to_gold_action::store() const
     if (!m_is_present)
         return {};
     json_value blocks = json_value::array();
-    for (const coins_to_gold_block& block : m_blocks)
+    for (const auto& [index, block] : m_blocks)
         blocks.push(write_block(block));
     return json_value::object()
         .set("time_left", get_calculate_duration())
@@ -213,9 +223,11 @@ std::string coins_to_gold_action::store() const
 
 vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, local_state& state)
 {
-    const auto block = std::ranges::find(m_blocks, params.text("block"), &coins_to_gold_block::block);
-    if (block == m_blocks.end())
+    const auto found =
+        std::ranges::find(m_blocks, params.text("block"), [](const auto& each) { return each.second.block; });
+    if (found == m_blocks.end())
         fail("there is no block {}", params.text("block"));
+    const coins_to_gold_block* block = &found->second;
     if (block->state != coins_to_gold_block_state::coins_to_gold_block_unlock)
         fail("block {} is not open", block->block);
     const auto item = std::ranges::find(block->items, params.text("name"), &coins_to_gold_item::name);
@@ -224,17 +236,19 @@ vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, lo
     if (state.coins < item->coins)
         fail("not enough coins for {}", item->name);
 
-    keep_for_rollback(state, m_blocks, *block);
     state.coins -= item->coins;
     state.gold += item->gold;
-    item->available = false;
-    if (std::ranges::none_of(block->items, &coins_to_gold_item::available)) {
-        --block->sets_left;
-        if (block->sets_left <= 0) {
-            block->state = coins_to_gold_block_state::coins_to_gold_block_close;
+    // The one block that the buy changes is kept: a store purchase may unlock another while it waits for its answer.
+    const auto index = item - block->items.begin();
+    coins_to_gold_block& bought = m_blocks.write(found->first);
+    bought.items[static_cast<std::size_t>(index)].available = false;
+    if (std::ranges::none_of(bought.items, &coins_to_gold_item::available)) {
+        --bought.sets_left;
+        if (bought.sets_left <= 0) {
+            bought.state = coins_to_gold_block_state::coins_to_gold_block_close;
         } else {
-            block->state = coins_to_gold_block_state::coins_to_gold_block_cooldown;
-            block->cooldown_end = state.server_time() + block->cooldown_length;
+            bought.state = coins_to_gold_block_state::coins_to_gold_block_cooldown;
+            bought.cooldown_end = state.server_time() + bought.cooldown_length;
         }
     }
     state.update_modify_flag(vorn_city_update_flag_country);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/commands/command.h"
 #include "support/json.h"
 
@@ -61,8 +63,11 @@ class coins_to_gold_action {
 public:
     /// Seconds; 0 or less once the action has ended.
     std::int64_t get_calculate_duration() const;
-    std::vector<coins_to_gold_block>& get_manager_block_item_vector() { return m_blocks; }
-    /// Ends the cooldowns that have run out: the block's next expedition is open.
+    /// The blocks in their order.
+    std::vector<coins_to_gold_block> get_manager_block_item_vector() const;
+    /// The block of that 0-based index; null where there is none.
+    const coins_to_gold_block* find_block(int index) const { return m_blocks.find(index); }
+    /// Ends the cooldowns that have run out: the block's next expedition is open. A change from outside a command.
     void update_block_item_vector();
     /// The store's price once it has answered, else the configured one with "$".
     std::string get_price(std::string_view product_id) const;
@@ -88,7 +93,8 @@ private:
     bool m_is_present = false;
     std::int64_t m_end_time = 0; ///< Server seconds.
     std::string m_start_set;
-    std::vector<coins_to_gold_block> m_blocks;
+    /// By their 0-based index: a buy keeps the one block that it changes.
+    kept_map<int, coins_to_gold_block> m_blocks{"the coins-to-premium blocks"};
     std::vector<callback> m_on_purchase_complete;
     std::vector<callback> m_on_purchase_error;
 };

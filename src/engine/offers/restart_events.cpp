@@ -170,7 +170,6 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
     const millis start_time = state.get_processing_time_ms();
     if (!framework().sales().start_sale(sale.name, start_time, length))
         fail("there is no sale {} to start", sale.name);
-    state.on_rollback([name = sale.name, start_time] { framework().sales().remove_sale(name, start_time); });
     trace("sale_started {} {}", sale.name, to_seconds(length));
 }
 

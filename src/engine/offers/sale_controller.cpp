@@ -108,10 +108,6 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
         if (info && expansion.size_x && !info->accessible_rooms.empty()) {
             const int room = info->accessible_rooms.front();
             // The bound comes back whole: its widest size too, and none where the purchase made it.
-            const field_bound* bound = get_map_field().get_bound_by_key_name(expansion.field_key, room);
-            state.on_rollback([key = expansion.field_key, room, before = bound ? std::optional(*bound) : std::nullopt] {
-                get_map_field().restore_bound(key, room, before);
-            });
             get_map_field().set_bound_size_x(expansion.field_key, room, *expansion.size_x);
             state.update_modify_flag(vorn_country_update_flag_field);
         } else {
@@ -122,10 +118,6 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
     for (const int set : sets) {
         if (sale->is_active(set) && !sale->is_mutly_buy()) {
             sale->mark_bought(set);
-            state.on_rollback([sale_id = sale->sale_info()->id, set] {
-                if (sale_controller* found = find_sale_controller(sale_id))
-                    found->unmark_bought(set);
-            });
         }
     }
     state.update_modify_flag(vorn_city_update_flag_country);

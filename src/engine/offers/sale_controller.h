@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/commands/command.h"
 #include "engine/ui/widget.h"
 #include "support/json.h"
@@ -124,8 +126,7 @@ public:
 
     /// The engine's rules of the state: what the shop would refuse, and the cells refreshed.
     void on_state_changed();
-    void mark_bought(int set_index) { m_bought.insert(set_index); }
-    void unmark_bought(int set_index) { m_bought.erase(set_index); }
+    void mark_bought(int set_index) { m_bought.set(set_index, true); }
 
 private:
     void buy_sets(std::vector<int> sets, callback on_bought);
@@ -138,7 +139,8 @@ private:
     double m_general_discount = 0;
     bool m_multi_buy = false;
     millis m_end_time = 0; ///< In server milliseconds.
-    std::set<int> m_bought;
+    /// The sets bought: a refusal offers its set again.
+    kept_map<int, bool> m_bought{"a sale's bought sets"};
     name_map<std::string> m_tag_values;
     std::vector<std::pair<widget, int>> m_cells;
     std::function<void(const widget&, int)> m_refresh;

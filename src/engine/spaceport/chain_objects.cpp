@@ -121,12 +121,7 @@ void city_launch_pad_base::city_local_proc_put(
     // The rocket has left the pad.
     if (auto* pad = native().facet<launch_pad_state>())
         pad->available_contract = false;
-    state.on_rollback([id = native().id(), previous = m_last_launch] {
-        const game_object* pad = find_object(id);
-        if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
-            script->m_last_launch = previous;
-    });
-    m_last_launch = std::move(result);
+    m_last_launch.set(std::move(result));
 }
 
 callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
@@ -157,7 +152,7 @@ callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
 
 void city_launch_pad_base::prepare_rocket()
 {
-    effects().prepare_rocket(native(), m_last_launch.contract_name);
+    effects().prepare_rocket(native(), m_last_launch->contract_name);
 }
 
 std::pair<callback, callback> city_launch_pad_base::get_rocket_start_functions() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
@@ -95,10 +97,10 @@ public:
     std::string get_mechanics_type() const;
     std::int64_t start_animation_time() const;
     bool available_contract() const;
-    const launch_result& last_launch() const { return m_last_launch; }
+    const launch_result& last_launch() const { return *m_last_launch; }
     /// What the last launch gave, its mission's type name with a count of 1 among them.
-    const item_amounts& get_launch_rewards() const { return m_last_launch.rewards; }
-    const std::string& get_contract_type_name() const { return m_last_launch.contract_name; }
+    const item_amounts& get_launch_rewards() const { return m_last_launch->rewards; }
+    const std::string& get_contract_type_name() const { return m_last_launch->contract_name; }
     /// Readies the rocket's start once a launch that the pad did not run itself (a budget launch) is accepted.
     void prepare_rocket();
     /// The engine's functions that a launch's result window calls to ready and then start the rocket on this pad.
@@ -112,7 +114,7 @@ public:
     bool local_proc_put(const command_params& params, local_state& state, delegate_obj_info& services) override;
 
 private:
-    launch_result m_last_launch;
+    kept_record<launch_result> m_last_launch{"a launch pad's last launch"};
 };
 
 /// The kinds of the chains' objects and the launch pad's state.

@@ -37,8 +37,8 @@ research_book::research_book(engine& host)
             .get_process_end = [this] { return nearest_process_end(); },
             .process_end_update =
                 [this](millis delta) {
-                    for (auto& [type, research] : m_running)
-                        research.process_end -= delta;
+                    for (const auto& [type, research] : m_running.all())
+                        m_running.write(type).process_end -= delta;
                 },
             .run_tick_command =
                 [] { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
@@ -72,14 +72,14 @@ void research_book::parse(const state_node& state, bool is_full_state)
     reset();
     for (const auto& [name, level] : (*json)["levels"].members())
         if (level.small() > 0)
-            m_levels[std::string(name)] = level.small();
+            m_levels.set(std::string(name), level.small());
     for (const json_view entry : (*json)["running"].elements()) {
         const auto* research = config().find_research(entry["contract_name"].text());
         if (!research)
             continue;
         const millis left = to_whole(std::round(entry["time_left"].number() * ms_per_second));
-        m_running[config().research_type(research->transport_type)] = {
-            research->contract_name, entry["level"].small(), std::max<millis>(left, due_now)};
+        m_running.set(config().research_type(research->transport_type),
+            {research->contract_name, entry["level"].small(), std::max<millis>(left, due_now)});
     }
 }
 
@@ -109,13 +109,13 @@ millis research_book::nearest_process_end() const
 
 int research_book::level_of(std::string_view contract_name) const
 {
-    const int* level = find_in(m_levels, contract_name);
+    const int* level = m_levels.find(contract_name);
     return level ? *level : 0;
 }
 
 const research_book::running* research_book::running_for(std::string_view research_type) const
 {
-    return find_in(m_running, research_type);
+    return m_running.find(research_type);
 }
 
 const research_book::running* research_book::running_of(std::string_view contract_name) const
@@ -178,38 +178,17 @@ const transport_research_config::research& research_book::require_research(std::
     return *research;
 }
 
-void research_book::set_level(std::string_view contract_name, int level, local_state& state)
+void research_book::set_level(std::string_view contract_name, int level, local_state&)
 {
-    const std::string name(contract_name);
-    const int before = level_of(name);
-    m_levels[name] = level;
-    state.on_rollback([this, name, before] {
-        if (before > 0)
-            m_levels[name] = before;
-        else
-            m_levels.erase(name);
-    });
+    m_levels.set(std::string(contract_name), level);
 }
 
-void research_book::set_running(std::string_view research_type, std::optional<running> research, local_state& state)
+void research_book::set_running(std::string_view research_type, std::optional<running> research, local_state&)
 {
-    const std::string type(research_type);
-    std::optional<running> before;
-    if (const running* current = running_for(type))
-        before = *current;
     if (research)
-        m_running[type] = *research;
+        m_running.set(std::string(research_type), *research);
     else
-        m_running.erase(type);
-    // Its end counts from the last update: one put back after later updates has aged by them meanwhile.
-    state.on_rollback([this, type, before, stamp = state.last_update()] {
-        if (!before) {
-            m_running.erase(type);
-            return;
-        }
-        running& put_back = m_running[type] = *before;
-        put_back.process_end -= std::max<millis>(game().get_update_timestamp() - stamp, 0);
-    });
+        m_running.erase(std::string(research_type));
 }
 
 void research_book::complete(const running& research, local_state& state)

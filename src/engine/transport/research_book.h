@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/commands/command.h"
 #include "engine/notifications.h"
 #include "engine/transport/research_items.h"
@@ -66,8 +68,11 @@ private:
     void set_level(std::string_view contract_name, int level, local_state& state);
     void set_running(std::string_view research_type, std::optional<running> research, local_state& state);
 
-    name_map<int> m_levels;
-    name_map<running> m_running; ///< By research type.
+    kept_map<std::string, int> m_levels{"the transport researches' levels"};
+    /// By research type. Its end counts from the last update: one put back after later updates has aged by them.
+    kept_map<std::string, running> m_running{"the running transport researches", aged{[](running& kept, millis passed) {
+        kept.process_end -= passed;
+    }}};
 };
 
 } // namespace city

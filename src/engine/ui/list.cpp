@@ -116,9 +116,19 @@ list_widget::self list_widget::update_content() const
     return change_control<list_control>(*this, &list_control::rebuild);
 }
 
+list_widget::self list_widget::update_content_in_turn() const
+{
+    return change_control<list_control>(*this, &list_control::rebuild_on_update);
+}
+
 int list_widget::cell_count() const
 {
     return ask_control<list_control>(*this, [](const list_control& list) { return count_of(list.cells()); });
+}
+
+std::int64_t list_widget::cells_made() const
+{
+    return ask_control<list_control>(*this, &list_control::cells_made);
 }
 
 widget list_widget::cell(int index) const

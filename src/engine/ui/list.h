@@ -55,7 +55,12 @@ public:
     self set_delegate(list_delegate delegate) const;
     /// Builds every cell anew before it returns.
     self update_content() const;
+    /// Builds every cell anew once the turn's updates reach the list, once however often it was asked meanwhile: for
+    /// a list that several of the game's parts redraw as one change lands.
+    self update_content_in_turn() const;
     int cell_count() const;
+    /// How many cells it has made so far: a rebuild makes each cell again.
+    std::int64_t cells_made() const;
     widget cell(int index) const;
 
     int visible_count() const;

@@ -757,7 +757,7 @@ public:
                     m_held_written.push_back({asked, change.substr(0, change.find(": "))});
             };
         }
-        random_player anybody(chance, m_driver->server(), m_player->history());
+        random_player anybody(chance, m_driver->server(), m_driver->chat_server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             if (watch() && std::cmp_less(sequences.below(100), sequences_by_percent) && can_begin_sequence()) {
                 if (const int played = play_sequence(anybody, steps - number + 1); played > 0) {
@@ -997,6 +997,8 @@ private:
         std::vector<std::string> taps;
         /// A step has scheduled a command since the twin stands by, and sent it, as no window of the game does.
         bool sends_without_a_window = false;
+        /// One of the steps failed as the copy played them.
+        bool fails = false;
     };
 
     bool can_begin_sequence() const
@@ -1022,70 +1024,17 @@ private:
     std::optional<sequence> plan_sequence(random_player& anybody)
     {
         const auto planned = m_trials.ask_a_copy([&] {
-            m_plan = plan{};
-            fake_server& server = m_driver->server();
             json_value steps = json_value::array();
-            const auto play = [&](const std::string& step) {
-                steps.push(step);
-                m_player->play(step, "random step");
-                if (std::exchange(m_plan->awaits_after, false))
-                    m_plan->after = framework().game_state().save();
-            };
-            const auto send = [&](const wire_command* after, const std::function<bool()>& done, int tries) {
-                for (int tried = 0; tried < tries && !done(); ++tried)
-                    if (const std::string step = anybody.sending_step(after); !step.empty())
-                        play(step);
-                return done();
-            };
-            // The steps are played again with the refusal's values in place of the state before the command: an
-            // answer that comes before they are all played would make the game go another way than here.
-            bool is_answered_early = false;
-            server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
-            const std::size_t first = server.received().size();
-            const bool refuses_first = anybody.below(3) != 0;
-            // What the game asks over HTTP meanwhile is answered while the commands are unanswered.
-            if (anybody.below(2) == 0 && !server.is_next_request_scripted())
-                play(fmt::format("http delay {}", outside_answers_due));
-            std::int64_t refusal = std::ssize(steps.view().elements());
-            play(refuses_first ? fmt::format("server refuse after {}", answers_due)
-                               : fmt::format("server delay {}", answers_due));
-            const auto sent_since = [&](std::size_t since, std::size_t count) {
-                return [&server, since, count] { return server.received().size() >= since + count; };
-            };
-            if (!send(nullptr, sent_since(first, 1), 12))
-                return std::string();
-            std::size_t refused = first;
-            if (!refuses_first) {
-                refusal = std::ssize(steps.view().elements());
-                refused = server.received().size();
-                play("server refuse");
-                if (!send(
-                        &server.received()[first], [&] { return !server.is_next_command_scripted(); }, 8))
-                    return std::string();
+            try {
+                return plan_out(anybody, steps);
+            } catch (const std::exception&) {
+                // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
+                // stand, so that the report tells them.
+                json_value failed = json_value::object();
+                failed.set("steps", std::move(steps));
+                failed.set("failed", true);
+                return failed.view().dump();
             }
-            if (!m_plan->before || !m_plan->after || server.received().size() <= refused)
-                return std::string();
-            const wire_command after = server.received()[refused];
-            const std::size_t more = 1 + anybody.below(3);
-            send(&after, sent_since(refused + 1, more), static_cast<int>(3 * more));
-            // Now and then the player goes to another room before the answers come.
-            if (anybody.below(4) == 0)
-                if (const std::string step = anybody.travel(); !step.empty())
-                    play(step);
-            // And the clans' chat brings what other members did.
-            for (std::size_t changes = anybody.below(4); changes > 0; --changes)
-                play(anybody.outside_change());
-            if (is_answered_early)
-                return std::string();
-            play(fmt::format("wait {}", answers_due));
-            json_value plan = json_value::object();
-            plan.set("steps", std::move(steps));
-            plan.set("refusal", refusal);
-            plan.set("refused", m_plan->refused);
-            if (places_objects(*m_plan->before, *m_plan->after))
-                return std::string();
-            plan.set("values", true_values_of(*m_plan->before, *m_plan->after).to_json());
-            return plan.view().dump();
         });
         if (!planned || planned->empty())
             return std::nullopt;
@@ -1094,6 +1043,10 @@ private:
             return std::nullopt;
         sequence planned_sequence;
         planned_sequence.steps = (*plan)["steps"].texts();
+        if ((*plan)["failed"].flag()) {
+            planned_sequence.fails = true;
+            return planned_sequence;
+        }
         planned_sequence.refusal = static_cast<std::size_t>((*plan)["refusal"].integer());
         planned_sequence.refused_place = (*plan)["refused"].integer();
         std::string& refusal = planned_sequence.steps.at(planned_sequence.refusal);
@@ -1102,12 +1055,85 @@ private:
         return planned_sequence;
     }
 
+    /// In the copy: plays the sequence out, noting its steps, and gives the plan, or nothing where none fits.
+    std::string plan_out(random_player& anybody, json_value& steps)
+    {
+        m_plan = plan{};
+        fake_server& server = m_driver->server();
+        const auto play = [&](const std::string& step) {
+            steps.push(step);
+            m_player->play(step, "random step");
+            if (std::exchange(m_plan->awaits_after, false))
+                m_plan->after = framework().game_state().save();
+        };
+        const auto send = [&](const wire_command* after, const std::function<bool()>& done, int tries) {
+            for (int tried = 0; tried < tries && !done(); ++tried)
+                if (const std::string step = anybody.sending_step(after); !step.empty())
+                    play(step);
+            return done();
+        };
+        // The steps are played again with the refusal's values in place of the state before the command: an
+        // answer that comes before they are all played would make the game go another way than here.
+        bool is_answered_early = false;
+        server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
+        const std::size_t first = server.received().size();
+        const bool refuses_first = anybody.below(3) != 0;
+        // What the game asks over HTTP meanwhile is answered while the commands are unanswered.
+        if (anybody.below(2) == 0 && !server.is_next_request_scripted())
+            play(fmt::format("http delay {}", outside_answers_due));
+        std::int64_t refusal = std::ssize(steps.view().elements());
+        play(refuses_first ? fmt::format("server refuse after {}", answers_due)
+                           : fmt::format("server delay {}", answers_due));
+        const auto sent_since = [&](std::size_t since, std::size_t count) {
+            return [&server, since, count] { return server.received().size() >= since + count; };
+        };
+        if (!send(nullptr, sent_since(first, 1), 12))
+            return std::string();
+        std::size_t refused = first;
+        if (!refuses_first) {
+            refusal = std::ssize(steps.view().elements());
+            refused = server.received().size();
+            play("server refuse");
+            if (!send(
+                    &server.received()[first], [&] { return !server.is_next_command_scripted(); }, 8))
+                return std::string();
+        }
+        if (!m_plan->before || !m_plan->after || server.received().size() <= refused)
+            return std::string();
+        const wire_command after = server.received()[refused];
+        const std::size_t more = 1 + anybody.below(3);
+        send(&after, sent_since(refused + 1, more), static_cast<int>(3 * more));
+        // Now and then the player goes to another room before the answers come.
+        if (anybody.below(4) == 0)
+            if (const std::string step = anybody.travel(); !step.empty())
+                play(step);
+        // And the clans' chat brings what other members did.
+        for (std::size_t changes = anybody.below(5); changes > 0; --changes)
+            play(anybody.outside_change());
+        if (is_answered_early)
+            return std::string();
+        play(fmt::format("wait {}", answers_due));
+        json_value plan = json_value::object();
+        plan.set("steps", std::move(steps));
+        plan.set("refusal", refusal);
+        plan.set("refused", m_plan->refused);
+        if (places_objects(*m_plan->before, *m_plan->after))
+            return std::string();
+        plan.set("values", true_values_of(*m_plan->before, *m_plan->after).to_json());
+        return plan.view().dump();
+    }
+
     /// Plays a sequence, and gives the number of steps played: none when it has found none to play.
     int play_sequence(random_player& anybody, int steps_left)
     {
         std::optional<sequence> planned = plan_sequence(anybody);
         if (!planned || std::ssize(planned->steps) > steps_left)
             return 0;
+        if (planned->fails) {
+            for (const std::string& step : planned->steps)
+                play_noted(step);
+            return static_cast<int>(planned->steps.size());
+        }
         m_sequence = std::move(planned);
         m_lines.clear();
         m_run_again_lines.clear();

@@ -167,8 +167,14 @@ void chat_manager::on_extension_response(const chat_extension_response* response
                 window->user_joined();
             break;
         case message_types::user_left:
-            manager->remove_user(
-                message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
+            // The removal, the player's own too, lands beneath the commands in flight: a refusal of one keeps it.
+            framework().cmd_processor().land_outside("a member who left",
+                [manager, message, kicked = is_own(message) && !message.decision.value_or("").empty()] {
+                    manager->remove_user(message.user_id, message.decision.value_or(""),
+                        static_cast<millis>(message.server_time), true);
+                    if (kicked)
+                        manager->reset_data(false);
+                });
             if ((window = find_chat_window()))
                 window->user_left();
             break;
@@ -184,7 +190,6 @@ void chat_manager::on_extension_response(const chat_extension_response* response
         if (message.type == message_types::user_left && is_own(message)) {
             if (!message.decision.value_or("").empty()) {
                 conlog("force disconnection due to kick");
-                manager->reset_data(false);
             } else {
                 conlog("leave clan");
                 reset_chat();
@@ -203,7 +208,6 @@ void chat_manager::on_extension_response(const chat_extension_response* response
         // flight that a refusal takes back.
         framework().cmd_processor().land_outside("the clan's experience",
             [manager, exp = message.neighborhood_exp, contributor = std::optional(message.user_id)] {
-                manager->keep_own_neighborhood_for_rollback();
                 manager->on_exp_changed(exp, contributor);
             });
         return;
@@ -251,7 +255,7 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
     if (own.id.empty() || own.users.empty())
         return;
     // The member's new id and the staff that he works as land beneath the commands in flight: a refusal keeps them.
-    manager.land_on_clans("a member's new id", [&manager, old_id, new_id] {
+    framework().cmd_processor().land_outside("a member's new id", [&manager, old_id, new_id] {
         neighborhood_info moved_in = manager.get_own_neighborhood();
         if (auto member = moved_in.users.find(old_id); member != moved_in.users.end()) {
             neighborhood_user moved = std::move(member->second);
@@ -339,7 +343,7 @@ void chat_manager::process_visible_chat_message(
     const bool is_own_help_request = message.type == message_types::help_request && is_own(message) &&
         message.decision.value_or("") != game().user_id;
     if (is_own_help_request)
-        message.expire_at = m_next_material_request_time * 1000;
+        message.expire_at = *m_next_material_request_time * 1000;
 
     if (message.type == message_types::help_request && message.current.value_or(0) > 0) {
         if (find_and_update_message(message)) {
@@ -348,7 +352,9 @@ void chat_manager::process_visible_chat_message(
             if (is_gift) {
                 const object_type_id item = message.item_id.value_or(0);
                 const std::string requester = message.user_id;
-                manager.note_material_gift(item, giver);
+                // Heard beneath the commands in flight: the command that commits the gift takes it.
+                framework().cmd_processor().land_outside(
+                    "a gift heard", [&manager, item, giver] { manager.note_material_gift(item, giver); });
                 neighborhood_commands::send_neighborhood_commit_material_response_command(
                     message.item_id, giver, [item, requester] {
                         fire(events::neighborhood_material_response);
@@ -452,6 +458,8 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
         return;
     chat_message& listed = m_common_messages.messages[position - 1];
     change_journal& journal = game().journal();
+    // The headquarters bubble shows the player's own request with its progress.
+    journal.announce("help requests", follow_headquarters_bubble);
     journal.on_rollback([this, same = same_request(message), before = listed.current] {
         if (const int found = find_newest(m_common_messages, same); found > 0)
             m_common_messages.messages[found - 1].current = before;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/module.h"
+#include "engine/model/kept_record.h"
 #include "neighborhood/chat/chat_window.h"
 #include "neighborhood/services/chat_service.h"
 
@@ -167,7 +168,7 @@ public:
     // The requests.
 
     void try_update_next_material_request_time(std::string_view time) override;
-    double get_next_material_request_time() const override { return m_next_material_request_time; }
+    double get_next_material_request_time() const override { return *m_next_material_request_time; }
     void set_next_material_request_time(double time) override;
     millis get_next_material_request_left_msec() const override;
     bool need_add_local_ask_material_message() const;
@@ -277,7 +278,8 @@ private:
 
     std::vector<help_request_entry> m_help_request_vector;
     std::vector<skin_unlock_entry> m_request_skin_unlock_vector;
-    double m_next_material_request_time = 0;
+    /// Kept by the journal: a command that moves it puts it back when refused, unless an answer brought it anew.
+    kept_record<double> m_next_material_request_time{"the next help request's time", unless_brought_anew{}};
     std::optional<object_type_id> m_material_id_for_waiting_ask_dlg;
     std::optional<object_id> m_object_id_for_waiting_ask_dlg;
     millis m_timer_counter = 0;

@@ -49,17 +49,17 @@ void chat_manager::try_update_next_material_request_time(std::string_view time)
     if (time.empty())
         return;
     if (const std::optional<double> seconds = to_number(time))
-        m_next_material_request_time = checked_request_time(*seconds);
+        m_next_material_request_time.set(checked_request_time(*seconds));
 }
 
 void chat_manager::set_next_material_request_time(double time)
 {
-    m_next_material_request_time = checked_request_time(time);
+    m_next_material_request_time.set(checked_request_time(time));
 }
 
 millis chat_manager::get_next_material_request_left_msec() const
 {
-    const double left = m_next_material_request_time * 1000 - static_cast<double>(game().get_server_time_msec());
+    const double left = *m_next_material_request_time * 1000 - static_cast<double>(game().get_server_time_msec());
     return left > 0 ? static_cast<millis>(left) : 0;
 }
 

@@ -129,18 +129,4 @@ void register_key_kinds(command_processor& processor)
             }});
 }
 
-void keep_own_for_rollback(const neighborhood_manager&, local_state& state)
-{
-    state.keep_unless_brought_anew(
-        [] {
-            const neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
-            return manager ? manager->get_own_neighborhood() : neighborhood_info();
-        },
-        [](const neighborhood_info& before) {
-            // The record comes back whole, with its mark that it is to be asked for again.
-            if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-                still_there->cache().set_cached_neighborhood_info(before, before.need_update);
-        });
-}
-
 } // namespace city::neighborhood::local_checks

@@ -29,10 +29,6 @@ const clans_config& require_clans_config(delegate_obj_info& services);
 /// (`own_clan`). Refused with `no_clan`, or "[command] the player has no neighborhood".
 void require_own_clan(const neighborhood_manager& manager, std::string_view command, std::string_view no_clan = {});
 
-/// Before the command changes the player's own clan record: it comes back as it is now should the command fail,
-/// here or at the server, unless an answer has brought the record anew since.
-void keep_own_for_rollback(const neighborhood_manager& manager, local_state& state);
-
 /// The kinds of record that the clan commands' keys name: "own_clan", "other_clan" (one to join), "room_clan" (the
 /// clan of the room that the command acts in) and "own_member".
 void register_key_kinds(command_processor& processor);

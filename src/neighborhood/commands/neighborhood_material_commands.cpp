@@ -17,22 +17,6 @@ amount force_cost(delegate_obj_info& services)
     return config ? config->material_request_force_cost : 0;
 }
 
-/// The next free request time moves with the command, and back if it fails here or the server refuses it, unless an
-/// answer has brought a time of its own.
-void move_next_request_time(neighborhood_manager& manager, local_state& state, double time)
-{
-    state.keep_unless_brought_anew(
-        [] {
-            const neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-            return still_there ? still_there->get_next_material_request_time() : 0.0;
-        },
-        [](double before) {
-            if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-                still_there->set_next_material_request_time(before);
-        });
-    manager.set_next_material_request_time(time);
-}
-
 /// Once the command has changed a help request in the chat: it comes back as it was should the command fail, here
 /// or at the server, unless the chat has brought it anew. The chat may have grown meanwhile, so it is found again.
 void restore_message_on_rollback(local_state& state, chat_message before, chat_message after)
@@ -84,7 +68,7 @@ vorn_cmd_local_status send_material_request(
     state.gold -= cost;
     const clans_config* config = services.get_object_info_provider().config<clans_config>();
     const millis lifetime = config ? config->material_request_lifetime : 0;
-    move_next_request_time(manager, state, static_cast<double>(state.server_time()) + to_seconds(lifetime));
+    manager.set_next_material_request_time(static_cast<double>(state.server_time()) + to_seconds(lifetime));
     return cmd_local_processed_need_send;
 }
 
@@ -98,8 +82,8 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
     if (!manager.need_force_material_request())
         fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
-    move_next_request_time(manager, state, 0);
-    const std::string& player = services.get_game().owner_id;
+    manager.set_next_material_request_time(0);
+    const std::string& player = services.get_game().user_id;
     if (chat_message_list* common = manager.get_common_messages())
         for (chat_message& message : common->messages)
             if (message.type == message_types::help_request && message.user_id == player &&
@@ -167,10 +151,6 @@ vorn_cmd_local_status commit_material_response(
     // The gift that the chat heard, which may have filled the request and taken it from the chat.
     if (!manager.take_material_gift(item_id, member_id))
         fail("no gift of {} from {} to the player's request", item_id, member_id);
-    state.on_rollback([item_id, member_id] {
-        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-            still_there->note_material_gift(item_id, member_id);
-    });
 
     state.add_to_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

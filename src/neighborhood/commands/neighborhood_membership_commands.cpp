@@ -111,7 +111,7 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status change(const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status change(const command_params& params, local_state&, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
     const std::optional<int> min_level = read_min_level(params, config);
@@ -135,8 +135,8 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
         own.emblem = *emblem;
     if (min_level)
         own.level = *min_level;
-    keep_own_for_rollback(manager, state);
-    if (manager.cache().try_update_cached_neighborhood_info(own, true).value_or(false))
+    // A local change leaves the record as fresh as it was: it is not the server's word on the clan.
+    if (manager.cache().change_cached_neighborhood_info(std::move(own)))
         // The clan windows show the change as it is made, not once the server has taken it.
         game().journal().on_commit([] {
             if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
@@ -291,7 +291,7 @@ vorn_cmd_local_status fetch_friends(const command_params&, local_state&, delegat
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status change_role(const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status change_role(const command_params& params, local_state&, delegate_obj_info& services)
 {
     require_clans_config(services);
     neighborhood_manager& manager = require_manager();
@@ -307,14 +307,13 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
         fail("can't edit member user");
     require_own_clan(manager, "neighborhood_change_role");
 
-    keep_own_for_rollback(manager, state);
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
     if (role == leader)
         manager.role_changed(member, sender_id, sender_id);
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status levelup(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status levelup(const command_params& params, local_state&, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "nd_id", "Invalid nd_id");
     const std::int64_t exp = require_number(params, "nd_exp", "Invalid nd_exp");
@@ -326,19 +325,7 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
     if (exp > own.exp)
         fail("[neighborhood_levelup] nd_exp {} is above the experience {}", exp, own.exp);
 
-    neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
-    const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
-    viewed[id] = static_cast<double>(exp);
-    const auto put_back = [id, before](neighborhood_manager& owner) {
-        if (before)
-            owner.get_viewed_exps()[id] = *before;
-        else
-            owner.get_viewed_exps().erase(id);
-    };
-    state.on_rollback([put_back] {
-        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-            put_back(*still_there);
-    });
+    manager.set_viewed_exp(id, static_cast<double>(exp));
     return cmd_local_processed_need_send;
 }
 

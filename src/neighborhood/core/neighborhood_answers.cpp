@@ -398,16 +398,16 @@ void neighborhood_manager::reset_orders_pending_state() const
 void neighborhood_manager::clean_own_neighborhood()
 {
     if (has_own_neighborhood()) {
-        const shared_neighborhood own = m_cache.try_get_cached_neighborhood_info(*m_own_neighborhood_id);
+        const shared_neighborhood own = m_cache.try_get_cached_neighborhood_info(*(*m_own_clan));
         if (own && own->users.empty())
-            m_cache.cache_remove_neighborhood(*m_own_neighborhood_id);
+            m_cache.cache_remove_neighborhood(*(*m_own_clan));
     }
-    m_own_neighborhood_id.reset();
+    m_own_clan.set(std::nullopt);
     if (!game().is_own_field())
         return;
     m_current_field_neighborhood_id.reset();
     m_lvl_ups_viewed.clear();
-    m_last_local_lvl_up_info = {};
+    m_last_local_lvl_up_info.set({});
 }
 
 void neighborhood_manager::update_unique_emblems(const std::optional<unique_emblems>& emblems) const

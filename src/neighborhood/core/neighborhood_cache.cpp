@@ -60,27 +60,28 @@ bool take(std::optional<Value>& cached, const std::optional<Value>& incoming)
     return true;
 }
 
-/// After a take-back, a run again or a change from outside, what shows the clans follows their records.
-void announce_change()
+} // namespace
+
+record_follows neighborhood_cache::follow_clans()
 {
-    game().journal().announce("clans", [] {
+    // After a take-back, a run again or a change from outside, what shows the clans follows their records.
+    return {.announce = [] {
         if (auto* manager = framework().find_component<neighborhood_manager>())
             manager->show_clans_changed();
-    });
+    }};
 }
-
-} // namespace
 
 shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::string_view id, bool show_expired) const
 {
     if (id.empty())
         return nullptr;
-    const info_entry* entry = find_in(m_cached_neighborhoods_info, id);
+    const info_entry* entry = m_cached_neighborhoods_info.find(id);
     if (!entry || !entry->info)
         return nullptr;
     if (show_expired)
         return entry->info;
-    const bool is_fresh = !entry->info->need_update.value_or(false) && entry->expired_time > server_clock();
+    const millis* expiry = find_in(m_expired_times, id);
+    const bool is_fresh = !entry->info->need_update.value_or(false) && expiry && *expiry > server_clock();
     return is_fresh ? entry->info : nullptr;
 }
 
@@ -90,12 +91,23 @@ void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, 
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
     auto stored = std::make_shared<neighborhood_info>(std::move(record));
     stored->need_update = need_update;
-    info_entry& entry = m_cached_neighborhoods_info[stored->id];
+    const std::string id = stored->id;
+    m_expired_times[id] = server_clock() + info_life();
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
-    const bool is_changed = !entry.info || *entry.info != *stored;
-    entry = {server_clock() + info_life(), std::move(stored)};
-    if (is_changed)
-        announce_change();
+    if (const info_entry* held = m_cached_neighborhoods_info.find(id); !held || !held->info || *held->info != *stored)
+        m_cached_neighborhoods_info.set(id, info_entry(std::move(stored)));
+}
+
+bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
+{
+    const info_entry* cached = m_cached_neighborhoods_info.find(record.id);
+    if (!cached || !cached->info)
+        return false;
+    record.need_update = cached->info->need_update;
+    if (record == *cached->info)
+        return false;
+    *m_cached_neighborhoods_info.write(record.id).info = std::move(record);
+    return true;
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(
@@ -148,8 +160,8 @@ std::optional<bool> neighborhood_cache::merge(
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
         return std::nullopt;
     }
-    info_entry* entry = find_in(m_cached_neighborhoods_info, patch.id);
-    if (!entry || !entry->info) {
+    const info_entry* cached = m_cached_neighborhoods_info.find(patch.id);
+    if (!cached || !cached->info) {
         // A record that the game saved while it was due to be asked for again is due still as it is read back.
         neighborhood_info record = whole();
         const bool is_due = !exhaustive || record.need_update.value_or(false);
@@ -157,11 +169,12 @@ std::optional<bool> neighborhood_cache::merge(
         return false;
     }
 
-    const merge_result merged = merge_fields(*entry->info, patch);
-    if (merged.is_changed)
-        announce_change();
+    neighborhood_info merged_record = *cached->info;
+    const merge_result merged = merge_fields(merged_record, patch);
     if (merged.is_changed && !exhaustive)
-        entry->info->need_update = true;
+        merged_record.need_update = true;
+    if (merged.is_changed)
+        *m_cached_neighborhoods_info.write(patch.id).info = std::move(merged_record);
     if (exhaustive)
         set_cached_neighborhood_info(whole(), false);
 
@@ -177,7 +190,7 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
         cache_error("[update_type_cached_neighborhood_info] update_cache_params is nil");
         return std::nullopt;
     }
-    info_entry* entry = find_in(m_cached_neighborhoods_info, id);
+    const info_entry* entry = m_cached_neighborhoods_info.find(id);
     if (update->access_type) {
         if (!entry || !entry->info)
             return false;
@@ -199,10 +212,7 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
 
 void neighborhood_cache::cache_remove_neighborhood(std::string_view id)
 {
-    if (const auto found = m_cached_neighborhoods_info.find(id); found != m_cached_neighborhoods_info.end()) {
-        m_cached_neighborhoods_info.erase(found);
-        announce_change();
-    }
+    m_cached_neighborhoods_info.erase(std::string(id));
     for (auto& [key, search] : m_cached_neighborhoods_search)
         if (search.info)
             std::erase(*search.info, id);
@@ -301,6 +311,7 @@ void neighborhood_cache::update_cached_neighborhoods_search()
 void neighborhood_cache::reset()
 {
     m_cached_neighborhoods_info.clear();
+    m_expired_times.clear();
     m_cached_neighborhoods_search.clear();
 }
 

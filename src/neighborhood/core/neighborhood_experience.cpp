@@ -56,7 +56,7 @@ void neighborhood_manager::try_add_command_processing(vorn_command& command)
         return;
     // A command that names its clan keeps it.
     if (has_own_neighborhood() && !command.get_params().find("neighborhood_id"))
-        command.add_param("neighborhood_id", *m_own_neighborhood_id);
+        command.add_param("neighborhood_id", *(*m_own_clan));
 }
 
 void neighborhood_manager::try_add_multi_command_processing(std::span<vorn_command> commands)
@@ -113,14 +113,17 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     own.exp_stat += delta;
     m_cache.try_update_cached_neighborhood_info(std::move(own), true);
 
-    if (*contributor_id == game().owner_id && framework().find_component<clans_competitions_service>())
+    if (*contributor_id == game().user_id && framework().find_component<clans_competitions_service>())
         get_clans_competitions_manager()->update_clan_rating_exp(delta, *contributor_id);
-    // What the gain shows and sets off (windows, the level-up marks, new room buildings, notifications) cannot be
-    // taken back: inside a command it waits until the command holds.
-    game().journal().on_commit([this, is_maximum] {
+    // The level-up is marked as the gain lands, so that a refusal takes the mark back with the gain; what the gain
+    // shows and sets off (windows, new room buildings, notifications) cannot be taken back: inside a command it
+    // waits until the command holds.
+    const std::optional<int> level_up = is_maximum ? std::nullopt : claim_level_up();
+    game().journal().on_commit([this, is_maximum, level_up] {
         update_neighborhood_dlg(false);
         if (!is_maximum) {
-            check_level_up();
+            if (level_up)
+                show_level_up(*level_up);
             if (room_building_service* buildings = room_buildings())
                 buildings->on_update_building();
             update_progress_bar();
@@ -129,28 +132,10 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     });
 }
 
-void neighborhood_manager::keep_own_neighborhood_for_rollback()
-{
-    if (has_own_neighborhood())
-        // Put back as it stood, whether it was due to be asked again included.
-        game().journal().on_rollback(
-            [this, own = get_own_neighborhood()] { m_cache.set_cached_neighborhood_info(own, own.need_update); });
-}
-
-void neighborhood_manager::land_on_clans(std::string_view source, callback write)
-{
-    framework().cmd_processor().land_outside(source, [this, write = std::move(write)] {
-        // Inside a command its rules keep the record.
-        if (framework().cmd_processor().is_landing_outside())
-            keep_own_neighborhood_for_rollback();
-        write();
-    });
-}
-
 void neighborhood_manager::merge_into_own_neighborhood(
     std::string_view source, std::function<bool(neighborhood_info& own)> edit)
 {
-    land_on_clans(source, [this, edit = std::move(edit)] {
+    framework().cmd_processor().land_outside(source, [this, edit = std::move(edit)] {
         if (!has_own_neighborhood())
             return;
         neighborhood_info own = get_own_neighborhood();
@@ -169,6 +154,8 @@ void neighborhood_manager::show_clans_changed()
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
     chest_bank_utils::follow_records_in_window();
+    // The headquarters bubble shows the clan's name, emblem and level.
+    follow_headquarters_bubble();
     // A clan's own window shows its record as it stands and lists its members from the profiles at hand.
     if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
         shown->show_clan_changed();
@@ -176,19 +163,30 @@ void neighborhood_manager::show_clans_changed()
 
 void neighborhood_manager::check_level_up()
 {
+    if (const std::optional<int> level = claim_level_up())
+        show_level_up(*level);
+}
+
+std::optional<int> neighborhood_manager::claim_level_up()
+{
     const shared_neighborhood own =
-        has_own_neighborhood() ? get_neighborhood_info(m_own_neighborhood_id, true) : nullptr;
+        has_own_neighborhood() ? get_neighborhood_info((*m_own_clan), true) : nullptr;
     if (!own)
-        return;
+        return std::nullopt;
     amount shown_total = own->exp;
-    if (const double* viewed = find_in(m_lvl_ups_viewed, own->id))
+    if (const double* viewed = m_lvl_ups_viewed.find(own->id))
         shown_total = to_whole(*viewed);
     const int level = get_level_by_exp(own->exp);
     const int shown_level = get_level_by_exp(shown_total);
-    const bool is_queued = m_last_local_lvl_up_info.nd_id == own->id && m_last_local_lvl_up_info.nd_lvl == level;
+    const bool is_queued = m_last_local_lvl_up_info->nd_id == own->id && m_last_local_lvl_up_info->nd_lvl == level;
     if (level <= shown_level || is_queued)
-        return;
+        return std::nullopt;
+    m_last_local_lvl_up_info.set({own->id, level});
+    return level;
+}
 
+void neighborhood_manager::show_level_up(int level)
+{
     if (const window level_up = create_dialog(ui_neighborhood_level_up_dlg)) {
         framework().message_queue().add_messsage_back({
             .tag = std::string(ui_neighborhood_level_up_dlg),
@@ -198,7 +196,6 @@ void neighborhood_manager::check_level_up()
             .show_immediately = true,
         });
         handle_event(events::on_neighborhood_lvl_changed, level);
-        m_last_local_lvl_up_info = {own->id, level};
     } else {
         errlog("[neighborhood_manager:check_level_up] can't create neighborhood level up dialog");
     }
@@ -221,7 +218,7 @@ bool neighborhood_manager::is_active_material_request() const
     if (!chat_manager)
         return false;
     return std::ranges::any_of(chat_manager->get_common_messages().messages, [](const chat_message& message) {
-        return message.type == message_types::help_request && message.user_id == game().owner_id;
+        return message.type == message_types::help_request && message.user_id == game().user_id;
     });
 }
 

@@ -14,7 +14,7 @@ std::optional<bool> neighborhood_manager::is_own_neighborhood_id(const std::opti
 {
     if (!id)
         return std::nullopt;
-    return !id->empty() && id == m_own_neighborhood_id;
+    return !id->empty() && id == (*m_own_clan);
 }
 
 bool neighborhood_manager::is_own_neighborhood(const neighborhood_info* record) const
@@ -44,7 +44,7 @@ shared_neighborhood neighborhood_manager::get_neighborhood_info(
 
 neighborhood_info neighborhood_manager::get_own_neighborhood() const
 {
-    if (const shared_neighborhood own = get_neighborhood_info(m_own_neighborhood_id, true))
+    if (const shared_neighborhood own = get_neighborhood_info((*m_own_clan), true))
         return *own;
     return {};
 }
@@ -75,7 +75,7 @@ bool neighborhood_manager::is_in_my_neighborhood(std::string_view user_id) const
         vrblog("neighborhood", "[is_in_my_neighborhood] game friend {} is in no neighborhood", user_id);
         return false;
     }
-    return profile->get_neighborhoods().front() == *m_own_neighborhood_id;
+    return profile->get_neighborhoods().front() == *(*m_own_clan);
 }
 
 bool neighborhood_manager::is_user_exists(std::string_view member_id) const
@@ -90,7 +90,7 @@ name_map<neighborhood_user> neighborhood_manager::get_own_neighborhood_users() c
 
 int neighborhood_manager::get_neighborhood_users_count() const
 {
-    const shared_neighborhood own = get_neighborhood_info(m_own_neighborhood_id, true);
+    const shared_neighborhood own = get_neighborhood_info((*m_own_clan), true);
     return own ? static_cast<int>(own->users.size()) : 0;
 }
 
@@ -109,7 +109,7 @@ std::optional<int> neighborhood_manager::get_user_role(std::string_view user_id)
     if (!has_own_neighborhood())
         return std::nullopt;
     // Read in place: a table asks this for each of its rows, and a copy of the members would cost the whole clan.
-    const shared_neighborhood own = get_neighborhood_info(m_own_neighborhood_id, true);
+    const shared_neighborhood own = get_neighborhood_info((*m_own_clan), true);
     const neighborhood_user* found = own ? find_in(own->users, user_id) : nullptr;
     return found ? std::optional(found->role) : std::nullopt;
 }

@@ -87,12 +87,12 @@ void neighborhood_manager::send_afk_request(std::string_view user_id, callback o
     // Seconds, with a fraction when the cooldown is not whole seconds.
     const double timeout = config ? static_cast<double>(config->return_friend_cooldown) / ms_per_second : 0;
     if (!neighborhood_commands::create_neighborhood_send_return_friend_request_cmd(
-            user_id, *m_own_neighborhood_id, timeout, on_complete, on_error)) {
+            user_id, *(*m_own_clan), timeout, on_complete, on_error)) {
         vrblog("neighborhood", "[send_afk_request] the command can't be made");
         return on_error();
     }
     vrblog("neighborhood", "[send_afk_request] sent to {}", user_id);
-    send_request(return_friend_name, *m_own_neighborhood_id, user_id);
+    send_request(return_friend_name, *(*m_own_clan), user_id);
 }
 
 void neighborhood_manager::send_request(
@@ -126,7 +126,7 @@ bool neighborhood_manager::is_return_request_offered(std::string_view member_id,
 
 bool neighborhood_manager::can_send_invite_friend_request(std::string_view friend_id) const
 {
-    return game().can_send_game_request(invite_friend_name, m_own_neighborhood_id.value_or(""), friend_id);
+    return game().can_send_game_request(invite_friend_name, (*m_own_clan).value_or(""), friend_id);
 }
 
 bool neighborhood_manager::is_listed_for_invitation(const friend_profile& profile)

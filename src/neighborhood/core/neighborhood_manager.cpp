@@ -212,15 +212,9 @@ void neighborhood_manager::update_exps_viewed(const neighborhood_parser::pair_li
 {
     if (viewed.empty())
         return;
-    if (m_lvl_ups_viewed.empty()) {
-        m_lvl_ups_viewed = viewed;
-        return;
-    }
-    for (const auto& [id, exp] : viewed) {
-        auto [kept, is_new] = m_lvl_ups_viewed.try_emplace(id, exp);
-        if (!is_new && exp > kept->second)
-            kept->second = exp;
-    }
+    for (const auto& [id, exp] : viewed)
+        if (const double* kept = m_lvl_ups_viewed.find(id); !kept || exp > *kept)
+            m_lvl_ups_viewed.set(id, exp);
 }
 
 bool neighborhood_manager::preprocess_neighborhood_info(json_view raw, bool full_update, bool need_rewrite)
@@ -240,7 +234,7 @@ bool neighborhood_manager::preprocess_neighborhood_info(json_view raw, bool full
 
 void neighborhood_manager::update_neighborhoods_data(bool is_changed)
 {
-    m_old_neighborhood_id = is_own_field() ? m_current_field_neighborhood_id : m_own_neighborhood_id;
+    m_old_neighborhood_id = is_own_field() ? m_current_field_neighborhood_id : (*m_own_clan);
     if (!is_changed)
         return;
 
@@ -256,7 +250,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             preprocess_neighborhood_info(raw, true, false);
             if (is_own_field())
                 m_current_field_neighborhood_id = id;
-            m_own_neighborhood_id = id;
+            m_own_clan.set(id);
             // A record without an id was refused by the cache: there is nothing to compare.
             const shared_neighborhood cached = raw["unique_emblems"] ? get_neighborhood_info(id, true) : nullptr;
             if (cached && cached->unique_emblems != before)
@@ -264,7 +258,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             is_found = true;
             continue;
         }
-        if (m_own_neighborhood_id && *m_own_neighborhood_id == id)
+        if ((*m_own_clan) && *(*m_own_clan) == id)
             remove_temprorary_friends();
         preprocess_neighborhood_info(raw, false, false);
     }
@@ -279,7 +273,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
     if (chat_service* chat_manager = chat())
         chat_manager->try_update_next_material_request_time(m_neighborhoods.next_material_request_time);
 
-    if (m_old_neighborhood_id != m_own_neighborhood_id) {
+    if (m_old_neighborhood_id != (*m_own_clan)) {
         if (m_old_neighborhood_id) {
             if (chat_service* chat_manager = chat())
                 chat_manager->reset_chat();
@@ -290,7 +284,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
         store_last_join();
     }
 
-    update_neighborhood_room(has_own_neighborhood() ? m_own_neighborhood_id : m_old_neighborhood_id);
+    update_neighborhood_room(has_own_neighborhood() ? (*m_own_clan) : m_old_neighborhood_id);
     m_friends_update_functions.push_back([this] { update_own_neighborhood_friends_info(); });
     const name_map<neighborhood_user> members = get_own_neighborhood_users();
     try_add_friend(&members, true);
@@ -303,7 +297,7 @@ void neighborhood_manager::store_last_join() const
         preferences.set_string(last_join_group, last_join_key, "");
         return;
     }
-    const std::string& own_id = *m_own_neighborhood_id;
+    const std::string& own_id = *(*m_own_clan);
     if (preferences.get_string(last_join_group, last_join_key, "") == own_id)
         return;
     framework().statistics().send_custom_event(
@@ -347,7 +341,7 @@ void neighborhood_manager::update_neighborhood_room(const std::optional<std::str
     const clan_rooms clans{field_id.value_or(""), id};
 
     if (is_own_neighborhood_id(id).value_or(false)) {
-        if (!is_own_field() && field_id == m_own_neighborhood_id) {
+        if (!is_own_field() && field_id == (*m_own_clan)) {
             vrblog("neighborhood", "enter neighborhood field as owner");
             rooms.leave_friend_field(NEIGHBORHOOD_ROOM_ID, id, guard(on_arrival), on_failure);
         }
@@ -414,7 +408,7 @@ std::optional<double> neighborhood_manager::get_joined(std::string_view neighbor
 
 std::optional<double> neighborhood_manager::get_joined_own_neighborhood() const
 {
-    return m_own_neighborhood_id ? get_joined(*m_own_neighborhood_id) : std::nullopt;
+    return (*m_own_clan) ? get_joined(*(*m_own_clan)) : std::nullopt;
 }
 
 void neighborhood_manager::on_friend_added(std::string_view id, std::string_view clan, int level) const
@@ -454,12 +448,12 @@ void neighborhood_manager::refresh_headquarters_emblem() const
 void neighborhood_manager::reset_data(bool need_reset_cache)
 {
     vrblog("neighborhood", "neighborhood_manager:reset_data");
-    m_own_neighborhood_id.reset();
+    m_own_clan.set(std::nullopt);
     if (is_own_field())
         reset_current_field_data();
     m_lvl_ups_viewed.clear();
     m_requests_unlock_skin.clear();
-    m_last_local_lvl_up_info = {};
+    m_last_local_lvl_up_info.set({});
     m_materials_action_session_shown = false;
     m_request_neighborhood_info_pending = false;
     if (need_reset_cache)
@@ -486,25 +480,25 @@ void neighborhood_manager::save(state_node& country)
     country.set_attribute("neighborhood_exps", get_viewed_exps_json());
 }
 
-std::string neighborhood_manager::get_neighborhoods_json()
+std::string neighborhood_manager::get_neighborhoods_json() const
 {
-    json_value& list = m_neighborhoods.neighborhoods;
+    // Saving reads the records and writes nothing into them: the own clan is written as the cache holds it now,
+    // which a refusal still reaches.
+    const json_value& list = m_neighborhoods.neighborhoods;
     if (list.view().elements().empty())
         return "{}";
-    if (has_own_neighborhood()) {
-        const neighborhood_info own = get_own_neighborhood();
-        json_value rewritten = json_value::array();
-        for (const json_view raw : list.view().elements())
-            rewritten.push(
-                id_text(raw) == *m_own_neighborhood_id ? neighborhood_parser::to_json(own) : json_value(raw));
-        list = std::move(rewritten);
-    }
-    return list.dump();
+    if (!has_own_neighborhood())
+        return list.dump();
+    const neighborhood_info own = get_own_neighborhood();
+    json_value rewritten = json_value::array();
+    for (const json_view raw : list.view().elements())
+        rewritten.push(id_text(raw) == *(*m_own_clan) ? neighborhood_parser::to_json(own) : json_value(raw));
+    return rewritten.dump();
 }
 
 std::string neighborhood_manager::get_viewed_exps_json() const
 {
-    return neighborhood_parser::write_pair_list(m_lvl_ups_viewed);
+    return neighborhood_parser::write_pair_list(m_lvl_ups_viewed.all());
 }
 
 double neighborhood_manager::get_next_material_request_time() const

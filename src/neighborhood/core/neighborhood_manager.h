@@ -2,6 +2,7 @@
 
 #include "core/additional_command_processor.h"
 #include "engine/module.h"
+#include "engine/model/kept_record.h"
 #include "engine/platform/networks.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
@@ -115,7 +116,7 @@ public:
 
     // The values handed back to the engine for the saved state.
 
-    std::string get_neighborhoods_json();
+    std::string get_neighborhoods_json() const;
     std::string get_viewed_exps_json() const;
     bool get_wise() const { return m_wise; }
     const std::string& get_access_token() const { return m_access_token; }
@@ -143,8 +144,8 @@ public:
 
     // Own and viewed clan.
 
-    bool has_own_neighborhood() const { return is_valid_neighborhood_id(m_own_neighborhood_id); }
-    const std::optional<std::string>& get_own_neighborhood_id() const { return m_own_neighborhood_id; }
+    bool has_own_neighborhood() const { return is_valid_neighborhood_id((*m_own_clan)); }
+    const std::optional<std::string>& get_own_neighborhood_id() const { return (*m_own_clan); }
     /// Nothing for a missing id.
     std::optional<bool> is_own_neighborhood_id(const std::optional<std::string>& id) const;
     bool is_own_neighborhood(const neighborhood_info* record) const;
@@ -204,8 +205,10 @@ public:
     void reset_found_neighborhoods() { m_found_neighborhoods.reset(); }
     const std::set<std::string>& get_invited_friends() const { return m_invited_friends_list; }
     void add_invited_friend(std::string_view user_id) { m_invited_friends_list.emplace(user_id); }
-    /// The map itself: the level-up command writes into it.
-    neighborhood_parser::pair_list& get_viewed_exps() { return m_lvl_ups_viewed; }
+    const neighborhood_parser::pair_list& get_viewed_exps() const { return m_lvl_ups_viewed.all(); }
+    /// The clan's experience up to which its level-ups have been seen: the level-up command writes it.
+    void set_viewed_exp(const std::string& neighborhood_id, double exp) { m_lvl_ups_viewed.set(neighborhood_id, exp); }
+    void forget_viewed_exp(const std::string& neighborhood_id) { m_lvl_ups_viewed.erase(neighborhood_id); }
     void update_user_active(std::string_view user_id);
     void update_neighborhood_gifts(std::string_view user_id);
     /// A gift that a member has made to the player's own help request, as the chat heard it: its commit may run after
@@ -409,7 +412,7 @@ public:
 
     // The room, the command parameters, experience and level-ups, and the top panel.
 
-    const std::optional<std::string>& get_neighborhood_id() const { return m_own_neighborhood_id; }
+    const std::optional<std::string>& get_neighborhood_id() const { return (*m_own_clan); }
     static int get_neighborhood_room_id() { return NEIGHBORHOOD_ROOM_ID; }
     std::string get_neighborhood_room_caption() const;
     /// What the engine adds to a command that goes out: the room's update time on a field-changing command, and in
@@ -418,12 +421,6 @@ public:
     bool need_send_update_field_param(const vorn_command& command) const;
     std::string get_neighborhood_id_from_neighborhood_location(const vorn_command& command) const;
     void on_exp_changed(std::optional<amount> new_exp, std::optional<std::string> contributor_id);
-    /// The own clan's record comes back as it is now when the command, or the change from outside, that is under way
-    /// is taken back.
-    void keep_own_neighborhood_for_rollback();
-    /// What the chat or an answer to a request of the game's own writes into the clans' records lands beneath the
-    /// commands in flight (`command_processor::land_outside`), with the own clan's record kept for a take-back.
-    void land_on_clans(std::string_view source, callback write);
     /// What the chat or an answer merges into the own clan's record: `edit` changes a copy of it, and true stores the
     /// copy. It lands beneath the commands in flight (`command_processor::land_outside`), so that a refusal keeps it.
     void merge_into_own_neighborhood(std::string_view source, std::function<bool(neighborhood_info& own)> edit);
@@ -432,6 +429,9 @@ public:
     void show_clans_changed();
     /// Queues the level-up window once for a level that the player has not been shown.
     void check_level_up();
+    /// The level that the own clan has newly reached, marked as shown; none where it has been shown already.
+    std::optional<int> claim_level_up();
+    void show_level_up(int level);
     void send_level_up(std::optional<amount> exp, callback on_complete = {}, callback on_error = {}) const;
     bool is_active_material_request() const;
     bool create_custom_progress_bar(const widget& parent);
@@ -577,7 +577,8 @@ private:
 
     // The private state, as the engine's save and every clan feature read it.
     std::vector<offline_gift> m_offline_received_gifts;
-    std::multiset<std::pair<object_type_id, std::string>, std::less<>> m_material_gifts_heard;
+    kept_record<std::multiset<std::pair<object_type_id, std::string>, std::less<>>> m_material_gifts_heard{
+        "the help gifts heard"};
     bool m_initialized = false;
     bool m_materials_action_session_shown = false;
     bool m_neighborhoods_available_by_version = false;
@@ -587,17 +588,21 @@ private:
     std::map<vorn_gender, std::map<int, user_role_info>> m_user_roles_info;
     std::map<int, std::string> m_neighborhood_types_info;
     std::optional<std::string> m_old_neighborhood_id;
-    std::optional<std::string> m_own_neighborhood_id;
+    /// The player's clan: kept by the journal, so that a removal or a join that a take-back reaches comes back.
+    kept_record<std::optional<std::string>> m_own_clan{"the player's clan", unless_brought_anew{}};
     std::optional<std::string> m_current_field_neighborhood_id;
     std::optional<std::string> m_xml_owner_neighborhood_id;
-    neighborhood_parser::pair_list m_lvl_ups_viewed;
+    /// One clan at a time, kept by the journal.
+    kept_map<std::string, double> m_lvl_ups_viewed{"the clans' level-ups viewed", unless_brought_anew{}};
     name_map<std::int64_t> m_requests_unlock_skin; ///< Key to the server second of the request.
     /// The clan and level of the last level-up window queued.
     struct local_level_up {
         std::string nd_id;
         int nd_lvl = 0;
+        bool operator==(const local_level_up&) const = default;
     };
-    local_level_up m_last_local_lvl_up_info;
+    /// The level-up last shown: kept with the gain that reached it, so that a refusal of the gain takes it back.
+    kept_record<local_level_up> m_last_local_lvl_up_info{"the clan's last level-up shown"};
     std::optional<object_id> m_headquarters_buildsite;
     std::optional<std::string> m_previous_field_owner;
     std::vector<callback> m_friends_update_functions;

@@ -124,7 +124,7 @@ void neighborhood_manager::user_joined(std::string_view user_id, int level)
         own.users[member.id] = member;
         return true;
     });
-    on_friend_added(user_id, *m_own_neighborhood_id, level);
+    on_friend_added(user_id, *(*m_own_clan), level);
     m_friends_update_functions.push_back(guard([this, id = std::string(user_id)] { get_player_info(id, {}, true); }));
     fetch_friends(user_id);
     if (chat_service* chat_manager = chat())
@@ -178,9 +178,12 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
 
     if (!decision || decision->empty() || *decision == game().user_id)
         return;
-    const player_info decider = get_player_info(*decision);
-    neighborhood_utils::show_remove_user_from_neighborhood_msg(
-        neighborhood_utils::get_player_info_name(&decider), room_id, decider.gender);
+    // Told once, not again as the removal plays again over a refusal.
+    game().journal().on_commit([this, decider_id = std::string(*decision), room_id] {
+        const player_info decider = get_player_info(decider_id);
+        neighborhood_utils::show_remove_user_from_neighborhood_msg(
+            neighborhood_utils::get_player_info_name(&decider), room_id, decider.gender);
+    });
 }
 
 void neighborhood_manager::forget_own_membership_in_state()

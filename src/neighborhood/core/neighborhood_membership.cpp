@@ -34,9 +34,12 @@ void neighborhood_manager::change_neighborhood(
         return refuse(on_error);
     const neighborhood_patch changed = *record;
     neighborhood_commands::send_change_command(record, guard([this, changed, on_complete = std::move(on_complete)] {
-        // A later change on its way holds the record as the server will have it: this answer is older.
-        if (!framework().cmd_processor().is_awaiting_answer("neighborhood_change"))
-            m_cache.try_update_cached_neighborhood_info(changed);
+        // A later change on its way holds the record as the server will have it: this answer is older. What the
+        // answer writes lands beneath the commands still in flight, so that a refusal of one keeps it.
+        command_processor& processor = framework().cmd_processor();
+        if (!processor.is_awaiting_answer("neighborhood_change"))
+            processor.land_outside("a clan change's answer",
+                [this, changed] { m_cache.try_update_cached_neighborhood_info(changed); });
         on_update_neighborhood_info();
         call_if_set(on_complete);
     }),
@@ -66,7 +69,7 @@ void neighborhood_manager::search_neighborhood(const search_params& params, call
             for (const neighborhood_info& record : found)
                 ids.push_back(record.id);
             // The clans found merge into the cache beneath the commands in flight, so that a refusal keeps them.
-            land_on_clans("the clans found", [this, found = std::move(found)] {
+            framework().cmd_processor().land_outside("the clans found", [this, found = std::move(found)] {
                 for (const neighborhood_info& record : found)
                     m_cache.try_update_cached_neighborhood_info(record, false);
             });
@@ -113,7 +116,7 @@ void neighborhood_manager::leave_neighborhood(callback on_complete, callback on_
         return refuse(on_error);
     callback on_left = append_leave_neighborhood_callback(std::move(on_complete));
     append_leave_competitions_callbacks();
-    neighborhood_commands::send_leave_command(*m_own_neighborhood_id, std::move(on_left), std::move(on_error));
+    neighborhood_commands::send_leave_command(*(*m_own_clan), std::move(on_left), std::move(on_error));
 }
 
 callback neighborhood_manager::append_leave_neighborhood_callback(callback on_complete) const
@@ -149,7 +152,7 @@ void neighborhood_manager::change_role(
     if (!has_own_neighborhood())
         return refuse(on_error);
     neighborhood_commands::send_change_role_command(
-        *m_own_neighborhood_id, member_id, role, std::move(on_complete), std::move(on_error));
+        *(*m_own_clan), member_id, role, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::kick_user(std::string_view member_id, callback on_complete, callback on_error) const
@@ -158,7 +161,7 @@ void neighborhood_manager::kick_user(std::string_view member_id, callback on_com
         return call_if_set(on_complete);
     if (!has_own_neighborhood())
         return refuse(on_error);
-    const std::string own_id = *m_own_neighborhood_id;
+    const std::string own_id = *(*m_own_clan);
     neighborhood_commands::send_kick_command(own_id, member_id,
         guard([this, member = std::string(member_id), own_id, on_complete = std::move(on_complete)] {
             on_friend_removed(member, own_id);
@@ -173,7 +176,7 @@ void neighborhood_manager::fetch_friends(
     if (!has_own_neighborhood())
         return refuse(on_error);
     neighborhood_commands::send_fetch_friends_command(
-        *m_own_neighborhood_id, friend_ids, std::move(on_complete), std::move(on_error));
+        *(*m_own_clan), friend_ids, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::send_invite_request(
@@ -182,7 +185,7 @@ void neighborhood_manager::send_invite_request(
     if (!has_own_neighborhood())
         return refuse(on_error);
     neighborhood_commands::send_invite_request_command(
-        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+        *(*m_own_clan), member_id, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::accept_join_request(
@@ -191,7 +194,7 @@ void neighborhood_manager::accept_join_request(
     if (!has_own_neighborhood() || !can_manage_join_request(get_my_role()))
         return refuse(on_error);
     neighborhood_commands::send_accept_request_command(
-        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+        *(*m_own_clan), member_id, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::reject_join_request(
@@ -200,7 +203,7 @@ void neighborhood_manager::reject_join_request(
     if (!has_own_neighborhood() || !can_manage_join_request(get_my_role()))
         return refuse(on_error);
     neighborhood_commands::send_reject_request_command(
-        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+        *(*m_own_clan), member_id, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::send_accept_join_request(
@@ -211,7 +214,7 @@ void neighborhood_manager::send_accept_join_request(
         return refuse(on_error);
     }
     neighborhood_commands::send_accept_join_request(
-        *m_own_neighborhood_id, user_id, std::move(on_success), std::move(on_error));
+        *(*m_own_clan), user_id, std::move(on_success), std::move(on_error));
 }
 
 void neighborhood_manager::send_reject_join_request(
@@ -222,7 +225,7 @@ void neighborhood_manager::send_reject_join_request(
         return refuse(on_error);
     }
     neighborhood_commands::send_reject_join_request(
-        *m_own_neighborhood_id, user_id, std::move(on_success), std::move(on_error));
+        *(*m_own_clan), user_id, std::move(on_success), std::move(on_error));
 }
 
 void neighborhood_manager::accept_invite(

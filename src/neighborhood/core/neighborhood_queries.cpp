@@ -69,15 +69,16 @@ void neighborhood_manager::update_user_active(std::string_view user_id)
 
 void neighborhood_manager::note_material_gift(object_type_id item_id, std::string_view giver)
 {
-    m_material_gifts_heard.emplace(item_id, giver);
+    m_material_gifts_heard.write().emplace(item_id, giver);
 }
 
 bool neighborhood_manager::take_material_gift(object_type_id item_id, std::string_view giver)
 {
-    const auto heard = m_material_gifts_heard.find(std::pair(item_id, std::string(giver)));
-    if (heard == m_material_gifts_heard.end())
+    const std::pair<object_type_id, std::string> gift(item_id, std::string(giver));
+    if (!m_material_gifts_heard->contains(gift))
         return false;
-    m_material_gifts_heard.erase(heard);
+    auto& heard = m_material_gifts_heard.write();
+    heard.erase(heard.find(gift));
     return true;
 }
 

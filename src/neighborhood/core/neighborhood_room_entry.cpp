@@ -99,9 +99,9 @@ void neighborhood_manager::enter_own_neighborhood_room_custom_cb(callback on_com
     if (!on_error)
         on_error = show_need_connect_message;
     framework().windows().close_all_modals();
-    const std::string own_id = m_own_neighborhood_id.value_or("");
+    const std::string own_id = (*m_own_clan).value_or("");
     if (is_in_neighborhood_room())
-        update_neighborhood_room(m_own_neighborhood_id);
+        update_neighborhood_room((*m_own_clan));
     else if (!game().is_own_field())
         framework().rooms_api().leave_friend_field(NEIGHBORHOOD_ROOM_ID, own_id);
     else
@@ -128,7 +128,7 @@ void neighborhood_manager::ask_choose_material(object_type_id material, callback
     if (!can_pay_forcing(force))
         return;
     neighborhood_commands::send_material_request_command(
-        m_own_neighborhood_id.value_or(""), material, force, std::move(on_success), std::move(on_error));
+        (*m_own_clan).value_or(""), material, force, std::move(on_success), std::move(on_error));
 }
 
 void neighborhood_manager::try_ask_choose_material(object_type_id material, object_id object, callback on_chat_ask)
@@ -169,7 +169,7 @@ void neighborhood_manager::skip_material_cooldown(callback on_success, callback 
     if (!can_pay_forcing(need_force_material_request()))
         return;
     neighborhood_commands::send_skip_material_cooldown(
-        m_own_neighborhood_id.value_or(""), std::move(on_success), std::move(on_error));
+        (*m_own_clan).value_or(""), std::move(on_success), std::move(on_error));
 }
 
 void neighborhood_manager::send_commit_material_request(
@@ -181,7 +181,7 @@ void neighborhood_manager::send_commit_material_request(
         return;
     }
     neighborhood_commands::send_commit_material_request_command(
-        *m_own_neighborhood_id, material, user_id, std::move(on_success), std::move(on_error));
+        *(*m_own_clan), material, user_id, std::move(on_success), std::move(on_error));
 }
 
 // The room's field.
@@ -206,7 +206,7 @@ void neighborhood_manager::send_update_room(std::string_view time, callback on_s
         vrblog("neighborhood", "[neighborhood_manager:send_update_room] the field was updated at {} already", time);
         return;
     }
-    neighborhood_commands::send_update_room_command(m_own_neighborhood_id.value_or(""), get_room_field_update_delay(),
+    neighborhood_commands::send_update_room_command((*m_own_clan).value_or(""), get_room_field_update_delay(),
         append_update_room_callback(std::move(on_success)), std::move(on_error));
 }
 
@@ -303,7 +303,7 @@ neighborhood_commands::get_order_params neighborhood_manager::order_params(
         .order_index = slot->data_index,
         .order_version = slot->data_version,
         .item_ids = std::move(item_ids),
-        .neighborhood_id = m_own_neighborhood_id,
+        .neighborhood_id = (*m_own_clan),
     };
 }
 

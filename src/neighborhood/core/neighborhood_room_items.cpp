@@ -53,7 +53,7 @@ bool neighborhood_manager::neighborhood_item_apply_material(object_id item_id, s
         call_if_set(on_error);
         return true;
     }
-    neighborhood_commands::neighborhood_item_apply_material(m_own_neighborhood_id.value_or(""), item_id, klass,
+    neighborhood_commands::neighborhood_item_apply_material((*m_own_clan).value_or(""), item_id, klass,
         material_id, quantity, std::move(on_complete), std::move(on_error));
     return true;
 }
@@ -79,14 +79,14 @@ void neighborhood_manager::neighborhood_item_apply_all_materials_with_barn(objec
         call_if_set(on_error);
         return;
     }
-    neighborhood_commands::neighborhood_item_apply_all_materials_with_barn(m_own_neighborhood_id.value_or(""), item_id,
+    neighborhood_commands::neighborhood_item_apply_all_materials_with_barn((*m_own_clan).value_or(""), item_id,
         klass, m_ids, m_quantities, std::move(on_complete), std::move(on_error));
 }
 
 void neighborhood_manager::neighborhood_item_create(
     vector2 pos, std::string_view klass, callback on_complete, callback on_error) const
 {
-    neighborhood_commands::neighborhood_item_create(m_own_neighborhood_id.value_or(""), pos, klass,
+    neighborhood_commands::neighborhood_item_create((*m_own_clan).value_or(""), pos, klass,
         field().get_room_updated_at(), std::move(on_complete), std::move(on_error));
 }
 
@@ -96,7 +96,7 @@ void neighborhood_manager::neighborhood_request_item_skin_unlock_buildsite(
     if (self_can_unlock_buildsites())
         return;
     neighborhood_commands::neighborhood_item_send_skin_unlock_request(
-        m_own_neighborhood_id.value_or(""), item_id, klass, std::move(on_complete), std::move(on_error));
+        (*m_own_clan).value_or(""), item_id, klass, std::move(on_complete), std::move(on_error));
 }
 
 namespace {
@@ -117,7 +117,7 @@ void neighborhood_manager::neighborhood_item_unlock_buildsite(
         return;
     const vector2 place = object.position;
     neighborhood_commands::neighborhood_item_unlock_buildsite(
-        m_own_neighborhood_id.value_or(""), object.id(), klass,
+        (*m_own_clan).value_or(""), object.id(), klass,
         [on_complete = std::move(on_complete), place] {
             call_if_set(on_complete);
             if (chat_service* chat_manager = chat())

@@ -1,6 +1,7 @@
 // Other clans' records from the server, visits to other players' fields, and the clans of the player's friends.
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -79,7 +80,7 @@ std::string neighborhood_manager::processing_result_request_neighborhood_info(
     if (const json_view record = parsed->view()["data"]; record.is_object()) {
         // The record lands beneath the commands in flight, so that a refusal keeps it.
         const auto is_changed = std::make_shared<bool>(false);
-        land_on_clans(
+        framework().cmd_processor().land_outside(
             "a clan's record", [this, is_changed, formatted = format_http_request_neighborhoods_users(record)] {
                 *is_changed = preprocess_neighborhood_info(formatted.view(), true, false);
             });
@@ -90,7 +91,7 @@ std::string neighborhood_manager::processing_result_request_neighborhood_info(
         return std::string(success);
     }
     if (is_not_found(parsed->view())) {
-        land_on_clans("a clan that is gone", [this, id = std::string(neighborhood_id)] {
+        framework().cmd_processor().land_outside("a clan that is gone", [this, id = std::string(neighborhood_id)] {
             const cache_type_update removed{.neighborhood_removed = true};
             m_cache.update_type_cached_neighborhood_info(id, &removed);
         });
@@ -118,7 +119,7 @@ std::string neighborhood_manager::processing_result_request_neighborhoods_infos(
             formatted.push_back(format_http_request_neighborhoods_users(record));
         // The records land beneath the commands in flight, so that a refusal keeps them.
         const auto is_changed = std::make_shared<bool>(false);
-        land_on_clans("the clans' records", [this, is_changed, formatted = std::move(formatted)] {
+        framework().cmd_processor().land_outside("the clans' records", [this, is_changed, formatted = std::move(formatted)] {
             for (const json_value& record : formatted)
                 *is_changed |= preprocess_neighborhood_info(record.view(), false, false);
         });
@@ -176,7 +177,7 @@ void neighborhood_manager::try_add_friend(const name_map<neighborhood_user>* mem
 {
     if (!members)
         return;
-    const std::string& own_id = m_own_neighborhood_id.value_or("");
+    const std::string& own_id = (*m_own_clan).value_or("");
     bool is_changed = false;
     for (const auto& [id, member] : *members)
         if (!member.id.empty() && member.id != game().user_id)

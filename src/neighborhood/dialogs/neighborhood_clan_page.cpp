@@ -69,19 +69,23 @@ void neighborhood_clan_page::update_view_and_edit_users_tab(bool restore_user_ta
         std::optional<vector2> scroll;
         if (restore_user_table_scroll_pos)
             scroll = table.scroll_pos();
-        m_users_delegate = create_user_table_delegate({.neighborhood = *m_active_neighborhood,
-            .parent_dialog = m_owner.host(),
-            .user_table = table,
-            .scroll_pos = scroll,
-            .check_valid_callback = m_owner.validity_test(),
-            .update_callback = m_owner.guard([this] {
-                update_view_and_edit_users_tab();
-                m_owner.lock_interface(false);
-            }),
-            .on_start_action_callback = m_owner.guard([this] { m_owner.lock_interface(true); }),
-            .show_raiting_exp = show_raiting_exp,
-            .asked_profiles = m_users_delegate ? m_users_delegate->asked_profiles() : std::set<std::string>{}});
-        if (m_users_delegate) {
+        // Several of the game's parts refresh the page as one change lands: a table that lists the record as it
+        // stands is filled again, and builds its cells only where they would show something else.
+        if (m_users_delegate && m_users_delegate->lists(*m_active_neighborhood, show_raiting_exp, table)) {
+            m_users_delegate->refill(scroll);
+        } else if ((m_users_delegate = create_user_table_delegate({.neighborhood = *m_active_neighborhood,
+                        .parent_dialog = m_owner.host(),
+                        .user_table = table,
+                        .scroll_pos = scroll,
+                        .check_valid_callback = m_owner.validity_test(),
+                        .update_callback = m_owner.guard([this] {
+                            update_view_and_edit_users_tab();
+                            m_owner.lock_interface(false);
+                        }),
+                        .on_start_action_callback = m_owner.guard([this] { m_owner.lock_interface(true); }),
+                        .show_raiting_exp = show_raiting_exp,
+                        .asked_profiles =
+                            m_users_delegate ? m_users_delegate->asked_profiles() : std::set<std::string>{}}))) {
             m_users_delegate->add_widget_callback(m_owner.guard([this](const widget& tooltip) {
                 m_owner.add_fake_modal_widget(tooltip);
             }));

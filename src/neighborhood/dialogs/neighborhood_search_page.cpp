@@ -134,7 +134,9 @@ void neighborhood_search_page::update_neighborhood_table()
     const list_widget table(content().find_child("neighborhood_table"));
     if (!table)
         return;
-    table.update_content();
+    // The window redraws the page wherever a change lands, often more than once as one lands: the table builds its
+    // cells once in the turn.
+    table.update_content_in_turn();
     table.scroll_to_top();
 }
 

@@ -152,6 +152,13 @@ void ui_neighborhood_show_dlg::update_user_table()
     if (!found)
         return;
     const list_widget table(found);
+    // The window is refreshed from several places as one change lands: a table that lists the record as it stands is
+    // filled again, and builds its cells only where they would show something else.
+    if (m_users_delegate && m_users_delegate->lists(*active_neighborhood, false, table)) {
+        m_users_delegate->refill(std::nullopt);
+        table.scroll_to_top();
+        return;
+    }
     m_users_delegate = create_user_table_delegate({
         .neighborhood = *active_neighborhood,
         .parent_dialog = host(),
@@ -168,7 +175,6 @@ void ui_neighborhood_show_dlg::update_user_table()
         return;
     m_users_delegate->add_widget_callback(guard([this](const widget& popup) { add_fake_modal_widget(popup); }));
     table.set_delegate(m_users_delegate->as_list_delegate());
-    table.update_content();
     m_users_delegate->update_data();
     table.scroll_to_top();
 }

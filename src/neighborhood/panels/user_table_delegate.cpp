@@ -1,5 +1,7 @@
 #include "neighborhood/panels/user_table_delegate.h"
 
+#include <numeric>
+
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -28,12 +30,35 @@ std::optional<bool> higher_first(const Value& lhs, const Value& rhs)
     return lhs > rhs;
 }
 
-/// A stable insertion sort: it ends whatever the order, a cyclic one too.
-void insertion_sort(std::vector<user_data>& rows, bool (*less)(const user_data&, const user_data&))
+/// A stable merge sort: it ends whatever the order, a cyclic one too, in n log n comparisons. The rows move once.
+void merge_sort(std::vector<user_data>& rows, bool (*less)(const user_data&, const user_data&))
 {
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        for (std::size_t j = i; j > 0 && less(rows[j], rows[j - 1]); --j)
-            std::swap(rows[j], rows[j - 1]);
+    const std::size_t count = rows.size();
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::size_t> merged(count);
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t low = 0; low < count; low += 2 * width) {
+            const std::size_t middle = std::min(low + width, count);
+            const std::size_t high = std::min(low + 2 * width, count);
+            std::size_t left = low;
+            std::size_t right = middle;
+            std::size_t out = low;
+            // The right one goes first only when it comes strictly before: equal rows keep their order.
+            while (left < middle && right < high)
+                merged[out++] = less(rows[order[right]], rows[order[left]]) ? order[right++] : order[left++];
+            while (left < middle)
+                merged[out++] = order[left++];
+            while (right < high)
+                merged[out++] = order[right++];
+        }
+        order.swap(merged);
+    }
+    std::vector<user_data> sorted;
+    sorted.reserve(count);
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(rows[index]));
+    rows = std::move(sorted);
 }
 
 std::string_view role_image(int role)
@@ -84,9 +109,21 @@ bool user_table_delegate::is_valid() const
     return !m_params.check_valid_callback || m_params.check_valid_callback();
 }
 
+bool user_table_delegate::lists(const neighborhood_info& record, bool show_raiting_exp, const list_widget& table) const
+{
+    return m_params.user_table == table && m_params.show_raiting_exp == show_raiting_exp &&
+        m_params.neighborhood == record;
+}
+
+void user_table_delegate::refill(std::optional<vector2> scroll_pos)
+{
+    m_params.scroll_pos = scroll_pos;
+    m_scrolled = false;
+    update_data();
+}
+
 void user_table_delegate::update_data()
 {
-    m_params.user_table.remove_childs();
     m_params.user_table.set_pre_scroll_begin_callback([weak = weak_from_this()] {
         if (const auto self = weak.lock())
             self->on_scroll();
@@ -122,9 +159,27 @@ void user_table_delegate::update_users()
     sort_rows();
     if (!is_valid())
         return;
-    m_params.user_table.update_content();
+    // The hosts redraw the table wherever a change lands, often more than once as one change lands: the table builds
+    // its cells once in the turn, from the last rows, and not at all when they would show what they show.
+    if (shown_cells shown = cells_to_show(); shown != m_built) {
+        m_built = std::move(shown);
+        m_params.user_table.remove_childs();
+        m_params.user_table.update_content_in_turn();
+    }
     if (!m_scrolled)
         m_params.user_table.set_scroll_pos(m_params.scroll_pos.value_or(vector2{}));
+}
+
+user_table_delegate::shown_cells user_table_delegate::cells_to_show() const
+{
+    return {
+        .rows = m_users_data,
+        .own_table = is_own_table(),
+        .may_manage = {may_manage(member), may_manage(co_leader), may_manage(leader)},
+        .owner_id = framework().game().owner_id,
+        .in_neighborhood_room = m_manager.is_in_neighborhood_room(),
+        .exp_hidden = m_manager.get_neighborhoods_locked_by_version_2(),
+    };
 }
 
 user_data user_table_delegate::make_row(const neighborhood_user& member) const
@@ -153,9 +208,8 @@ user_data user_table_delegate::make_row(const neighborhood_user& member) const
 
 void user_table_delegate::update_user(const std::string& user_id, user_data row)
 {
-    for (user_data& existing : m_users_data)
-        if (!existing.is_splitter() && existing.id() == user_id)
-            existing = std::move(row);
+    if (const std::size_t* position = find_in(m_row_of, user_id))
+        m_users_data[*position] = std::move(row);
 }
 
 void user_table_delegate::update_extra_info(const user_data& row)
@@ -170,11 +224,14 @@ void user_table_delegate::update_extra_info(const user_data& row)
 
 void user_table_delegate::sort_rows()
 {
-    insertion_sort(m_users_data, m_params.show_raiting_exp ? &sort_users_rating : &sort_users);
+    merge_sort(m_users_data, m_params.show_raiting_exp ? &sort_users_rating : &sort_users);
     int number = 0;
-    for (user_data& row : m_users_data)
-        if (!row.is_splitter())
+    m_row_of.clear();
+    for (std::size_t position = 0; position < m_users_data.size(); ++position)
+        if (user_data& row = m_users_data[position]; !row.is_splitter()) {
             row.real_index = ++number;
+            m_row_of.emplace(row.id(), position);
+        }
 }
 
 bool user_table_delegate::sort_users(const user_data& lhs, const user_data& rhs)
@@ -222,10 +279,10 @@ void user_table_delegate::init_cell(int idx, const widget& cell)
         cell.child("neighborhood_splitter_widget").show();
         return;
     }
-    fill_member_cell(*row, cell);
+    fill_member_cell(idx, *row, cell);
 }
 
-void user_table_delegate::fill_member_cell(const user_data& row, const widget& cell)
+void user_table_delegate::fill_member_cell(int idx, const user_data& row, const widget& cell)
 {
     const widget background = cell.child("neighborhood_cell_widget");
     const bool own_table = is_own_table();
@@ -242,7 +299,7 @@ void user_table_delegate::fill_member_cell(const user_data& row, const widget& c
 
     cell.child("me_label").set_visible(row.is_me);
     fill_buttons(row, cell);
-    fill_request_button(row, cell);
+    fill_request_button(idx, row, cell);
     cell.child("user_role_image").set_image_name(ui_utils::get_device_texture_name(role_image(row.role)));
     cell.child("user_role_label").set_caption(m_manager.get_user_role_name(row.role, row.gender));
     cell.child("user_level_label").set_caption(std::to_string(row.level));
@@ -280,9 +337,8 @@ void user_table_delegate::fill_buttons(const user_data& row, const widget& cell)
     if (is_own_table() && may_manage(row.role)) {
         actions.show().set_action([weak = weak_from_this(), id = row.id(), actions] {
             if (const auto self = weak.lock()) {
-                const auto found = std::ranges::find_if(
-                    self->m_users_data, [&](const user_data& candidate) { return candidate.id() == id; });
-                self->show_user_actions_tooltip(found == self->m_users_data.end() ? nullptr : &*found, actions);
+                const std::size_t* found = find_in(self->m_row_of, id);
+                self->show_user_actions_tooltip(found ? &self->m_users_data[*found] : nullptr, actions);
             }
         });
     } else if (row.id() != game.owner_id || m_manager.is_in_neighborhood_room()) {
@@ -290,20 +346,21 @@ void user_table_delegate::fill_buttons(const user_data& row, const widget& cell)
     }
 }
 
-void user_table_delegate::fill_request_button(const user_data& row, const widget& cell)
+void user_table_delegate::fill_request_button(int idx, const user_data& row, const widget& cell)
 {
     const widget request = cell.child("request_button");
     const bool shown = !m_params.show_raiting_exp && is_own_table() &&
         neighborhood_manager::is_return_request_offered(row.id(), row.active);
     request.set_visible(shown);
     // A cell that the table fills anew may show another member.
-    std::erase_if(m_request_buttons, [&](const auto& each) { return each.second == request; });
-    if (!shown)
+    if (!shown) {
+        m_request_buttons.erase(idx);
         return;
+    }
     neighborhood_manager* manager = &m_manager;
     const std::string clan_id = m_params.neighborhood.id;
     const std::string member_id = row.id();
-    m_request_buttons.insert_or_assign(member_id, request);
+    m_request_buttons.insert_or_assign(idx, std::pair(member_id, request));
     request.set_active(manager->can_send_return_friend_request(clan_id, member_id))
         .set_action([manager, clan_id, member_id, request] {
             manager->send_afk_request(member_id, [manager, clan_id, member_id, request] {
@@ -319,8 +376,8 @@ void user_table_delegate::fill_request_button(const user_data& row, const widget
 
 void user_table_delegate::follow_return_requests() const
 {
-    for (const auto& [member_id, request] : m_request_buttons)
-        if (request && request.visible())
+    for (const auto& [cell, shown] : m_request_buttons)
+        if (const auto& [member_id, request] = shown; request && request.visible())
             request.set_active(m_manager.can_send_return_friend_request(m_params.neighborhood.id, member_id));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/platform/networks.h"
 #include "engine/ui/list.h"
 #include "engine/ui/window.h"
@@ -26,6 +28,7 @@ struct user_data {
     int real_index = 0; ///< From 1; the splitter has none.
 
     bool is_splitter() const { return !user; }
+    bool operator==(const user_data&) const = default;
     std::string id() const { return user ? user->id : std::string(); }
 };
 
@@ -56,6 +59,13 @@ public:
     /// Rebuilds the rows and refills the table; again once the players' descriptions have come. The profiles are asked
     /// for once, those of the members that no earlier table of the host asked for; the rows show those at hand.
     void update_data();
+    /// Whether it lists this very record in this mode in that table: a host's refresh then fills it again (`refill`) rather than
+    /// making a table anew.
+    bool lists(const neighborhood_info& record, bool show_raiting_exp, const list_widget& table) const;
+    /// What a new delegate of the same record would do: the rows drawn again and scrolled to `scroll_pos` (none: the
+    /// top), the participants and the profiles looked up again. The cells are built anew only where they would show
+    /// something else.
+    void refill(std::optional<vector2> scroll_pos);
     const std::set<std::string>& asked_profiles() const { return m_params.asked_profiles; }
     /// One pass: the rows drawn again from the profiles at hand, asking nothing, where the player has scrolled them.
     void update_users();
@@ -83,14 +93,26 @@ public:
     static bool sort_users_rating(const user_data& lhs, const user_data& rhs);
 
 private:
+    /// What the cells show: the rows, and what the table knows of the player beside them.
+    struct shown_cells {
+        std::vector<user_data> rows;
+        bool own_table = false;
+        std::array<bool, 3> may_manage{}; ///< By role.
+        std::string owner_id;
+        bool in_neighborhood_room = false;
+        bool exp_hidden = false;
+        bool operator==(const shown_cells&) const = default;
+    };
+    shown_cells cells_to_show() const;
+
     user_data make_row(const neighborhood_user& member) const;
     void update_user(const std::string& user_id, user_data row);
     void update_extra_info(const user_data& row);
     void sort_rows();
     void init_cell(int idx, const widget& cell);
-    void fill_member_cell(const user_data& row, const widget& cell);
+    void fill_member_cell(int idx, const user_data& row, const widget& cell);
     void fill_buttons(const user_data& row, const widget& cell);
-    void fill_request_button(const user_data& row, const widget& cell);
+    void fill_request_button(int idx, const user_data& row, const widget& cell);
     void show_user_actions_tooltip(const user_data* row, const widget& actions_button);
     bool is_own_table() const;
     bool may_manage(int role) const;
@@ -101,10 +123,14 @@ private:
     std::function<void(const widget& tooltip)> m_tooltip_callback;
     std::vector<user_data> m_users_data;
     std::set<std::string> m_user_ids;
+    /// Where each member's row stands in `m_users_data`, as last sorted.
+    std::unordered_map<std::string, std::size_t> m_row_of;
     participants_info m_participants_users_info;
     bool m_scrolled = false;
-    /// The come-back request buttons shown, by member.
-    std::map<std::string, widget, std::less<>> m_request_buttons;
+    /// What the table was last asked to build from this delegate; none before the first time.
+    std::optional<shown_cells> m_built;
+    /// The come-back request buttons shown, by cell: the member and the button.
+    std::map<int, std::pair<std::string, widget>> m_request_buttons;
 };
 
 /// None, with an error, without the neighborhood manager or the clan competitions.

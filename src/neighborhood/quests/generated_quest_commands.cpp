@@ -138,7 +138,6 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
                 const amount raised = neighborhood->get_own_neighborhood().exp + count;
-                neighborhood->keep_own_neighborhood_for_rollback();
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
         if (chest_exp && !clan_exp.empty())

@@ -205,7 +205,12 @@ public:
     virtual ~headquarters_help_bubble() = default;
     /// The player's own help request, listed anew.
     virtual void add_help_request(const chat_message& message) = 0;
+    /// Draws the bubble again from the records it shows: the clan's and the player's help request.
+    virtual void follow_records() = 0;
 };
+
+/// Redraws an open headquarters bubble from its records.
+void follow_headquarters_bubble();
 
 /// The chat's windows for asking the clan for a material.
 constexpr std::string_view city_chat_ask_material = "city_chat_ask_material";

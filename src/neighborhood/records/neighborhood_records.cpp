@@ -1,5 +1,9 @@
 #include "neighborhood/records/neighborhood_records.h"
 
+#include "engine/engine.h"
+#include "engine/ui/windows.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
+
 namespace city::neighborhood {
 
 neighborhood_patch neighborhood_patch::of(const neighborhood_info& record)
@@ -44,6 +48,12 @@ neighborhood_info neighborhood_patch::to_record() const
     record.emblem = emblem.value_or(emblem_info{});
     record.has_friends = has_friends.value_or(false);
     return record;
+}
+
+void follow_headquarters_bubble()
+{
+    if (auto* bubble = framework().windows().find_module<headquarters_help_bubble>(ui_neighborhood_bubble))
+        bubble->follow_records();
 }
 
 } // namespace city::neighborhood

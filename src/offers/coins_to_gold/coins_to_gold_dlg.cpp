@@ -70,7 +70,7 @@ void set_texture(const widget& button, std::string_view name)
 
 const coins_to_gold_block* coins_to_gold_dlg::block_at(int block) const
 {
-    return block > 0 ? element_at(get_coins_to_gold().get_manager_block_item_vector(), block - 1) : nullptr;
+    return block > 0 ? get_coins_to_gold().find_block(block - 1) : nullptr;
 }
 
 bool coins_to_gold_dlg::is_block_available(const coins_to_gold_block& block) const

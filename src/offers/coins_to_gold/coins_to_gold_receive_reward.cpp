@@ -47,7 +47,7 @@ void start_buy_command_compete(const callback& update_callback)
 /// The window has ended by now: the command holds what it needs.
 void start_buy_command(int block_id, int item_id, callback update_callback)
 {
-    const coins_to_gold_block* block = element_at(get_coins_to_gold().get_manager_block_item_vector(), block_id - 1);
+    const coins_to_gold_block* block = get_coins_to_gold().find_block(static_cast<int>(block_id - 1));
     const coins_to_gold_item* item = block ? element_at(block->get_block_item_vector(), item_id - 1) : nullptr;
     if (!item) {
         errlog("[ coins_to_cash_buy ] there is no item {} in block {}", item_id, block_id);
@@ -64,7 +64,7 @@ void start_buy_command(int block_id, int item_id, callback update_callback)
 void coins_to_gold_receive_reward::on_init_dialog()
 {
     load_content("coins_to_gold_reward_dialog");
-    const coins_to_gold_block* block = element_at(get_coins_to_gold().get_manager_block_item_vector(), block_id - 1);
+    const coins_to_gold_block* block = get_coins_to_gold().find_block(static_cast<int>(block_id - 1));
     set_client_text(view(), "reward_title_label", "coins_to_gold2_complete_title");
     set_client_text(view(), "reward_description_label", fmt::format("{}:action{}_complete", translate_key, item_id));
     if (block) {

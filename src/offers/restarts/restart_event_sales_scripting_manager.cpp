@@ -62,19 +62,21 @@ void restart_event_sales_scripting_manager::parse_game_state(const state_node& s
         return;
     }
     const double now = server_time_ms();
+    std::vector<restart_event_sale> sales;
     for (const json_view element : parsed->view().elements()) {
-        restart_event_sale& sale = m_restart_event_sales.emplace_back(read_entry(element));
+        restart_event_sale& sale = sales.emplace_back(read_entry(element));
         sale.sd += now;
         sale.ed += now;
     }
+    m_restart_event_sales.set(std::move(sales));
 }
 
 std::string restart_event_sales_scripting_manager::store_game_state() const
 {
-    if (m_restart_event_sales.empty())
+    if (m_restart_event_sales->empty())
         return {};
     json_value list = json_value::array();
-    for (const restart_event_sale& sale : m_restart_event_sales)
+    for (const restart_event_sale& sale : *m_restart_event_sales)
         list.push(json_value::object()
                       .set("si", sale.si)
                       .set("en", sale.en)
@@ -86,20 +88,20 @@ std::string restart_event_sales_scripting_manager::store_game_state() const
 
 void restart_event_sales_scripting_manager::reset()
 {
-    m_restart_event_sales.clear();
+    m_restart_event_sales.set({});
     m_processing_sales.clear();
 }
 
 void restart_event_sales_scripting_manager::change_game_state()
 {
     info("change_game_state");
-    if (m_restart_event_sales.empty()) {
+    if (m_restart_event_sales->empty()) {
         info("restart_event_sales is empty");
         return;
     }
     const double now = server_time_ms();
-    for (std::size_t index = 0; index < m_restart_event_sales.size(); ++index) {
-        const restart_event_sale& sale = m_restart_event_sales[index];
+    for (std::size_t index = 0; index < m_restart_event_sales->size(); ++index) {
+        const restart_event_sale& sale = (*m_restart_event_sales)[index];
         if (validate_event_sale(sale.en, sale.si) && sale.is_startable_at(now)) {
             do_start_event_sale(sale.si, index, (sale.ed - now) / ms_per_second);
             return;

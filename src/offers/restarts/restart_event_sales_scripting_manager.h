@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
+
 #include "engine/module.h"
 #include "engine/offers/restart_events.h"
 
@@ -12,6 +14,8 @@ struct restart_event_sale {
     double sd = 0;   ///< The window's start.
     double ed = 0;   ///< The window's end.
     double nrte = 0; ///< No start when no more than this is left until `ed`.
+
+    bool operator==(const restart_event_sale&) const = default;
 
     /// The window is open at `now`, and more than `nrte` is left of it.
     bool is_startable_at(double now) const { return sd - now <= 0 && ed - now > nrte; }
@@ -27,7 +31,11 @@ public:
     void change_game_state() override;
 
     const std::vector<restart_event_sale>& get_restart_event_sales() const { return m_restart_event_sales; }
-    void set_restart_event_sales(std::vector<restart_event_sale> sales) { m_restart_event_sales = std::move(sales); }
+    void set_restart_event_sales(std::vector<restart_event_sale> sales,
+        code_place where = {})
+    {
+        m_restart_event_sales.set(std::move(sales), where);
+    }
     bool validate_event_sale(std::string_view event_name, const std::string& sale_id) const;
     /// The start conditions but the mark of a start in flight: the event runs, and its sale is known and not active.
     /// What the start command checks again.
@@ -35,7 +43,9 @@ public:
     void do_start_event_sale(const std::string& sale_id, std::size_t index, double seconds_left);
 
 private:
-    std::vector<restart_event_sale> m_restart_event_sales;
+    /// The server's list, less the sales started: what an answer brings anew since a start stays.
+    kept_record<std::vector<restart_event_sale>> m_restart_event_sales{"the planned sales of restarted events",
+        unless_brought_anew{}};
     /// True while a start command for the sale is in flight, and after a failed one.
     std::map<std::string, bool, std::less<>> m_processing_sales;
 };

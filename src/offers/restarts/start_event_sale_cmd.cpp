@@ -45,10 +45,6 @@ vorn_cmd_local_status start_event_sale(const command_params& params, local_state
 
     add_sale(state, {.name = sale_id, .duration = seconds_left});
     sales.erase(sales.begin() + static_cast<std::ptrdiff_t>(*sale_index));
-    state.on_rollback([kept = manager->get_restart_event_sales()] {
-        if (restart_event_sales_scripting_manager* still_there = get_restart_event_sales_manager())
-            still_there->set_restart_event_sales(kept);
-    });
     manager->set_restart_event_sales(std::move(sales));
     return cmd_local_processed;
 }

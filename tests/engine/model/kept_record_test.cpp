@@ -133,7 +133,7 @@ TEST_F(kept_records, a_write_around_the_door_while_a_command_is_unanswered_is_a_
     EXPECT_TRUE(take_fault(fmt::format("tally written around the journal's door at {}:{}",
         "tests/engine/model/kept_record_test.cpp", line)))
         << testing::PrintToString(m_faults);
-    m_members.write("5005", std::source_location::current());
+    m_members.write("5005", code_place{});
     EXPECT_TRUE(take_fault("clan members written around the journal's door"));
 
     // What went around the door stays: no take-back puts an older copy over it, and the chat plays again on top.

@@ -155,6 +155,51 @@ state {"country": {"neighborhoods": {"$text": [
     EXPECT_TRUE(join().active());
 }
 
+/// The page of a clan of many members that the player joins: the answer brings them all, and the member table is
+/// built once, each member's cell once, however many of the game's parts redraw the page for it.
+TEST_F(clan_window, a_join_that_brings_many_members_builds_each_members_cell_once)
+{
+    constexpr int brought = 1000;
+    std::string users = R"("1001": {"role": 0, "level": 12})";
+    for (int member = 0; member < brought - 1; ++member)
+        users += fmt::format(R"(, "{}": {{"role": 0, "level": {}, "active": {}, "exp_this_week": {}}})", 5000 + member,
+            1 + member % 40, member % 3 == 0 ? "false" : "true", member % 17);
+    play(fmt::format(R"(set level 12
+config clans {{"max_users": 5000}}
+state {{"country": {{"neighborhoods": {{"$text": [
+  {{"id": 12, "name": "Open Meadow", "level": 10, "access_type": 0, "users": {{"3003": {{"role": 2}}}}}}]}}}}}}
+server answer neighborhood_join {{"country": {{"neighborhoods": {{"$joined": "12:1700000000", "$text": [
+  {{"id": 12, "name": "Open Meadow", "level": 10, "access_type": 0, "users": {{{}}}}}]}}}}}})",
+        users));
+    const neighborhood_info clan = *neighborhood_utils::get_neighborhood_manager()->get_neighborhood_info("12", true);
+    neighborhood_utils::show_ui_neighborhood_dlg(ui_neighborhood_tab_ids::view_and_edit_users, &clan);
+    settle();
+    const list_widget table(at("ui_neighborhood/user_table"));
+    ASSERT_EQ(table.cell_count(), 1);
+
+    const std::int64_t before = table.cells_made();
+    play("tap ui_neighborhood/join_neighborhood_button\nexpect sent neighborhood_join");
+    ASSERT_EQ(table.cell_count(), brought);
+    EXPECT_EQ(table.cells_made() - before, brought);
+    // The come-back buttons follow the members that the cells show.
+    const widget first_inactive = at("ui_neighborhood/user_table/" + std::to_string(brought - 1) + "/request_button");
+    EXPECT_TRUE(first_inactive.visible());
+}
+
+TEST_F(clan_window, the_found_clans_are_built_once_however_often_the_window_redraws_in_a_turn)
+{
+    auto& window = open();
+    play("tap find_neighborhood_button\ntype-text search_name_edit Abc\ntap search_button");
+    const list_widget table(at("ui_neighborhood/neighborhood_table"));
+    ASSERT_GT(table.cell_count(), 0);
+    const std::int64_t before = table.cells_made();
+    for (int redraw = 0; redraw < 3; ++redraw)
+        window.update_dlg();
+    settle();
+    EXPECT_EQ(table.cells_made() - before, table.cell_count());
+    EXPECT_EQ(table.scroll_pos().y, 0);
+}
+
 class clan_window_on_a_tablet : public clan_window {
 protected:
     clan_window_on_a_tablet() : clan_window("device tablet") {}

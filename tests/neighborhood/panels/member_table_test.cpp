@@ -65,6 +65,29 @@ TEST_F(member_table, members_rank_by_activity_then_what_they_gave_and_each_row_o
     EXPECT_EQ(cell(3, "user_level_label").caption(), "11") << "the member's own level while no description says more";
 }
 
+TEST_F(member_table, a_redraw_that_changes_nothing_builds_no_cell_and_a_change_builds_each_cell_once)
+{
+    const list_widget table(at("user_table"));
+    std::int64_t before = table.cells_made();
+    neighborhood_manager& manager = *neighborhood_utils::get_neighborhood_manager();
+    manager.show_clans_changed();
+    manager.show_clans_changed();
+    settle();
+    EXPECT_EQ(table.cells_made(), before);
+
+    before = table.cells_made();
+    play(R"(state {"country": {"neighborhoods": {"$joined": "7:1699990000", "$text": [
+  {"id": 7, "name": "Reed Valley", "level": 10, "exp": 120, "users": {
+    "1001": {"role": 2, "level": 20, "active": true, "exp_this_week": 5},
+    "2002": {"role": 0, "level": 24, "exp_this_week": 50},
+    "2003": {"role": 1, "level": 30, "active": true, "exp_this_week": 50, "mr_this_week": 3},
+    "2004": {"role": 0, "level": 11, "active": true, "exp_this_week": 60}}}]}}})");
+    manager.show_clans_changed();
+    settle();
+    EXPECT_EQ(table.cells_made() - before, 4);
+    EXPECT_EQ(cell(0, "user_exp_value_label").caption(), "60") << "the member who came back leads the week";
+}
+
 TEST_F(member_table, the_come_back_request_goes_once_and_then_explains_itself)
 {
     mark();

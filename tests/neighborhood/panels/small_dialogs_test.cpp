@@ -79,7 +79,7 @@ TEST_F(small_dialogs, the_leave_window_needs_the_clan_quests)
 TEST_F(small_dialogs, the_queued_level_up_window_tells_the_server_as_soon_as_it_shows)
 {
     play(R"(string *CityNeighborhoodLevel2Description "")");
-    manager().get_viewed_exps()["7"] = 90;
+    manager().set_viewed_exp("7", 90);
     mark();
     manager().check_level_up();
     settle();

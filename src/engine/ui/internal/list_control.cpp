@@ -151,6 +151,7 @@ void list_control::create_cell(const list_delegate& delegate, int index)
     const widget cell = delegate.create_cell(owner(), index, cell_rect(index));
     m_cells[static_cast<std::size_t>(index)] = cell;
     if (cell) {
+        ++m_cells_made;
         if (has_own_heights() && m_options.using_scroll_to_top_on_cell_create)
             m_scroll = 0;
         return;

@@ -23,7 +23,10 @@ public:
 
     void set_delegate(list_delegate delegate);
     void rebuild();
+    /// The next update rebuilds it, once however often it was asked meanwhile.
+    void rebuild_on_update() { m_is_stale = true; }
     const std::vector<widget>& cells() const { return m_cells; }
+    std::int64_t cells_made() const { return m_cells_made; }
 
     int visible_count() const;
     void set_visible_count(int count);
@@ -130,6 +133,7 @@ private:
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;
+    std::int64_t m_cells_made = 0;
     std::optional<std::vector<double>> m_heights; ///< As the delegate gave them at the last rebuild.
     vector2 m_built_size;
     bool m_is_stale = true;

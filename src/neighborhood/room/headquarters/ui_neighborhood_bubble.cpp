@@ -144,7 +144,7 @@ const chat_message* ui_neighborhood_bubble_module::needed_material(const neighbo
     if (!messages)
         return nullptr;
     for (const chat_message& message : messages->messages)
-        if (message.type == message_types::help_request && message.user_id == game().owner_id)
+        if (message.type == message_types::help_request && message.user_id == game().user_id)
             return &message;
     return nullptr;
 }

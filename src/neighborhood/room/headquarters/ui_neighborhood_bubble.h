@@ -14,6 +14,7 @@ class ui_neighborhood_bubble_module final : public bubble, public headquarters_h
 public:
     void set_content() override { set_neighborhood_content(false); }
     void add_help_request(const chat_message& message) override;
+    void follow_records() override { set_neighborhood_content(true); }
     void update_emblem() { set_neighborhood_content(true); }
 
 private:

@@ -119,7 +119,7 @@ widget neighborhood_orders_page::init(std::string_view tag)
 
 std::string neighborhood_orders_page::own_id() const
 {
-    return game().owner_id;
+    return game().user_id;
 }
 
 void neighborhood_orders_page::update()
