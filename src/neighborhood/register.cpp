@@ -81,9 +81,10 @@ void add_openers(engine& host, neighborhood_manager& manager)
         [&manager](const command_params& arguments) {
             manager.enter_neighborhood_room(arguments.text("id"), arguments.text("target"));
         });
-    dialogs.add_opener("kick_user", {text_key("member_id", "ID").required()},
+    dialogs.add_opener("kick_user", {text_key("member_id", "ID").naming("own_member").required()},
         [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
-    dialogs.add_opener("ask_choose_material", {id_key("material").required(), id_key("object").required()},
+    dialogs.add_opener("ask_choose_material",
+        {id_key("material").required(), id_key("object").naming("room_object").required()},
         [&manager](const command_params& arguments) {
             manager.try_ask_choose_material(static_cast<object_type_id>(arguments.find_integer("material").value_or(0)),
                 arguments.find_integer("object").value_or(0));

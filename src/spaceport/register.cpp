@@ -55,7 +55,7 @@ void register_spaceport(engine& host)
             });
         // Only the engine opens it, for the parts factory that it names.
         host.dialogs().add_opener(
-            chain->parts_factory_locked_dlg, {id_key("object")}, [chain](const command_params& arguments) {
+            chain->parts_factory_locked_dlg, {id_key("object").naming("room_object")}, [chain](const command_params& arguments) {
                 show_dialog(chain->parts_factory_locked_dlg,
                     object_dialog_params{static_cast<object_id>(arguments.find_integer("object").value_or(0))});
             });

@@ -26,7 +26,7 @@ namespace {
 void add_buff_opener(engine& host, std::string_view name)
 {
     host.dialogs().add_opener(name,
-        {id_key("object"), id_key("bus_id"), text_key("name"), text_key("buff_type", "NAME")},
+        {id_key("object").naming("room_object"), id_key("bus_id"), text_key("name"), text_key("buff_type", "NAME")},
         [name](const command_params& arguments) {
             collection_buff_info_params params;
             params.object = arguments.find_integer("object");

@@ -208,11 +208,12 @@ TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and
 TEST_F(research_missions_test, a_budget_index_is_a_whole_number_of_the_list)
 {
     play("set barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
-    for (const std::string_view index : {"0.5", "-1", "x"}) {
+    // The glider's model has four budgets.
+    for (const std::string_view index : {"0.5", "-1", "x", "4", ""}) {
         play(fmt::format(
             "schedule execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index={}", index));
-        EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] budgets_cfg is nil")) << index;
-        EXPECT_THAT(last_refusal(), testing::EndsWith(fmt::format("budget_index = {}", index)));
+        EXPECT_EQ(last_refusal(),
+            fmt::format("budget_index={} is not a budget of the launch's vehicle model (launch_budget)", index));
     }
     play("expect not sent execute_budget_mission\nexpect barn storm_glider 1");
 }

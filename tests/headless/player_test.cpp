@@ -155,6 +155,9 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"open show_quest colour=red id=1", "show_quest reads no colour; it reads id=ID"},
         {"open show_quest", "show_quest needs id=ID"},
         {"open ask_choose_material material=window_pane object=7", "material=window_pane is no whole number"},
+        // An opener's key that names a record is checked as a command's is.
+        {"open ask_choose_material material=1 object=987654", "object=987654 is not an object of the command's room (room_object)"},
+        {"open kick_user member_id=2002", "member_id=2002 is not a member of the player's own clan (own_member)"},
         {"open show_craft_object_dlg object=1 object=2", "show_craft_object_dlg reads one object"},
         {"open splash_screen need_to_show_preloader=yes", "need_to_show_preloader=yes is neither true nor false"},
         {"open show_quest_list page=2", "show_quest_list reads no page; it reads no keys"},

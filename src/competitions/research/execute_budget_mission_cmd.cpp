@@ -3,6 +3,8 @@
 #include "competitions/research/additional_missions_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/boosters/production_chain.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -59,7 +61,8 @@ launch_terms find_launch(const command_params& params)
     return terms;
 }
 
-const mission_budget& find_budget(const mechanic_config& mechanic, const launch_terms& terms, const std::string& index)
+/// The budgets that the launch's vehicle model may fly with, in the order of the launch window's budget buttons.
+const std::vector<mission_budget>& find_budgets(const mechanic_config& mechanic, const launch_terms& terms)
 {
     const std::string& name = mechanic.name;
     if (mechanic.get_budgets().empty())
@@ -73,11 +76,7 @@ const mission_budget& find_budget(const mechanic_config& mechanic, const launch_
     if (!list)
         fail("{}budgets_cfg_list is nil for {}, name line = {}, model_name = {}", tag, name, terms.name_line,
             terms.model);
-    const std::optional<std::int64_t> position = to_exact_integer(index);
-    if (!position || *position < 0 || *position >= std::ssize(*list))
-        fail("{}budgets_cfg is nil for {}, name line = {}, model_name = {}, budget_index = {}", tag, name,
-            terms.name_line, terms.model, index);
-    return (*list)[static_cast<std::size_t>(*position)];
+    return *list;
 }
 
 void check_affordable(const item_amounts& cost)
@@ -217,17 +216,23 @@ void fly_additional_mission(const mechanic_config& mechanic,
     }
 }
 
-vorn_cmd_local_status execute_budget_mission(
-    const command_params& params, local_state& state, delegate_obj_info& services)
-{
-    const launch_terms terms = find_launch(params);
+/// What a launch with a budget launches and with which mechanic's budgets; refuses one that cannot be launched.
+struct launch_plan {
+    launch_terms terms;
+    additional_missions_manager* manager = nullptr;
+    const mechanic_config* mechanic = nullptr;
+    const std::vector<mission_budget>* budgets = nullptr;
+};
 
+launch_plan find_plan(const command_params& params)
+{
+    launch_plan plan{find_launch(params)};
     additional_missions_manager* manager = get_add_mission_manager();
     if (!manager)
         fail("{}additional_missions_manager is nil", tag);
     if (!manager->get_active_competition() || manager->active_mechanic.empty())
         fail("{}competition is not started", tag);
-    const std::string mechanic_name = manager->active_mechanic;
+    const std::string& mechanic_name = manager->active_mechanic;
     if (!manager->is_mechanics_model_data_completeness(mechanic_name))
         fail("{}mechanics_model_data is not completeness for {}", tag, mechanic_name);
     if (!manager->config)
@@ -237,9 +242,24 @@ vorn_cmd_local_status execute_budget_mission(
     const mechanic_config* mechanic = manager->config->find_mechanic(mechanic_name);
     if (!mechanic)
         fail("{}'mechanics_config' for {} is nil", tag, mechanic_name);
+    plan.manager = manager;
+    plan.mechanic = mechanic;
+    plan.budgets = &find_budgets(*mechanic, plan.terms);
+    return plan;
+}
 
+vorn_cmd_local_status execute_budget_mission(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const launch_plan plan = find_plan(params);
+    const launch_terms& terms = plan.terms;
+    additional_missions_manager* manager = plan.manager;
+    const mechanic_config* mechanic = plan.mechanic;
+    const std::string mechanic_name = manager->active_mechanic;
+
+    // "budget_index=N:launch_budget" has named one of the list before the rules run.
     const std::string index = params.text("budget_index");
-    const mission_budget& budget = find_budget(*mechanic, terms, index);
+    const mission_budget& budget = plan.budgets->at(index_into(index, plan.budgets->size()).value());
     check_affordable(budget.get_cost());
     const bool is_clover_active = manager->is_clover_active();
     const mission_shares& shares = find_shares(*mechanic, terms.model, is_clover_active);
@@ -278,8 +298,11 @@ vorn_scriptable_command create_execute_budget_mission_cmd(object_id item_id, std
 
 void execute_budget_mission_init()
 {
+    framework().cmd_processor().add_key_kind("launch_budget",
+        index_kind("a budget of the launch's vehicle model",
+            [](const command_params& params) { return find_plan(params).budgets->size(); }));
     city_scriptable_commands().add_command(
-        execute_budget_mission_name, "item_id=ID klass=TYPE budget_index=N", execute_budget_mission);
+        execute_budget_mission_name, "item_id=ID klass=TYPE budget_index=N:launch_budget", execute_budget_mission);
 }
 
 } // namespace city::competitions::research

@@ -114,7 +114,7 @@ void register_material_dlg(engine& host)
     host.modules().add<material_dlg>(material_dlg_name);
     register_placeholder_dialog(host, not_enough_water_name);
     register_placeholder_dialog(host, not_enough_energy_name);
-    host.dialogs().add_opener(material_dlg_name, {id_key("object").required()}, [](const command_params& arguments) {
+    host.dialogs().add_opener(material_dlg_name, {id_key("object").naming("room_object").required()}, [](const command_params& arguments) {
         show_dialog(material_dlg_name, material_dlg_params{arguments.find_integer("object").value_or(0)});
     });
 }

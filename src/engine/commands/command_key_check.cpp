@@ -18,24 +18,27 @@ const command_keys* command_processor::declared_keys(std::string_view name, bool
     return hooks.declared_keys ? hooks.declared_keys(name) : nullptr;
 }
 
+void command_processor::check_named(std::string_view where, std::string_view key, std::string_view kind_name,
+    std::string_view value, const command_params& params) const
+{
+    const key_kind* kind = find_key_kind(kind_name);
+    if (!kind || !kind->names) {
+        report_fault("{} marks {} as naming {}, a kind that nothing adds", where, key, kind_name);
+        fail("{} names a record of the kind {}, which the game does not know", key, kind_name);
+    }
+    if (!kind->names(value, params))
+        fail("{}={} is not {} ({})", key, value, kind->described, kind_name);
+}
+
 void command_processor::check_marked_keys(const local_run& run) const
 {
     const command_keys* keys = declared_keys(run.name, run.is_scriptable);
     if (!keys)
         return;
     // A key said again names a record with each value; a key left out is for the rules to miss.
-    for (const auto& [key, value] : run.params.all()) {
-        const std::string_view kind_name = keys->kind_of(key);
-        if (kind_name.empty())
-            continue;
-        const key_kind* kind = find_key_kind(kind_name);
-        if (!kind || !kind->names) {
-            report_fault("{} marks {} as naming {}, a kind that nothing adds", run.name, key, kind_name);
-            fail("{} names a record of the kind {}, which the game does not know", key, kind_name);
-        }
-        if (!kind->names(value, run.params))
-            fail("{}={} is not {} ({})", key, value, kind->described, kind_name);
-    }
+    for (const auto& [key, value] : run.params.all())
+        if (const std::string_view kind = keys->kind_of(key); !kind.empty())
+            check_named(run.name, key, kind, value, run.params);
 }
 
 } // namespace city

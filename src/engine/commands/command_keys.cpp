@@ -73,6 +73,30 @@ std::string_view command_keys::kind_of(std::string_view key) const
     return marked ? std::string_view(marked->kind) : std::string_view();
 }
 
+std::optional<std::size_t> index_into(std::string_view value, std::size_t size)
+{
+    const std::optional<std::int64_t> position = to_exact_integer(value);
+    if (!position || *position < 0 || static_cast<std::uint64_t>(*position) >= size)
+        return std::nullopt;
+    return static_cast<std::size_t>(*position);
+}
+
+key_kind index_kind(std::string described, std::function<std::size_t(const command_params& params)> list_size)
+{
+    return {[list_size](std::string_view value, const command_params& params) {
+                return index_into(value, list_size(params)).has_value();
+            },
+        std::move(described), [list_size](const command_params& params) {
+            std::vector<std::string> others{"-1"};
+            try {
+                others.push_back(to_text(list_size(params)));
+            } catch (const error&) {
+                // The command names no such list: its rules refuse it whatever the index.
+            }
+            return others;
+        }};
+}
+
 bool command_keys::declares(std::string_view key) const
 {
     return m_passes_others_on || contains(m_names, key);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,16 @@ struct key_kind {
     /// member, another clan that the game knows, one past the list's end. May be null.
     std::function<std::vector<std::string>(const command_params& params)> others;
 };
+
+/// The position that the value names in a list of that size: a whole number from 0 to one short of the size; none for
+/// any other value. The check of an index kind and the rule that reads the list share it.
+std::optional<std::size_t> index_into(std::string_view value, std::size_t size);
+
+/// The kind of a key that is an index into a list that the feature names: "described" says what the list holds
+/// ("a budget of the launch's vehicle"), and "list_size" gives its size for the command's keys; where the command
+/// names no such list, "list_size" refuses the command in its rules' own words, or gives 0. Random play tries the
+/// positions just past either end.
+key_kind index_kind(std::string described, std::function<std::size_t(const command_params& params)> list_size);
 
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
 /// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and

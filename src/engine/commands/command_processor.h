@@ -142,6 +142,10 @@ public:
     void add_key_kind(std::string_view name, key_kind kind) { m_key_kinds[std::string(name)] = std::move(kind); }
     /// Null for a kind that nothing added.
     const key_kind* find_key_kind(std::string_view name) const;
+    /// Refuses a value of the key that names no record of the kind, in the words of a command's refusal; "where" is
+    /// the command or the opener that the key goes with. The one check of marked keys, commands' and openers' alike.
+    void check_named(std::string_view where, std::string_view key, std::string_view kind, std::string_view value,
+        const command_params& params) const;
     /// The declaration that the command's rules go with: the feature's of a wire command, the engine's of its own.
     const command_keys* declared_keys(std::string_view name, bool is_scriptable) const;
     /// One of the same name is replaced.

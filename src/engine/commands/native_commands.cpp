@@ -190,7 +190,8 @@ vorn_cmd_local_status buy_pack(
     return cmd_local_processed;
 }
 
-vorn_cmd_local_status buy_sales(const command_params& params, local_state& state, delegate_obj_info& services)
+/// The running sale that the command names by its "sale_id".
+const shop_sale& require_running_sale(const command_params& params)
 {
     const std::int64_t sale_id = params.find_integer("sale_id").value_or(-1);
     const shop_sale* sale = nullptr;
@@ -199,17 +200,30 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
             sale = each;
     if (!sale || !sale->is_started())
         fail("no running sale {}", params.text("sale_id"));
-    // Each "sale_index" is a set bought, and each is paid for and given.
+    return *sale;
+}
+
+/// The sets of the sale, as its window offers them, one button each.
+std::size_t set_count(const shop_sale& sale)
+{
+    return static_cast<std::size_t>(std::max(sale.get_sale_info().get_buy_objects_set_count(), 0));
+}
+
+vorn_cmd_local_status buy_sales(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const shop_sale* sale = &require_running_sale(params);
+    const std::int64_t sale_id = sale->get_sale_info().id;
+    // Each "sale_index" is a set bought, and each is paid for and given; "sale_index=N:sale_set" has named one of the
+    // sale's sets before the rules run.
     std::vector<const name_map<sale_buy_info>*> sets;
-    std::set<std::int64_t> indexes;
+    std::set<std::size_t> indexes;
     for (const auto& [name, value] : params.all()) {
         if (name != "sale_index")
             continue;
-        const auto index = to_exact_integer(value);
-        const int count = sale->get_sale_info().get_buy_objects_set_count();
-        if (!index || *index < 0 || *index >= count || !indexes.insert(*index).second)
+        const std::size_t index = index_into(value, set_count(*sale)).value();
+        if (!indexes.insert(index).second)
             fail("sale {} has no set {}", sale_id, value);
-        sets.push_back(sale->get_sale_info().get_buy_objects_set(static_cast<int>(*index)));
+        sets.push_back(sale->get_sale_info().get_buy_objects_set(static_cast<int>(index)));
     }
     if (sets.empty())
         fail("sale {} has no set {}", sale_id, params.text("sale_index"));
@@ -359,6 +373,9 @@ void add_engine_key_kinds(command_processor& processor)
              return object && object->info().type_name == value;
          },
             "the type of the object that item_id names", other_types});
+    processor.add_key_kind("sale_set", index_kind("a set of the sale that sale_id names", [](const command_params& params) {
+        return set_count(require_running_sale(params));
+    }));
     processor.add_key_kind("room_object",
         {[](std::string_view value, const command_params& params) {
              const auto id = to_exact_integer(value);
@@ -421,7 +438,7 @@ void add_native_commands(command_processor& processor)
         });
     }
     processor.add_native_command("create", "klass=TYPE x=N y=N [price=N]", create);
-    processor.add_native_command("buy_sales", "sale_id=ID sale_index=N...", buy_sales);
+    processor.add_native_command("buy_sales", "sale_id=ID sale_index=N:sale_set...", buy_sales);
     processor.add_native_command("sell", "item_id=ID", sell);
     processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);

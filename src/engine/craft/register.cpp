@@ -36,7 +36,7 @@ void register_craft_objects(engine& host)
         [](game_object& object, const vorn_action_params& params) { show_craft_object_dlg(object, params.int_value); });
     register_lens_widget(host.json_ui_manager());
     host.dialogs().add_opener(
-        "show_craft_object_dlg", {id_key("object").required(), text_key("material", "TYPE")}, open_craft_object_dlg);
+        "show_craft_object_dlg", {id_key("object").naming("room_object").required(), text_key("material", "TYPE")}, open_craft_object_dlg);
 }
 
 } // namespace city

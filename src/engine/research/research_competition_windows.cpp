@@ -20,7 +20,7 @@ void add_research_competition_openers(dialog_service& dialogs)
             show_dialog(research_competition_dlg_name, std::move(params));
         });
     dialogs.add_opener(
-        research_competition_launch_dlg_name, {id_key("item_id").required()}, [](const command_params& arguments) {
+        research_competition_launch_dlg_name, {id_key("item_id").naming("room_object").required()}, [](const command_params& arguments) {
             show_dialog(research_competition_launch_dlg_name,
                 research_competition_launch_dlg_params{arguments.find_integer("item_id").value_or(0)});
         });

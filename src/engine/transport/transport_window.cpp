@@ -56,7 +56,7 @@ void city_transport_research(object_id object, std::string_view type_name)
 void register_transport_window(engine& host)
 {
     host.modules().add<transport_window>(transport_window_tag);
-    host.dialogs().add_opener("city_transport_research", {id_key("object").required(), text_key("type", "NAME")},
+    host.dialogs().add_opener("city_transport_research", {id_key("object").naming("room_object").required(), text_key("type", "NAME")},
         [](const command_params& arguments) {
             city_transport_research(arguments.find_integer("object").value_or(0), arguments.text("type"));
         });

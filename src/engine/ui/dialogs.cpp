@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -465,13 +466,18 @@ void opener_keys::check(std::string_view opener, const command_params& arguments
     for (const opener_key& key : m_keys)
         if (key.is_required && !arguments.find(key.name))
             fail("{} needs {}={}", opener, key.name, key.shown);
+    for (const command_params::param& given : arguments.all())
+        if (const opener_key* key = find_first(m_keys, [&](const opener_key& each) { return each.name == given.name; });
+            key && !key->names.empty())
+            framework().cmd_processor().check_named(opener, given.name, key->names, given.value, arguments);
 }
 
 std::string opener_keys::describe() const
 {
     std::vector<std::string> words;
     for (const opener_key& key : m_keys) {
-        const std::string word = fmt::format("{}={}{}", key.name, key.shown, key.repeats ? "..." : "");
+        const std::string word = fmt::format(
+            "{}={}{}{}{}", key.name, key.shown, key.names.empty() ? "" : ":", key.names, key.repeats ? "..." : "");
         words.push_back(key.is_required ? word : "[" + word + "]");
     }
     if (m_passes_others_on)

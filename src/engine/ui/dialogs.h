@@ -75,6 +75,8 @@ struct opener_key {
     std::string_view shown = "TEXT"; ///< What a list of the openers writes after the `=`; a choice's words, by `|`.
     bool is_required = false;
     bool repeats = false; ///< A list of words: the key said again for each.
+    /// The kind of record that the value names, as a command's key marks it (`command_processor::add_key_kind`).
+    std::string_view names;
 
     constexpr opener_key required() const
     {
@@ -86,6 +88,13 @@ struct opener_key {
     {
         opener_key key = *this;
         key.repeats = true;
+        return key;
+    }
+    /// A value that names no record of the kind refuses the opener, as it refuses a command.
+    constexpr opener_key naming(std::string_view kind) const
+    {
+        opener_key key = *this;
+        key.names = kind;
         return key;
     }
 };
@@ -121,9 +130,10 @@ public:
     static opener_keys passing_others_on(std::initializer_list<opener_key> keys);
 
     /// Raises an error for a key that it does not read, a required one that is missing, one said again that is no
-    /// list, and a value that is no whole number or truth value where it wants one.
+    /// list, a value that is no whole number or truth value where it wants one, and one that names no record of the
+    /// key's kind.
     void check(std::string_view opener, const command_params& arguments) const;
-    /// "object=ID [material=TYPE] award=TEXT... [KEY=VALUE...]".
+    /// "object=ID:room_object [material=TYPE] award=TEXT... [KEY=VALUE...]".
     std::string describe() const;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "core/lua_mechanics_manager.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -52,6 +53,12 @@ shared_quest require_quest(const generated_quests_manager& manager, const comman
     if (!quest)
         fail("no quest with id = {}", quest_id);
     return quest;
+}
+
+/// The goals that the quest's window lists, one row each.
+std::size_t goal_count(const generated_quest& quest)
+{
+    return quest.goals ? quest.goals->size() : 0;
 }
 
 void require_waiting(const generated_quest& quest, std::string_view prefix = "")
@@ -149,11 +156,8 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     require_waiting(*quest);
     require_active(manager, *quest, "generated_quest_goal_force_complete");
     // The gold buys one goal of this quest that is still open.
-    const std::optional<std::int64_t> index = params.find_integer("goal_index");
-    const std::size_t goals = quest->goals ? quest->goals->size() : 0;
-    if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= goals)
-        fail("invalid goal_index");
-    const auto goal = static_cast<std::size_t>(*index);
+    // "goal_index=N:quest_goal" has named one of its goals before the rules run.
+    const std::size_t goal = index_into(params.text("goal_index"), goal_count(*quest)).value();
     if (manager.check_quest_counter_ready(quest.get(), goal + 1))
         fail("goal is already complete");
     const amount cost = manager.get_force_complete_cost(quest.get());
@@ -279,10 +283,14 @@ vorn_scriptable_command create_generated_quest_skip_cooldown_cmd(
 void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
+    host.cmd_processor().add_key_kind("quest_goal",
+        index_kind("a goal of the quest that quest_id names", [](const command_params& params) {
+            return goal_count(*require_quest(require_quests_manager(), params));
+        }));
     commands.add_command("generated_quest_complete",
         "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID [chest_exp=N]", complete);
     commands.add_command("generated_quest_goal_force_complete",
-        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID goal_index=N", force_complete);
+        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID goal_index=N:quest_goal", force_complete);
     commands.add_command("generated_quest_cancel", "neighborhood_id=ID:own_clan quest_id=ID", cancel);
     commands.add_command("generated_quest_clean", "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID", clean);
     commands.add_command(

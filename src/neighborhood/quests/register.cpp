@@ -25,7 +25,7 @@ void add_openers(engine& host, generated_quests_manager& quests)
 {
     dialog_service& dialogs = host.dialogs();
     dialogs.add_opener("send_neighborhood_item_get_order",
-        {id_key("house").required(), number_key("index").required(), number_key("version"),
+        {id_key("house").naming("room_object").required(), number_key("index").required(), number_key("version"),
             text_key("item_ids", "ID,ID")},
         [](const command_params& arguments) {
             if (auto* manager = framework().find_component<neighborhood_manager>())

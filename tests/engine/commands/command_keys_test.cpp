@@ -26,6 +26,22 @@ TEST(command_keys, a_mark_says_what_a_key_names_and_leaves_the_key_and_its_value
         EXPECT_THROW(command_keys{wrong}, error) << wrong;
 }
 
+TEST(command_keys, an_index_kind_names_a_whole_number_from_0_to_one_short_of_the_lists_size)
+{
+    std::size_t size = 3;
+    const key_kind kind = index_kind("a slot", [&size](const command_params&) { return size; });
+    const command_params params;
+    for (const std::string_view named : {"0", "2"})
+        EXPECT_TRUE(kind.names(named, params)) << named;
+    for (const std::string_view other : {"3", "-1", "1.0", "1.5", "x", "", "18446744073709551616"})
+        EXPECT_FALSE(kind.names(other, params)) << other;
+    EXPECT_THAT(kind.others(params), ElementsAre("-1", "3"));
+    size = 0;
+    EXPECT_FALSE(kind.names("0", params));
+    const key_kind refusing = index_kind("a slot", [](const command_params&) -> std::size_t { fail("no slots"); });
+    EXPECT_THAT(refusing.others(params), ElementsAre("-1"));
+}
+
 /// Commands whose keys name records of the kind "even": an even number that the test may strike off.
 class marked_keys : public bare_game {
 protected:

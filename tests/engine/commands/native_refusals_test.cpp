@@ -466,9 +466,11 @@ TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
          },
             "buy_sale_sets sale_id=57202 sets=0,0", "set 0 of sale 57202 is named twice"},
         {[&] { start_shop_sale(41, "brick_crate"); }, "buy_sales sale_id=41 sale_index=4294967296",
-            "sale 41 has no set 4294967296"},
+            "sale_index=4294967296 is not a set of the sale that sale_id names (sale_set)"},
         {{}, "buy_sales sale_id=41 sale_index=0 sale_index=0", "sale 41 has no set 0"},
-        {{}, "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
+        {{}, "buy_sales sale_id=41 sale_index=0.5", "sale_index=0.5 is not a set of the sale that sale_id names (sale_set)"},
+        {{}, "buy_sales sale_id=41 sale_index=1", "sale_index=1 is not a set of the sale that sale_id names (sale_set)"},
+        {{}, "buy_sales sale_id=42 sale_index=0", "no running sale 42"},
         {[&] {
              game().set_barn_quantity("window_glass", 2);
              place("pier_frame", R"({"id": 6004})");

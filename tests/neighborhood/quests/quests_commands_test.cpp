@@ -79,8 +79,10 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         std::string_view refusal;
         std::function<void()> prepare = {};
     } cases[] = {
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=1", "invalid goal_index"},
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0.5", "invalid goal_index"},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=1",
+            "goal_index=1 is not a goal of the quest that quest_id names (quest_goal)"},
+        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0.5",
+            "goal_index=0.5 is not a goal of the quest that quest_id names (quest_goal)"},
         {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0", "goal is already complete",
             ready(22)},
         {"generated_quest_goal_force_complete user_id=1001 quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
