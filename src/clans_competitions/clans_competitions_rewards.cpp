@@ -7,7 +7,6 @@
 #include "clans_competitions/commands/clans_competitions_command_fake_take_rewards.h"
 #include "clans_competitions/commands/clans_competitions_command_take_extra_rewards_for_competition.h"
 #include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
-#include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
@@ -233,9 +232,6 @@ void clans_competitions_manager::check_and_send_get_rewards_commands()
         take_competition_rewards(due);
     const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
     for (const auto& [season, list] : check_need_take_rewards_for_seasons()) {
-        if (!is_taken_here(
-                clans_competitions_command_take_rewards_for_season::create(season, get_params_string(list), clan_id)))
-            continue;
         const double rating = get_season_rating(clan_id, season);
         take_season_rewards(season, list, clan_id,
             [season = season, list = list, rating] {
