@@ -1108,7 +1108,7 @@ private:
             if (const std::string step = anybody.travel(); !step.empty())
                 play(step);
         // And the clans' chat brings what other members did.
-        for (std::size_t changes = anybody.below(5); changes > 0; --changes)
+        for (std::size_t changes = anybody.below(4); changes > 0; --changes)
             play(anybody.outside_change());
         if (is_answered_early)
             return std::string();

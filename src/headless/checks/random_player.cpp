@@ -260,7 +260,7 @@ std::string random_player::outside_change()
     json_value params = json_value::object();
     const auto set = [&params](std::string_view key, auto value) { params.set(key, value); };
     set("user_name", member());
-    switch (m_dice.below(21)) {
+    switch (m_dice.below(20)) {
     case 0:
         // A newcomer, let in by the player or another member.
         set("msg_type", 3);
@@ -333,7 +333,6 @@ std::string random_player::outside_change()
     case 9: set("msg_type", 9); break;
     case 10:
     case 11:
-    case 12:
         // The clan's experience; the player's own gain, as the chat echoes it, brings the clan competition's points
         // too.
         if (m_dice.below(3) == 0)
@@ -341,33 +340,33 @@ std::string random_player::outside_change()
         set("msg_type", 21);
         set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 310, 395, 1000, 50000}));
         break;
-    case 13:
+    case 12:
         set("msg_type", 22);
         set("neighborhood_level", m_dice.pick(std::array{2, 3, 11}));
         break;
-    case 14:
+    case 13:
         // A member's new id.
         set("msg_type", 25);
         set("from_user_id", member());
         set("user_name", fmt::format("{}", 6001 + m_dice.below(3)));
         break;
-    case 15:
+    case 14:
         set("msg_type", 30);
         set("nd_chest_number", static_cast<std::int64_t>(m_dice.below(3)));
         set("nd_chest_points", m_dice.pick(std::array{5, 120, 395, 400, 2000}));
         break;
-    case 16:
+    case 15:
         // A text, or a notice; a text that is not base64 where the chat encodes them is the game's to report.
         set("msg_type", static_cast<std::int64_t>(m_dice.below(2)));
         set("m", m_dice.pick(std::array{"SGVsbG8=", "Hello"}));
         break;
-    case 17:
+    case 16:
         // A newcomer asks to join, and may take it back.
         set("user_name", fmt::format("{}", 5007 + m_dice.below(2)));
         set("msg_type", m_dice.below(2) == 0 ? 5 : 10);
         set("expire_at", time + m_dice.pick(std::array{-1000, 3600000}));
         break;
-    case 18:
+    case 17:
         // Another member has changed the clan's room, or asks for a skin there, or has unlocked one.
         if (m_dice.below(2) == 0) {
             set("msg_type", 20);
