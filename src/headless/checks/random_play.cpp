@@ -757,7 +757,7 @@ public:
                     m_held_written.push_back({asked, change.substr(0, change.find(": "))});
             };
         }
-        random_player anybody(chance, m_driver->server(), m_driver->chat_server(), m_player->history());
+        random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             if (watch() && std::cmp_less(sequences.below(100), sequences_by_percent) && can_begin_sequence()) {
                 if (const int played = play_sequence(anybody, steps - number + 1); played > 0) {
