@@ -58,6 +58,32 @@ struct record_follows {
 
 namespace journal_keeping {
 
+/// How a declared record of values `T` comes back, as its declaration's kind says.
+template <class T>
+struct declared_kind {
+    bool compares = false;
+    std::function<std::optional<T>(const T&, const T&, const T&)> rebase;
+    std::function<void(T&, millis)> age;
+
+    void declare(as_it_was) {}
+    void declare(unless_brought_anew)
+    {
+        static_assert(std::equality_comparable<T>, "a record brought anew is told by comparing it");
+        compares = true;
+    }
+    template <class Rebase>
+    void declare(beneath_answers<Rebase> kind)
+    {
+        declare(unless_brought_anew{});
+        rebase = std::move(kind.rebase);
+    }
+    template <class Age>
+    void declare(aged<Age> kind)
+    {
+        age = std::move(kind.age);
+    }
+};
+
 /// What a take-back does with a record of one kind; the same for a declared record, one member of a keyed one, and
 /// what `local_state::keep_unless_brought_anew` and `keep_beneath_answers` keep.
 template <class Record>
@@ -154,7 +180,7 @@ public:
         m_slot->value = std::move(value);
         m_slot->name = std::move(name);
         m_slot->follows = std::move(follows);
-        declare(kind);
+        m_slot->kind.declare(kind);
     }
     kept_record(const kept_record&) = delete;
     kept_record& operator=(const kept_record&) = delete;
@@ -193,28 +219,8 @@ private:
         std::int64_t stamp = -1;
         std::int64_t outer = -1;
         std::int64_t passed_around = 0;
-        bool compares = false;
-        std::function<std::optional<T>(const T&, const T&, const T&)> rebase;
-        std::function<void(T&, millis)> age;
+        journal_keeping::declared_kind<T> kind;
     };
-
-    void declare(as_it_was) {}
-    void declare(unless_brought_anew)
-    {
-        static_assert(std::equality_comparable<T>, "a record brought anew is told by comparing it");
-        m_slot->compares = true;
-    }
-    template <class Rebase>
-    void declare(beneath_answers<Rebase> kind)
-    {
-        declare(unless_brought_anew{});
-        m_slot->rebase = std::move(kind.rebase);
-    }
-    template <class Age>
-    void declare(aged<Age> kind)
-    {
-        m_slot->age = std::move(kind.age);
-    }
 
     void keep(change_journal& journal)
     {
@@ -237,10 +243,10 @@ private:
             if (const auto still = found.lock())
                 still->value = std::move(value);
         };
-        how.compares = held.compares;
-        how.rebase = held.rebase;
-        if (held.age)
-            how.age = [age = held.age, kept_at = city::game().get_latest_update()](T& value) {
+        how.compares = held.kind.compares;
+        how.rebase = held.kind.rebase;
+        if (held.kind.age)
+            how.age = [age = held.kind.age, kept_at = city::game().get_latest_update()](T& value) {
                 if (const millis passed = city::game().get_update_timestamp() - kept_at; passed > 0)
                     age(value, passed);
             };
@@ -288,7 +294,7 @@ public:
         m_slot->members = std::move(members);
         m_slot->name = std::move(name);
         m_slot->follows = std::move(follows);
-        declare(kind);
+        m_slot->kind.declare(kind);
     }
     kept_map(const kept_map&) = delete;
     kept_map& operator=(const kept_map&) = delete;
@@ -355,30 +361,10 @@ private:
         std::map<Key, mark, std::less<>> marks;
         std::string name;
         record_follows follows;
-        bool compares = false;
-        std::function<std::optional<Value>(const Value&, const Value&, const Value&)> rebase;
-        std::function<void(Value&, millis)> age;
+        journal_keeping::declared_kind<Value> kind;
     };
     /// A member as the journal keeps it: none where it is not there.
     using member = std::optional<Value>;
-
-    void declare(as_it_was) {}
-    void declare(unless_brought_anew)
-    {
-        static_assert(std::equality_comparable<Value>, "a record brought anew is told by comparing it");
-        m_slot->compares = true;
-    }
-    template <class Rebase>
-    void declare(beneath_answers<Rebase> kind)
-    {
-        declare(unless_brought_anew{});
-        m_slot->rebase = std::move(kind.rebase);
-    }
-    template <class Age>
-    void declare(aged<Age> kind)
-    {
-        m_slot->age = std::move(kind.age);
-    }
 
     static member take(const slot& held, const Key& key)
     {
@@ -426,17 +412,17 @@ private:
             if (const auto still = found.lock())
                 put(*still, key, std::move(value));
         };
-        how.compares = held.compares;
-        if (held.rebase)
-            how.rebase = [rebase = held.rebase](const member& before, const member& after, const member& now) {
+        how.compares = held.kind.compares;
+        if (held.kind.rebase)
+            how.rebase = [rebase = held.kind.rebase](const member& before, const member& after, const member& now) {
                 // A member that came or went since is the answer's.
                 if (!before || !after || !now)
                     return std::optional<member>();
                 std::optional<Value> rebased = rebase(*before, *after, *now);
                 return rebased ? std::optional<member>(std::move(rebased)) : std::optional<member>();
             };
-        if (held.age)
-            how.age = [age = held.age, kept_at = city::game().get_latest_update()](member& value) {
+        if (held.kind.age)
+            how.age = [age = held.kind.age, kept_at = city::game().get_latest_update()](member& value) {
                 if (const millis passed = city::game().get_update_timestamp() - kept_at; value && passed > 0)
                     age(*value, passed);
             };
