@@ -294,7 +294,7 @@ void boosters_manager::run_tick_command(millis time_to_process_tick)
         // On a friend's field, where none of the boosters' commands runs, the record goes all the same.
         if (!game().is_own_field())
             framework().cmd_processor().land_outside(
-                "a booster run out on a friend's field", [this, type] { active_boosters.erase(type); });
+                "a booster run out on a friend's field", [this, type = type] { active_boosters.erase(type); });
     }
 }
 
