@@ -26,10 +26,11 @@ struct script_line {
     std::vector<script_word> words;
 };
 
-/// Raises an error with file and line for a quote or bracket that is left open.
 /// The text as a message shows it: a control byte other than a line's end or a tab, which would end the message or
 /// move the terminal's cursor, is written as `\xNN`.
 std::string shown_bytes(std::string_view text);
+
+/// Raises an error with file and line for a quote or bracket that is left open.
 std::vector<script_line> parse_script(std::string_view text, const std::string& file, int first_line = 1);
 
 /// A step's words, taken from the left. Whatever is missing or malformed raises an error.
