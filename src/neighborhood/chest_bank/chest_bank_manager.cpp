@@ -1,5 +1,6 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -101,7 +102,10 @@ void chest_bank_manager::on_leave_neighborhood()
         run_auto_take();
     else
         m_first_time_autpo_complete_checked = false;
-    m_data.reset_user_list_data();
+    // Heard after the leave, the lists go beneath the commands in flight: a refusal that takes back what came before
+    // puts none of them back.
+    framework().cmd_processor().land_outside(
+        "the clan left: its chests' member lists", [this] { m_data.reset_user_list_data(); });
 }
 
 neighborhood::neighborhood_manager* chest_bank_manager::validate_neighborhood_manager()
