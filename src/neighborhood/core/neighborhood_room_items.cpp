@@ -2,6 +2,7 @@
 // them, the area limits, and the clan materials in the player's storage.
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -142,7 +143,12 @@ void neighborhood_manager::save_request_on_unlock_skin(game_object* object)
 
 void neighborhood_manager::reset_request_on_unlock_skin(game_object* object)
 {
-    m_requests_unlock_skin.erase(create_request_unlock_skin_key(object));
+    std::string key = create_request_unlock_skin_key(object);
+    if (!m_requests_unlock_skin.contains(key))
+        return;
+    // Ended by the chat or by its time, the request ends beneath the commands in flight.
+    framework().cmd_processor().land_outside(
+        "a stage unlock request ended", [this, key = std::move(key)] { m_requests_unlock_skin.erase(key); });
 }
 
 bool neighborhood_manager::is_available_unlock_skin_request(game_object* object) const
