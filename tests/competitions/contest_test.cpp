@@ -135,8 +135,8 @@ TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
         "fair_order_stalls", *json_value::parse(R"({"type_id": 7423, "drops": {"put": {"fair_lamp": -2, "fair_cake": -1,
             "fair_ribbon_roll": -1, "fair_flag": -1, "fair_stars": 5}}})"));
     bool is_confirmed = false;
-    show_dialog(order_info_dlg_name, order_info_dlg_params{&order, [&is_confirmed] { is_confirmed = true; },
-                                         [] { return std::optional<vorn_command>(); }});
+    const auto no_page = [] { return std::optional<vorn_command>(); };
+    show_dialog(order_info_dlg_name, order_info_dlg_params{&order, [&is_confirmed] { is_confirmed = true; }, no_page});
     play(R"(expect hidden order_item1
         expect text x1 order_item2/count
         expect text x2 order_item3/count

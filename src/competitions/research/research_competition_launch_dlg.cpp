@@ -552,18 +552,20 @@ void research_competition_launch_dlg::on_launch()
     });
 }
 
-vorn_scriptable_command research_competition_launch_dlg::launch_command() const
+std::string research_competition_launch_dlg::ready_contract() const
 {
     const game_object* pad = find_object(object);
-    const std::string contract = pad ? spaceport::get_contract_ready_to_launch(*pad) : "";
-    return create_execute_budget_mission_cmd(object, contract, m_active_bookmark - 1);
+    return pad ? spaceport::get_contract_ready_to_launch(*pad) : "";
+}
+
+vorn_scriptable_command research_competition_launch_dlg::launch_command() const
+{
+    return create_execute_budget_mission_cmd(object, ready_contract(), m_active_bookmark - 1);
 }
 
 void research_competition_launch_dlg::launch()
 {
-    const game_object* pad = find_object(object);
-    const std::string contract = pad ? spaceport::get_contract_ready_to_launch(*pad) : "";
-    m_manager->send_execute_budget_mission(object, contract, m_active_bookmark - 1);
+    m_manager->send_execute_budget_mission(object, ready_contract(), m_active_bookmark - 1);
     close();
 }
 

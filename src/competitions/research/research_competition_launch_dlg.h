@@ -69,6 +69,8 @@ private:
     void show_clover_state() const;
     void on_clover();
     void on_launch();
+    /// The pad's contract ready to launch now; "" for none.
+    std::string ready_contract() const;
     /// The launch that the active bookmark sends.
     vorn_scriptable_command launch_command() const;
     void launch();

@@ -561,11 +561,9 @@ vorn_command city_christmas_dlg::purchase_command(const std::string& points_type
 const rule_verdict& city_christmas_dlg::offer_verdict(const std::string& points_type, amount points) const
 {
     const auto key = std::make_pair(points_type, points);
-    auto found = m_offer_verdicts.find(key);
-    if (found == m_offer_verdicts.end())
-        found = m_offer_verdicts.emplace(key, framework().cmd_processor().dry_run(purchase_command(points_type, points)))
-                    .first;
-    return found->second;
+    if (const auto found = m_offer_verdicts.find(key); found != m_offer_verdicts.end())
+        return found->second;
+    return m_offer_verdicts[key] = framework().cmd_processor().dry_run(purchase_command(points_type, points));
 }
 
 void city_christmas_dlg::refill_quest_strip() const
