@@ -274,9 +274,8 @@ void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
     host.cmd_processor().add_key_kind("quest_goal",
-        index_kind("a goal of the quest that quest_id names", [](const command_params& params) {
-            return goal_count(*require_quest(require_quests_manager(), params));
-        }));
+        index_kind("a goal of the quest that quest_id names",
+            [](const command_params& params) { return goal_count(*require_quest(require_quests_manager(), params)); }));
     commands.add_command("generated_quest_complete",
         "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID [chest_exp=N]", complete);
     commands.add_command("generated_quest_goal_force_complete",

@@ -538,16 +538,16 @@ TEST_F(clan_quest_counting, a_global_stations_pick_and_send_count_the_train_that
     const std::string coins_goal = R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})";
     const std::string passengers_goal =
         R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})";
-    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"),
-        "3 event:pick_global_station_coins:reed_station:40:40:0");
+    EXPECT_EQ(
+        acted(coins_goal, R"(action_pick "" 3)", "pick_bus"), "3 event:pick_global_station_coins:reed_station:40:40:0");
     play("expect coins 140");
     EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"), "<not sent: train 3 of station 612 has no coins>");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"),
         "3 event:send_global_station_trains_passengers:reed_station:6:40:0");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"), "3 ");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"), "<not sent: station 612 has no train 5>");
-    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 4)", "pick_bus"),
-        "4 event:pick_global_station_coins:reed_station:7:40:0");
+    EXPECT_EQ(
+        acted(coins_goal, R"(action_pick "" 4)", "pick_bus"), "4 event:pick_global_station_coins:reed_station:7:40:0");
 }
 
 TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_coast_hotel_its_own_profit)
