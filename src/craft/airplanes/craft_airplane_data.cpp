@@ -263,9 +263,12 @@ void craft_airplane_data::get_order_rewards(
     attempt("get_order_rewards", on_error, [&] {
         const game_object& plane = require_plane(airplane_idx);
         // The rules pay only an order that has been sent and has landed: collecting one never sent would throw its
-        // cargo away. What they take has an order that is no stub, whose rewards the events tell of.
+        // cargo away. The events tell of the rewards of the order that they take.
         require_taken(commands::get_order_rewards_command(plane.id()));
-        const auto on_collected = [on_complete, order = *get_airplane_data(airplane_idx)] {
+        const std::optional<airplane_order> order = get_airplane_data(airplane_info_of(plane.info()).order_key);
+        if (!order)
+            fail("airplane {} has no order", airplane_idx);
+        const auto on_collected = [on_complete, order = *order] {
             call_if_set(on_complete);
             fire_reward_events(order);
         };

@@ -436,8 +436,8 @@ void city_marketplace_publish_owner_offer_dlg::show_empty_notice() const
 
 void city_marketplace_publish_owner_offer_dlg::publish()
 {
-    // The publication's rules decide, the coins first of what the player can mend: short of them the shop says so;
-    // with nothing chosen, a price that no rule takes or units gone from the storage nothing goes out.
+    // The publication's rules decide. Short of coins, the shop says so; nothing chosen, a price that the rules do not
+    // take or units gone from the storage send nothing.
     const object_type_id item_id = m_chosen.item ? m_chosen.item->id : 0;
     const object_info* info = m_chosen.item ? find_info(item_id) : nullptr;
     const std::optional<std::string> items = info
