@@ -65,40 +65,45 @@ void competition_scripting_manager::parse_competitions(std::string_view json_tex
     if (!standings || parse_clan_attribute(standings->view(), attribute_name))
         return;
 
-    m_military = parse_military_competitions(standings->view());
-    if (need_show_competition_button(m_military->owner.id))
-        get_competition_top_place(m_military);
-    m_railway = parse_railway_competitions(standings->view());
-    if (need_show_competition_button(m_railway->owner.id))
-        get_competition_top_place(m_railway);
+    const competition_slot military = parse_military_competitions(standings->view());
+    m_military.set(military);
+    if (need_show_competition_button(military->owner.id))
+        get_competition_top_place(military);
+    const competition_slot railway = parse_railway_competitions(standings->view());
+    m_railway.set(railway);
+    if (need_show_competition_button(railway->owner.id))
+        get_competition_top_place(railway);
     parse_factories_slot(standings->view());
 }
 
 void competition_scripting_manager::parse_factories_slot(json_view standings)
 {
-    m_factories = parse_factories_competitions(standings);
-    const vorn_quest_id id = m_factories->owner.id;
+    const competition_slot factories = parse_factories_competitions(standings);
+    m_factories.set(factories);
+    const vorn_quest_id id = factories->owner.id;
     const quest_field_updates* updates = quests_processor().get_quest_field_updates(id);
     if (updates && id == m_link.active_competition_event_id &&
         updates->competition_parent_link_quest_id == m_link.active_main_event_id)
         m_link.loaded = true;
     if (need_send_top_request(id))
-        get_competition_top_place(m_factories);
+        get_competition_top_place(factories);
 }
 
 /// False when the attribute is not a clan one. A record that has kept its top counts as requested.
 bool competition_scripting_manager::parse_clan_attribute(json_view standings, std::string_view attribute_name)
 {
     if (attribute_name == group_competitions_attribute) {
-        m_group = parse_group_competitions(standings, m_group);
-        if (m_group && need_send_top_request(m_group->owner.id))
-            get_competition_top_place(m_group);
+        const competition_slot group = parse_group_competitions(standings, *m_group);
+        m_group.set(group);
+        if (group && need_send_top_request(group->owner.id))
+            get_competition_top_place(group);
         return true;
     }
     if (attribute_name == neighborhood_competitions_attribute) {
-        m_neighborhood = parse_neighborhood_competitions(standings, m_neighborhood);
-        if (m_neighborhood && !find_competition(m_neighborhood->owner.id))
-            get_competition_top_place(m_neighborhood);
+        const competition_slot neighborhood = parse_neighborhood_competitions(standings, *m_neighborhood);
+        m_neighborhood.set(neighborhood);
+        if (neighborhood && !find_competition(neighborhood->owner.id))
+            get_competition_top_place(neighborhood);
         return true;
     }
     return false;
@@ -110,7 +115,7 @@ void competition_scripting_manager::update_competitions(std::string_view json_te
     if (!standings || parse_clan_attribute(standings->view(), attribute_name))
         return;
     {
-        slot_renewal renewal({m_military, m_railway, m_factories, m_group});
+        slot_renewal renewal({*m_military, *m_railway, *m_factories, *m_group});
         for (const json_view standing : standings->view().elements())
             update_standing(standing, renewal);
     }
@@ -142,8 +147,8 @@ void competition_scripting_manager::update_competition_link_quest_data(json_view
     const auto is_linked = [&](json_view each) { return each["id"].integer() == m_link.active_competition_event_id; };
     if (!m_link.loaded && std::ranges::any_of(standings.elements(), is_linked))
         parse_factories_slot(standings);
-    else if (m_factories && need_send_top_request(m_factories->owner.id))
-        get_competition_top_place(m_factories);
+    else if (const competition_slot& factories = *m_factories; factories && need_send_top_request(factories->owner.id))
+        get_competition_top_place(factories);
 }
 
 void competition_scripting_manager::set_competition_link_quest_data(
@@ -155,15 +160,16 @@ void competition_scripting_manager::set_competition_link_quest_data(
 
 void competition_scripting_manager::clear_competition_data()
 {
-    m_military = m_railway = m_factories = m_group = m_neighborhood = nullptr;
+    for (kept_record<competition_slot>* slot : {&m_military, &m_railway, &m_factories, &m_group, &m_neighborhood})
+        slot->set(nullptr);
 }
 
 std::string competition_scripting_manager::get_group_competitions_json() const
 {
-    if (!m_group)
+    if (!*m_group)
         return "";
     json_value standings = json_value::array();
-    for (const competition_entry& entry : m_group->owner_array)
+    for (const competition_entry& entry : (*m_group)->owner_array)
         standings.push(to_group_json(entry));
     return standings.dump();
 }
@@ -174,7 +180,11 @@ void competition_scripting_manager::on_notify(const notification& event)
         take_lost_rewards(*this);
     } else if (event.is(events::on_leave_neighborhood)) {
         take_all_clan_rewards();
-        m_group = m_neighborhood = nullptr;
+        // The clan code tells of the leave in a turn of its own, where commands may be unanswered.
+        framework().cmd_processor().land_outside("the clan's competition slots emptied on leaving the clan", [this] {
+            m_group.set(nullptr);
+            m_neighborhood.set(nullptr);
+        });
     } else if (event.is(external_bundles_downloaded)) {
         framework().notify_center().fire_event(quests_order_changed, call_async);
     }
@@ -233,21 +243,22 @@ void competition_scripting_manager::add_competition_points(vorn_quest_id competi
 
 void competition_scripting_manager::inc_military_competition_data_rating(amount military_points)
 {
-    if (m_military && m_military->top)
-        add_local_military_points(m_military.write(), military_points);
+    if (const competition_slot& military = *m_military; military && military->top)
+        add_local_military_points(military.write(), military_points);
 }
 
 // Look-ups.
 
 competition_slot competition_scripting_manager::get_clans_expedition_data(vorn_quest_id competition_id) const
 {
-    return m_group && m_group->owner.id == competition_id ? m_group : m_neighborhood;
+    const competition_slot& group = *m_group;
+    return group && group->owner.id == competition_id ? group : *m_neighborhood;
 }
 
 std::vector<vorn_quest_id> competition_scripting_manager::get_clans_expedition_ids() const
 {
     std::vector<vorn_quest_id> ids;
-    for (const competition_slot& record : {m_group, m_neighborhood})
+    for (const competition_slot& record : {*m_group, *m_neighborhood})
         if (record)
             ids.push_back(record->owner.id);
     return ids;
@@ -255,7 +266,7 @@ std::vector<vorn_quest_id> competition_scripting_manager::get_clans_expedition_i
 
 competition_slot competition_scripting_manager::get_competition_data(vorn_quest_id competition_id) const
 {
-    for (const competition_slot& record : {m_military, m_railway, m_factories, m_group})
+    for (const competition_slot& record : {*m_military, *m_railway, *m_factories, *m_group})
         if (record && record->find_entry(competition_id))
             return record;
     return nullptr;
@@ -265,12 +276,13 @@ competition_slot competition_scripting_manager::get_competition_data_by_quest(co
 {
     const auto& marks = quest.facet<competition_quest_info>();
     if (marks.military_competition || is_reward_quest_of(quest, "military_competition"))
-        return m_military;
+        return *m_military;
     if (marks.railway_competition || is_reward_quest_of(quest, "railway_competition"))
-        return m_railway;
+        return *m_railway;
+    const competition_slot& factories = *m_factories;
     if (is_reward_quest_of(quest, "contest_competition") ||
-        (m_factories && has_event_type(quest, m_factories->competition_type)))
-        return m_factories;
+        (factories && has_event_type(quest, factories->competition_type)))
+        return factories;
     conlog("[competition_scripting_manager] quest {} belongs to no competition slot", quest.id);
     return nullptr;
 }

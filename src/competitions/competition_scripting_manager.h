@@ -5,6 +5,7 @@
 #include "competitions/manager/competition_actions.h"
 #include "competitions/manager/local_points.h"
 #include "engine/competitions/competition_scripting_hooks.h"
+#include "engine/model/kept_record.h"
 
 #include <cstdint>
 #include <string>
@@ -25,11 +26,11 @@ class competition_scripting_manager final : public competition_scripting_hooks {
 public:
     // The slots. Each getter hands out the record itself, or null.
 
-    competition_slot get_military_competition_data() const { return m_military; }
-    competition_slot get_railway_competition_data() const { return m_railway; }
+    competition_slot get_military_competition_data() const { return *m_military; }
+    competition_slot get_railway_competition_data() const { return *m_railway; }
     /// The contest slot, which all event competitions share.
-    competition_slot get_factories_competition_data() const { return m_factories; }
-    competition_slot get_group_competition_data() const { return m_group; }
+    competition_slot get_factories_competition_data() const { return *m_factories; }
+    competition_slot get_group_competition_data() const { return *m_group; }
     /// The group slot when that is its current competition, else the neighborhood slot.
     competition_slot get_clans_expedition_data(vorn_quest_id competition_id) const;
     /// The competitions in which a clan expedition can run: those of the group and the neighborhood slots.
@@ -107,11 +108,13 @@ private:
     void get_competition_top_place(const competition_slot& record);
     void on_competition_top_place_success(std::string_view reply_text, const competition_slot& record);
 
-    competition_slot m_military;
-    competition_slot m_railway;
-    competition_slot m_factories;
-    competition_slot m_group;
-    competition_slot m_neighborhood;
+    // Which record each slot holds: a state or an answer gives a slot a new one, and leaving the clan empties the clan
+    // slots. A take-back puts back the record that a slot held, unless an answer or a state has given it another since.
+    kept_record<competition_slot> m_military{"the military competition slot", unless_brought_anew{}};
+    kept_record<competition_slot> m_railway{"the railway competition slot", unless_brought_anew{}};
+    kept_record<competition_slot> m_factories{"the contest competition slot", unless_brought_anew{}};
+    kept_record<competition_slot> m_group{"the group competition slot", unless_brought_anew{}};
+    kept_record<competition_slot> m_neighborhood{"the clan competition slot", unless_brought_anew{}};
     competition_link_quest_data m_link;
     competition_actions m_actions;
     local_points m_local_points;

@@ -1,5 +1,6 @@
 #include "engine/competitions/competition_state.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -51,8 +52,10 @@ competition_state::competition_state(engine& host, competition_scripting_hooks& 
         .save = [this](state_node& country) { save(country); },
     });
     host.notify_center().subscribe(m_life, [this](const notification& event) {
+        // The clan code tells of the leave in a turn of its own, where commands may be unanswered.
         if (event.is(events::on_leave_neighborhood))
-            m_neighborhood_text.clear();
+            framework().cmd_processor().land_outside("the clan competitions' saved text emptied on leaving the clan",
+                [this] { m_neighborhood_text.set(""); });
         m_manager.on_notify(event);
     });
 }
@@ -60,7 +63,7 @@ competition_state::competition_state(engine& host, competition_scripting_hooks& 
 void competition_state::reset()
 {
     competition_manager().clear();
-    m_neighborhood_text.clear();
+    m_neighborhood_text.set("");
     m_manager.clear_competition_data();
     read_actions("{}");
 }
@@ -80,7 +83,7 @@ void competition_state::read(const state_node& state, reader hand_over)
         if (const auto standings = json_value::parse(*text)) {
             competition_manager().read(standings->view(), name);
             if (name == neighborhood_name)
-                m_neighborhood_text = *text;
+                m_neighborhood_text.set(*text);
         }
         link_running_event();
         (m_manager.*hand_over)(*text, name);
@@ -116,7 +119,7 @@ void competition_state::save(state_node& country) const
     };
     write(m_manager.get_competitions_attribute_name(), personal_standings_text());
     write(m_manager.get_group_competitions_attribute_name(), m_manager.get_group_competitions_json());
-    write(m_manager.get_neighborhood_competitions_attribute_name(), m_neighborhood_text);
+    write(m_manager.get_neighborhood_competitions_attribute_name(), *m_neighborhood_text);
     if (const json_value actions = actions_from_now(); actions.view())
         write(actions_attribute, actions.dump());
 }

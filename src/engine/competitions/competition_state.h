@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/competitions/competition_scripting_hooks.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/state_node.h"
 
 #include <cstdint>
@@ -27,7 +28,8 @@ private:
     json_value actions_from_now() const;
 
     competition_scripting_hooks& m_manager;
-    std::string m_neighborhood_text;
+    /// The clan competitions as the state last gave them, saved as they came; leaving the clan empties them.
+    kept_record<std::string> m_neighborhood_text{"the clan competitions' saved text", unless_brought_anew{}};
     json_value m_actions;
     std::int64_t m_actions_time = 0; ///< The server second from which the actions' dates count.
     lifetime m_life;

@@ -106,19 +106,14 @@ const game_object& require_takeable(const command_params& params, std::string_vi
     return *house;
 }
 
-/// The take is on its way until its answer; a refusal, here or by the server, ends it.
-void set_pending(order_slot& slot, local_state& state)
+/// The take is on its way until its answer; a refusal, here or by the server, ends it, as the slots' journal keeps the
+/// flag.
+void set_pending(const order_slot& slot)
 {
-    order_slots_service* slots = order_slots();
-    slots->set_order_panding_state(slot.type, true);
-    const auto end_pending = [type = slot.type] {
-        if (order_slots_service* still_there = order_slots())
-            still_there->set_order_panding_state(type, false);
-    };
-    state.on_rollback(end_pending);
+    order_slots()->set_order_panding_state(slot.type, true);
 }
 
-vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status item_get_order(const command_params& params, local_state&, delegate_obj_info&)
 {
     constexpr std::string_view command = "neighborhood_item_get_order";
     order_slot& slot = require_order(params, command);
@@ -139,20 +134,14 @@ vorn_cmd_local_status item_get_order(const command_params& params, local_state& 
         fail("[{}] item_ids {} are not the buildings {} of order {}", command, params.text("item_ids"), needed_text,
             slot.data_index);
 
-    set_pending(slot, state);
-    // The holder's progress comes back when the take fails, here or at the server; the order is found again, as
-    // the slots may have been read anew meanwhile.
-    state.on_rollback([item = params.text("item_id"), index = slot.data_index, version = slot.data_version,
-                          counters = slot.counters] {
-        order_slots_service* slots = order_slots();
-        if (order_slot* still_there = slots ? slots->get_order_by_item_and_index(item, index, version, true) : nullptr)
-            still_there->counters = counters;
-    });
+    set_pending(slot);
+    // The holder's progress is part of the house's slots, which the journal keeps: it comes back when the take fails,
+    // here or at the server, unless the server has brought the slots anew meanwhile.
     std::ranges::fill(slot.counters, 0);
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status item_port_get_order(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status item_port_get_order(const command_params& params, local_state&, delegate_obj_info&)
 {
     constexpr std::string_view command = "neighborhood_item_port_get_order";
     order_slot& slot = require_order(params, command);
@@ -160,7 +149,7 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
     require_takeable(params, command, slot);
     if (order_lacks_barn_space(slot, require_manager()))
         fail("[{}] Barn is full for order {}", command, slot.data_index);
-    set_pending(slot, state);
+    set_pending(slot);
     return cmd_local_processed_need_send;
 }
 

@@ -388,19 +388,20 @@ std::string order_slots_manager::get_order_slots_json() const
 
 std::optional<bool> order_slots_manager::is_order_in_pending_by_type(std::optional<std::string_view> type) const
 {
-    const bool* flag = find_in(m_pending, "order_" + std::string(type.value_or("")));
+    const bool* flag = m_pending.find("order_" + std::string(type.value_or("")));
     return flag ? std::optional(*flag) : std::nullopt;
 }
 
 void order_slots_manager::set_order_panding_state(std::string_view kind, bool state)
 {
-    m_pending["order_" + std::string(kind)] = state;
+    m_pending.set("order_" + std::string(kind), state);
 }
 
 void order_slots_manager::reset_orders_pending_state()
 {
-    for (auto& [key, flag] : m_pending)
-        flag = false;
+    for (const auto& [key, flag] : m_pending.all())
+        if (flag)
+            m_pending.set(key, false);
 }
 
 const order_slot* order_slots_manager::find_order(

@@ -112,7 +112,10 @@ private:
     /// Each house's slots are kept on their first change in a command, and come back unless an answer or a state
     /// has brought them anew since.
     kept_map<std::string, std::vector<order_slot>> m_slots{"the order houses' slots", unless_brought_anew{}};
-    name_map<bool> m_pending{{"order_port", false}, {"order_", false}};
+    /// Whether a take of the houses' orders of each kind is on its way: set by the take's rules, ended by its answer
+    /// or a state, and taken back with a refused take unless an answer or a state has ended it since.
+    kept_map<std::string, bool> m_pending{
+        "the order takes on their way", unless_brought_anew{}, {{"order_port", false}, {"order_", false}}};
     millis m_next_update_time = -1;
     tick_counter m_seconds;
 };
