@@ -130,6 +130,24 @@ TEST_F(quests, a_refusal_takes_back_its_own_quests_and_leaves_one_that_an_answer
     EXPECT_FALSE(quest(902).goals[0].is_ready);
 }
 
+/// 903 starts by itself on the turn after 901 is completed, while the completion is unanswered: refused, the completion
+/// takes the start with it.
+TEST_F(quests, a_quest_that_the_turn_started_behind_a_refused_completion_has_not_started)
+{
+    quests_processor().add_definitions(json_of(R"({"quests": {
+          "903": {"auto_start": true, "after": [901], "goals": [{"object_klass": "stall", "object_action": "sell"}]}}})"));
+    quests_processor().fire_event("stall:pick");
+    schedule_native("quest_complete", {{"quest_id", 901}});
+    EXPECT_EQ(game().coins, 10);
+    EXPECT_TRUE(quest(903).is_active());
+
+    answer("quest_complete", false);
+    settle();
+    EXPECT_FALSE(quest(901).completed);
+    EXPECT_FALSE(quest(903).started);
+    EXPECT_EQ(game().coins, 0);
+}
+
 struct test_cell : quest_list_cell {
     void create_cell() override
     {
