@@ -42,10 +42,9 @@ private:
     void end_auction(const std::string& placement);
     bool validate_waterfall(const std::string& placement);
     std::map<ad_network, bool> auction_networks(const std::string& placement) const;
-
-    ad_monetization_manager& m_manager;
     void clear_cooldowns();
 
+    ad_monetization_manager& m_manager;
     bidder_kit* m_bidder_kit = nullptr;
     /// The pass at which each placement's countdown runs out and its auction starts: a countdown taken back runs on by
     /// the passes since, as if whatever reset it had never happened.

@@ -415,7 +415,7 @@ void quest_service::update(vorn_quest& quest)
 
 bool quest_service::can_start(const vorn_quest& quest) const
 {
-    return quest.auto_start && !quest.started && check_requires(quest);
+    return quest.auto_start && !quest.started && !quest.completed && check_requires(quest);
 }
 
 /// A reward that has been earned in time outlasts the quest's lifetime.
@@ -548,9 +548,9 @@ void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 }
 
 /// Asked for once, as the change first lands: played again, the command asked for then runs again by itself.
-void quest_service::request_completion(const vorn_quest& quest)
+void quest_service::request_completion(vorn_quest& quest)
 {
-    change(m_quests.at(quest.id));
+    change(quest);
     m_completion_requested.insert(quest.id);
     if (!game().journal().is_running_again())
         schedule(create_quest_complete_command(quest));

@@ -118,7 +118,7 @@ private:
     bool is_completion_due(const vorn_quest& quest) const;
     void advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amount progress);
     void update_readiness(vorn_quest& quest);
-    void request_completion(const vorn_quest& quest);
+    void request_completion(vorn_quest& quest);
 
     vorn_quest& require_quest(const command_params& params);
     vorn_cmd_local_status complete_quest(const command_params& params, local_state& state, delegate_obj_info& services);
@@ -130,7 +130,8 @@ private:
     name_map<vorn_achievement> m_achievements;
 
     std::map<vorn_quest_id, item_amounts> m_custom_show_rewards;
-    std::set<vorn_quest_id> m_completion_requested; ///< So that a refused completion is not asked for every turn.
+    /// So that a refused completion is not asked for every turn; part of its quest's record.
+    std::set<vorn_quest_id> m_completion_requested;
     kept_in_place<vorn_quest_id, quest_run> m_runs;
 };
 

@@ -16,6 +16,11 @@ namespace {
 
 constexpr auto section_name = "tutorial";
 
+bool waits_for(const tutorial_quest* step, std::string_view event_id)
+{
+    return step && step->event == event_id;
+}
+
 } // namespace
 
 tutorial_quest::tutorial_quest(vorn_quest_id id, json_view source) : id(id)
@@ -67,22 +72,17 @@ amount tutorial_service::progress(const tutorial_quest& step) const
 bool tutorial_service::fire_event(std::string_view event_id, amount count)
 {
     trace("tutorial_event {} {}", event_id, count);
-    if (!counts(in_play(), event_id))
+    if (!waits_for(in_play(), event_id))
         return false;
     // Heard outside a command, from a window, the event lands beneath the commands sent before it, as a quest's does.
     framework().cmd_processor().land_outside("a tutorial event", [this, event = std::string(event_id), count] {
         const tutorial_quest* step = in_play();
-        if (!counts(step, event))
+        if (!waits_for(step, event))
             return;
         amount& counted = m_counted.write(std::pair(step->id, step->run));
         counted += std::clamp<amount>(count, 0, step->count - counted);
     });
     return true;
-}
-
-bool tutorial_service::counts(const tutorial_quest* step, std::string_view event_id) const
-{
-    return step && step->event == event_id;
 }
 
 /// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the

@@ -117,7 +117,6 @@ private:
     tutorial_quest* in_play() { return const_cast<tutorial_quest*>(std::as_const(*this).in_play()); }
     bool is_taken_back(const tutorial_quest* step) const;
     amount progress(const tutorial_quest& step) const;
-    bool counts(const tutorial_quest* step, std::string_view event_id) const;
     std::map<vorn_quest_id, step_record> records() const;
     void keep_finish(vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn);
     void reopen_taken_back_step();
