@@ -2,8 +2,9 @@
 #
 # One library per folder of src/. USES names every folder whose headers this one may include besides support/ and
 # engine/; any other include fails the build. INSIDE is the table of what the folders inside this one may include of
-# one another (cmake/check_includes.sh). The OPTIMISED sources are built at the first level of optimisation in
-# every build, without the precompiled header, which is made unoptimised in a debug build.
+# one another (cmake/check_includes.sh). Outside engine/model/ and engine/commands/ no source writes undo of its own
+# (cmake/check_kept_records.sh). The OPTIMISED sources are built at the first level of optimisation in every build,
+# without the precompiled header, which is made unoptimised in a debug build.
 function(city_library name)
     cmake_parse_arguments(arg "" "" "USES;PACKAGES;OPTIMISED;INSIDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
@@ -45,4 +46,13 @@ function(city_library name)
     endif()
     add_custom_target(${name}_includes DEPENDS includes.checked)
     add_dependencies(${name} ${name}_includes)
+
+    # No folder but the journal's and the command processor's writes undo of its own (cmake/check_kept_records.sh).
+    set(kept_script ${city_SOURCE_DIR}/cmake/check_kept_records.sh)
+    add_custom_command(OUTPUT kept_records.checked DEPENDS ${checked} ${kept_script} VERBATIM
+        COMMENT "Checking that ${name}/ declares its records to the journal"
+        COMMAND bash ${kept_script} ${CMAKE_CURRENT_SOURCE_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch kept_records.checked)
+    add_custom_target(${name}_kept_records DEPENDS kept_records.checked)
+    add_dependencies(${name} ${name}_kept_records)
 endfunction()

@@ -4,6 +4,7 @@
 #include "ads/ad_monetization_manager.h"
 #include "core/city_tables.h"
 #include "engine/ads/ad_mediator.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
 
@@ -47,7 +48,7 @@ void ad_auction::init_auction(ads_service& ads)
     if (!m_bidder_kit)
         return error("cant' get bidder_kit");
 
-    m_cooldowns.clear();
+    clear_cooldowns();
     m_timeouts.clear();
     m_waterfalls.clear();
     m_clbs.clear();
@@ -71,11 +72,14 @@ void ad_auction::deinit_auction()
     if (m_bidder_kit)
         m_bidder_kit->deinit();
     m_bidder_kit = nullptr;
-    m_cooldowns.clear();
+    clear_cooldowns();
     m_timeouts.clear();
     m_waterfalls.clear();
     m_clbs.clear();
 }
+
+// A countdown changes in a reward's command, or from outside one: the network's answer to a show, the start of an
+// auction on a pass, the kit coming or going. The change from outside lands beneath the commands sent before it.
 
 void ad_auction::reset_cooldown(const std::string& placement)
 {
@@ -83,21 +87,23 @@ void ad_auction::reset_cooldown(const std::string& placement)
         return;
     const auto name = m_manager.get_mechanics_name_by_placement(placement);
     const millis cooldown = name ? m_manager.get_cooldown_for_mechanic(*name) : -1;
-    if (cooldown >= 0)
-        m_cooldowns[placement] = static_cast<double>(cooldown) / ms_per_second;
-    else
-        m_cooldowns.erase(placement);
+    const auto ends = static_cast<double>(m_passes) + static_cast<double>(cooldown) / ms_per_second;
+    framework().cmd_processor().land_outside(
+        "an auction's countdown", m_manager.guard([this, placement, cooldown, ends] {
+            if (cooldown >= 0)
+                m_cooldowns.set(placement, ends);
+            else
+                m_cooldowns.erase(placement);
+        }));
     log("reset auction cooldown for placement:{} {}", placement,
-        cooldown >= 0 ? to_text(m_cooldowns[placement]) : "none");
+        cooldown >= 0 ? to_text(static_cast<double>(cooldown) / ms_per_second) : "none");
 }
 
-void ad_auction::take_back_cooldown(const std::string& placement, const countdown_mark& mark)
+void ad_auction::clear_cooldowns()
 {
-    if (!mark.left)
-        return void(m_cooldowns.erase(placement));
-    // A countdown that the passes since have run out starts its auction at the next pass.
-    const double passed = static_cast<double>(m_passes - mark.pass);
-    m_cooldowns[placement] = std::max(*mark.left - passed, 0.0);
+    if (!m_cooldowns.empty())
+        framework().cmd_processor().land_outside(
+            "the auctions' countdowns", m_manager.guard([this] { m_cooldowns.clear(); }));
 }
 
 bool ad_auction::is_waiting_auction(const std::string& placement) const
@@ -113,8 +119,8 @@ bool ad_auction::has_waterfall(const std::string& placement) const
 
 std::optional<double> ad_auction::cooldown(const std::string& placement) const
 {
-    const auto found = m_cooldowns.find(placement);
-    return found == m_cooldowns.end() ? std::nullopt : std::optional(found->second);
+    const double* ends = m_cooldowns.find(placement);
+    return ends ? std::optional(std::max(*ends - static_cast<double>(m_passes), 0.0)) : std::nullopt;
 }
 
 std::optional<int> ad_auction::timeout(const std::string& placement) const
@@ -127,12 +133,8 @@ void ad_auction::on_timer(millis)
 {
     ++m_passes;
     for (const std::string& placement : m_manager.vn_placements()) {
-        if (auto countdown = m_cooldowns.find(placement); countdown != m_cooldowns.end()) {
-            if (countdown->second > 0)
-                countdown->second -= 1;
-            if (countdown->second <= 0)
-                start_auction(placement);
-        }
+        if (const double* ends = m_cooldowns.find(placement); ends && static_cast<double>(m_passes) >= *ends)
+            start_auction(placement);
         if (auto running = m_timeouts.find(placement); running != m_timeouts.end()) {
             if (running->second > 0)
                 running->second -= 1;
@@ -151,7 +153,8 @@ std::map<ad_network, bool> ad_auction::auction_networks(const std::string& place
 void ad_auction::start_auction(const std::string& placement)
 {
     log("start bidder auction for placement:{}", placement);
-    m_cooldowns.erase(placement);
+    framework().cmd_processor().land_outside(
+        "an auction starts", m_manager.guard([this, placement] { m_cooldowns.erase(placement); }));
     if (!m_bidder_kit)
         return error("[start_auction] bidder_kit is not initialized");
 

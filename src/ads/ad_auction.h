@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ads/ads_service.h"
+#include "engine/model/kept_record.h"
 
 #include <cstdint>
 #include <map>
@@ -14,7 +15,8 @@ class ad_monetization_manager;
 
 /// For the bidder group: before a placement offers its next video it waits out its mechanic's cooldown, then runs an
 /// auction through the bidder kit, and hands the waterfall that comes of it to the mediation module. Driven by the
-/// manager's timer pass, once a second. It is on only while it holds a kit.
+/// manager's timer pass, once a second. It is on only while it holds a kit. A countdown is a record of the journal: a
+/// reward's command that is refused has not sent its placement back to waiting.
 class ad_auction {
 public:
     explicit ad_auction(ad_monetization_manager& manager) : m_manager(manager) {}
@@ -22,15 +24,6 @@ public:
     void init_auction(ads_service& ads);
     void deinit_auction();
     void reset_cooldown(const std::string& placement);
-    /// What a placement's countdown stood at, and at which of the auction's passes.
-    struct countdown_mark {
-        std::optional<double> left;
-        std::uint64_t pass = 0;
-    };
-    countdown_mark mark_cooldown(const std::string& placement) const { return {cooldown(placement), m_passes}; }
-    /// Puts the placement's countdown back as the mark found it, run on by the passes since: as if whatever reset it
-    /// after the mark had never happened.
-    void take_back_cooldown(const std::string& placement, const countdown_mark& mark);
     /// A countdown or a running auction holds the placement's videos back.
     bool is_waiting_auction(const std::string& placement) const;
     bool has_waterfall(const std::string& placement) const;
@@ -49,10 +42,13 @@ private:
     void end_auction(const std::string& placement);
     bool validate_waterfall(const std::string& placement);
     std::map<ad_network, bool> auction_networks(const std::string& placement) const;
+    void clear_cooldowns();
 
     ad_monetization_manager& m_manager;
     bidder_kit* m_bidder_kit = nullptr;
-    std::map<std::string, double> m_cooldowns;
+    /// The pass at which each placement's countdown runs out and its auction starts: a countdown taken back runs on by
+    /// the passes since, as if whatever reset it had never happened.
+    kept_map<std::string, double> m_cooldowns{"the auctions' countdowns"};
     std::uint64_t m_passes = 0;
     std::map<std::string, int> m_timeouts;
     std::map<std::string, ad_waterfall> m_waterfalls;

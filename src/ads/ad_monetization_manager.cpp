@@ -4,6 +4,7 @@
 #include "ads/ad_monetization_pick_bubble_cmd.h"
 #include "ads/apply_materials_with_event_cmd.h"
 #include "engine/ads/ad_mediator.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
@@ -33,7 +34,25 @@ bool is_known_mechanic(std::string_view name)
 
 } // namespace
 
+// A mechanic's video state and views are a record of the journal, one mechanic at a time: a reward that is refused has
+// not been paid, so the video waits for it still and the view does not count, unless a state has brought the views
+// anew since. What changes them outside a command (the network's news, the server's midnight) lands beneath the
+// commands sent before it.
 ad_monetization_manager::ad_monetization_manager()
+    : m_views("the videos' views", unless_brought_anew{},
+          {.take = [this](const std::string& name) -> std::optional<mechanic_views> {
+               const auto state = m_states.find(name);
+               const auto video = m_videos.find(name);
+               if (state == m_states.end() || video == m_videos.end())
+                   return std::nullopt;
+               return mechanic_views{video->second.status, state->second.view_count, state->second.time};
+           },
+              .put =
+                  [this](const std::string& name, mechanic_views views) {
+                      m_videos.find(name)->second.status = views.status;
+                      mechanic_state& state = m_states.find(name)->second;
+                      std::tie(state.view_count, state.time) = std::pair(views.view_count, views.time);
+                  }})
 {
     create();
 }
@@ -149,6 +168,7 @@ void ad_monetization_manager::read_cooldowns(const state_node& cooldowns)
             log("[parse_game_state] skip cooldown of {}: {}", child.get_name(), child.text());
             continue;
         }
+        m_views.touch(child.get_name());
         mechanic_state& state = m_states[child.get_name()];
         state.time = now + to_whole(*wait * ms_per_second);
         state.cooldowns.clear();
@@ -186,8 +206,12 @@ void ad_monetization_manager::pass_server_midnight(millis now)
     if (m_next_midnight <= 0 || now <= m_next_midnight)
         return;
     m_next_midnight += ms_per_day;
-    for (auto& [name, state] : m_states)
-        state.view_count = 0;
+    framework().cmd_processor().land_outside("the server's midnight", guard([this] {
+        for (auto& [name, state] : m_states) {
+            m_views.touch(name);
+            state.view_count = 0;
+        }
+    }));
 }
 
 // What the mechanics ask.

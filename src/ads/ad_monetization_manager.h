@@ -3,6 +3,7 @@
 #include "ads/ad_auction.h"
 #include "ads/ad_statistics.h"
 #include "engine/ads/ad_monetization.h"
+#include "engine/model/kept_record.h"
 #include "engine/module.h"
 
 #include <array>
@@ -36,7 +37,7 @@ struct mechanic_state {
 };
 
 struct video_state {
-    video_status status = video_status::not_requested;
+    video_status status = video_status::not_requested; ///< Written through `ad_monetization_manager::set_status`.
     std::string video_id;
     std::optional<ad_network> network;
     std::string placement_id;
@@ -110,6 +111,19 @@ private:
         const ad_show_args& args, const std::string& placement, ad_network network, const std::string& video_id);
     /// The view counts as of `when`, the time of the reward's command: its next allowed time is then plus the cooldown.
     void count_view(std::string_view name, millis when);
+    /// The state of the mechanic's video as the network reports it now; outside a command it lands beneath the
+    /// commands sent before it.
+    void set_status(std::string_view name, video_status status);
+
+    /// What a reward's command changes of a mechanic, and a state's cooldowns bring: its video's state and its views.
+    struct mechanic_views {
+        video_status status = video_status::not_requested;
+        amount view_count = 0;
+        millis time = 0;
+
+        bool operator==(const mechanic_views&) const = default;
+    };
+    kept_in_place<std::string, mechanic_views> m_views;
 
     ad_mediator* m_mediator = nullptr;
     bool m_disabled = false;

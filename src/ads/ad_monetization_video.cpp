@@ -48,7 +48,7 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
 
     const vorn_ads_provider_status provider = ads->get_provider_status(network);
     if (provider == vorn_ads_provider_status::error) {
-        video.status = video_status::fail;
+        set_status(name, video_status::fail);
         m_mediator->problems_with_current_network(placement, network);
         m_statistics.video_error(placement, network, ads->get_provider_sdk_error(network));
         return is_available_video(name);
@@ -59,23 +59,23 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
     switch (ads->get_ads_video_status(network, video.placement_id, std::string(name))) {
     case vorn_ads_video_status::unknown:
         ads->load_ad(network, video.placement_id, m_auction.has_waterfall(placement));
-        video.status = video_status::time_out;
+        set_status(name, video_status::time_out);
         video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
         m_statistics.video_request(placement, network, video.video_id);
         return false;
     case vorn_ads_video_status::loading:
-        video.status = video_status::time_out;
+        set_status(name, video_status::time_out);
         video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
         return false;
     case vorn_ads_video_status::loaded:
         if (video.status != video_status::ready) {
-            video.status = video_status::ready;
+            set_status(name, video_status::ready);
             video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
             m_statistics.video_received(placement, network, video.video_id);
         }
         return true;
     case vorn_ads_video_status::error:
-        video.status = video_status::fail;
+        set_status(name, video_status::fail);
         video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
         if (m_mediator->has_problems_with_current_video())
             m_mediator->problems_with_current_video(placement, network);
@@ -169,9 +169,8 @@ void ad_monetization_manager::show_ad(ad_show_args args)
     params.skip_callback =
         guard([this, args, placement, network, video_id] { on_show_skip(args, placement, network, video_id); });
 
-    video_state& video = m_videos[name];
-    video.status = video_status::showing;
-    video.shown = {video_id, args.item_id, args.material_name};
+    m_videos[name].shown = {video_id, args.item_id, args.material_name};
+    set_status(name, video_status::showing);
     m_statistics.show_video(placement, network, video_id);
     m_statistics.record_pending_show(placement, network, video_id);
     if (ads.read_test_settings(network, "show_video", name) == "error") {
@@ -253,16 +252,11 @@ void ad_monetization_manager::send_apply_materials_with_event_cmd(ad_show_args a
 void ad_monetization_manager::local_processing_complete(
     local_state& state, std::string_view name, std::string_view reward_type, amount reward_count)
 {
-    const auto view_of = [this](std::string_view of) {
-        const mechanic_state* mechanic = get_mechanics_state(of);
-        return mechanic ? std::optional(std::pair(mechanic->view_count, mechanic->time)) : std::nullopt;
-    };
     const std::string placement = get_vn_placement_id(name);
+    // A reward that is refused has not been paid: the journal puts back the video, which waits for it still, the
+    // view, and the placement's countdown to its next auction.
+    m_views.touch(std::string(name));
     const auto video = m_videos.find(name);
-    const std::optional<video_status> status_before =
-        video != m_videos.end() ? std::optional(video->second.status) : std::nullopt;
-    const auto view_before = view_of(name);
-    const ad_auction::countdown_mark countdown_before = m_auction.mark_cooldown(placement);
     if (video != m_videos.end()) {
         video->second.status = video_status::showed;
         // Told once, when the reward first holds: a run again after an earlier refusal tells nothing more.
@@ -274,15 +268,16 @@ void ad_monetization_manager::local_processing_complete(
     }
     count_view(name, state.get_processing_time_ms());
     m_auction.reset_cooldown(placement);
-    // A reward that is refused has not been paid: the video waits for it still, the view does not count and the
-    // placement is not sent back to wait for its next auction. The commands after it are taken back first, so what
-    // this one found is what comes back.
-    state.on_rollback(guard([this, name = std::string(name), placement, status_before, view_before, countdown_before] {
-        m_auction.take_back_cooldown(placement, countdown_before);
-        if (const auto shown = m_videos.find(name); status_before && shown != m_videos.end())
-            shown->second.status = *status_before;
-        if (mechanic_state* mechanic = get_mechanics_state(name); mechanic && view_before)
-            std::tie(mechanic->view_count, mechanic->time) = *view_before;
+}
+
+void ad_monetization_manager::set_status(std::string_view name, video_status status)
+{
+    const auto video = m_videos.find(name);
+    if (video == m_videos.end() || video->second.status == status)
+        return;
+    framework().cmd_processor().land_outside("a video's state", guard([this, name = std::string(name), status] {
+        m_views.touch(name);
+        m_videos.find(name)->second.status = status;
     }));
 }
 

@@ -62,7 +62,7 @@ void marketplace_scripting_common::parse_marketplace(const name_map<std::string>
     const std::string* visited = find_in(marketplace_strings, friend_marketplace_node);
     if (own)
         if (auto record = read_record(marketplace_node, *own))
-            m_record = std::move(record);
+            m_record.set(std::move(record));
     if (visited)
         if (auto record = read_record(friend_marketplace_node, *visited))
             m_friend_record = std::move(record);
@@ -72,7 +72,7 @@ void marketplace_scripting_common::parse_marketplace(const name_map<std::string>
 
 std::string marketplace_scripting_common::get_json_marketplace_table() const
 {
-    return m_record ? m_record->dump() : "";
+    return *m_record ? m_record->value().dump() : "";
 }
 
 std::string marketplace_scripting_common::get_json_friend_marketplace_table() const
@@ -82,12 +82,12 @@ std::string marketplace_scripting_common::get_json_friend_marketplace_table() co
 
 json_view marketplace_scripting_common::get_own_marketplace_table_raw() const
 {
-    return m_record ? (*m_record)[own_part] : m_empty_table.view();
+    return *m_record ? m_record->value()[own_part] : m_empty_table.view();
 }
 
 json_view marketplace_scripting_common::get_global_marketplace_table_raw() const
 {
-    return m_record ? (*m_record)[global_part] : m_empty_table.view();
+    return *m_record ? m_record->value()[global_part] : m_empty_table.view();
 }
 
 json_view marketplace_scripting_common::get_friend_marketplace_global_raw() const
@@ -122,14 +122,14 @@ std::optional<json_value> marketplace_scripting_common::get_friend_marketplace_t
 
 void marketplace_scripting_common::require_record(std::string_view setter) const
 {
-    if (!m_record)
+    if (!*m_record)
         fail("[marketplace_scripting_common] {}: no marketplace record is held", setter);
 }
 
 void marketplace_scripting_common::set_part(std::string_view part, json_value table, std::string_view setter)
 {
     require_record(setter);
-    m_record->set(part, std::move(table));
+    m_record.write()->set(part, std::move(table));
 }
 
 void marketplace_scripting_common::set_own_marketplace_table(json_value new_own_table)
@@ -207,7 +207,7 @@ void marketplace_scripting_common::on_move_to_friend_complete()
 
 bool marketplace_scripting_common::can_show_friend_offers() const
 {
-    const json_view global = m_record ? (*m_record)[global_part] : json_view();
+    const json_view global = *m_record ? m_record->value()[global_part] : json_view();
     for (const json_view offer : global["offers"].elements())
         if (offer["user_id"].text() == game().owner_id)
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/marketplace/marketplace_scripting.h"
+#include "engine/model/kept_record.h"
 #include "engine/ui/window.h"
 #include "support/json.h"
 
@@ -59,7 +60,9 @@ private:
 
     void open_global_dialog(bool friend_offers);
 
-    std::optional<json_value> m_record;
+    /// The player's own record, which his commands change and a state or an answer brings whole: a refused command
+    /// puts it back unless one has brought it anew since.
+    kept_record<std::optional<json_value>> m_record{"the marketplace", unless_brought_anew{}};
     std::optional<json_value> m_friend_record;
     json_value m_empty_table = json_value::object();
     window m_own_offers_dlg;

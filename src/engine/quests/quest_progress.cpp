@@ -2,7 +2,6 @@
 
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 
 namespace city {
 namespace {
@@ -79,18 +78,6 @@ state_node save_progress(const vorn_quest& quest)
         node.set_attribute(goal_attribute(index++, "_complete"), goal.is_complete);
     }
     return node;
-}
-
-void restore_on_rollback(vorn_quest& quest)
-{
-    if (!game().journal().is_open())
-        return;
-    const std::vector<goal_progress> goals(quest.goals.begin(), quest.goals.end());
-    game().journal().on_rollback([&quest, progress = quest_progress(quest), goals] {
-        static_cast<quest_progress&>(quest) = progress;
-        for (auto kept = goals.begin(); goal_progress & goal : quest.goals)
-            goal = *kept++;
-    });
 }
 
 bool set_goal_progress(const vorn_quest& quest, vorn_quest_goal& goal, amount progress)

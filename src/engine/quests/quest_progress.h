@@ -6,16 +6,13 @@
 #include <functional>
 #include <string_view>
 
-/// A quest's progress in and out of the game state (docs/data.md), and back after a failed command.
+/// A quest's progress in and out of the game state (docs/data.md).
 namespace city {
 
 void reset_progress(vorn_quest& quest);
 /// What the node leaves out stays as it is.
 void parse_progress(vorn_quest& quest, const state_node& node);
 state_node save_progress(const vorn_quest& quest);
-
-/// Call before changing a quest: if a command is being processed and fails, the quest is put back as it is now.
-void restore_on_rollback(vorn_quest& quest);
 
 /// Sets the goal's progress, within its count. True when that reaches the goal.
 bool set_goal_progress(const vorn_quest& quest, vorn_quest_goal& goal, amount progress);

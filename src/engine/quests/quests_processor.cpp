@@ -94,6 +94,25 @@ std::set<std::int64_t> claimed_goals(const vorn_quest& quest, const command_para
 // Definitions.
 
 quest_service::quest_service(const city_data& data)
+    : m_runs("quests", unless_brought_anew{},
+          {.take = [this](vorn_quest_id id) -> std::optional<quest_run> {
+               const vorn_quest* quest = find_in(m_quests, id);
+               if (!quest)
+                   return std::nullopt;
+               return quest_run{static_cast<const quest_progress&>(*quest), {quest->goals.begin(), quest->goals.end()},
+                   m_completion_requested.contains(id)};
+           },
+              .put =
+                  [this](vorn_quest_id id, quest_run run) {
+                      vorn_quest& quest = m_quests.at(id);
+                      static_cast<quest_progress&>(quest) = run.progress;
+                      for (auto kept = run.goals.begin(); goal_progress & goal : quest.goals)
+                          goal = *kept++;
+                      if (run.completion_requested)
+                          m_completion_requested.insert(id);
+                      else
+                          m_completion_requested.erase(id);
+                  }})
 {
     for (const auto& section : data.sections("quests"))
         add_quests(section.content);
@@ -272,9 +291,16 @@ void quest_service::attach()
 
 void quest_service::reset_data()
 {
-    for (auto& [id, quest] : m_quests)
-        reset_progress(quest);
-    m_completion_requested.clear();
+    for (auto& [id, quest] : m_quests) {
+        reset_progress(change(quest));
+        m_completion_requested.erase(id);
+    }
+}
+
+vorn_quest& quest_service::change(vorn_quest& quest, code_place where)
+{
+    m_runs.touch(quest.id, where);
+    return quest;
 }
 
 void quest_service::parse_quests(const state_node& state)
@@ -282,7 +308,7 @@ void quest_service::parse_quests(const state_node& state)
     for_each_listed(state, state_section, [this](vorn_quest_id id, const state_node& node) {
         vorn_quest* quest = find_in(m_quests, id);
         if (quest) {
-            parse_progress(*quest, node);
+            parse_progress(change(*quest), node);
             update_readiness(*quest);
             m_completion_requested.erase(id);
         }
@@ -324,7 +350,7 @@ void quest_service::count_event(std::string_view event_id, amount count)
 
 void quest_service::advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amount progress)
 {
-    restore_on_rollback(quest);
+    change(quest);
     if (!set_goal_progress(quest, goal, progress))
         return;
     announce(goal.is_ready ? events::quests_goal_ready : events::quests_goal_auto_complete, quest);
@@ -339,7 +365,7 @@ void quest_service::update_readiness(vorn_quest& quest)
     if (quest.quest_ready || !quest.is_active() || quest.goals.empty() ||
         !std::ranges::all_of(quest.goals, &vorn_quest_goal::is_complete))
         return;
-    quest.quest_ready = true;
+    change(quest).quest_ready = true;
     announce(events::quests_ready, quest);
 }
 
@@ -348,38 +374,73 @@ void quest_service::update()
     const state_service& state = framework().game_state();
     if (!state.is_loaded() || state.is_parsing() || !game().is_own_field())
         return;
-    for (auto& [id, quest] : m_quests)
-        update(quest);
+    // A turn that changes no quest lands nothing.
+    if (std::ranges::none_of(m_quests, [this](const auto& each) { return is_due(each.second); }))
+        return;
+    framework().cmd_processor().land_outside("the quests' turn", [this] {
+        for (auto& [id, quest] : m_quests)
+            update(quest);
+    });
+}
+
+/// Whether the turn changes the quest: it starts or expires, a goal that follows a resource or a competition moves, or
+/// its completion is to be asked for.
+bool quest_service::is_due(const vorn_quest& quest) const
+{
+    if (can_start(quest) || expires(quest) || is_completion_due(quest))
+        return true;
+    return quest.is_active() && std::ranges::any_of(quest.goals, [&](const vorn_quest_goal& goal) {
+        const std::optional<amount> followed = followed_progress(quest, goal);
+        return followed && std::clamp<amount>(*followed, 0, goal.count) != goal.progress;
+    });
 }
 
 void quest_service::update(vorn_quest& quest)
 {
     if (can_start(quest))
-        start_quest(quest.id);
+        start(quest);
 
-    // A reward that has been earned in time outlasts the quest's lifetime.
-    if (quest.is_active() && !quest.quest_ready && is_past_lifetime(quest))
-        quest.expired = true;
+    if (expires(quest))
+        change(quest).expired = true;
 
     if (quest.is_active())
-        for (vorn_quest_goal& goal : quest.goals) {
-            if (goal.is_reached())
-                continue;
-            if (!goal.resource.empty()) {
-                advance_goal(quest, goal, game().get_resource(goal.resource));
-            } else if (goal.object_klass == competition_goal_klass) {
-                if (const auto rating = competition_rating(*this, quest))
-                    advance_goal(quest, goal, *rating);
-            }
-        }
+        for (vorn_quest_goal& goal : quest.goals)
+            if (const std::optional<amount> followed = followed_progress(quest, goal);
+                followed && std::clamp<amount>(*followed, 0, goal.count) != goal.progress)
+                advance_goal(quest, goal, *followed);
 
-    if (quest.completed ? !quest.rewarded : quest.quest_ready && quest.auto_complete)
+    if (is_completion_due(quest))
         request_completion(quest);
 }
 
 bool quest_service::can_start(const vorn_quest& quest) const
 {
-    return quest.auto_start && !quest.started && check_requires(quest);
+    return quest.auto_start && !quest.started && !quest.completed && check_requires(quest);
+}
+
+/// A reward that has been earned in time outlasts the quest's lifetime.
+bool quest_service::expires(const vorn_quest& quest) const
+{
+    return quest.is_active() && !quest.quest_ready && is_past_lifetime(quest);
+}
+
+/// What a goal that follows a resource or a competition's rating stands at; none for one that counts events, or is
+/// reached.
+std::optional<amount> quest_service::followed_progress(const vorn_quest& quest, const vorn_quest_goal& goal) const
+{
+    if (goal.is_reached())
+        return std::nullopt;
+    if (!goal.resource.empty())
+        return game().get_resource(goal.resource);
+    if (goal.object_klass == competition_goal_klass)
+        return competition_rating(*this, quest);
+    return std::nullopt;
+}
+
+bool quest_service::is_completion_due(const vorn_quest& quest) const
+{
+    return (quest.completed ? !quest.rewarded : quest.quest_ready && quest.auto_complete) &&
+        !m_completion_requested.contains(quest.id);
 }
 
 bool quest_service::check_requires(const vorn_quest& quest) const
@@ -391,95 +452,108 @@ bool quest_service::check_requires(const vorn_quest& quest) const
     return game().level >= quest.level && std::ranges::all_of(quest.after, is_completed);
 }
 
+// What changes a quest outside a command's rules, from a window, an answer's callback or the turn, lands beneath the
+// commands sent before it: one of them taken back behind a refusal puts the quest back as it stood then, and the change
+// is made again on top. Within a command's rules it is theirs.
+
 void quest_service::start_quest(vorn_quest_id id)
 {
-    vorn_quest* quest = find_in(m_quests, id);
-    if (!quest || quest->started || quest->completed)
+    framework().cmd_processor().land_outside("a quest started", [this, id] {
+        if (vorn_quest* quest = find_in(m_quests, id))
+            start(*quest);
+    });
+}
+
+void quest_service::start(vorn_quest& quest)
+{
+    if (quest.started || quest.completed)
         return;
-    restore_on_rollback(*quest);
-    quest->started = true;
-    if (quest->lifetime > 0)
-        quest->end_date_time = game().get_server_time_sec() + quest->lifetime;
+    change(quest).started = true;
+    if (quest.lifetime > 0)
+        quest.end_date_time = game().get_server_time_sec() + quest.lifetime;
 }
 
 void quest_service::force_start(vorn_quest_id id)
 {
-    start_quest(id);
-    vorn_quest* quest = find_in(m_quests, id);
-    if (!quest || !quest->is_active() || !quest->goals.empty())
-        return;
-    restore_on_rollback(*quest);
-    quest->quest_ready = true;
+    framework().cmd_processor().land_outside("a quest started at once", [this, id] {
+        vorn_quest* quest = find_in(m_quests, id);
+        if (!quest)
+            return;
+        start(*quest);
+        if (quest->is_active() && quest->goals.empty())
+            change(*quest).quest_ready = true;
+    });
 }
 
 void quest_service::reach_goal(vorn_quest_id id, std::int64_t goal_index)
 {
     vorn_quest& quest = m_quests.at(id);
     vorn_quest_goal& goal = quest.goals.at(static_cast<std::size_t>(goal_index));
-    advance_goal(quest, goal, goal.count);
+    framework().cmd_processor().land_outside(
+        "a quest goal reached", [this, &quest, &goal] { advance_goal(quest, goal, goal.count); });
 }
 
 void quest_service::extend_lifetime(vorn_quest_id id, int seconds)
 {
     vorn_quest& quest = m_quests.at(id);
-    restore_on_rollback(quest);
-    quest.end_date_time = std::min(quest.end_date_time + seconds, end_date_max_value - 1);
+    framework().cmd_processor().land_outside("a quest's lifetime extended", [this, &quest, seconds] {
+        change(quest).end_date_time = std::min(quest.end_date_time + seconds, end_date_max_value - 1);
+    });
 }
 
 void quest_service::set_local_progress(vorn_quest_id id, const quest_progress& progress)
 {
     vorn_quest& quest = m_quests.at(defined_quest(id).id);
-    restore_on_rollback(quest);
-    static_cast<quest_progress&>(quest) = progress;
-    m_completion_requested.erase(id);
+    framework().cmd_processor().land_outside("a quest's run", [this, &quest, progress] {
+        static_cast<quest_progress&>(change(quest)) = progress;
+        m_completion_requested.erase(quest.id);
+    });
 }
 
 void quest_service::reset_quest_by_id(vorn_quest_id id)
 {
-    vorn_quest* quest = find_in(m_quests, id);
-    if (!quest)
-        return;
-    restore_on_rollback(*quest);
-    quest->quest_ready = false;
-    quest->rewarded = false;
-    for (goal_progress& goal : quest->goals)
-        goal = {};
-    forget_completion_request(id);
+    framework().cmd_processor().land_outside("a quest reset", [this, id] {
+        vorn_quest* quest = find_in(m_quests, id);
+        if (!quest)
+            return;
+        change(*quest).quest_ready = false;
+        quest->rewarded = false;
+        for (goal_progress& goal : quest->goals)
+            goal = {};
+        m_completion_requested.erase(id);
+    });
 }
 
 void quest_service::remove_quest_by_id(vorn_quest_id id)
 {
-    vorn_quest* quest = find_in(m_quests, id);
-    if (!quest)
-        return;
-    restore_on_rollback(*quest);
-    reset_progress(*quest);
-    forget_completion_request(id);
-}
-
-void quest_service::forget_completion_request(vorn_quest_id id)
-{
-    if (m_completion_requested.erase(id) != 0)
-        game().journal().on_rollback([this, id] { m_completion_requested.insert(id); });
+    framework().cmd_processor().land_outside("a quest removed", [this, id] {
+        vorn_quest* quest = find_in(m_quests, id);
+        if (!quest)
+            return;
+        reset_progress(change(*quest));
+        m_completion_requested.erase(id);
+    });
 }
 
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 {
-    vorn_quest* quest = find_in(m_quests, id);
-    if (!quest || !quest->quest_ready)
-        return;
-    restore_on_rollback(*quest);
-    quest->quest_ready = false;
-    quest->completed = true;
-    quest->completed_at_time = game().get_server_time_sec();
+    framework().cmd_processor().land_outside("a quest ended", [this, id] {
+        vorn_quest* quest = find_in(m_quests, id);
+        if (!quest || !quest->quest_ready)
+            return;
+        change(*quest).quest_ready = false;
+        quest->completed = true;
+        quest->completed_at_time = game().get_server_time_sec();
+    });
 }
 
-void quest_service::request_completion(const vorn_quest& quest)
+/// Asked for once, as the change first lands: played again, the command asked for then runs again by itself.
+void quest_service::request_completion(vorn_quest& quest)
 {
-    if (!m_completion_requested.insert(quest.id).second)
-        return;
-    game().journal().on_rollback([this, id = quest.id] { m_completion_requested.erase(id); });
-    schedule(create_quest_complete_command(quest));
+    change(quest);
+    m_completion_requested.insert(quest.id);
+    if (!game().journal().is_running_again())
+        schedule(create_quest_complete_command(quest));
 }
 
 // Commands.
@@ -518,8 +592,7 @@ vorn_cmd_local_status quest_service::complete_quest(
     if (!accepts_completion(quest))
         fail("quest {} is not ready", quest.id);
 
-    restore_on_rollback(quest);
-    quest.quest_ready = false;
+    change(quest).quest_ready = false;
     quest.completed = true;
     quest.completed_at_time = state.server_time();
     quest.rewarded = true;
@@ -544,7 +617,7 @@ vorn_cmd_local_status quest_service::complete_goals(
         fail("quest {} is not active", quest.id);
     const auto indices = claimed_goals(quest, params);
 
-    restore_on_rollback(quest);
+    change(quest);
     for (const std::int64_t index : indices) {
         vorn_quest_goal& goal = *element_at(quest.goals, index);
         static_cast<goal_progress&>(goal) = {.progress = goal.count, .is_complete = true};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/local_state.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/state_node.h"
 #include "engine/quests/quest.h"
 
@@ -16,7 +17,9 @@ namespace city {
 class city_data;
 
 /// The quests, events and achievements of the city data, and the player's progress in them. Look-ups give null for what
-/// does not exist. What a failed command did to a quest is undone, and is never announced.
+/// does not exist. Each quest's progress is a record of the journal, kept one quest at a time: what a refused command
+/// did to a quest is undone, and is never announced, unless an answer has brought the quest anew since. What changes
+/// a quest outside a command (a window, the turn) lands through `command_processor::land_outside`.
 ///
 /// The notifications (engine/events.h) carry the quest's id, and come on the turn after the change.
 class quest_service {
@@ -85,7 +88,6 @@ public:
 
 private:
     void count_event(std::string_view event_id, amount count);
-    void forget_completion_request(vorn_quest_id id);
     void add_quests(json_view section);
     void add_events(json_view section);
     void add_achievements(json_view section);
@@ -96,11 +98,27 @@ private:
     void parse_quests(const state_node& state);
     void save_quests(state_node& country) const;
 
+    /// What a quest's record holds: its progress and its goals', and whether its completion has been asked for.
+    struct quest_run {
+        quest_progress progress;
+        std::vector<goal_progress> goals;
+        bool completion_requested = false;
+
+        bool operator==(const quest_run&) const = default;
+    };
+    /// The quest to change: its record is kept first.
+    vorn_quest& change(vorn_quest& quest, code_place where = {});
+    void start(vorn_quest& quest);
+
+    bool is_due(const vorn_quest& quest) const;
     void update(vorn_quest& quest);
     bool can_start(const vorn_quest& quest) const;
+    bool expires(const vorn_quest& quest) const;
+    std::optional<amount> followed_progress(const vorn_quest& quest, const vorn_quest_goal& goal) const;
+    bool is_completion_due(const vorn_quest& quest) const;
     void advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amount progress);
     void update_readiness(vorn_quest& quest);
-    void request_completion(const vorn_quest& quest);
+    void request_completion(vorn_quest& quest);
 
     vorn_quest& require_quest(const command_params& params);
     vorn_cmd_local_status complete_quest(const command_params& params, local_state& state, delegate_obj_info& services);
@@ -112,7 +130,9 @@ private:
     name_map<vorn_achievement> m_achievements;
 
     std::map<vorn_quest_id, item_amounts> m_custom_show_rewards;
-    std::set<vorn_quest_id> m_completion_requested; ///< So that a refused completion is not asked for every turn.
+    /// So that a refused completion is not asked for every turn; part of its quest's record.
+    std::set<vorn_quest_id> m_completion_requested;
+    kept_in_place<vorn_quest_id, quest_run> m_runs;
 };
 
 /// Short for `framework().quests_processor()`.

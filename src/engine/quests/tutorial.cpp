@@ -16,6 +16,11 @@ namespace {
 
 constexpr auto section_name = "tutorial";
 
+bool waits_for(const tutorial_quest* step, std::string_view event_id)
+{
+    return step && step->event == event_id;
+}
+
 } // namespace
 
 tutorial_quest::tutorial_quest(vorn_quest_id id, json_view source) : id(id)
@@ -52,20 +57,31 @@ const tutorial_quest* tutorial_service::get_quest_by(vorn_quest_id id) const
     return find_in(m_quests, id);
 }
 
+amount tutorial_service::progress(vorn_quest_id id) const
+{
+    const tutorial_quest* step = get_quest_by(id);
+    return step ? progress(*step) : 0;
+}
+
+amount tutorial_service::progress(const tutorial_quest& step) const
+{
+    const amount* counted = m_counted.find(std::pair(step.id, step.run));
+    return counted ? *counted : 0;
+}
+
 bool tutorial_service::fire_event(std::string_view event_id, amount count)
 {
     trace("tutorial_event {} {}", event_id, count);
-    tutorial_quest* step = in_play();
-    if (!step || step->event != event_id)
+    if (!waits_for(in_play(), event_id))
         return false;
-    const amount counted = std::clamp<amount>(count, 0, step->count - step->progress);
-    step->progress += counted;
-    // Only what this event counted goes: a tap counted meanwhile stays, and so does all of a run begun since.
-    if (counted > 0)
-        game().journal().on_rollback([this, id = step->id, run = step->run, counted] {
-            if (tutorial_quest* counted_on = find_in(m_quests, id); counted_on && counted_on->run == run)
-                counted_on->progress = std::max<amount>(counted_on->progress - counted, 0);
-        });
+    // Heard outside a command, from a window, the event lands beneath the commands sent before it, as a quest's does.
+    framework().cmd_processor().land_outside("a tutorial event", [this, event = std::string(event_id), count] {
+        const tutorial_quest* step = in_play();
+        if (!waits_for(step, event))
+            return;
+        amount& counted = m_counted.write(std::pair(step->id, step->run));
+        counted += std::clamp<amount>(count, 0, step->count - counted);
+    });
     return true;
 }
 
@@ -82,9 +98,9 @@ const tutorial_quest* tutorial_service::in_play() const
 }
 
 /// A step begun anew since it moved on starts from nothing: that is no refusal's doing.
-bool tutorial_service::is_taken_back(const tutorial_quest* step)
+bool tutorial_service::is_taken_back(const tutorial_quest* step) const
 {
-    return step && step->completed && step->progress < step->count;
+    return step && step->completed && progress(*step) < step->count;
 }
 
 bool tutorial_service::awaits_event(std::string_view event_id) const
@@ -121,7 +137,6 @@ void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool s
     m_active = step;
     step->started = true;
     step->completed = false;
-    step->progress = 0;
     ++step->run;
 
     begin_step();
@@ -168,7 +183,7 @@ void tutorial_service::on_turn()
         begin_step();
     else if (m_shown != m_active->id)
         show_step();
-    else if (m_active->progress >= m_active->count) {
+    else if (progress(*m_active) >= m_active->count) {
         const vorn_quest_id finished = m_active->id;
         const bool was_showing_barn = is_show_barn;
         const std::map<vorn_quest_id, step_record> before = records();
@@ -181,7 +196,7 @@ std::map<vorn_quest_id, tutorial_service::step_record> tutorial_service::records
 {
     std::map<vorn_quest_id, step_record> kept;
     for (const auto& [id, step] : m_quests)
-        kept.emplace(id, step_record{step.started, step.completed, step.progress});
+        kept.emplace(id, step_record{step.started, step.completed, step.run});
     return kept;
 }
 
@@ -213,7 +228,7 @@ void tutorial_service::reopen_taken_back_step()
             if (tutorial_quest* step = find_in(m_quests, id)) {
                 step->started = record.started;
                 step->completed = record.completed;
-                step->progress = record.progress;
+                step->run = record.run;
             }
     tutorial_quest& step = m_quests.at(taken_back->step);
     is_show_barn = taken_back->was_showing_barn;
@@ -288,10 +303,9 @@ void tutorial_service::reset_data()
 {
     m_active = nullptr;
     m_finishes.clear();
-    for (auto& [id, step] : m_quests) {
+    for (auto& [id, step] : m_quests)
         step.started = step.completed = false;
-        step.progress = 0;
-    }
+    m_counted.clear();
 }
 
 void tutorial_service::parse_steps(const state_node& state)
@@ -304,7 +318,8 @@ void tutorial_service::parse_steps(const state_node& state)
         m_finishes.clear();
         step->started = node.get_flag("started", true);
         step->completed = node.get_flag("completed", step->completed);
-        step->progress = std::clamp<amount>(node.get_integer("progress", step->progress), 0, step->count);
+        m_counted.set(std::pair(id, step->run),
+            std::clamp<amount>(node.get_integer("progress", progress(*step)), 0, step->count));
         if (step->started && !step->completed)
             m_active = step;
         else if (m_active == step)
@@ -320,7 +335,7 @@ void tutorial_service::save_steps(state_node& country) const
             country.child(section_name)
                 .child(to_text(id))
                 .set_attribute("completed", step.completed)
-                .set_attribute("progress", step.progress);
+                .set_attribute("progress", progress(step));
 }
 
 tutorial_service& tutorial()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/model/state_node.h"
 #include "engine/module.h"
-#include "engine/quests/quest.h"
 #include "engine/platform/transport_object_type.h"
+#include "engine/quests/quest.h"
 
 #include <map>
 #include <memory>
@@ -47,8 +48,7 @@ struct tutorial_quest {
 
     bool started = false;
     bool completed = false;
-    amount progress = 0;
-    /// How many times the step has begun: a refusal takes back only what its command counted in the same run.
+    /// How many times the step has begun: what its events count is counted in its run (`tutorial_service::progress`).
     unsigned run = 0;
 };
 
@@ -65,6 +65,8 @@ public:
     /// count there, and the refused command's callbacks see it, as they would have without the refused command.
     const tutorial_quest* get_active_quest() const { return in_play(); }
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
+    /// The events that the step has had in its present run; 0 for an unknown step.
+    amount progress(vorn_quest_id id) const;
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
     /// True when the running step waited for that event and took it. What a command counts goes again when the
@@ -97,11 +99,11 @@ public:
     void on_turn();
 
 private:
-    /// What a step keeps in the saved state.
+    /// What a step's moving on may change of another step: a step begun counts in a run of its own.
     struct step_record {
         bool started = false;
         bool completed = false;
-        amount progress = 0;
+        unsigned run = 0;
         bool operator==(const step_record&) const = default;
     };
     /// A step that moved on while commands were unanswered, and what its moving on changed of the other steps.
@@ -113,7 +115,8 @@ private:
 
     const tutorial_quest* in_play() const;
     tutorial_quest* in_play() { return const_cast<tutorial_quest*>(std::as_const(*this).in_play()); }
-    static bool is_taken_back(const tutorial_quest* step);
+    bool is_taken_back(const tutorial_quest* step) const;
+    amount progress(const tutorial_quest& step) const;
     std::map<vorn_quest_id, step_record> records() const;
     void keep_finish(vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn);
     void reopen_taken_back_step();
@@ -128,6 +131,12 @@ private:
     void save_steps(state_node& country) const;
 
     std::map<vorn_quest_id, tutorial_quest> m_quests;
+    /// What the events counted in each step's run: a refusal takes back what its command counted, and leaves what was
+    /// counted since, and all of a run begun since.
+    kept_map<std::pair<vorn_quest_id, unsigned>, amount> m_counted{
+        "the tutorial steps' events", beneath_answers{[](amount before, amount after, amount now) {
+            return std::optional<amount>(std::max<amount>(before + now - after, 0));
+        }}};
     name_map<std::unique_ptr<tutorial_script>> m_scripts; ///< Made on first use.
     tutorial_quest* m_active = nullptr;
     // The steps whose hooks have run; they outlast a new state, which must not begin a running step again.

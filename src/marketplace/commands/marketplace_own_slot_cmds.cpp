@@ -27,23 +27,6 @@ marketplace_scripting_common& require_scripting()
     return *scripting;
 }
 
-/// The changed table goes back whole; should the command fail after all, the one before comes back, unless an answer
-/// or a state has brought the table anew meanwhile: that is the server's word, and stays.
-void hand_back(local_state& state, marketplace_scripting_common& scripting, json_value own_table)
-{
-    if (scripting.get_own_marketplace_table_copy())
-        state.keep_unless_brought_anew(
-            [] {
-                const marketplace_scripting_common* held = get_marketplace_scripting_object();
-                return held ? held->get_own_marketplace_table_copy() : std::nullopt;
-            },
-            [](const std::optional<json_value>& before) {
-                if (marketplace_scripting_common* held = get_marketplace_scripting_object(); held && before)
-                    held->set_own_marketplace_table(*before);
-            });
-    scripting.set_own_marketplace_table(std::move(own_table));
-}
-
 /// An entry with its offer taken out; the entry keeps its place.
 json_value without_offer(json_view entry)
 {
@@ -182,7 +165,7 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     json_value changed(entry);
     changed.set("offer", std::move(offer));
     own_table->set(slot_index, std::move(changed));
-    hand_back(state, scripting, std::move(*own_table));
+    scripting.set_own_marketplace_table(std::move(*own_table));
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -204,7 +187,7 @@ vorn_cmd_local_status marketplace_get_reward(
 
         state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
         own_table->set(slot_index, without_offer((*own_table)[slot_index]));
-        hand_back(state, *scripting, std::move(*own_table));
+        scripting->set_own_marketplace_table(std::move(*own_table));
     }
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
@@ -240,7 +223,7 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     state.add_to_barn(info->type_name, offer["quantity"].integer());
     state.coins -= cancel_cost;
     own_table->set(slot_index, without_offer((*own_table)[slot_index]));
-    hand_back(state, scripting, std::move(*own_table));
+    scripting.set_own_marketplace_table(std::move(*own_table));
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -282,7 +265,7 @@ vorn_cmd_local_status marketplace_up_slot_priority(
     changed.set("offer", std::move(promoted));
     own_table->set(slot_index, std::move(changed));
     state.coins -= up_cost;
-    hand_back(state, *scripting, std::move(*own_table));
+    scripting->set_own_marketplace_table(std::move(*own_table));
     return cmd_local_processed;
 }
 

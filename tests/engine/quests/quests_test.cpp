@@ -107,6 +107,47 @@ TEST_F(quests, a_failed_command_leaves_no_trace)
     EXPECT_EQ(game().coins, 3);
 }
 
+/// The command counts for both quests; while it is unanswered an answer brings 901 as the server has it. Refused, the
+/// command takes back its count of 902 alone: 901 is the server's word.
+TEST_F(quests, a_refusal_takes_back_its_own_quests_and_leaves_one_that_an_answer_brought)
+{
+    processor().add_native_command("pick", "", [](auto&, auto&, delegate_obj_info& services) {
+        services.get_quests_processor().fire_event("stall:pick");
+        services.get_quests_processor().fire_event("gate:open");
+        return cmd_local_processed;
+    });
+    schedule_native("pick");
+    EXPECT_TRUE(quest(901).quest_ready);
+    EXPECT_TRUE(quest(902).goals[0].is_ready);
+
+    m_engine.game_state().apply_response(
+        country_of(R"("quests": {"901": {"completed": true, "rewarded": true, "completed_at_time": 1700000000}})"));
+    answer("pick", false);
+    settle();
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("completed"), "true");
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("rewarded"), "true");
+    EXPECT_EQ(saved_node("country/quests/902").get_attribute("goal_0"), "0");
+    EXPECT_FALSE(quest(902).goals[0].is_ready);
+}
+
+/// 903 starts by itself on the turn after 901 is completed, while the completion is unanswered: refused, the completion
+/// takes the start with it.
+TEST_F(quests, a_quest_that_the_turn_started_behind_a_refused_completion_has_not_started)
+{
+    quests_processor().add_definitions(json_of(R"({"quests": {
+          "903": {"auto_start": true, "after": [901], "goals": [{"object_klass": "stall", "object_action": "sell"}]}}})"));
+    quests_processor().fire_event("stall:pick");
+    schedule_native("quest_complete", {{"quest_id", 901}});
+    EXPECT_EQ(game().coins, 10);
+    EXPECT_TRUE(quest(903).is_active());
+
+    answer("quest_complete", false);
+    settle();
+    EXPECT_FALSE(quest(901).completed);
+    EXPECT_FALSE(quest(903).started);
+    EXPECT_EQ(game().coins, 0);
+}
+
 struct test_cell : quest_list_cell {
     void create_cell() override
     {
@@ -266,7 +307,7 @@ TEST_F(quests, a_refusal_takes_nothing_from_a_step_begun_anew_since_its_command_
     answer("pick", false);
     settle();
     EXPECT_TRUE(tutorial().is_active_quest(910));
-    EXPECT_EQ(tutorial().get_quest_by(910)->progress, 1);
+    EXPECT_EQ(tutorial().progress(910), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/journal.h"
+#include "engine/quests/quests_processor.h"
 #include "harness/game_test.h"
 
 #include <gmock/gmock.h>
@@ -270,6 +271,10 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     EXPECT_EQ(slot->owner.rating_id, before.owner.rating_id);
     EXPECT_EQ(slot->find_own_row()->rating, before.top->list.at(before.owner.rating_id - 1).rating);
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
+    // Nor has the player reached the rank that the points took him to: its completion, asked for meanwhile, no longer
+    // fits as it runs again.
+    EXPECT_EQ(last_refusal(), "quest 6003 is not ready");
+    EXPECT_FALSE(quests_processor().get_quest_by(6003)->completed);
 }
 
 TEST_F(order_commands, refused_points_leave_the_top_and_the_standing_that_an_answer_renewed_meanwhile_stays)
