@@ -297,8 +297,11 @@ private:
     void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
-    /// The rules of a dry run, inside its transaction.
-    rule_verdict try_rules(const local_run& run);
+    /// The rules of a dry run, inside its transaction, after those of the commands that wait to run before it.
+    rule_verdict try_rules(const std::vector<local_run>& waiting, const local_run& run);
+    /// How a command would run here now: its rules and parameters; none for one that is not allowed here, that the
+    /// watcher leaves out or that has no rules.
+    std::optional<local_run> dry_run_of(const vorn_command& asked);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);
     /// Whether the watcher leaves it out, refused at once.
