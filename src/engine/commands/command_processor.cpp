@@ -480,6 +480,10 @@ void command_processor::finish(const server_answer& answer)
         m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
+    if (const std::vector<callback>* follow_ups = find_in(m_confirmation_follow_ups, command.name);
+        follow_ups && answer.is_success)
+        for (const callback& each : *follow_ups)
+            run_hook("a confirmation's follow-up", each);
     if (!answer.is_success)
         framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
     if (tells_refusal && m_watcher)
