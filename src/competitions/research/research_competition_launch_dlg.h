@@ -12,6 +12,7 @@
 namespace city {
 struct chain_config;
 struct object_info;
+class vorn_scriptable_command;
 } // namespace city
 
 namespace city::competitions::research {
@@ -25,6 +26,8 @@ struct launch_budget {
     currency kind = currency::free;
     amount price = 0;
     amount points = 0;
+    /// The tarvbucks that the price names, also where the bookmark shows the coins.
+    amount gold = 0;
 };
 
 /// A launch of the pad's ready rocket with one of four budgets: each bookmark shows the points and the price, the
@@ -68,6 +71,10 @@ private:
     void show_clover_state() const;
     void on_clover();
     void on_launch();
+    /// The pad's contract ready to launch now; "" for none.
+    std::string ready_contract() const;
+    /// The launch that the active bookmark sends.
+    vorn_scriptable_command launch_command() const;
     void launch();
 
     additional_missions_manager* m_manager = nullptr;
