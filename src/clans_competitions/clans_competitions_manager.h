@@ -202,6 +202,10 @@ private:
         const std::optional<std::vector<std::string>>& list, callback on_complete = {}, callback on_error = {});
     void take_season_rewards(const std::optional<std::string>& season, const std::vector<std::int64_t>& list,
         const std::string& clan_id, callback on_complete, callback on_error);
+    /// What the game takes by itself of a season for the clan, with the season's window after it: only where its
+    /// rules would take it, so that a take that another has made already does not go again.
+    void take_due_season_rewards(
+        const std::string& season, const std::vector<std::int64_t>& list, const std::string& clan_id, double rating);
 
     // The flags' configuration maps, made on first use.
     using flag_data_map = name_map<std::vector<std::string>>;

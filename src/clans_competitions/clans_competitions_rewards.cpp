@@ -7,6 +7,7 @@
 #include "clans_competitions/commands/clans_competitions_command_fake_take_rewards.h"
 #include "clans_competitions/commands/clans_competitions_command_take_extra_rewards_for_competition.h"
 #include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
+#include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
@@ -231,14 +232,19 @@ void clans_competitions_manager::check_and_send_get_rewards_commands()
         due && !due->empty() && is_taken_here(clans_competitions_command_take_rewards::create(join(*due, ","))))
         take_competition_rewards(due);
     const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
-    for (const auto& [season, list] : check_need_take_rewards_for_seasons()) {
-        const double rating = get_season_rating(clan_id, season);
-        take_season_rewards(season, list, clan_id,
-            [season = season, list = list, rating] {
-                clans_competitions_utils::show_season_rewards_dlg(season, list, rating);
-            },
-            {});
-    }
+    for (const auto& [season, list] : check_need_take_rewards_for_seasons())
+        take_due_season_rewards(season, list, clan_id, get_season_rating(clan_id, season));
+}
+
+void clans_competitions_manager::take_due_season_rewards(
+    const std::string& season, const std::vector<std::int64_t>& list, const std::string& clan_id, double rating)
+{
+    const std::string indexes = get_params_string(list);
+    if (!indexes.empty() &&
+        !is_taken_here(clans_competitions_command_take_rewards_for_season::create(season, indexes, clan_id)))
+        return;
+    take_season_rewards(season, list, clan_id,
+        [season, list, rating] { clans_competitions_utils::show_season_rewards_dlg(season, list, rating); }, {});
 }
 
 void clans_competitions_manager::take_competition_rewards(
@@ -291,11 +297,8 @@ void clans_competitions_manager::append_leave_neighborhood_callbacks()
     const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
     for (const auto& [season, list] : check_need_take_rewards_for_current_season()) {
         const double rating = get_season_rating(clan_id, season);
-        m_leave_neighborhood_callbacks.push_back([this, season = season, list = list, clan_id, rating] {
-            take_season_rewards(season, list, clan_id,
-                [season, list, rating] { clans_competitions_utils::show_season_rewards_dlg(season, list, rating); },
-                {});
-        });
+        m_leave_neighborhood_callbacks.push_back(
+            [this, season = season, list = list, clan_id, rating] { take_due_season_rewards(season, list, clan_id, rating); });
     }
 }
 

@@ -50,12 +50,6 @@ marketplace_scripting_common* get_marketplace_scripting_object()
     return dynamic_cast<marketplace_scripting_common*>(get_marketplace_scripting());
 }
 
-void require_player(const command_params& params, const city_game& game)
-{
-    if (const std::string named = params.text("user_id"); named != game.user_id)
-        fail("user_id is not the player's: {}", named);
-}
-
 void marketplace_scripting_common::parse_marketplace(const name_map<std::string>& marketplace_strings)
 {
     const std::string* own = find_in(marketplace_strings, marketplace_node);

@@ -72,8 +72,4 @@ private:
 /// Null when the marketplace is not part of the game.
 marketplace_scripting_common* get_marketplace_scripting_object();
 
-/// Every marketplace command names the player as "user_id", as its windows send it: the buyer, the seller, or the one
-/// who asks for a list. A command that names anyone else is refused.
-void require_player(const command_params& params, const city_game& game);
-
 } // namespace city::marketplace

@@ -94,7 +94,7 @@ void register_unique_buildings(engine& host)
     dialogs.add_opener("show_unique_material_info_dlg", {text_key("collection_name", "NAME").required()},
         collections_utils::open_unique_material_info);
     dialogs.add_opener(collection_dlg_name,
-        {text_key("collection_type", "NAME"), text_key("opening_page_name", "NAME"),
+        {text_key("collection_type", "NAME"), choice_key("opening_page_name", "builds|materials"),
             text_key("builging_group", "NAME")},
         [](const command_params& arguments) {
             show_dialog(collection_dlg_name,

@@ -388,6 +388,12 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "no failure"},
         // A key with a fixed set of values.
         {"open show_awards award=coins:100 view=singel", "view=singel is neither single nor text"},
+        {"open research_competition_dlg page=missoin", "page=missoin is neither competition nor mission"},
+        {"open show_factories_competition_dlg competition_event_id=1 page=building",
+            "page=building is neither top nor buildings"},
+        {"open new_year_2019_event_dlg page=reward", "page=reward is none of event, top and rewards"},
+        {"open collection_dlg opening_page_name=material", "opening_page_name=material is neither builds nor materials"},
+        {"open santa_stash_reward line=0 col=0 act=takes", "act=takes is none of take, open_chest and del"},
         // A condition that adds nothing to what its step already checks.
         {"expect visible @desktop", "the desktop is always shown"},
         {"expect not hidden @desktop", "the desktop is always shown"},

@@ -564,7 +564,8 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         // The chat commits a gift that another member has made to the player's own request.
         {"neighborhood_commit_material_response user_id=1001 item_id=9001 member_id=1001",
             "[neighborhood_commit_material_response] a gift of 1001 is the player's own"},
-        {"neighborhood_commit_material_response user_id=1001 item_id=9001", "Invalid member_id"},
+        {"neighborhood_commit_material_response user_id=1001 item_id=9001",
+            "member_id is left out: it names a member of the player's own clan (own_member)"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=clan force=true",
             "[neighborhood_send_material_request] Invalid item_id: clan"},
@@ -612,11 +613,12 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
          "m_ids=9001.5 m_quantities=1",
             "[neighborhood_item_apply_all_materials_with_barn] object_info is null for: 9001.5", "clan_brick 5"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=4294967496",
-            "Invalid room_id"},
+            "room_id=4294967496 is not the room that the command acts in (command_room)"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=clan",
-            "Invalid room_id"},
-        {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1", "order_index invalid"},
-        {"neighborhood_item_port_get_order item_id=9501 order_index=0 order_version=5.2", "order_version invalid"},
+            "room_id=clan is not the room that the command acts in (command_room)"},
+        // A required key that names a record is refused when it is left out, before the rules read the others.
+        {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1",
+            "klass is left out: it names the type of the object that item_id names (item_type)"},
         // The stage panel offers an unlock on a locked stage only.
         {"neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9100 klass=clan_headquarters",
             "You can not unlock an unlocked buildsite"},

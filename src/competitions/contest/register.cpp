@@ -45,7 +45,7 @@ void register_contest(engine& host)
     modules.add<factories_competition_orders_info_dlg>(factories_competition_orders_info_dlg::name);
 
     host.dialogs().add_opener("show_factories_competition_dlg",
-        {id_key("competition_event_id").required(), text_key("page", "NAME")}, [](const command_params& arguments) {
+        {id_key("competition_event_id").required(), choice_key("page", "top|buildings")}, [](const command_params& arguments) {
             show_factories_competition_dlg(arguments.integer("competition_event_id"), arguments.text("page"));
         });
 }

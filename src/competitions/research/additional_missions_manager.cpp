@@ -116,6 +116,7 @@ additional_missions_manager::additional_missions_manager(engine& host) : config(
         .parse_game_state = [this](const state_node& state) { parse_game_state(state); },
         .save = [this](state_node& country) { country.set_attribute(node_name, store_game_state()); },
     });
+    host.cmd_processor().add_confirmation_follow_up(execute_budget_mission_name, [this] { ask_for_flown_missions(); });
 }
 
 // The running competition.
@@ -453,10 +454,15 @@ void additional_missions_manager::on_budget_launch_complete(object_id item_id)
             clear_rewards();
         }
     }
+    // Every confirmed launch asks for the flown mission's new reward (`ask_for_flown_missions`), which comes next.
+    if (!needs_missions(active_mechanic))
+        errlog("{}no mission was flown, nothing to generate", tag);
+}
+
+void additional_missions_manager::ask_for_flown_missions()
+{
     if (needs_missions(active_mechanic))
         send_gen_additional_missions(active_mechanic);
-    else
-        errlog("{}no mission was flown, nothing to generate", tag);
 }
 
 } // namespace city::competitions::research

@@ -148,6 +148,9 @@ public:
 private:
     void read_node(const state_node& node);
     void on_budget_launch_complete(object_id item_id);
+    /// Once the server has confirmed a launch, whoever sent it: a flown mission's reward map is gone, and the new one
+    /// is rolled.
+    void ask_for_flown_missions();
 };
 
 /// Null while the feature is not part of the game.

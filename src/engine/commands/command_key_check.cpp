@@ -32,13 +32,21 @@ void command_processor::check_named(std::string_view where, std::string_view key
 
 void command_processor::check_marked_keys(const local_run& run) const
 {
+    if (const std::string* room = run.params.find("room_id"))
+        check_named(run.name, "room_id", command_room_kind, *room, run.params);
     const command_keys* keys = declared_keys(run.name, run.is_scriptable);
     if (!keys)
         return;
-    // A key said again names a record with each value; a key left out is for the rules to miss.
+    // A key said again names a record with each value.
     for (const auto& [key, value] : run.params.all())
         if (const std::string_view kind = keys->kind_of(key); !kind.empty())
             check_named(run.name, key, kind, value, run.params);
+    // A required one left out names none; one that may be left out is for the rules to miss.
+    for (const command_keys::marked_key& marked : keys->marks())
+        if (contains(keys->required(), marked.key) && !run.params.find(marked.key)) {
+            const key_kind* kind = find_key_kind(marked.kind);
+            fail("{} is left out: it names {} ({})", marked.key, kind ? kind->described : marked.kind, marked.kind);
+        }
 }
 
 } // namespace city

@@ -84,6 +84,10 @@ private:
     bool m_passes_others_on = false;
 };
 
+/// The kind of "room_id", which goes with every command undeclared: the room that the command acts in, on whose field
+/// its rules run. The processor checks it for every command as it checks a marked key.
+constexpr std::string_view command_room_kind = "command_room";
+
 /// The keys that the clan adds to any command on its way out, which no command declares: the clan and the field's
 /// time in a clan's room, and what the command counts towards the clan's quests.
 constexpr std::string_view keys_added_on_the_way_out[] = {

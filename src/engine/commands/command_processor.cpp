@@ -223,37 +223,71 @@ void command_processor::process_locally(vorn_command& command)
         m_watcher->on_local_acceptance(name);
 }
 
-rule_verdict command_processor::dry_run(const vorn_command& asked)
+std::optional<command_processor::local_run> command_processor::dry_run_of(const vorn_command& asked)
 {
     vorn_command command = asked;
     add_standard_params(command);
     if (!is_allowed_here(command))
-        return {false, refusal_kind::friend_field, std::string(friend_field_refusal)};
-    local_run run{command.is_scriptable(), command.m_name, command.m_params,
+        return std::nullopt;
+    local_run run{command.is_scriptable(), std::move(command.m_name), std::move(command.m_params),
         command.time_to_process.value_or(local_state(game()).get_processing_time_ms()),
         m_objects_checks.get_generators()};
     if (!find_local_proc(run))
+        return std::nullopt;
+    return run;
+}
+
+rule_verdict command_processor::dry_run(const vorn_command& asked)
+{
+    const std::optional<local_run> run = dry_run_of(asked);
+    if (!run) {
+        vorn_command command = asked;
+        add_standard_params(command);
+        if (!is_allowed_here(command))
+            return {false, refusal_kind::friend_field, std::string(friend_field_refusal)};
         return {};
+    }
+    // The commands that wait, scheduled while other rules or a state's parse ran, run before the one asked about.
+    std::vector<local_run> waiting;
+    for (const batch& each : m_queued)
+        for (const vorn_command& queued : each.commands)
+            if (std::optional<local_run> before = dry_run_of(queued))
+                waiting.push_back(std::move(*before));
 
     // What the rules schedule waits for them and is dropped; what they draw is drawn again by the command itself.
     const logger::hushed quiet(framework().log());
     const bool was_processing = std::exchange(m_is_processing, true);
     std::deque<batch> queued = std::exchange(m_queued, {});
     std::multimap<millis, delayed_command> delayed = std::exchange(m_delayed, {});
-    rule_verdict verdict = try_rules(run);
+    const objects_checks::generators draws = m_objects_checks.get_generators();
+    rule_verdict verdict = try_rules(waiting, *run);
     m_queued = std::move(queued);
     m_delayed = std::move(delayed);
     m_is_processing = was_processing;
-    m_objects_checks.set_generators(run.draws);
+    m_objects_checks.set_generators(draws);
     return verdict;
 }
 
-rule_verdict command_processor::try_rules(const local_run& run)
+rule_verdict command_processor::try_rules(const std::vector<local_run>& waiting, const local_run& run)
 {
     // Never committed: whatever the rules change, and whatever waits for a commit, goes with the transaction.
     const times_counted_from as_of(game(), run.processing_time);
     const journal_door door(game(), allowed_writer::dry_run);
     transaction rules(game());
+    for (const local_run& before : waiting) {
+        // One that its rules refuse leaves nothing, as it would when it runs.
+        transaction its_own(game());
+        local_state state(game());
+        state.set_processing_time_ms(before.processing_time);
+        delegate_obj_info services;
+        try {
+            check_marked_keys(before);
+            if ((*find_local_proc(before))(before.params, state, services) != cmd_local_error_processing)
+                its_own.commit();
+        } catch (const std::exception&) {
+            // Refused: it changes nothing for the one asked about.
+        }
+    }
     local_state state(game());
     state.set_processing_time_ms(run.processing_time);
     delegate_obj_info services;
@@ -446,6 +480,10 @@ void command_processor::finish(const server_answer& answer)
         m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
+    if (const std::vector<callback>* follow_ups = find_in(m_confirmation_follow_ups, command.name);
+        follow_ups && answer.is_success)
+        for (const callback& each : *follow_ups)
+            run_hook("a confirmation's follow-up", each);
     if (!answer.is_success)
         framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
     if (tells_refusal && m_watcher)

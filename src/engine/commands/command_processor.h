@@ -178,6 +178,12 @@ public:
     /// not been handled yet: what a window asks that holds its button back until then.
     bool is_awaiting_answer(
         std::string_view name, const std::function<bool(const command_params&)>& matches = {}) const;
+    /// What the game does once the server has confirmed a command of that name, whoever sent it, after the command's
+    /// own callbacks: what follows from the rules' changes rather than from the window that sent it.
+    void add_confirmation_follow_up(std::string_view name, callback follow_up)
+    {
+        m_confirmation_follow_ups[std::string(name)].push_back(std::move(follow_up));
+    }
     /// Answers that have come and whose callbacks are still to run, on the next update.
     bool has_answers_waiting() const { return !m_answers.empty(); }
     /// Of a command whose callbacks are still to come: whether the game sent it by itself as time passed (a timer, a
@@ -297,8 +303,11 @@ private:
     void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
-    /// The rules of a dry run, inside its transaction.
-    rule_verdict try_rules(const local_run& run);
+    /// The rules of a dry run, inside its transaction, after those of the commands that wait to run before it.
+    rule_verdict try_rules(const std::vector<local_run>& waiting, const local_run& run);
+    /// How a command would run here now: its rules and parameters; none for one that is not allowed here, that the
+    /// watcher leaves out or that has no rules.
+    std::optional<local_run> dry_run_of(const vorn_command& asked);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);
     /// Whether the watcher leaves it out, refused at once.
@@ -332,6 +341,7 @@ private:
     name_map<native_command> m_native_commands;
     name_map<key_family> m_key_families;
     name_map<key_kind> m_key_kinds;
+    name_map<std::vector<callback>> m_confirmation_follow_ups;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;

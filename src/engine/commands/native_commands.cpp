@@ -358,10 +358,14 @@ std::vector<std::string> other_types(const command_params& params)
     return {types.begin(), types.end()};
 }
 
-/// The kinds of record that every game has: the player, the type of the object that the command names, an object of
-/// its room.
+/// The kinds of record that every game has: the room that a command acts in, the player, the type of the object that
+/// the command names, an object of its room.
 void add_engine_key_kinds(command_processor& processor)
 {
+    processor.add_key_kind(command_room_kind,
+        {[](std::string_view value, const command_params&) { return to_exact_integer(value) == game().room_id; },
+            "the room that the command acts in",
+            [](const command_params&) { return std::vector<std::string>{to_text(game().room_id + 1), "-1"}; }});
     processor.add_key_kind("player",
         {[](std::string_view value, const command_params&) { return value == game().user_id; }, "the player",
             [](const command_params&) {

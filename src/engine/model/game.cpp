@@ -176,21 +176,34 @@ void city_game::remove_items_from_received_gifts(std::string_view type_name, amo
 
 void city_game::add_sent_game_request(sent_game_request request)
 {
-    m_journal->on_rollback([this, before = m_sent_game_requests] { m_sent_game_requests = before; });
-    std::erase_if(m_sent_game_requests, [&](const sent_game_request& sent) {
-        return sent.name == request.name && sent.neighborhood_id == request.neighborhood_id &&
-            sent.friend_id == request.friend_id;
+    sent_request_key key{request.name, request.neighborhood_id, request.friend_id};
+    const auto found = m_sent_game_requests.find(key);
+    std::optional<sent_game_request> before;
+    if (found != m_sent_game_requests.end())
+        before = found->second;
+    m_journal->on_rollback([this, key, before = std::move(before)] {
+        if (before)
+            m_sent_game_requests.insert_or_assign(key, *before);
+        else
+            m_sent_game_requests.erase(key);
     });
-    m_sent_game_requests.push_back(std::move(request));
+    m_sent_game_requests.insert_or_assign(std::move(key), std::move(request));
 }
 
 bool city_game::can_send_game_request(
     std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const
 {
-    return std::ranges::none_of(m_sent_game_requests, [&](const sent_game_request& sent) {
-        return sent.name == name && sent.neighborhood_id == neighborhood_id && sent.friend_id == friend_id &&
-            sent.expiry > to_seconds(get_server_time_msec());
-    });
+    const auto found = m_sent_game_requests.find(std::tuple(name, neighborhood_id, friend_id));
+    return found == m_sent_game_requests.end() || found->second.expiry <= to_seconds(get_server_time_msec());
+}
+
+std::vector<sent_game_request> city_game::sent_game_requests() const
+{
+    std::vector<sent_game_request> sent;
+    sent.reserve(m_sent_game_requests.size());
+    for (const auto& [key, request] : m_sent_game_requests)
+        sent.push_back(request);
+    return sent;
 }
 
 void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)
@@ -324,7 +337,7 @@ void city_game::store(state_node& country) const
     if (m_sent_game_requests.empty())
         return;
     state_node& requests = country.child("sent_game_requests");
-    for (const sent_game_request& sent : m_sent_game_requests) {
+    for (const auto& [key, sent] : m_sent_game_requests) {
         state_node request("request");
         request.set_attribute("name", sent.name).set_attribute("neighborhood_id", sent.neighborhood_id);
         request.set_attribute("friend_id", sent.friend_id).set_attribute("expiry", sent.expiry);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -166,7 +167,8 @@ public:
     /// False while a request of that name to that neighborhood and friend has not expired.
     bool can_send_game_request(
         std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const;
-    const std::vector<sent_game_request>& sent_game_requests() const { return m_sent_game_requests; }
+    /// In the order of their names, clans and friends.
+    std::vector<sent_game_request> sent_game_requests() const;
 
     /// Moves the update timestamp to now, with the field's timers; answers by how much.
     millis advance_update_timestamp();
@@ -198,7 +200,9 @@ private:
     name_map<std::int64_t> m_unlocker_news;
     std::int64_t m_full_states = 0;
     std::vector<received_gift> m_received_gifts;
-    std::vector<sent_game_request> m_sent_game_requests;
+    /// By name, clan and friend, which a later request of its kind replaces: a list asks of each of its cells.
+    using sent_request_key = std::tuple<std::string, std::string, std::string>;
+    std::map<sent_request_key, sent_game_request, std::less<>> m_sent_game_requests;
     staff_map m_staff;
     staff_all_map m_staff_all;
     std::unique_ptr<change_journal> m_journal;

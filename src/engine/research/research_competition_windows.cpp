@@ -9,7 +9,7 @@ namespace city {
 void add_research_competition_openers(dialog_service& dialogs)
 {
     dialogs.add_opener(research_competition_dlg_name,
-        {id_key("competition_event_id"), text_key("page", "NAME"), text_key("focus_object_quest_id", "TAG")},
+        {id_key("competition_event_id"), choice_key("page", "competition|mission"), text_key("focus_object_quest_id", "TAG")},
         [](const command_params& arguments) {
             research_competition_dlg_params params;
             params.competition_event_id = arguments.find_integer("competition_event_id");

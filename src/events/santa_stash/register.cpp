@@ -73,7 +73,7 @@ void register_santa_stash(engine& host)
             number_key("dig_data")},
         [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
     host.dialogs().add_opener("santa_stash_reward",
-        {number_key("line").required(), number_key("col").required(), text_key("act", "NAME").required()},
+        {number_key("line").required(), number_key("col").required(), choice_key("act", "take|open_chest|del").required()},
         [](const command_params& arguments) {
             schedule(create_santa_stash_mine_reward_cmd(position_of(arguments), arguments.text("act")));
         });

@@ -129,7 +129,7 @@ void santa_stash_mine_dig_init()
 
 void santa_stash_mine_reward_init()
 {
-    city_scriptable_commands().add_command(reward_wire_name, "line=N col=N act=TEXT", mine_reward);
+    city_scriptable_commands().add_command(reward_wire_name, "line=N col=N act=take|open_chest|del", mine_reward);
 }
 
 } // namespace city::santa_stash

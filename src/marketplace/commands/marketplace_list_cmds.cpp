@@ -47,8 +47,7 @@ std::optional<json_value> listed_offer(const marketplace_scripting_common& scrip
     return std::nullopt;
 }
 
-vorn_cmd_local_status test_purchase(
-    json_view offer, const command_params& params, const city_game& game, std::int64_t now)
+vorn_cmd_local_status test_purchase(json_view offer, const city_game& game, std::int64_t now)
 {
     if (offer["state"].integer() != 0)
         fail("wrong state, state:{}", offer["state"].text());
@@ -57,7 +56,6 @@ vorn_cmd_local_status test_purchase(
         fail("expire_time is expire: current time = {}; expire_time = {}", now, offer["expire_time"].integer());
     if (const amount price = offer["cost_buy_real"].integer(); game.gold < price)
         fail_as(refusal_kind::money_short, "gold not enough: current = {}; need = {}", game.gold, price);
-    require_player(params, game);
     return cmd_local_not_processed;
 }
 
@@ -77,11 +75,11 @@ vorn_cmd_local_status marketplace_buy_offer(
     if (!offer)
         fail("not found offer with: offer_user_id = {} and offer_id = {}", params.text("offer_user_id"),
             params.text("offer_id"));
-    return test_purchase(offer->view(), params, services.get_game(), state.server_time());
+    return test_purchase(offer->view(), services.get_game(), state.server_time());
 }
 
 vorn_cmd_local_status marketplace_generate_list(
-    const command_params& params, local_state& state, delegate_obj_info& services)
+    const command_params&, local_state& state, delegate_obj_info& services)
 {
     const auto* scripting = get_marketplace_scripting_object();
     if (!scripting)
@@ -96,14 +94,12 @@ vorn_cmd_local_status marketplace_generate_list(
             fail("[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = {}",
                 time_to_refresh);
     }
-    require_player(params, services.get_game());
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status marketplace_request_list(const command_params& params, local_state&, delegate_obj_info& services)
+vorn_cmd_local_status marketplace_request_list(const command_params&, local_state&, delegate_obj_info&)
 {
-    // The visited player is the server's to know: the command names the one who asks.
-    require_player(params, services.get_game());
+    // The visited player is the server's to know: the command names the one who asks ("user_id=ID:player").
     return cmd_local_not_processed;
 }
 

@@ -143,7 +143,6 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
         fail("locked slot_index, value: {}", slot_index);
     scripting.require_record("set_own_marketplace_table");
     // The offer is laid out in the player's name, which its entry keeps.
-    require_player(params, game);
 
     const amount from_barn = require_barn_share(items ? items->view() : json_view(), info->type_name, quantity);
     if (from_barn > 0)
@@ -170,12 +169,9 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     return cmd_local_processed;
 }
 
-vorn_cmd_local_status marketplace_get_reward(
-    const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status marketplace_get_reward(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string slot_index = params.text("slot_index");
-    if (params.text("user_id").empty())
-        fail("user_id_params empty");
     if (auto* scripting = get_marketplace_scripting_object()) {
         std::optional<json_value> own_table = scripting->get_own_marketplace_table_copy();
         if (!own_table)
@@ -183,7 +179,6 @@ vorn_cmd_local_status marketplace_get_reward(
         const json_view offer = require_offer(own_table->view(), slot_index);
         if (offer["state"].as_integer() != STATE_BOUGHT)
             fail("invalid offer state");
-        require_player(params, services.get_game());
 
         state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
         own_table->set(slot_index, without_offer((*own_table)[slot_index]));
@@ -214,7 +209,6 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     // Last, so that the slot sends the player to the shop only for what these rules would take then.
     if (cancel_cost > services.get_game().coins)
         fail_as(refusal_kind::money_short, "not enough coins");
-    require_player(params, services.get_game());
     const std::int64_t item_id = offer["item_id"].integer();
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!info)
@@ -257,7 +251,6 @@ vorn_cmd_local_status marketplace_up_slot_priority(
     if (services.get_game().coins < up_cost)
         fail_as(
             refusal_kind::money_short, "coins not enough: current = {}; need = {}", services.get_game().coins, up_cost);
-    require_player(params, services.get_game());
 
     json_value promoted(offer);
     promoted.set("up_time", now + (config ? config->up_cooldown : 0));

@@ -423,20 +423,16 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
     const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
     const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
     const std::string& klass = require_text(params, "klass", "Invalid klass_name");
-    const std::optional<std::int64_t> room_id =
-        params.find("room_id") ? params.find_integer("room_id") : std::optional<std::int64_t>(game().room_id);
-    if (!room_id || *room_id < 0 || *room_id > std::numeric_limits<int>::max())
-        fail("Invalid room_id");
+    // "room_id" has named the room where the player stands before the rules run.
     const neighborhood_manager& manager = require_manager();
-    if (!manager.is_in_own_neighborhood_room() || *room_id != game().room_id)
+    if (!manager.is_in_own_neighborhood_room())
         fail("{}not in the own neighborhood room", prefix);
     if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
         fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
     const room_building_service* buildings = room_buildings();
     if (!buildings || !buildings->is_building_due(klass, {static_cast<double>(x), static_cast<double>(y)}))
         fail("{}{} is not due at {} {}", prefix, klass, x, y);
-    state.create_object_on_field(
-        klass, static_cast<double>(x), static_cast<double>(y), false, static_cast<int>(*room_id));
+    state.create_object_on_field(klass, static_cast<double>(x), static_cast<double>(y), false, game().room_id);
     return cmd_local_processed;
 }
 

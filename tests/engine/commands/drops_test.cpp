@@ -1,4 +1,5 @@
 #include "engine/bare_game.h"
+#include "engine/growth.h"
 
 namespace city {
 namespace {
@@ -162,6 +163,29 @@ TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_
     EXPECT_TRUE(game().can_send_game_request("join", "n8", ""));
     m_engine.clock().advance(60 * ms_per_second);
     EXPECT_TRUE(game().can_send_game_request("join", "n7", ""));
+}
+
+/// A list of friends asks of each whether an invitation may go: with as many invitations sent as friends listed, the
+/// state's requests are read and each friend looked up at a cost that grows with the list, not with its square.
+TEST_F(drops, the_sent_requests_are_read_and_looked_up_at_a_cost_that_grows_with_the_list)
+{
+    const double now_in_seconds = to_seconds(game().get_server_time_msec());
+    const double growth = growth_per_item(4'000, [&](int count) {
+        std::vector<std::string> requests;
+        for (int friend_id = 0; friend_id < count; ++friend_id)
+            requests.push_back(fmt::format(R"({{"name": "invite", "neighborhood_id": "7", "friend_id": "{}", "expiry": {}}})",
+                friend_id, now_in_seconds + (friend_id % 2 == 0 ? 60 : -60)));
+        const state_node state = country_of(fmt::format(R"("sent_game_requests": {{"request": [{}]}})", join(requests, ",")));
+        int may_send = 0;
+        const double seconds = seconds_of([&] {
+            m_engine.game_state().load(state);
+            for (int friend_id = 0; friend_id < count; ++friend_id)
+                may_send += game().can_send_game_request("invite", "7", to_text(friend_id)) ? 1 : 0;
+        });
+        EXPECT_EQ(may_send, count / 2);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

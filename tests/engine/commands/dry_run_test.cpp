@@ -120,6 +120,27 @@ TEST_F(dry_run, asked_within_a_commands_rules_it_takes_back_its_own_changes_alon
     EXPECT_THAT(sent_names(), ElementsAre("outer"));
 }
 
+/// A command scheduled while another's rules or a state's parse run waits, and the command asked about would run after
+/// it: the dry run answers on what the waiting one leaves, and then leaves it to run as it would have.
+TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
+{
+    m_refuse = [] {
+        if (game().coins < 0)
+            fail_as(refusal_kind::money_short, "coins short");
+    };
+    load(R"("user_id": "1", "room_id": 2, "coins": 50)");
+    processor().add_native_command("outer", "", [this](const command_params&, local_state&, delegate_obj_info&) {
+        schedule(vorn_scriptable_command("sell"));
+        const rule_verdict second = processor().dry_run(vorn_scriptable_command("sell"));
+        m_steps.push_back(second.is_refused_as(refusal_kind::money_short) ? "a second is short" : "a second passes");
+        return cmd_local_processed;
+    });
+    schedule(vorn_command::native("outer"));
+    EXPECT_THAT(take_steps(), testing::Contains("a second is short"));
+    EXPECT_EQ(game().coins, 20) << "the waiting command ran once, after the dry run";
+    EXPECT_THAT(sent_names(), ElementsAre("outer", "sell"));
+}
+
 TEST_F(dry_run, a_declared_record_that_its_rules_write_while_commands_are_unanswered_comes_back_without_a_fault)
 {
     kept_record<int> stalls{"stalls", 3};

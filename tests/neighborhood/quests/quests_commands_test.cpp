@@ -58,17 +58,18 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=77", "no quest with id = 77");
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7", "invalid quest_id");
     quests().write_quest(22)->state = static_cast<int>(quest_state::complete_pending);
-    expect_refused("generated_quest_cancel quest_id=22", " not correct quest state99");
+    expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", " not correct quest state99");
     expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "not correct quest state99");
     quests().write_quest(22)->state = static_cast<int>(quest_state::wait);
     expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "quest is not expired");
-    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22", "invalid goal_index");
+    expect_refused("generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22",
+        "goal_index is left out: it names a goal of the quest that quest_id names (quest_goal)");
     play("set gold 0");
-    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0",
+    expect_refused("generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=0",
         "not enought gold. Have: 0. need: 1");
-    expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
+    expect_refused("generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
-    expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
+    expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", " no order for quest with id = 22");
 }
 
 TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_less_than_nothing)
@@ -79,18 +80,18 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         std::string_view refusal;
         std::function<void()> prepare = {};
     } cases[] = {
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=1",
+        {"generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=1",
             "goal_index=1 is not a goal of the quest that quest_id names (quest_goal)"},
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0.5",
+        {"generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=0.5",
             "goal_index=0.5 is not a goal of the quest that quest_id names (quest_goal)"},
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0", "goal is already complete",
+        {"generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=0", "goal is already complete",
             ready(22)},
-        {"generated_quest_goal_force_complete user_id=1001 quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
-        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=-50", "invalid cost"},
-        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
-        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
-        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
-        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=12",
+        {"generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
+        {"generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_buildsite cost=-50", "invalid cost"},
+        {"generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
+        {"generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
+        {"generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
+        {"generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_buildsite cost=12",
             "[generated_quest_skip_cooldown] generated_quest_buildsite is not cooling down"},
         {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21", "quest goals are not complete"},
         {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21 chest_exp=-40", "invalid chest_exp",
@@ -103,7 +104,7 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
             "invalid chest_exp", ready(21)},
         {"generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=22 chest_exp=2", "invalid chest_exp",
             ready(22)},
-        {"generated_quest_cancel quest_id=21.9", "no quest with id = 21.9"},
+        {"generated_quest_cancel neighborhood_id=7 quest_id=21.9", "no quest with id = 21.9"},
         {"generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22.1", "no quest with id = 22.1"},
     };
     play("set gold 100");
@@ -263,9 +264,9 @@ TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_can
     play("jump 31m");
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21",
         "[generated_quest_complete] quest 21 is expired");
-    expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22 goal_index=0",
+    expect_refused("generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=0",
         "[generated_quest_goal_force_complete] quest 22 is expired");
-    expect_refused("generated_quest_cancel quest_id=22", "[generated_quest_cancel] quest 22 is expired");
+    expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", "[generated_quest_cancel] quest 22 is expired");
     play("expect gold 100");
     play("schedule generated_quest_clean user_id=1001 quest_id=22 neighborhood_id=7");
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));

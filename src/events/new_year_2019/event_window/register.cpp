@@ -74,7 +74,7 @@ void register_event_window(engine& host)
         final_reward_dlg_name, std::string(final_reward_dlg_name), fmt::format("[{}] ", final_reward_dlg_name));
 
     host.dialogs().add_opener(
-        event_dlg_name, {id_key("event_id"), text_key("page", "NAME")}, [](const command_params& arguments) {
+        event_dlg_name, {id_key("event_id"), choice_key("page", "event|top|rewards")}, [](const command_params& arguments) {
             competitions::lost_island_competition_dlg_params params;
             params.event_id = arguments.find_integer("event_id");
             if (const std::string* page = arguments.find("page"))
