@@ -201,11 +201,11 @@ void neighborhood_manager::fill_friend_neighborhoods_data(const std::optional<js
         return;
     const std::vector<json_view> records = friend_neighborhoods->view().elements();
     if (records.empty()) {
-        m_current_field_neighborhood_id = m_xml_owner_neighborhood_id;
+        m_current_field_neighborhood_id.set(m_xml_owner_neighborhood_id);
         return;
     }
     preprocess_neighborhood_info(records.front(), false, false);
-    m_current_field_neighborhood_id = id_text(records.front());
+    m_current_field_neighborhood_id.set(id_text(records.front()));
 }
 
 void neighborhood_manager::update_exps_viewed(const neighborhood_parser::pair_list& viewed)
@@ -234,7 +234,7 @@ bool neighborhood_manager::preprocess_neighborhood_info(json_view raw, bool full
 
 void neighborhood_manager::update_neighborhoods_data(bool is_changed)
 {
-    m_old_neighborhood_id = is_own_field() ? m_current_field_neighborhood_id : (*m_own_clan);
+    m_old_neighborhood_id = is_own_field() ? *m_current_field_neighborhood_id : (*m_own_clan);
     if (!is_changed)
         return;
 
@@ -249,7 +249,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             const std::optional<unique_emblems> before = get_own_neighborhood_unique_emblems();
             preprocess_neighborhood_info(raw, true, false);
             if (is_own_field())
-                m_current_field_neighborhood_id = id;
+                m_current_field_neighborhood_id.set(id);
             m_own_clan.set(id);
             // A record without an id was refused by the cache: there is nothing to compare.
             const shared_neighborhood cached = raw["unique_emblems"] ? get_neighborhood_info(id, true) : nullptr;
