@@ -433,14 +433,18 @@ void neighborhood_manager::refresh_headquarters_emblem() const
 {
     if (!m_headquarters_buildsite)
         return;
-    // The field may have lost the building since it was found.
-    game_object* headquarters = find_object(*m_headquarters_buildsite);
-    if (auto* emblem = headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
-        emblem->update_emblem();
-    else if (auto* buildsite = headquarters
-            ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
-            : nullptr)
-        buildsite->update_emblem();
+    // Drawn once as a change runs, and as one runs again over a refusal, once the game has settled.
+    game().journal().redraw("the headquarters' emblem", [id = *m_headquarters_buildsite] {
+        // The field may have lost the building since it was found.
+        game_object* headquarters = find_object(id);
+        if (auto* emblem =
+                headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
+            emblem->update_emblem();
+        else if (auto* buildsite = headquarters
+                ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
+                : nullptr)
+            buildsite->update_emblem();
+    });
 }
 
 // The reset.
