@@ -159,6 +159,9 @@ void neighborhood_manager::show_clans_changed()
     // A clan's own window shows its record as it stands and lists its members from the profiles at hand.
     if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
         shown->show_clan_changed();
+    // So does the form that changes the player's own clan, where he has not changed a field.
+    if (auto* form = framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
+        form->follow_clan();
 }
 
 void neighborhood_manager::check_level_up()
