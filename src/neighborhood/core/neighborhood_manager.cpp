@@ -136,7 +136,11 @@ void neighborhood_manager::init()
 
 void neighborhood_manager::handle_event(event_name event, notification_value value) const
 {
-    framework().notify_center().fire_event(event, call_async, std::move(value));
+    // Heard on a later turn, where what its listeners change is a change of its own: posted as a change first runs,
+    // not again as it runs again over a refusal.
+    game().journal().on_commit([event, value = std::move(value)] {
+        framework().notify_center().fire_event(event, call_async, value);
+    });
 }
 
 // The game-state intake.
