@@ -166,11 +166,20 @@ void mirdo_event_dialog::read_remaining_time()
     m_remaining_time = base().end_date_time - game().get_server_time_sec();
 }
 
-void mirdo_event_dialog::update_ext_button() const
+rule_verdict mirdo_event_dialog::ask_extension() const
+{
+    return framework().cmd_processor().dry_run(vorn_quest_increase_event_time(base().id, game().room_id));
+}
+
+void mirdo_event_dialog::update_ext_button()
 {
     if (!base().facet<event_time_extension>().increase_time)
         return;
-    const bool is_open = is_extension_open(m_remaining_time);
+    // The extension's rules say whether time is sold now, once a step of the countdown: in the event's last day, on
+    // the player's own field. Short of tarvbucks the button stays red, and its tap sends the player to the shop.
+    const rule_verdict verdict = ask_extension();
+    m_is_on_friend_field = verdict.is_refused_as(refusal_kind::friend_field);
+    const bool is_open = verdict || verdict.is_refused_as(refusal_kind::money_short);
     child("ext_button")
         .set_active(is_open)
         .set_button_type(is_open ? city_theme_button_type::red : city_theme_button_type::gray);
@@ -195,8 +204,9 @@ void mirdo_event_dialog::on_timer(millis tick)
 void mirdo_event_dialog::on_ext_button_action()
 {
     const amount price = base().facet<event_time_extension>().increase_time_cost;
-    if (game().gold < price) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+    if (const rule_verdict verdict = ask_extension(); !verdict) {
+        if (verdict.is_refused_as(refusal_kind::money_short))
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         return;
     }
     if (!framework().settings_controller().gold_warning_enabled)
@@ -226,6 +236,8 @@ void mirdo_event_dialog::send_increase_event_time()
 
 void mirdo_event_dialog::on_ext_button_unactive_action() const
 {
+    if (m_is_on_friend_field)
+        return;
     framework().dialogs().show_message_box({
         .type = message_box_local_error,
         .dlg_title = tr("*CityBuyError", "Error"),

@@ -8,6 +8,7 @@
 
 namespace city {
 struct object_info;
+struct rule_verdict;
 struct vorn_quest;
 struct vorn_quest_event;
 } // namespace city
@@ -41,7 +42,8 @@ private:
     void on_ext_button_unactive_action() const;
     void send_increase_event_time();
     void read_remaining_time();
-    void update_ext_button() const;
+    rule_verdict ask_extension() const;
+    void update_ext_button();
 
     const vorn_quest& base() const;
 
@@ -55,6 +57,7 @@ private:
 
     std::vector<const vorn_quest*> m_quests_list;
     std::int64_t m_remaining_time = 0; ///< Seconds; below 0 once the event is over.
+    bool m_is_on_friend_field = false; ///< As the extension's rules last answered: no time is sold here at all.
     millis m_next_step = 0;
     std::vector<drawn_quest> m_drawn_quests;
 };

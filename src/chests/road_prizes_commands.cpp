@@ -22,6 +22,13 @@ public:
         fail("[{}] {}", m_prefix, fmt::format(format, std::forward<Args>(args)...));
     }
 
+    /// A refusal that the window acts on by its kind.
+    template <class... Args>
+    [[noreturn]] void refuse_as(refusal_kind kind, fmt::format_string<Args...> format, Args&&... args) const
+    {
+        fail_as(kind, "[{}] {}", m_prefix, fmt::format(format, std::forward<Args>(args)...));
+    }
+
     road_prizes_manager& manager() const
     {
         road_prizes* component = get_road_prizes();
@@ -99,7 +106,7 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         if (cost <= 0)
             rule.refuse("get_dice_cost is 0");
         if (state.gold < cost)
-            rule.refuse("not enough tarvbucks to pay for roll");
+            rule.refuse_as(refusal_kind::money_short, "not enough tarvbucks to pay for roll");
         if (free_due)
             rule.refuse("not need buy roll, available free drop");
     }

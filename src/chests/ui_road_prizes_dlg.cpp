@@ -1,5 +1,6 @@
 #include "chests/ui_road_prizes_dlg.h"
 
+#include "chests/road_prizes_commands.h"
 #include "chests/road_prizes_manager.h"
 #include "chests/ui_road_prizes_quest_list_cell.h"
 #include "core/string_extensions.h"
@@ -303,8 +304,20 @@ void ui_road_prizes_dlg::buy_drop()
 {
     const amount cost = m_rp_manager->get_dice_cost();
     dialog_service& dialogs = framework().dialogs();
-    if (game().gold < cost) {
+    // The roll's rules say whether it is paid for now: short of tarvbucks the shop is the way on, and a free roll that
+    // has come due since the last second's pass is offered in its place.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(
+        road_prizes_commands::create_road_prizes_roll_dice_cmd(m_rp_manager->get_field_idx() - 1, false));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
         dialogs.show_not_enough_bucks_dialog();
+        return;
+    }
+    if (!verdict) {
+        log_line(fmt::format("no paid roll now: {}", verdict.reason));
+        if (m_rp_manager->check_can_roll_free_dice()) {
+            m_enable_free_drop = true;
+            show_button_drop(true);
+        }
         return;
     }
     if (!framework().settings_controller().gold_warning_enabled)

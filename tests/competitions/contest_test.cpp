@@ -3,6 +3,7 @@
 #include "competitions/contest/residence_orders_page.h"
 #include "competitions/contest/residence_rewards_page.h"
 #include "competitions/top/competition_top_table.h"
+#include "engine/commands/command.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
@@ -124,7 +125,8 @@ TEST_F(contest_test, a_residence_takes_only_its_own_orders)
 TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
 {
     // Four required items, in the order of their names, for a window of three slots: the cake is stored, and the
-    // ribbon, which has no slot, is neither shown nor bought, and so not priced either.
+    // ribbon, which has no slot, is neither shown nor bought, and so not priced either. Without its orders page the
+    // window has no put to ask the rules of, and buys nothing.
     play("set barn fair_cake 1\nset gold 100");
     auto& infos = framework().object_factory();
     infos.add_object_type(
@@ -133,13 +135,15 @@ TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
         "fair_order_stalls", *json_value::parse(R"({"type_id": 7423, "drops": {"put": {"fair_lamp": -2, "fair_cake": -1,
             "fair_ribbon_roll": -1, "fair_flag": -1, "fair_stars": 5}}})"));
     bool is_confirmed = false;
-    show_dialog(order_info_dlg_name, order_info_dlg_params{&order, [&is_confirmed] { is_confirmed = true; }});
+    const auto no_page = [] { return std::optional<vorn_command>(); };
+    show_dialog(order_info_dlg_name, order_info_dlg_params{&order, [&is_confirmed] { is_confirmed = true; }, no_page});
     play(R"(expect hidden order_item1
         expect text x1 order_item2/count
         expect text x2 order_item3/count
         expect widget action_button_label caption="Buy for {tb_icon} 11"
-        tap action_button)");
-    EXPECT_TRUE(is_confirmed);
+        expect widget action_button active=false
+        try-tap action_button)");
+    EXPECT_FALSE(is_confirmed);
 }
 
 competition_slot slot_with_ratings(const std::vector<amount>& ratings, amount place_points)

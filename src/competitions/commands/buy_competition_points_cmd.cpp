@@ -102,8 +102,6 @@ vorn_cmd_local_status buy_competition_points(
     const object_info& buy_item = require_buy_item(points);
     const amount held = competition_manager().get_competition_points(points_quest.id);
     const amount price = require_price(quantity, held, target, buy_item.facet<competition_points_info>().exchange_rate);
-    if (state.gold < price)
-        fail("not enought gold. Have: {}. need: {}", state.gold, price);
     const object_states_record* states = buy_item.get_states_info();
     if (!states)
         fail("ost is null");
@@ -113,6 +111,9 @@ vorn_cmd_local_status buy_competition_points(
     const drop_rolls& rolls = first_state->get_drop_action_rolls("buy");
     if (rolls.empty())
         fail("action_rolls is null");
+    // Last, so that the Christmas window sends the player to the shop only for what these rules would take then.
+    if (state.gold < price)
+        fail_as(refusal_kind::money_short, "not enought gold. Have: {}. need: {}", state.gold, price);
 
     apply_rolls_times(rolls, price, state, services);
     return cmd_local_processed;

@@ -1,11 +1,14 @@
 #include "competitions/contest/buildings_page.h"
 
+#include "competitions/competition_scripting_manager.h"
 #include "competitions/contest/contest_utils.h"
 #include "competitions/contest/factory/contest_factory.h"
 #include "competitions/event_pages/event_quest_fields.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/ads/material_dlg.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -77,6 +80,42 @@ water_and_power check_water_and_power(const object_info& item)
     const city_game& city = game();
     return {.is_water_enough = city.max_water - (city.water + item.water_consume) > 0,
         .is_power_enough = city.max_power - (city.power + item.power_consume) > 0};
+}
+
+namespace {
+
+/// Whether the item is sold by the shop of the contest that runs now.
+bool is_contest_shop_item(const object_info& item)
+{
+    if (item.shop_department.empty())
+        return false;
+    auto* competitions = framework().find_component<competition_scripting_manager>();
+    const competition_slot slot = competitions ? competitions->get_factories_competition_data() : nullptr;
+    const vorn_quest* quest = slot ? find_competition_quest(slot->owner.id) : nullptr;
+    const vorn_quest_event* event = quest ? quests_processor().get_event_by_name(quest->event) : nullptr;
+    if (!event)
+        return false;
+    const event_record_facts& facts = facts_of_event(*event);
+    return item.shop_department == facts.shop_department && item.sub_shop_department == facts.shop_sub_department;
+}
+
+} // namespace
+
+std::string contest_shop_refusal(const object_info& item)
+{
+    if (!is_contest_shop_item(item))
+        return "";
+    const water_and_power enough = check_water_and_power(item);
+    if (!enough.is_water_enough)
+        return fmt::format("not enough water for {}", item.type_name);
+    if (!enough.is_power_enough)
+        return fmt::format("not enough power for {}", item.type_name);
+    return "";
+}
+
+vorn_command contest_purchase(const object_info& item)
+{
+    return vorn_create_command(item.type_name, framework().scene_view().get_field_view_center(), game().room_id);
 }
 
 widget factories_competition_buildings_page::init_page(const event_page_args& args)
@@ -220,10 +259,17 @@ void factories_competition_buildings_page::on_buy(int position)
     if (!info)
         return;
     dialog_service& dialogs = framework().dialogs();
-    if (info->cost_buy_real > 0 && game().gold < info->cost_buy_real)
-        dialogs.show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-    else if (info->cost_buy_game > 0 && game().coins < info->cost_buy_game)
-        dialogs.show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+    // The purchase's rules say whether the item is sold now. Short of money the shop opens on the tarvbucks where
+    // they do not cover the premium price, else on the coins; refused for the water or power that the purchase step
+    // tells of, the step says so after the confirmation; refused for anything else, nothing goes to the field.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(contest_purchase(*info));
+    const water_and_power enough = check_water_and_power(*info);
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        dialogs.show_show_not_enough_bucks_dialog(info->cost_buy_real > 0 && game().gold < info->cost_buy_real
+                ? shop_result_need_more_gold
+                : shop_result_need_more_coins);
+    else if (!verdict && enough.is_water_enough && enough.is_power_enough)
+        return;
     else if (info->cost_buy_real > 0 && framework().settings_controller().gold_warning_enabled)
         dialogs.show_buy_for_tarvbucks_dialog({.product = info->description,
             .price = info->cost_buy_real,

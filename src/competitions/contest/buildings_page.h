@@ -3,7 +3,12 @@
 #include "competitions/event_pages/event_page.h"
 #include "engine/model/object_info.h"
 
+#include <string>
 #include <vector>
+
+namespace city {
+class vorn_command;
+}
 
 namespace city::competitions::contest {
 
@@ -13,9 +18,14 @@ struct water_and_power {
     bool is_power_enough = false;
 };
 water_and_power check_water_and_power(const object_info& item);
+/// Why the purchase ("create") does not place an item of the running contest's shop now: the water and power that the
+/// shop asks of it. Empty for any other type.
+std::string contest_shop_refusal(const object_info& item);
+/// The purchase that the shop's and the promo's placement sends for the item.
+vorn_command contest_purchase(const object_info& item);
 
 /// The contest's shop: its factories and other buildings in a carousel, each bought through the engine's placement
-/// after the page has checked money, water and power, with the counts of both kinds against their limits.
+/// where the purchase's rules would take it, with the counts of both kinds against their limits.
 class factories_competition_buildings_page final : public event_page {
 public:
     void on_buildings_page_timer();

@@ -1,9 +1,12 @@
 #include "competitions/contest/factories_competition_promo_dlg.h"
 
+#include "competitions/contest/buildings_page.h"
 #include "competitions/contest/contest_utils.h"
 #include "competitions/event_parts/promo_person.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -87,11 +90,15 @@ void factories_competition_promo_dlg::on_buy()
     const object_info* building = framework().object_factory().get_object_info_by_type_name(*building_type_name);
     if (!building)
         return;
-    if (game().coins < building->cost_buy_game) {
+    // The purchase's rules say whether the residence is sold now.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(contest_purchase(*building));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
         log_error("Not enough coins");
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
         return;
     }
+    if (!verdict)
+        return;
     scene_view_service& scene = framework().scene_view();
     if (scene.on_object_purchased(*building_type_name, scene.get_field_view_center(), 0))
         framework().windows().close_all_modals();

@@ -76,7 +76,7 @@ std::string write_buy_materials(const std::vector<buy_material>& list)
     return text + "}";
 }
 
-bool check_buy_materials(const std::vector<buy_material>& list, local_state& state)
+void check_buy_materials(const std::vector<buy_material>& list, local_state& state)
 {
     for (const buy_material& entry : list) {
         const object_info* info = framework().object_factory().get_object_info_by_type_name(entry.material);
@@ -84,15 +84,13 @@ bool check_buy_materials(const std::vector<buy_material>& list, local_state& sta
             fail("buy_materials: unknown item {}", entry.material);
         // A count past any price the city can pay must not wrap the price round to a gain.
         const amount cost = bounded_product(info->cost_buy_real, entry.amount);
-        if (state.gold < cost) {
-            log_refusal(
-                "check_buy_materials: cant buy material {}: not enouth gold {}/{}", entry.material, state.gold, cost);
-            return false;
-        }
+        // The order's confirmation sends the player to the shop where this refuses.
+        if (state.gold < cost)
+            fail_as(refusal_kind::money_short, "check_buy_materials: cant buy material {}: not enouth gold {}/{}",
+                entry.material, state.gold, cost);
         state.gold -= cost;
         state.add_to_barn(entry.material, entry.amount);
     }
-    return true;
 }
 
 bool factories_competition_residence::is_contest_running() const
@@ -176,10 +174,7 @@ bool factories_competition_residence::local_proc_put(
         log_refusal("local_proc_put: Contract is not the residence's: {}", order->type_name);
         return false;
     }
-    if (!check_buy_materials(parse_buy_materials(params.text("buy_materials")), state)) {
-        log_refusal("local_proc_put: cant apply buy materials: {}", params.text("buy_materials"));
-        return false;
-    }
+    check_buy_materials(parse_buy_materials(params.text("buy_materials")), state);
 
     const drop_rolls& rolls = order->get_drop_action_rolls("put");
     if (!rolls.empty()) {

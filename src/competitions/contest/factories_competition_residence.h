@@ -25,9 +25,9 @@ struct buy_material {
 std::vector<buy_material> parse_buy_materials(std::string_view text);
 /// The text that `parse_buy_materials` reads.
 std::string write_buy_materials(const std::vector<buy_material>& list);
-/// Pays for each entry in turn and stores it; false at the first that the tarvbucks do not cover. An item type that
-/// the configuration lacks raises an error.
-bool check_buy_materials(const std::vector<buy_material>& list, local_state& state);
+/// Pays for each entry in turn and stores it; the first that the tarvbucks do not cover is refused as money short, and
+/// an item type that the configuration lacks raises an error.
+void check_buy_materials(const std::vector<buy_material>& list, local_state& state);
 
 /// The house of a contest: while the contest runs it takes the orders of the residence window and turns them into
 /// points applied as its material; otherwise it is a house that adds population.

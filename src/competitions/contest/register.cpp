@@ -13,6 +13,7 @@
 #include "competitions/contest/residence_rewards_page.h"
 #include "competitions/contest/top_page.h"
 #include "engine/commands/command.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/model/game_object.h"
 #include "engine/scene/object_classes.h"
@@ -24,6 +25,7 @@ namespace city::competitions::contest {
 void register_contest(engine& host)
 {
     host.object_classes().add_class<factories_competition_residence>(residence_class_name);
+    host.component<purchase_rules>().building_refusals.emplace_back(contest_shop_refusal);
     host.scene_view().add_action(
         action_show_factories_competition_residence_dlg, [](game_object& residence, const vorn_action_params&) {
             show_dialog(residence_dlg_name, residence_dlg_params{residence.id(), std::nullopt});

@@ -6,6 +6,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -236,7 +237,9 @@ void factories_competition_residence_orders_page::show_order_info_dlg(std::size_
     if (m_is_locked)
         return;
     show_dialog(order_info_dlg_name,
-        order_info_dlg_params{m_orders[index].object, guard([this, index] { complete_order(index); })});
+        order_info_dlg_params{m_orders[index].object, guard([this, index] { complete_order(index); }),
+            guard_or(std::optional<vorn_command>(),
+                [this, index] { return std::optional<vorn_command>(order_put(m_orders[index])); })});
 }
 
 void factories_competition_residence_orders_page::complete_order(std::size_t index)
@@ -253,13 +256,11 @@ void factories_competition_residence_orders_page::complete_order(std::size_t ind
         conlog("{}Cant complete order - no barn materials", order_info_prefix);
         return;
     }
-    const std::string buy_materials = write_buy_materials(missing_items(order.items));
+    vorn_command command = order_put(order);
     const progress_widget bar(order.widget.find_child("progress_widget"));
     order.widget.find_child("progress_container_widget").show();
     bar.set_current_progress_time(0).set_all_progress_time(1).start_animation().force_progress();
 
-    vorn_command command = vorn_put_command(order.object->type_name, m_residence, game().room_id);
-    command.add_param("buy_materials", buy_materials);
     const std::string order_type = order.object->type_name;
     lock_orders();
     schedule(std::move(command), guard([this, index, order_type] {
@@ -272,6 +273,13 @@ void factories_competition_residence_orders_page::complete_order(std::size_t ind
             conlog("{}put failed for order {}", page_prefix, order_type);
             refused();
         });
+}
+
+vorn_command factories_competition_residence_orders_page::order_put(const order_record& order) const
+{
+    vorn_command command = vorn_put_command(order.object->type_name, m_residence, game().room_id);
+    command.add_param("buy_materials", write_buy_materials(missing_items(order.items)));
+    return command;
 }
 
 void factories_competition_residence_orders_page::on_order_refused(std::size_t index)
@@ -371,14 +379,27 @@ void factories_competition_order_info_dlg::fill()
         .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
             replace_fields(
                 tr("*CityFactoriesCompetitionAddForLabel", "Buy for {tb_icon} {value}"), {{"value", total_cost}}));
-    find_child("action_button").set_action([this, total_cost] { complete_action(total_cost); });
+    // The put's rules say whether the order is bought: where they lack only the tarvbucks, the tap leads to the shop.
+    const rule_verdict verdict = ask_put();
+    find_child("action_button")
+        .set_active(verdict || verdict.is_refused_as(refusal_kind::money_short))
+        .set_action([this, total_cost] { complete_action(total_cost); });
 }
 
-void factories_competition_order_info_dlg::complete_action(amount total_cost)
+rule_verdict factories_competition_order_info_dlg::ask_put() const
 {
-    if (game().gold < total_cost)
+    const std::optional<vorn_command> command = put ? put() : std::nullopt;
+    if (!command)
+        return {.passes = false, .reason = "the orders page has gone"};
+    return framework().cmd_processor().dry_run(*command);
+}
+
+void factories_competition_order_info_dlg::complete_action(amount /*total_cost*/)
+{
+    const rule_verdict verdict = ask_put();
+    if (verdict.is_refused_as(refusal_kind::money_short))
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-    else if (action)
+    else if (verdict && action)
         action();
     close();
 }

@@ -5,7 +5,14 @@
 #include "engine/ui/dialog.h"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
+
+namespace city {
+class vorn_command;
+struct rule_verdict;
+} // namespace city
 
 namespace city::competitions::contest {
 
@@ -42,6 +49,8 @@ private:
     void show_order_info_dlg(std::size_t index);
     void show_cant_complete_order_dlg();
     void complete_order(std::size_t index);
+    /// The put that completes the order, buying what its cell shows short.
+    vorn_command order_put(const order_record& order) const;
     void lock_orders();
     void drop_tooltip(double points, vector2 position);
     void on_order_done(std::size_t index);
@@ -57,6 +66,8 @@ private:
 struct order_info_dlg_params {
     const object_info* order = nullptr;
     callback action;
+    /// The put that the action sends now; none once the page has gone.
+    std::function<std::optional<vorn_command>()> put;
 };
 
 /// Confirms an order whose items are short: lists what is missing and buys it for tarvbucks. What it shows follows the
@@ -68,6 +79,8 @@ public:
 private:
     void on_init_dialog() override;
     void fill();
+    /// What the put's rules answer of the action now.
+    rule_verdict ask_put() const;
     void complete_action(amount total_cost);
 };
 

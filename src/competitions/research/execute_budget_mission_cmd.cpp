@@ -79,13 +79,14 @@ const std::vector<mission_budget>& find_budgets(const mechanic_config& mechanic,
     return *list;
 }
 
+/// The launch window sends the player to the shop where these refuse.
 void check_affordable(const item_amounts& cost)
 {
     for (const auto& [currency, price] : cost) {
         if (currency == "coins" && game().coins < price)
-            fail("{}not enougth coins for budget", tag);
+            fail_as(refusal_kind::money_short, "{}not enougth coins for budget", tag);
         if (currency == "gold" && game().gold < price)
-            fail("{}not enougth gold for budget", tag);
+            fail_as(refusal_kind::money_short, "{}not enougth gold for budget", tag);
         if (currency != "coins" && currency != "gold")
             conlog("{}the budget's currency {} is not tested", tag, currency);
     }

@@ -3,6 +3,7 @@
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/research/additional_missions_manager.h"
 #include "competitions/research/clover_dlg.h"
+#include "competitions/research/execute_budget_mission_cmd.h"
 #include "competitions/research/research_missions_page.h"
 #include "core/string_extensions.h"
 #include "engine/boosters/production_chain.h"
@@ -530,35 +531,41 @@ void research_competition_launch_dlg::on_launch()
     if (m_active_bookmark < 1 || m_active_bookmark > count_of(*budgets))
         return errlog("{}[on_click_launch] incorrect current_budget {}", log_prefix, m_active_bookmark);
     const launch_budget& budget = (*budgets)[m_active_bookmark - 1];
-    switch (budget.kind) {
-    case launch_budget::currency::free: return launch();
-    case launch_budget::currency::coins:
-        if (game().coins < budget.price) {
-            m_warning_dialog = framework().dialogs().show_not_enough_coins_dialog();
-            return;
-        }
-        return launch();
-    case launch_budget::currency::premium:
-        if (game().gold < budget.price) {
+    // The launch's rules say whether it flies: the money of the budget, which may name more currencies than its
+    // bookmark shows, among them. Short of it, the shop's window of the currency that the bookmark shows.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(launch_command());
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
+        if (budget.kind == launch_budget::currency::premium)
             framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-            return;
-        }
-        if (!framework().settings_controller().gold_warning_enabled)
-            return launch();
-        m_warning_dialog = framework().dialogs().show_buy_for_tarvbucks_dialog({
-            .product = tr("*ResearchCompetitionLaunchMachine", "launch machine"),
-            .price = budget.price,
-            .ok_callback = guard([this] { launch(); }),
-        });
+        else
+            m_warning_dialog = framework().dialogs().show_not_enough_coins_dialog();
         return;
     }
+    if (!verdict)
+        return conlog("{}[on_click_launch] the launch is refused: {}", log_prefix, verdict.reason);
+    if (budget.kind != launch_budget::currency::premium || !framework().settings_controller().gold_warning_enabled)
+        return launch();
+    m_warning_dialog = framework().dialogs().show_buy_for_tarvbucks_dialog({
+        .product = tr("*ResearchCompetitionLaunchMachine", "launch machine"),
+        .price = budget.price,
+        .ok_callback = guard([this] { launch(); }),
+    });
+}
+
+std::string research_competition_launch_dlg::ready_contract() const
+{
+    const game_object* pad = find_object(object);
+    return pad ? spaceport::get_contract_ready_to_launch(*pad) : "";
+}
+
+vorn_scriptable_command research_competition_launch_dlg::launch_command() const
+{
+    return create_execute_budget_mission_cmd(object, ready_contract(), m_active_bookmark - 1);
 }
 
 void research_competition_launch_dlg::launch()
 {
-    const game_object* pad = find_object(object);
-    const std::string contract = pad ? spaceport::get_contract_ready_to_launch(*pad) : "";
-    m_manager->send_execute_budget_mission(object, contract, m_active_bookmark - 1);
+    m_manager->send_execute_budget_mission(object, ready_contract(), m_active_bookmark - 1);
     close();
 }
 

@@ -12,6 +12,7 @@
 namespace city {
 struct chain_config;
 struct object_info;
+class vorn_scriptable_command;
 } // namespace city
 
 namespace city::competitions::research {
@@ -68,6 +69,10 @@ private:
     void show_clover_state() const;
     void on_clover();
     void on_launch();
+    /// The pad's contract ready to launch now; "" for none.
+    std::string ready_contract() const;
+    /// The launch that the active bookmark sends.
+    vorn_scriptable_command launch_command() const;
     void launch();
 
     additional_missions_manager* m_manager = nullptr;

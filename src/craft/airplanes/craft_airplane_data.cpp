@@ -263,12 +263,11 @@ void craft_airplane_data::send_order_impl(
 void craft_airplane_data::force_order(std::string_view airplane_idx, callback on_complete, callback on_error) const
 {
     attempt("force_order", on_error, [&] {
-        const auto [plane, order] = require_order(airplane_idx);
-        const amount cost = get_airplane_force_cost(plane);
-        if (order.get_cooldown_time() <= 0 || cost <= 0)
-            fail("airplane {} is not in flight", airplane_idx);
-        if (game().gold < cost)
-            fail("not enough gold");
+        const game_object& plane = require_plane(airplane_idx);
+        // The flight's rules say whether it ends now: a plane that is not in flight, or too little gold.
+        if (const rule_verdict verdict = framework().cmd_processor().dry_run(commands::force_order_command(plane.id()));
+            !verdict)
+            fail("{}", verdict.reason);
         commands::force_order(plane.id(), on_complete, on_error);
     });
 }

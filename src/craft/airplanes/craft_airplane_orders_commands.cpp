@@ -275,7 +275,7 @@ vorn_cmd_local_status process_force_order(const command_params& params, local_st
     if (order.get_cooldown_time() <= 0 || price <= 0)
         fail("airplane_order is not in flight");
     if (state.gold < price)
-        fail("not enough gold. have: {} need: {}", state.gold, price);
+        fail_as(refusal_kind::money_short, "not enough gold. have: {} need: {}", state.gold, price);
 
     state.gold -= price;
     order.update_time(0, state.server_time());
@@ -326,6 +326,11 @@ void send_order(object_id airplane_id, std::string_view target_country, callback
 {
     schedule_cmd(
         send_order_name, {{"airplane", airplane_id}, {"target_country", target_country}}, on_complete, on_error);
+}
+
+vorn_scriptable_command force_order_command(object_id airplane_id)
+{
+    return vorn_scriptable_command(force_order_name, {{"airplane", airplane_id}});
 }
 
 void force_order(object_id airplane_id, callback on_complete, callback on_error)

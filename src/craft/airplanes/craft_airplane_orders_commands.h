@@ -7,7 +7,8 @@
 
 namespace city {
 class local_state;
-}
+class vorn_scriptable_command;
+} // namespace city
 
 /// The five airplane commands. These functions schedule them unchecked; the player's actions go through the model.
 namespace city::craft::craft_airplane_orders_commands {
@@ -18,6 +19,8 @@ void put_products_in_slot(object_id airplane_id, int slot_index, std::string_vie
     callback on_complete = {}, callback on_error = {});
 void send_order(
     object_id airplane_id, std::string_view target_country, callback on_complete = {}, callback on_error = {});
+/// The command that ends the plane's flight for gold, as `force_order` sends it.
+vorn_scriptable_command force_order_command(object_id airplane_id);
 void force_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 void get_order_rewards(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 

@@ -109,7 +109,8 @@ vorn_cmd_local_status process_skip_cooldown(
     if (!board.can_skip_cooldown(*order))
         fail("craft_skip_cooldown: the board shows no cooldown to skip for index= {}", index);
     if (state.gold < board.get_skip_cooldown_price())
-        fail("craft_skip_cooldown: not enought gold. Have: {} need: {}", state.gold, board.get_skip_cooldown_price());
+        fail_as(refusal_kind::money_short, "craft_skip_cooldown: not enought gold. Have: {} need: {}", state.gold,
+            board.get_skip_cooldown_price());
 
     for (const auto& [section, rolls] : require_skip_cooldown_drop(services).all())
         apply_rolls(rolls, state, services);
@@ -201,6 +202,16 @@ void send(std::string_view name, command_params params, callback on_complete, ca
 void get_orders(callback on_complete, callback on_error)
 {
     send(get_orders_name, {}, std::move(on_complete), std::move(on_error));
+}
+
+vorn_scriptable_command cancel_order_command(int index)
+{
+    return vorn_scriptable_command(std::string(cancel_order_name), {{"order", index}});
+}
+
+vorn_scriptable_command skip_cooldown_command(int index)
+{
+    return vorn_scriptable_command(std::string(skip_cooldown_name), {{"order", index}});
 }
 
 void cancel_order(int index, callback on_complete, callback on_error)

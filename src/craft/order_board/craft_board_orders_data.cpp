@@ -305,8 +305,7 @@ void craft_board_orders_data::complete_order(
 
 void craft_board_orders_data::cancel_order(int index, callback on_success, callback on_error) const
 {
-    const std::optional<board_order> order = get_order(index);
-    if (!order || !can_order_be_deleted(*order))
+    if (!framework().cmd_processor().dry_run(craft_orders_commands::cancel_order_command(index)))
         return refuse("cancel", index, on_error);
     craft_orders_commands::cancel_order(index, std::move(on_success), std::move(on_error));
 }
@@ -318,8 +317,7 @@ bool craft_board_orders_data::can_skip_cooldown(const board_order& order)
 
 void craft_board_orders_data::skip_cooldown_order(int index, callback on_success, callback on_error)
 {
-    const std::optional<board_order> order = get_order(index);
-    if (!order || !can_skip_cooldown(*order) || game().gold < settings().skip_price)
+    if (!framework().cmd_processor().dry_run(craft_orders_commands::skip_cooldown_command(index)))
         return refuse("skip the cooldown of", index, on_error);
     craft_orders_commands::skip_cooldown_order(index, std::move(on_success), std::move(on_error));
 }

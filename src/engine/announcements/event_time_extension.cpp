@@ -29,6 +29,9 @@ vorn_cmd_local_status buy_event_time(const command_params& params, local_state& 
     // The window's countdown counts the second under way as gone.
     if (const std::int64_t left = quest.end_date_time - game().get_server_time_sec(); !is_extension_open(left - 1))
         fail("the event of quest {} is extended in its last day, not with {} s left", quest.id, left);
+    // The event window sends the player to the shop where these refuse.
+    if (state.gold < extension.increase_time_cost)
+        fail_as(refusal_kind::money_short, "not enough gold for the extension of the event of quest {}", quest.id);
 
     apply_rolls(certain_rolls({{"gold", -extension.increase_time_cost}}), state, services);
     state.update_modify_flag(vorn_city_update_flag_country);

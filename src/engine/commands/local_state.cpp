@@ -214,8 +214,12 @@ vorn_cmd_local_status field_changed(local_state& state, const game_object& objec
 void apply_rolls(const drop_rolls& rolls, local_state& state, delegate_obj_info& services)
 {
     objects_checks& checks = services.get_objects_checks();
-    if (!checks.apply_drop_rolls(rolls, checks.get_drop_check(state)))
-        fail("apply_drop_rolls failed");
+    if (!checks.apply_drop_rolls(rolls, checks.get_drop_check(state))) {
+        // Coins or gold that the rolls take and the player has not: the shop is the way on.
+        const std::string& short_of = checks.last_short();
+        fail_as(short_of == "coins" || short_of == "gold" ? refusal_kind::money_short : refusal_kind::other,
+            "apply_drop_rolls failed");
+    }
 }
 
 } // namespace city

@@ -186,6 +186,9 @@ public:
     bool apply_drop_item(std::string_view type_name, amount quantity, const drop_check& check);
     /// What the last successful `apply_drop_rolls` drew.
     const dropped_items& last_drop() const { return m_last_drop; }
+    /// The item that the last refused `apply_drop_rolls` or `apply_drop_item` could not take; empty when it was
+    /// refused for another reason.
+    const std::string& last_short() const { return m_last_short; }
     /// The draw that the next `apply_drop_rolls` of these rolls will make; nothing is given.
     dropped_items preview_drop_rolls(const drop_rolls& rolls) const;
     /// That draw summed by type name: what the rolls are about to give.
@@ -224,6 +227,7 @@ private:
 
     std::vector<drop_hook> m_hooks;
     dropped_items m_last_drop;
+    std::string m_last_short;
     // Two generators, so that a random number drawn in between does not spoil a preview.
     std::uint64_t m_drop_seed = 1;
     std::uint64_t m_number_seed = 1;

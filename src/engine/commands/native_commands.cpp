@@ -269,7 +269,10 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     if (misc_functions::is_limit_reached(info))
         fail("{} stands at most {} times", info.type_name, misc_functions::get_max_count(info));
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
-        fail("not enough money for {}", info.type_name);
+        fail_as(refusal_kind::money_short, "not enough money for {}", info.type_name);
+    for (const auto& refuses : rules().building_refusals)
+        if (const std::string refusal = refuses(info); !refusal.empty())
+            fail("{}", refusal);
 
     apply_rolls(certain_rolls({{"coins", -info.cost_buy_game}, {"gold", -info.cost_buy_real}, {"exp", info.exp}}),
         state, services);

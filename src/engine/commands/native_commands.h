@@ -51,6 +51,9 @@ vorn_command vorn_ask_material_gift_command(
 struct purchase_rules {
     /// Why a type that is no building is not sold now ("create"), or empty when it is.
     std::vector<std::function<std::string(const object_info& pack)>> pack_refusals;
+    /// Why a building that the money pays for is not placed now ("create"), or empty when it is: what a feature's shop
+    /// asks of it before it hands it to the field.
+    std::vector<std::function<std::string(const object_info& building)>> building_refusals;
     /// Whether only its plan places the room's buildings: then "create" and "move_from_barn" place none there, and
     /// "sell" sells none of them.
     std::vector<std::function<bool(int room_id)>> planned_rooms;

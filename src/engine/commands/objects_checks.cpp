@@ -151,14 +151,17 @@ bool objects_checks::apply_drop_item(std::string_view type_name, amount quantity
 
 bool objects_checks::apply_items(const dropped_items& items, const drop_check& check)
 {
+    m_last_short.clear();
     // Taking comes first: the room that the ingredients leave in a store is there for the product.
     for (const bool taking : {true, false}) {
         for (const auto& [type_name, quantity] : items) {
             if ((quantity < 0) != taking)
                 continue;
             const drop_hook* hook = find_hook(type_name);
-            if (!can_take(check.state(), hook, type_name, quantity))
+            if (!can_take(check.state(), hook, type_name, quantity)) {
+                m_last_short = type_name;
                 return false;
+            }
             if (!hook)
                 give_to_player(check.state(), type_name, quantity);
             else if (!hook->apply(type_name, quantity, check.state()))

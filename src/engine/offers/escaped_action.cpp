@@ -78,7 +78,7 @@ vorn_cmd_local_status buy_robot(const command_params& params, local_state& state
         fail("escaped item {} is not the next to find ({} found of {})", index, *action->index_found, items.size());
     const escaped_item& item = items[static_cast<std::size_t>(index)];
     if (state.gold < item.buy)
-        fail("not enough gold for escaped item {}", item.name);
+        fail_as(refusal_kind::money_short, "not enough gold for escaped item {}", item.name);
     apply_rolls(certain_rolls({{"gold", -item.buy}}), state, services);
     if (!item.reward.empty() && framework().object_factory().get_object_info_by_type_name(item.reward))
         apply_rolls(certain_rolls({{item.reward, 1}}), state, services);

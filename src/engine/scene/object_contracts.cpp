@@ -117,7 +117,7 @@ bool scriptable_game_object::local_proc_force_contract(
     require_running_contract(*this);
     const amount price = get_contract_force_cost();
     if (state.gold < price)
-        fail("not enough gold");
+        fail_as(refusal_kind::money_short, "not enough gold");
 
     state.gold -= price;
     return local_proc_do_tick(state, services);

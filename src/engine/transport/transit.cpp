@@ -132,12 +132,12 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
     const auto [sold, carried] = take_load(state, *load, figures.capacity);
     if (*kind == transport_object_type::transit_port_object) {
         if (state.coins + sold < figures.send_cost)
-            fail("the barge costs {} coins", figures.send_cost - sold);
+            fail_as(refusal_kind::money_short, "the barge costs {} coins", figures.send_cost - sold);
         state.coins += sold - figures.send_cost;
     } else {
         const amount fee = figures.send_cost + carried;
         if (state.coins < fee)
-            fail("the train costs {} coins", fee);
+            fail_as(refusal_kind::money_short, "the train costs {} coins", fee);
         state.coins -= fee;
         // What the station deals in are the main city's resources, each made of one of the mining location's.
         for (const auto& [info, quantity] : *load)
@@ -388,6 +388,18 @@ std::string transport_config::tag(int room_id, std::string_view name)
     return found ? *found : "";
 }
 
+vorn_command vorn_send_resources_command(
+    object_id station, object_id vehicle, std::int64_t place, std::string_view resources)
+{
+    vorn_command command = vorn_command::native("send_resources");
+    command.add_param("vehicle", vehicle)
+        .add_param("place", place)
+        .add_param("resources", std::string(resources))
+        .add_param("item_id", station);
+    command.item_id = station;
+    return command;
+}
+
 transport_config get_transport_config()
 {
     return {};
@@ -402,11 +414,8 @@ void register_transit(engine& host)
     host.cmd_processor().add_native_command(
         "send_contract", "item_id=ID vehicle=N contract=N resources=TEXT", send_contract);
     host.scene_view().add_action(action_send_resources, [](game_object& station, const vorn_action_params& params) {
-        vorn_command command = vorn_command::native("send_resources");
-        command.add_param("vehicle", params.int_value)
-            .add_param("place", params.subobject)
-            .add_param("resources", params.str_value);
-        framework().scene_view().send_action_command(station, action_send_resources, std::move(command));
+        framework().scene_view().send_action_command(station, action_send_resources,
+            vorn_send_resources_command(station.id(), params.int_value, params.subobject, params.str_value));
     });
     host.scene_view().add_action(action_transport_show_metro_style_with_tutorial_check,
         [](game_object& object, const vorn_action_params&) { show_metro_style_dialog(object); });

@@ -99,6 +99,11 @@ public:
     bool process_touch_not_selected(vorn_action action) override;
 };
 
+/// The barge's or transit train's trip from its station with the load, "type_id:quantity,...": what the transit window
+/// sends, and asks the rules of before it does.
+vorn_command vorn_send_resources_command(
+    object_id station, object_id vehicle, std::int64_t place, std::string_view resources);
+
 /// The transit window for a vehicle; none for an object that is no transit vehicle or whose station is not on the
 /// field.
 window show_transit_dlg(const game_object& vehicle);

@@ -209,7 +209,7 @@ void city_christmas_dlg::on_init_dialog()
 void city_christmas_dlg::on_post_init_dialog()
 {
     list_widget(find_child("event_spinboard")).update_content();
-    list_widget(find_child("quest_spinboard")).update_content();
+    refill_quest_strip();
     if (!m_fake_timer)
         errlog("[city_christmas_dialog::on_post_init_dialog] Error no fake_timer widget");
     set_tab_badge();
@@ -332,7 +332,7 @@ void city_christmas_dlg::redraw_strips()
         entry.event_timer = {};
         entry.to_start_timer_label = {};
     }
-    list_widget(find_child("quest_spinboard")).update_content();
+    refill_quest_strip();
     list_widget(find_child("event_spinboard")).update_content();
     scroll_quest_strip();
 }
@@ -536,6 +536,10 @@ void city_christmas_dlg::fill_offer(const widget& cell, const cell_entry& entry,
         cell.find_child("description_quest_label").hide();
     }
     const std::string side = left ? "left" : "right";
+    // The button is offered where the purchase's rules would sell those points, or would once the tarvbucks are there.
+    const rule_verdict& verdict = offer_verdict(owner.points_type, offer->points);
+    if (!verdict && !verdict.is_refused_as(refusal_kind::money_short))
+        return;
     cell.find_child("buy_all_button_label_" + side)
         .set_label_data({points_icon(), texture("price_bucks_icon")},
             replace_fields(tr("*CityChristmasEventBuyPointsLabel", "+${points_value} for {tb_icon}{tb_value}"),
@@ -548,16 +552,37 @@ void city_christmas_dlg::fill_offer(const widget& cell, const cell_entry& entry,
         });
 }
 
+vorn_command city_christmas_dlg::purchase_command(const std::string& points_type, amount points) const
+{
+    const event_entry* selected = selected_entry();
+    return competitions::create_add_competition_point_cmd(selected ? selected->event->id : 0, points_type, points);
+}
+
+const rule_verdict& city_christmas_dlg::offer_verdict(const std::string& points_type, amount points) const
+{
+    const auto key = std::make_pair(points_type, points);
+    if (const auto found = m_offer_verdicts.find(key); found != m_offer_verdicts.end())
+        return found->second;
+    return m_offer_verdicts[key] = framework().cmd_processor().dry_run(purchase_command(points_type, points));
+}
+
+void city_christmas_dlg::refill_quest_strip() const
+{
+    m_offer_verdicts.clear();
+    list_widget(find_child("quest_spinboard")).update_content();
+}
+
 void city_christmas_dlg::buy_points(amount price, amount points, const std::string& points_type) const
 {
-    if (game().gold < price) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+    // The rules are asked again at the tap, for the sub-event selected now: the tarvbucks may have come or gone since
+    // the strip was drawn.
+    vorn_command command = purchase_command(points_type, points);
+    if (const rule_verdict verdict = framework().cmd_processor().dry_run(command); !verdict) {
+        if (verdict.is_refused_as(refusal_kind::money_short))
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         return;
     }
-    // The sub-event selected when the purchase goes out, which may differ from the one drawn.
-    const auto send = [quest = selected_entry() ? selected_entry()->event->id : 0, points_type, points] {
-        schedule(competitions::create_add_competition_point_cmd(quest, points_type, points));
-    };
+    const auto send = [command = std::move(command)] { schedule(command); };
     if (!framework().settings_controller().gold_warning_enabled)
         return send();
     const object_info* info = find_info(points_type);
@@ -645,7 +670,7 @@ void city_christmas_dlg::notify_callback(const notification& event)
     } else if (event.is(events::country_level_changed) && is_valid()) {
         // A refusal, a command run again or an outside change may move the level that a quest asks: its cells are
         // filled again where the strip stands.
-        list_widget(find_child("quest_spinboard")).update_content();
+        refill_quest_strip();
     }
 }
 

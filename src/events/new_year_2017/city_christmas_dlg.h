@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competitions/event_pages/event_quest_fields.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/city_competition_controller.h"
 #include "engine/new_year_2017/community_competition.h"
 #include "engine/ui/dialog.h"
@@ -9,10 +10,12 @@
 #include "ui_common/reward_flight.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace city {
@@ -101,6 +104,11 @@ private:
     widget create_quest_cell(const widget& list, int index, const rectangle& rect);
     void fill_quest_cell(const widget& cell, const cell_entry& entry, bool is_last) const;
     void fill_offer(const widget& cell, const cell_entry& entry, const event_entry& owner) const;
+    /// The purchase of that many points for the sub-event selected now.
+    vorn_command purchase_command(const std::string& points_type, amount points) const;
+    /// What the purchase's rules answer of it, asked once a drawing of the quest strip.
+    const rule_verdict& offer_verdict(const std::string& points_type, amount points) const;
+    void refill_quest_strip() const;
     void buy_points(amount price, amount points, const std::string& points_type) const;
     void draw_event_countdown(event_entry& entry) const;
     void draw_to_start_label(event_entry& entry) const;
@@ -136,6 +144,8 @@ private:
     tick_counter m_second_ticks;
     std::int64_t m_extra_refresh_second = 0;
     std::vector<event_entry> m_entries;
+    /// By points type and count, as the rules answered while the quest strip was last drawn.
+    mutable std::map<std::pair<std::string, amount>, rule_verdict> m_offer_verdicts;
 
     global_rating_record m_curve;
     amount m_display_cap = 0;

@@ -4,6 +4,7 @@
 #include "core/city_utils.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -186,17 +187,22 @@ void new_year_airballoon_bubble::fill_force(const object_info& contract)
     fill_speed_up_price(contract, to_millis(m_process_end));
     force.set_action([this, &contract] {
         // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first.
-        if (const game_object* forced = get_object();
-            forced && forced->scripting_object().get_contract_force_cost() > m_force_price) {
+        const game_object* forced = get_object();
+        if (!forced)
+            return;
+        if (forced->scripting_object().get_contract_force_cost() > m_force_price) {
             m_process_end = to_seconds(forced->time_left());
             m_ticks_from_start = 0;
             return fill_speed_up_price(contract, to_millis(m_process_end));
         }
-        if (game().gold < m_force_price) {
+        // The force's rules say whether the tarvbucks pay for it now.
+        const rule_verdict verdict =
+            framework().cmd_processor().dry_run(vorn_command::native("force_contract", {{"item_id", forced->id()}}));
+        if (verdict.is_refused_as(refusal_kind::money_short)) {
             framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
             return;
         }
-        if (m_lock_interface)
+        if (!verdict || m_lock_interface)
             return;
         m_lock_interface = true;
         use_action(action_force_contract, create_action_params());

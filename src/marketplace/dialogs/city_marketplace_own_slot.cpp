@@ -112,7 +112,8 @@ void city_marketplace_own_slot::show_locked()
         return;
     const object_info* unlock = unlock_info(slot);
     const amount price = unlock ? unlock->cost_buy_real : 0;
-    if (price > 0) {
+    // The slot can be bought where the purchase's rules would take it, or would once the tarvbucks are there.
+    if (price > 0 && is_offered(buy_slot_command(*unlock))) {
         child("slot_price_label")
             .set_caption(
                 replace_fields(tr("*MarketplaceBuyFor", "Buy for {price_value} {tb_icon}"), {{"price_value", price}}));
@@ -225,10 +226,13 @@ void city_marketplace_own_slot::buy_slot()
     const object_info* unlock = unlock_info(slot_config_of(m_config, m_slot_idx));
     if (!unlock)
         return;
-    if (game().gold < unlock->cost_buy_real) {
+    const rule_verdict verdict = framework().cmd_processor().dry_run(buy_slot_command(*unlock));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         return;
     }
+    if (!verdict)
+        return;
     if (!framework().settings_controller().gold_warning_enabled)
         return send_buy_slot(unlock->type_name);
     framework().dialogs().show_buy_for_tarvbucks_dialog({
@@ -240,7 +244,10 @@ void city_marketplace_own_slot::buy_slot()
 
 void city_marketplace_own_slot::send_buy_slot(const std::string& unlock)
 {
-    schedule(vorn_create_command(unlock, {0, 0}, game().room_id), guard([this] { call_if_set(m_update_cb); }),
+    const object_info* info = find_info(unlock);
+    if (!info)
+        return;
+    schedule(buy_slot_command(*info), guard([this] { call_if_set(m_update_cb); }),
         guard([this] { update_content(); }));
     call_if_set(m_lock_cb);
 }
@@ -292,6 +299,17 @@ void city_marketplace_own_slot::promote()
     };
     schedule(std::move(up), on_complete, refresh);
     call_if_set(m_lock_cb);
+}
+
+vorn_command city_marketplace_own_slot::buy_slot_command(const object_info& unlock)
+{
+    return vorn_create_command(unlock.type_name, {0, 0}, game().room_id);
+}
+
+bool city_marketplace_own_slot::is_offered(const vorn_command& command)
+{
+    const rule_verdict verdict = framework().cmd_processor().dry_run(command);
+    return verdict.passes || verdict.is_refused_as(refusal_kind::money_short);
 }
 
 bool city_marketplace_own_slot::is_taken(const vorn_command& command) const

@@ -9,6 +9,7 @@
 
 namespace city {
 struct marketplace_config;
+struct object_info;
 class vorn_command;
 } // namespace city
 
@@ -57,6 +58,9 @@ private:
     void clear_slot();
     void promote();
     /// Whether the command's rules take it now; where the coins are short, the shop says so.
+    static vorn_command buy_slot_command(const object_info& unlock);
+    /// Whether the rules take the command, or would once the money is there.
+    static bool is_offered(const vorn_command& command);
     bool is_taken(const vorn_command& command) const;
     void show_take_gold_animation(amount price) const;
 

@@ -130,8 +130,9 @@ void escaped_dlg::on_init_dialog()
     if (!load_content("city_escaped_dlg"))
         return;
     host().center_dialog();
-    find_child("buy_found_button").set_unactive_action([] {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+    find_child("buy_found_button").set_unactive_action([this] {
+        if (m_is_short_of_gold)
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
     });
     update_dlg();
 }
@@ -185,7 +186,12 @@ void escaped_dlg::update_dlg()
         left_box.find_child("buy_found_label")
             .set_caption(escaped_text(*action, "_mobile_window_text_find_now"))
             .set_text_adjust_font_size(true);
-        const widget buy = left_box.find_child("buy_found_button").set_active(game().gold >= price);
+        // The purchase's rules say whether the next item is for sale now; short of gold the inactive button sends the
+        // player to the shop.
+        const rule_verdict verdict =
+            framework().cmd_processor().dry_run(vorn_buy_robot_command(game().room_id, *action->index_found));
+        m_is_short_of_gold = verdict.is_refused_as(refusal_kind::money_short);
+        const widget buy = left_box.find_child("buy_found_button").set_active(verdict.passes);
         buy.find_child("label").set_caption(
             format_checked(escaped_text(*action, "_mobile_window_text_find_now_for"), {price}));
     }

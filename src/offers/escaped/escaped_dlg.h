@@ -48,6 +48,8 @@ class escaped_dlg final : public dialog {
     window m_confirmation;
     /// What the buy button shows: the most that a buy takes.
     amount m_shown_price = 0;
+    /// Whether the purchase's rules refused the next item for want of gold, as the window was last drawn.
+    bool m_is_short_of_gold = false;
     widget m_info_cell;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -72,14 +73,18 @@ void select_specialists::update_dialog() const
 
 void select_specialists::on_start_btn_action()
 {
-    if (game().coins < contract_cost) {
+    // The contract's rules say whether it starts: short of the coins that it costs, the shop is the way on.
+    vorn_command command = vorn_produce_bus(object_info->type_name, object_id, 0, m_current_use_specialists);
+    const rule_verdict verdict = framework().cmd_processor().dry_run(command);
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
         framework().dialogs().show_not_enough_coins_dialog();
         return;
     }
     if (all_specialists <= 0)
         return on_train_btn_action();
+    if (!verdict)
+        return conlog("[select_specialists] the contract does not start: {}", verdict.reason);
 
-    vorn_command command = vorn_produce_bus(object_info->type_name, object_id, 0, m_current_use_specialists);
     command.append_complete_callback(start_cb);
     framework().cmd_processor().schedule(std::move(command));
     close();

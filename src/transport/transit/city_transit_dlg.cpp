@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/collections/airport_contracts.h"
+#include "engine/commands/command_processor.h"
 #include "engine/collections/buff_receivers.h"
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
@@ -567,13 +568,19 @@ void city_transit_dlg::send_resources()
     tutorial().fire_event("send_resources_btn_action:touch", 1);
     if (m_load_resources_vector.empty())
         return conlog("[city_transit_dlg] error: list send resources is empty");
-    if (game().coins < m_send_cost_mining_resources) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
-    }
     game_object* station = find_object(controller->object());
     if (!station)
         return errlog("[city_transit_dlg] the station {} has gone", controller->object());
+    // The trip's rules say whether it goes: short of the coins that the train's fee or the barge's trip takes, the shop
+    // is the way on and the window stays with its load.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(vorn_send_resources_command(station->id(),
+        vehicle.object_id, controller->get_vehicle_place(vehicle.object_id), resources_string()));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
+        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+        return;
+    }
+    if (!verdict)
+        return conlog("[city_transit_dlg] the trip is refused: {}", verdict.reason);
 
     const bool schedule = framework().windows().get_all_modal_dialog_tags().size() == 1;
     callback on_success;

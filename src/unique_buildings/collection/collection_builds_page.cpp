@@ -3,6 +3,8 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/collections/unique_collections.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -66,13 +68,29 @@ int stage_of(const game_object& object, const std::vector<const object_info*>& l
     return static_cast<int>(std::ranges::find(line, &object.info()) - line.begin());
 }
 
+/// The purchase that the build button starts: the building placed where the city view looks.
+vorn_command purchase_command(const object_info& building)
+{
+    return vorn_create_command(building.type_name, framework().scene_view().get_field_view_center(), game().room_id);
+}
+
+/// Whether the purchase's rules take the building, or would once the coins are there.
+bool is_offered(const object_info& building)
+{
+    const rule_verdict verdict = framework().cmd_processor().dry_run(purchase_command(building));
+    return verdict.passes || verdict.is_refused_as(refusal_kind::money_short);
+}
+
 void buy_building(const object_info& building)
 {
-    if (framework().game().coins < building.cost_buy_game) {
+    const rule_verdict verdict = framework().cmd_processor().dry_run(purchase_command(building));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
         conlog("[collection_builds_page] Not enough coins");
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
         return;
     }
+    if (!verdict)
+        return conlog("[collection_builds_page] {} is not for sale here: {}", building.type_name, verdict.reason);
     auto& scene = framework().scene_view();
     if (scene.on_object_purchased(building.type_name, scene.get_field_view_center()))
         framework().windows().close_all_modals();
@@ -214,12 +232,15 @@ void collection_builds_page::fill_built_cell(
 
 void collection_builds_page::fill_buyable_cell(const widget& cell, const object_info& building) const
 {
+    fill_income(cell, first_stage(building));
+    // The build button stands where the purchase's rules would take the building.
+    if (!is_offered(building))
+        return;
     const widget button = cell.child("buy_building_button").show();
     button.child("buy_building_button_label")
         .set_label_data({get_device_texture_name("coins_standard_icon")},
             replace_field(
                 tr("*CityCollectionsBuyBuilding", "Build {coins_icon} {value}"), "value", building.cost_buy_game));
-    fill_income(cell, first_stage(building));
     button.set_action([&building] { buy_building(building); });
 }
 

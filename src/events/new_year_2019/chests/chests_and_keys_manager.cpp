@@ -260,34 +260,15 @@ amount chests_and_keys_manager::get_gold_price_for_chest(
     return 0;
 }
 
-bool chests_and_keys_manager::can_open_chest(std::string_view chest_type_name, std::string_view drop_action) const
-{
-    const object_info* info = find_info(chest_type_name);
-    if (!info)
-        return false;
-    for (const vorn_drop_roll_info& roll : info->get_drop_action_rolls(drop_action)) {
-        for (const vorn_reward_item& item : roll.items) {
-            const amount quantity = quantity_of(item);
-            if (quantity >= 0)
-                continue;
-            const amount held = item.type_name == "gold" ? game().gold
-                : item.type_name == "coins"              ? game().coins
-                                                         : barn_count(item.type_name);
-            if (held + quantity < 0)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool chests_and_keys_manager::can_open_chest_by_key(std::string_view chest_type_name) const
 {
-    return can_open_chest(chest_type_name, open_by_key_action);
+    // The opening's rules answer, as they would take it now: the chest, the key of its grade and its rolls.
+    return framework().cmd_processor().dry_run(chests_and_keys_commands::create_open(chest_type_name)).passes;
 }
 
 bool chests_and_keys_manager::can_open_chest_for_real(std::string_view chest_type_name) const
 {
-    return can_open_chest(chest_type_name, open_by_real_action);
+    return framework().cmd_processor().dry_run(chests_and_keys_commands::create_open_real(chest_type_name)).passes;
 }
 
 chest_reward_info chests_and_keys_manager::get_rewards_info(

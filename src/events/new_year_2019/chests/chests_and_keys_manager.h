@@ -54,6 +54,7 @@ public:
     static std::string get_icon_for_key(std::string_view grade, bool small = false);
     /// The premium price of opening; 0 without one.
     amount get_gold_price_for_chest(std::string_view grade, std::optional<std::string_view> chest_type_name = {}) const;
+    /// Whether the opening's rules would take it now; the chests window asks once as it builds its rows.
     bool can_open_chest_by_key(std::string_view chest_type_name) const;
     bool can_open_chest_for_real(std::string_view chest_type_name) const;
     chest_reward_info get_rewards_info(std::string_view chest_type_name, std::string_view drop_action) const;
@@ -67,7 +68,6 @@ public:
     void update_button_position() override;
 
 private:
-    bool can_open_chest(std::string_view chest_type_name, std::string_view drop_action) const;
     void send(
         std::string_view wire_name, std::string_view chest_type_name, callback on_complete, callback on_error) const;
 
