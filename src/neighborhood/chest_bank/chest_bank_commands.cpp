@@ -35,7 +35,8 @@ chest_bank_manager& require_manager()
     return *manager;
 }
 
-/// Checks first; then the chest goes (and comes back if the command fails) and its levels' rewards are dropped.
+/// Checks first; then the chest goes (the journal keeps it, and a refusal brings it back) and its levels' rewards are
+/// dropped.
 vorn_cmd_local_status take_rewards_local(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string number = params.text("nd_chest_number");
@@ -48,15 +49,6 @@ vorn_cmd_local_status take_rewards_local(const command_params& params, local_sta
     const drop_check drop = checks.get_drop_check(state);
 
     const reward_list rewards = manager.get_rewards_for_chest_to_take(number);
-    chest_bank_data& data = manager.data();
-    const chest_map chests = data.get_chests();
-    const chest_data_map entries = data.get_data();
-    const auto chest = chests.find(number);
-    const auto entry = entries.find(number);
-    const std::optional<chest_info> chest_before = chest != chests.end() ? std::optional(chest->second) : std::nullopt;
-    const std::optional<chest_data> entry_before = entry != entries.end() ? std::optional(entry->second) : std::nullopt;
-    state.on_rollback(
-        [&data, number, chest_before, entry_before] { data.restore_chest(number, chest_before, entry_before); });
     manager.clear_data(number);
     for (const chest_reward& reward : rewards)
         for (const auto& [type, quantity] : reward)

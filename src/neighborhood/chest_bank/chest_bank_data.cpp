@@ -50,12 +50,11 @@ int level_of(double total, const std::vector<double>& thresholds)
     return static_cast<int>(std::ranges::upper_bound(thresholds, total) - thresholds.begin());
 }
 
-/// After a take-back, a run again or a change from outside, the open chest window follows the chest and its members;
-/// what a command changes as it first runs, it shows once the command holds.
-void announce_change()
+/// What a command changes as it first runs, the open chest window shows once the command holds; after a take-back, a
+/// run again or a change from outside, it follows the records as they announce it.
+void show_on_commit()
 {
     change_journal& journal = game().journal();
-    journal.announce("clan chest", chest_bank_utils::follow_records_in_window);
     if (journal.is_open() && !journal.is_taking_back())
         journal.on_commit(chest_bank_utils::follow_records_in_window);
 }
@@ -77,11 +76,9 @@ void chest_bank_data::parse_data(const state_node& state, bool response)
 
 std::optional<std::string> chest_bank_data::get_data_json() const
 {
-    if (m_collected_chests.empty())
-        return chest_bank_parser::convert_data_to_json(&m_cache.get_chests_data());
     // A taken chest that a later answer brought back is not saved: a game loaded from the save would take it again.
     chests_data saved = m_cache.get_chests_data();
-    for (const std::string& number : m_collected_chests) {
+    for (const std::string& number : *m_collected_chests) {
         if (saved.chests)
             saved.chests->erase(number);
         if (saved.data)
@@ -93,48 +90,44 @@ std::optional<std::string> chest_bank_data::get_data_json() const
 void chest_bank_data::reset_data()
 {
     m_cache.reset_data();
-    m_collected_chests.clear();
+    if (!m_collected_chests->empty())
+        m_collected_chests.set({});
     m_next_update_timestamp = -1;
 }
 
 chest_config chest_bank_data::get_config() const
 {
-    return get_chests_data().config.value_or(chest_config{});
+    return m_cache.head().config.value_or(chest_config{});
 }
 
 double chest_bank_data::get_timer_before() const
 {
-    const auto& config = get_chests_data().config;
+    const auto& config = m_cache.head().config;
     return config ? config->timer_before.value_or(0) : 0;
 }
 
 double chest_bank_data::get_auto_complete_time() const
 {
-    const auto& config = get_chests_data().config;
+    const auto& config = m_cache.head().config;
     return config ? config->auto_complete_time.value_or(0) : 0;
 }
 
 const chest_info* chest_bank_data::find_chest(std::string_view number) const
 {
-    const auto& chests = get_chests_data().chests;
-    return chests ? find_in(*chests, number) : nullptr;
+    return m_cache.find_chest(number);
 }
 
 const chest_data* chest_bank_data::find_data(std::string_view number) const
 {
-    const auto& data = get_chests_data().data;
-    return data ? find_in(*data, number) : nullptr;
+    return m_cache.find_data(number);
 }
 
 std::string chest_bank_data::get_active_chest_number() const
 {
-    const auto& chests = get_chests_data().chests;
-    if (!chests)
-        return std::string(no_chest);
     // The first active one in ascending number; of two in the same place, the first held.
     const std::string* first = nullptr;
     std::optional<double> first_value;
-    for (const auto& [number, chest] : *chests) {
+    for (const auto& [number, chest] : get_chests()) {
         if (!is_active(&chest))
             continue;
         const std::optional<double> value = to_number(number);
@@ -153,13 +146,13 @@ std::string chest_bank_data::get_actual_chest_number() const
 
 std::string chest_bank_data::actual_of(std::string active) const
 {
-    const auto& chests = get_chests_data().chests;
-    if (active != no_chest || !chests || chests->empty())
+    const chest_map& chests = get_chests();
+    if (active != no_chest || chests.empty())
         return active;
     std::string latest;
     std::optional<double> latest_end;
-    for (const std::string& number : ascending_numbers(*chests)) {
-        const std::optional<double>& end = find_in(*chests, number)->end_date;
+    for (const std::string& number : ascending_numbers(chests)) {
+        const std::optional<double>& end = find_in(chests, number)->end_date;
         if (latest.empty() || (end && (!latest_end || *end > *latest_end))) {
             latest = number;
             latest_end = end;
@@ -188,7 +181,7 @@ chest_data chest_bank_data::get_chest_data_by_number(std::optional<std::string_v
 void chest_bank_data::set_chest_data_by_number(std::string_view number, std::optional<chest_data> record)
 {
     m_cache.set_data_record(number, std::move(record));
-    announce_change();
+    show_on_commit();
 }
 
 void chest_bank_data::set_chest_by_number(std::string_view number, std::optional<chest_info> record)
@@ -205,16 +198,7 @@ void chest_bank_data::clear_data(std::string_view number)
 {
     set_chest_data_by_number(number, std::nullopt);
     set_chest_by_number(number, std::nullopt);
-    m_collected_chests.emplace_back(number);
-}
-
-void chest_bank_data::restore_chest(
-    std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data)
-{
-    set_chest_by_number(number, std::move(chest));
-    set_chest_data_by_number(number, std::move(data));
-    if (const auto found = std::ranges::find(m_collected_chests, number); found != m_collected_chests.end())
-        m_collected_chests.erase(found);
+    m_collected_chests.write().emplace_back(number);
 }
 
 // Times.
@@ -284,7 +268,7 @@ bool chest_bank_data::is_finished() const
 
 bool chest_bank_data::is_chest_collected(std::string_view number) const
 {
-    return std::ranges::find(m_collected_chests, number) != m_collected_chests.end();
+    return std::ranges::find(*m_collected_chests, number) != m_collected_chests->end();
 }
 
 double chest_bank_data::get_time_to_start() const
@@ -489,7 +473,7 @@ double chest_bank_data::get_total_points(std::optional<std::string_view> number)
 
 double chest_bank_data::get_node_points() const
 {
-    const chests_data& held = get_chests_data();
+    const chests_data& held = m_cache.head();
     const std::optional<double> points = held.total_points ? to_number(*held.total_points) : std::nullopt;
     return points.value_or(0);
 }
@@ -502,7 +486,7 @@ double chest_bank_data::get_active_chest_total_points(const clan_id& neighborhoo
 double chest_bank_data::total_points_of(std::string_view active, const clan_id& neighborhood_id) const
 {
     const double data_total = get_total_points(active);
-    const chests_data& held = get_chests_data();
+    const chests_data& held = m_cache.head();
     const double node_total = held.nd_chest_number == active ? get_node_points() : 0;
     const user_list_data* list = m_cache.find_user_list_data(neighborhood_id, active);
     const double list_total = list ? list->total_points.value_or(0) : 0;
@@ -547,7 +531,6 @@ void chest_bank_data::set_total_points_by_number(std::string_view number, double
 
 void chest_bank_data::set_user_list_cache_expired(std::string_view neighborhood_id, std::string_view number)
 {
-    keep_user_list_for_rollback(neighborhood_id, number);
     m_cache.set_user_list_cache_expired(neighborhood_id, number);
 }
 
@@ -614,7 +597,7 @@ void chest_bank_data::increment_points_of(std::string_view active, double delta,
     chest_data& record = m_cache.data_record(active);
     record.user_points = user_points;
     record.total_points = total_points;
-    announce_change();
+    show_on_commit();
 }
 
 amount chest_bank_data::get_quest_chest_bank_exp(
@@ -747,30 +730,17 @@ void chest_bank_data::send_get_user_list_request(
             const user_list_data& reply) {
             // The list lands beneath the commands in flight, as the chat's marks of it do, so that a refusal
             // taking those back plays the two again in the order they came.
-            framework().cmd_processor().land_outside("the chest's member list", [this, clan, chest, reply] {
-                keep_user_list_for_rollback(clan, chest);
-                m_cache.update_user_list_data(clan, chest, reply);
-                announce_change();
-            });
+            framework().cmd_processor().land_outside("the chest's member list",
+                [this, clan, chest, reply] { m_cache.update_user_list_data(clan, chest, reply); });
             if (const std::optional<user_list_data> held = m_cache.get_user_list_data(clan, chest);
                 held && callbacks->success_callback)
                 callbacks->success_callback(*held);
         });
 }
 
-void chest_bank_data::keep_user_list_for_rollback(std::string_view neighborhood_id, std::string_view number)
-{
-    if (change_journal& journal = game().journal(); journal.is_open())
-        journal.on_rollback([this, clan = std::string(neighborhood_id), chest = std::string(number),
-                                held = m_cache.get_user_list_data(std::string(neighborhood_id), number)] {
-            m_cache.put_back_user_list(clan, chest, held);
-            announce_change();
-        });
-}
-
 void chest_bank_data::dump() const
 {
-    const chests_data& held = get_chests_data();
+    const chests_data& held = m_cache.head();
     vrblog(log_channel, "[chest_bank_data:dump] full={} nd_chest_number={} neighborhood_id={} total_points={}",
         held.full, held.nd_chest_number.value_or("nil"), held.neighborhood_id.value_or("nil"),
         held.total_points.value_or("nil"));

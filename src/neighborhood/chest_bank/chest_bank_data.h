@@ -39,9 +39,10 @@ public:
     void reset_user_list_data() { m_cache.reset_user_list_data(); }
     void hold_user_lists(state_node& held) const { m_cache.hold_user_lists(held); }
 
-    const chests_data& get_chests_data() const { return m_cache.get_chests_data(); }
-    chest_map get_chests() const { return m_cache.get_chests(); }
-    chest_data_map get_data() const { return m_cache.get_data(); }
+    /// The whole parse as it is held now.
+    chests_data get_chests_data() const { return m_cache.get_chests_data(); }
+    const chest_map& get_chests() const { return m_cache.get_chests(); }
+    const chest_data_map& get_data() const { return m_cache.get_data(); }
     chest_config get_config() const;
     double get_timer_before() const;
     double get_auto_complete_time() const;
@@ -56,9 +57,8 @@ public:
     void set_chest_data_by_number(std::string_view number, std::optional<chest_data> record);
     void set_chest_by_number(std::string_view number, std::optional<chest_info> record);
     void set_active_chest_data(chest_data record);
+    /// The chest is taken: it and its record go, and it is not saved again should an answer bring it back.
     void clear_data(std::string_view number);
-    /// Undoes `clear_data`, for a take whose command fails.
-    void restore_chest(std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data);
 
     // Chest times, in server seconds; -1 when unknown.
     double get_start(const chest_info& info) const;
@@ -155,8 +155,6 @@ public:
 private:
     void send_get_user_list_request(
         std::string_view neighborhood_id, std::string_view number, std::shared_ptr<user_list_callbacks> callbacks);
-    /// Within a journal, a member list comes back as it was held should the journal be taken back.
-    void keep_user_list_for_rollback(std::string_view neighborhood_id, std::string_view number);
     const chest_data* find_data(std::string_view number) const;
     const chest_info* find_chest(std::string_view number) const;
     std::string actual_number(std::optional<std::string_view> number) const;
@@ -170,7 +168,8 @@ private:
     static double now();
 
     chest_bank_cache m_cache;
-    std::vector<std::string> m_collected_chests;
+    /// The chests taken by this game, in the order taken: a record of the journal beside the chests.
+    kept_record<std::vector<std::string>> m_collected_chests{std::string(chest_bank_cache::record_name)};
     double m_next_update_timestamp = -1;
     tick_counter m_next_tick{check_period};
     neighborhood::clans_competitions_service* m_competitions = nullptr;

@@ -1,18 +1,16 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 
-#include "engine/commands/local_state.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
-#include "engine/model/journal.h"
 #include "engine/platform/versions.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
-#include "support/containers.h"
 
 namespace city::chest_bank {
 
@@ -104,7 +102,10 @@ void chest_bank_manager::on_leave_neighborhood()
         run_auto_take();
     else
         m_first_time_autpo_complete_checked = false;
-    m_data.reset_user_list_data();
+    // Heard after the leave, the lists go beneath the commands in flight: a refusal that takes back what came before
+    // puts none of them back.
+    framework().cmd_processor().land_outside(
+        "the clan left: its chests' member lists", [this] { m_data.reset_user_list_data(); });
 }
 
 neighborhood::neighborhood_manager* chest_bank_manager::validate_neighborhood_manager()
@@ -219,37 +220,14 @@ void chest_bank_manager::increment_chest_points(double delta)
         m_data.increment_chest_points(delta, own_neighborhood_id());
 }
 
-void chest_bank_manager::increment_chest_points(double delta, local_state& state)
+void chest_bank_manager::increment_chest_points(double delta, local_state&)
 {
-    // Adding points changes no chest's time, so the active chest stays the one found here; of its record only the two
-    // totals change.
-    const std::string active = m_data.get_active_chest_number();
-    keep_totals_for_rollback(active, state.get_game().journal());
-    if (!validate_neighborhood_manager())
-        return;
-    m_data.increment_points_of(active, delta, own_neighborhood_id());
-}
-
-void chest_bank_manager::keep_totals_for_rollback(const std::string& number, change_journal& journal)
-{
-    const std::optional<chest_data_map>& held = m_data.get_chests_data().data;
-    const chest_data* found = held ? find_in(*held, number) : nullptr;
-    if (found)
-        journal.on_rollback([this, number, user = found->user_points, total = found->total_points] {
-            chest_data record = m_data.get_chest_data_by_number(number);
-            record.user_points = user;
-            record.total_points = total;
-            m_data.set_chest_data_by_number(number, std::move(record));
-        });
-    else
-        journal.on_rollback([this, number] { m_data.set_chest_data_by_number(number, std::nullopt); });
+    increment_chest_points(delta);
 }
 
 void chest_bank_manager::update_total_points_by_number(
     std::string_view neighborhood_id, std::string_view number, double points)
 {
-    // What the chat brings merges into the chest as the game would hold it without the commands in flight.
-    keep_totals_for_rollback(std::string(number), game().journal());
     m_data.set_total_points_by_number(number, points);
     m_data.set_user_list_cache_expired(neighborhood_id, number);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace city {
-class change_journal;
 class engine;
 class local_state;
 } // namespace city
@@ -101,7 +100,7 @@ public:
     amount get_quest_chest_bank_exp(const std::vector<neighborhood::order_reward>* quest_rewards);
     /// Adds a completed quest's points; a delta beyond the top threshold is cut.
     void increment_chest_points(double delta);
-    /// The same inside a command's local processing: undone if the command fails.
+    /// The same inside a command's local processing: the journal keeps the chest, and a refusal puts it back.
     void increment_chest_points(double delta, local_state& state);
     /// Another member's progress: raises the chest's total to at least `points` and makes its member list stale.
     void update_total_points_by_number(std::string_view neighborhood_id, std::string_view number, double points);
@@ -116,8 +115,6 @@ public:
     chest_bank_data& data() { return m_data; }
 
 private:
-    /// The chest's two totals come back as they are now when what is under way is taken back.
-    void keep_totals_for_rollback(const std::string& number, change_journal& journal);
     class notification_listener;
 
     void parse(const state_node& state, bool response);

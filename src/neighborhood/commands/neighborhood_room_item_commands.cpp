@@ -188,10 +188,6 @@ vorn_cmd_local_status item_send_skin_unlock_request(
         fail("can't send request on unlock skin - object skin is not locked");
 
     manager.save_request_on_unlock_skin(object);
-    state.on_rollback([id = object->id()] {
-        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-            still_there->reset_request_on_unlock_skin(find_object(id));
-    });
     return cmd_local_processed_need_send;
 }
 
@@ -282,11 +278,10 @@ void require_not_full(
 }
 
 /// The area that the finished stage counts against takes the building; a finished resource building widens its area.
-void count_against_area(neighborhood_manager& manager, const game_object& object, const object_info& product,
-    int room_id, local_state& state)
+void count_against_area(
+    neighborhood_manager& manager, const game_object& object, const object_info& product, int room_id)
 {
     std::vector<area_limit> limits = manager.get_area_limits();
-    const std::vector<area_limit> before = limits;
     const auto& resource = product.facet<neighborhood_resource_building_info>();
     const std::optional<int> required_area = product.facet<neighborhood_buildsite_info>().require_area_limit;
     const std::string key = manager.culc_building_key(object.position);
@@ -298,22 +293,15 @@ void count_against_area(neighborhood_manager& manager, const game_object& object
         if (required_area && limit.area == *required_area && !contains(limit.used, key))
             limit.used.push_back(key);
     }
-    manager.update_area_limits(limits);
-    state.on_rollback([&manager, before] { manager.update_area_limits(before); });
+    manager.update_area_limits(std::move(limits));
 }
 
-void record_local_units(game_object& object, const object_info& material, amount quantity, local_state& state)
+/// The units wait on the building for the server's word; the field's journal keeps the building, and a refusal
+/// takes them back with it.
+void record_local_units(game_object& object, const object_info& material, amount quantity)
 {
-    vorn_clans_buildsite_base* buildsite = as_clans_buildsite(object);
-    if (!buildsite)
-        return;
-    const std::string stage = buildsite->replaces();
-    buildsite->add_local_material(stage, material.type_id, quantity);
-    state.on_rollback([id = object.id(), stage, type_id = material.type_id, quantity] {
-        if (game_object* still_there = find_object(id))
-            if (vorn_clans_buildsite_base* site = as_clans_buildsite(*still_there))
-                site->del_local_material(stage, type_id, quantity);
-    });
+    if (vorn_clans_buildsite_base* buildsite = as_clans_buildsite(object))
+        buildsite->add_local_material(buildsite->replaces(), material.type_id, quantity);
 }
 
 vorn_cmd_local_status item_apply_material(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -344,12 +332,12 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
             fail("produce_object_info info is null for: {}", building.info.type_name);
         if (!manager.check_area_limit_for_build_object(&building.object))
             fail("area limit is not meet certain requirements for object id:{}", item_id);
-        count_against_area(manager, building.object, *product, room_id, state);
+        count_against_area(manager, building.object, *product, room_id);
     }
 
     const bool fills_material =
         applied_of(building.record, material->type_name) + 1 == *find_in(building.needed, material->type_name);
-    record_local_units(building.object, *material, 1, state);
+    record_local_units(building.object, *material, 1);
     services.get_objects_checks().apply_material(room_id, state, building.record, *material);
     state.append_barn_quantity(material->type_name, -1);
     state.add_modified_object_id(building.object.id());
@@ -426,9 +414,9 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
         return applied_of(building.record, need.first) + (taken ? *taken : 0) >= need.second;
     });
     if (finishes)
-        count_against_area(manager, building.object, *product, room_id, state);
+        count_against_area(manager, building.object, *product, room_id);
     for (std::size_t index = 0; index < materials.size(); ++index) {
-        record_local_units(building.object, *materials[index], counts[index], state);
+        record_local_units(building.object, *materials[index], counts[index]);
         for (amount unit = 0; unit < counts[index]; ++unit)
             services.get_objects_checks().apply_material(room_id, state, building.record, *materials[index]);
         state.append_barn_quantity(materials[index]->type_name, -counts[index]);

@@ -607,7 +607,9 @@ private:
     std::optional<std::string> m_xml_owner_neighborhood_id;
     /// One clan at a time, kept by the journal.
     kept_map<std::string, double> m_lvl_ups_viewed{"the clans' level-ups viewed", unless_brought_anew{}};
-    name_map<std::int64_t> m_requests_unlock_skin; ///< Key to the server second of the request.
+    /// The stage unlock requests sent: key to the server second of the request. Kept by the journal, a request at a
+    /// time.
+    kept_map<std::string, std::int64_t> m_requests_unlock_skin{"the stage unlock requests sent"};
     /// The clan and level of the last level-up window queued.
     struct local_level_up {
         std::string nd_id;

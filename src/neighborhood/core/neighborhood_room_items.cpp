@@ -2,11 +2,11 @@
 // them, the area limits, and the clan materials in the player's storage.
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
@@ -138,18 +138,17 @@ std::string neighborhood_manager::create_request_unlock_skin_key(game_object* ob
 
 void neighborhood_manager::save_request_on_unlock_skin(game_object* object)
 {
-    m_requests_unlock_skin[create_request_unlock_skin_key(object)] = game().get_server_time_sec();
+    m_requests_unlock_skin.set(create_request_unlock_skin_key(object), game().get_server_time_sec());
 }
 
 void neighborhood_manager::reset_request_on_unlock_skin(game_object* object)
 {
-    const auto found = m_requests_unlock_skin.find(create_request_unlock_skin_key(object));
-    if (found == m_requests_unlock_skin.end())
+    std::string key = create_request_unlock_skin_key(object);
+    if (!m_requests_unlock_skin.contains(key))
         return;
-    // Ended by the chat beneath the commands in flight, the request is out again should that be taken back.
-    game().journal().on_rollback(
-        [this, key = found->first, sent = found->second] { m_requests_unlock_skin.insert_or_assign(key, sent); });
-    m_requests_unlock_skin.erase(found);
+    // Ended by the chat or by its time, the request ends beneath the commands in flight.
+    framework().cmd_processor().land_outside(
+        "a stage unlock request ended", [this, key = std::move(key)] { m_requests_unlock_skin.erase(key); });
 }
 
 bool neighborhood_manager::is_available_unlock_skin_request(game_object* object) const

@@ -139,11 +139,10 @@ std::optional<bool> neighborhood_building_manager::check_area_limit(const room_b
 {
     if (!entry.area_limit)
         return std::nullopt;
-    const auto found = std::ranges::find_if(
-        m_area_limits, [&entry](const area_limit& each) { return same_room_and_area(each, entry.area); });
-    if (found == m_area_limits.end())
-        return std::nullopt;
-    return found->limit > static_cast<int>(found->used.size());
+    for (const auto& [place, each] : m_area_limits)
+        if (same_room_and_area(each, entry.area))
+            return each.limit > static_cast<int>(each.used.size());
+    return std::nullopt;
 }
 
 bool neighborhood_building_manager::check_area_limit_for_build_object(const game_object* object) const
@@ -178,10 +177,24 @@ void neighborhood_building_manager::parse_area_limits_data(const state_node& sta
     update_area_limits(parse_area_limits(node->text()));
 }
 
+std::vector<area_limit> neighborhood_building_manager::get_area_limits() const
+{
+    std::vector<area_limit> limits;
+    limits.reserve(m_area_limits.size());
+    for (const auto& [place, entry] : m_area_limits)
+        limits.push_back(entry);
+    return limits;
+}
+
 void neighborhood_building_manager::update_area_limits(std::vector<area_limit> limits)
 {
-    m_area_limits = std::move(limits);
-    for (const area_limit& entry : m_area_limits)
+    // Only the limits that change are written, so that the journal keeps those alone.
+    for (std::size_t place = limits.size(); place < m_area_limits.size(); ++place)
+        m_area_limits.erase(place);
+    for (std::size_t place = 0; place < limits.size(); ++place)
+        if (const area_limit* held = m_area_limits.find(place); !held || *held != limits[place])
+            m_area_limits.set(place, std::move(limits[place]));
+    for (const auto& [place, entry] : m_area_limits)
         vrblog("neighborhood", "[neighborhood_building_manager:update_area_limits] room_id {} area {} limit {} used {}",
             entry.room_id, entry.area, entry.limit, entry.used.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "neighborhood/services/room_services.h"
 
 #include <optional>
@@ -24,7 +25,7 @@ public:
     void remove_lock_pos(int x, int y) override;
     void clear_lock_call_item_create_cmd() override { m_lock_call_item_create_cmd.clear(); }
     void parse_area_limits_data(const state_node& state) override;
-    std::vector<area_limit> get_area_limits() const override { return m_area_limits; }
+    std::vector<area_limit> get_area_limits() const override;
     void update_area_limits(std::vector<area_limit> limits) override;
     bool check_area_limit_for_build_object(const game_object* object) const override;
     void culc_appearance_info() override;
@@ -44,7 +45,9 @@ private:
     void error_callback(vector2 pos) const;
 
     std::vector<vector2> m_lock_call_item_create_cmd;
-    std::vector<area_limit> m_area_limits;
+    /// By their place in the list as the state gives it, each limit a record of the journal: a command that fills
+    /// an area puts that limit back with its refusal, unless a state or an answer has brought it anew.
+    kept_map<std::size_t, area_limit> m_area_limits{"the room's area limits", unless_brought_anew{}};
 };
 
 /// The limits as the state's node writes them: a JSON list of {room_id, area, limit, used}.
