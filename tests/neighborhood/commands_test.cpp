@@ -78,8 +78,10 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     play("expect opened not_enough_bucks_dlg");
 
     play("set gold 10");
-    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
-    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .expire_at = 5e12});
+    chat.common.messages.push_back(
+        {.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12, .serial = 1});
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .expire_at = 5e12, .serial = 2});
     manager().skip_material_cooldown();
     play("expect sent neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1");
     EXPECT_EQ(*chat.next_request_time, 0);
@@ -112,8 +114,10 @@ TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
 TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
 {
     play("set barn clan_brick 2");
-    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1});
-    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 2, .current = 2});
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .serial = 3});
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 2, .current = 2, .serial = 4});
     manager().send_commit_material_request(9001, "2002");
     play("expect refused neighborhood_commit_material_request");
     play("expect barn clan_brick 2");
@@ -135,7 +139,8 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
 TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_requests_as_they_were)
 {
     play("set barn clan_brick 1");
-    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1});
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .serial = 5});
     play("server refuse neighborhood_commit_material_request");
     manager().send_commit_material_request(9001, "2002");
     play("expect sent neighborhood_commit_material_request member_id=2002");
@@ -144,7 +149,8 @@ TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_r
 
     play("set gold 10");
     chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
-    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    chat.common.messages.push_back(
+        {.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12, .serial = 6});
     play("server refuse neighborhood_skip_material_cooldown");
     manager().skip_material_cooldown();
     play("expect sent neighborhood_skip_material_cooldown");
@@ -479,8 +485,12 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     play("include ../../scenarios/neighborhood/clan_quests.steps");
     play("set gold 50");
     room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
-    chat.common.messages.push_back(
-        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    chat.common.messages.push_back({.user_id = "2002",
+        .type = message_types::help_request,
+        .count = 5,
+        .current = 1,
+        .item_id = 9001,
+        .serial = 7});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
     const auto both_co_leaders = [this] {
@@ -488,8 +498,12 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         manager().role_changed(co_leader, "2002", "2002");
     };
     const auto asking_myself = [this] {
-        chat.common.messages.push_back(
-            {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+        chat.common.messages.push_back({.user_id = "1001",
+            .type = message_types::help_request,
+            .count = 5,
+            .current = 1,
+            .item_id = 9001,
+            .serial = 8});
     };
     const auto cooling_down = [this] {
         chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
@@ -675,9 +689,14 @@ TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_
     settle();
     play("set gold 50");
     play("set barn clan_brick 5");
+    chat.common.messages.push_back({.user_id = "2002",
+        .type = message_types::help_request,
+        .count = 5,
+        .current = 1,
+        .item_id = 9001,
+        .serial = 9});
     chat.common.messages.push_back(
-        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
-    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+        {.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12, .serial = 10});
     const auto cooling_down = [this] {
         chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     };

@@ -54,10 +54,18 @@ public:
             if (message->type == message_types::help_request && message->user_id == user_id) {
                 if (message->current.value_or(0) >= message->count.value_or(0))
                     return false;
-                message->current = message->current.value_or(0) + 1;
+                chat_message& given = *write_help_request(message->serial, {});
+                given.current = given.current.value_or(0) + 1;
                 return true;
             }
         return false;
+    }
+    chat_message* write_help_request(std::uint64_t serial, code_place where) override
+    {
+        chat_message* found = listed(serial);
+        if (found)
+            help_requests.touch(serial, where);
+        return found;
     }
     void send_local_help_request(object_type_id, neighborhood_manager&) override {}
     void force_local_help_request(object_type_id, neighborhood_manager&) override {}
@@ -70,6 +78,23 @@ public:
     void try_update_user_active(const chat_message&, neighborhood_manager*) override {}
     void remove_request_skin_unlock_by_ulocked_skin(int, int) override {}
 
+    /// The listed help request of that serial; null without one.
+    chat_message* listed(std::uint64_t serial)
+    {
+        const auto found = std::ranges::find(common.messages, serial, &chat_message::serial);
+        return found == common.messages.end() ? nullptr : &*found;
+    }
+    /// Each help request, kept by the journal as the chat keeps it.
+    kept_in_place<std::uint64_t, chat_message> help_requests{"help requests", unless_brought_anew{},
+        {.take = [this](std::uint64_t serial) -> std::optional<chat_message> {
+             const chat_message* found = listed(serial);
+             return found ? std::optional(*found) : std::nullopt;
+         },
+            .put =
+                [this](std::uint64_t serial, chat_message request) {
+                    if (chat_message* found = listed(serial))
+                        *found = std::move(request);
+                }}};
     /// Kept as the chat keeps it.
     kept_record<double> next_request_time{"the next help request's time", unless_brought_anew{}};
     /// How often the manager asked to connect and to send the idle message.

@@ -170,8 +170,8 @@ void chat_manager::on_extension_response(const chat_extension_response* response
             // The removal, the player's own too, lands beneath the commands in flight: a refusal of one keeps it.
             framework().cmd_processor().land_outside("a member who left",
                 [manager, message, kicked = is_own(message) && !message.decision.value_or("").empty()] {
-                    manager->remove_user(message.user_id, message.decision.value_or(""),
-                        static_cast<millis>(message.server_time), true);
+                    manager->remove_user(
+                        message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
                     if (kicked)
                         manager->reset_data(false);
                 });
@@ -456,41 +456,27 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
     const int position = find_newest(m_common_messages, same_request(message));
     if (position == 0)
         return;
-    chat_message& listed = m_common_messages.messages[position - 1];
-    change_journal& journal = game().journal();
-    // The headquarters bubble shows the player's own request with its progress.
-    journal.announce("help requests", follow_headquarters_bubble);
-    journal.on_rollback([this, same = same_request(message), before = listed.current] {
-        if (const int found = find_newest(m_common_messages, same); found > 0)
-            m_common_messages.messages[found - 1].current = before;
-    });
+    // The headquarters bubble and the chat window follow the request.
+    const std::uint64_t serial = m_common_messages.messages[position - 1].serial;
+    chat_message& listed = *write_help_request(serial);
     listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
     if (listed.current != listed.count)
         return;
-    std::vector<help_request_entry> dropped;
-    std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) {
-        if (entry.rmid != message.rmid)
-            return false;
-        dropped.push_back(entry);
-        return true;
-    });
+    // A completion that a refused gift made is no completion: taken back, the request is listed again with its timed
+    // entries, as it was counted.
+    std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
     // While the window is open it shows the completion and takes the request away itself.
-    std::optional<chat_message> removed;
-    const int unread = m_common_messages.unread_message_count;
     if (!find_chat_window()) {
-        removed = listed;
+        const int unread = m_common_messages.unread_message_count;
+        chat_message request = listed;
         remove_listed(m_common_messages, position);
+        // Only a refusal beneath it lists it again; with nothing unanswered the completion is final.
+        if (framework().cmd_processor().is_keeping_changes())
+            m_taken_away.insert_or_assign(
+                serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
+        else
+            m_taken_away.clear();
     }
-    // A completion that a refused gift made is no completion: the request is listed again, as it was counted.
-    journal.on_rollback([this, dropped = std::move(dropped), removed = std::move(removed), position,
-                            counted_out = unread - m_common_messages.unread_message_count] {
-        std::ranges::copy(dropped, std::back_inserter(m_help_request_vector));
-        if (!removed)
-            return;
-        std::vector<chat_message>& messages = m_common_messages.messages;
-        messages.insert(messages.begin() + std::min<std::size_t>(position - 1, messages.size()), *removed);
-        m_common_messages.unread_message_count += counted_out;
-    });
 }
 
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const

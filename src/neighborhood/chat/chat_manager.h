@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/module.h"
 #include "engine/model/kept_record.h"
+#include "engine/module.h"
 #include "neighborhood/chat/chat_window.h"
 #include "neighborhood/services/chat_service.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,19 @@ struct help_request_entry {
     double expire_at = 0;
     std::optional<std::int64_t> rmid;
     std::string user_id;
+
+    bool operator==(const help_request_entry&) const = default;
+};
+
+/// What the game changes in a help request that the chat lists, as the journal keeps it: the units given, when it
+/// ends, whether it is still listed (the chat's progress takes a filled one away), and its timed entries.
+struct help_request_state {
+    std::optional<int> current;
+    std::optional<double> expire_at;
+    bool listed = true;
+    std::vector<help_request_entry> timed;
+
+    bool operator==(const help_request_state&) const = default;
 };
 
 /// A listed skin-unlock request, timed on the local clock.
@@ -182,6 +196,7 @@ public:
     void send_local_help_request(object_type_id material, neighborhood_manager& manager) override;
     void force_local_help_request(object_type_id material, neighborhood_manager& manager) override;
     bool check_and_update_material_request_message(std::string_view user_id) override;
+    chat_message* write_help_request(std::uint64_t serial, code_place where = {}) override;
     void remove_join_requests(std::string_view user_id) override;
     void remove_expired_join_request();
     void remove_expired_help_request();
@@ -245,6 +260,11 @@ private:
 
     // The requests.
     void remove_help_request(int position);
+    std::optional<help_request_state> take_help_request(std::uint64_t serial) const;
+    /// After a take-back, a run again or a change from outside: the headquarters bubble and the chat window's cells
+    /// show the help requests as they stand.
+    static void show_help_requests_changed();
+    void put_help_request(std::uint64_t serial, help_request_state state);
     void remove_old_request_skin_unlock(const chat_message& message);
     void remove_listed_skin_unlock(int x, int y, bool reset_object);
 
@@ -284,6 +304,20 @@ private:
     std::uint64_t m_last_serial = 0;
 
     std::vector<help_request_entry> m_help_request_vector;
+    /// A filled help request that the chat's progress took away, with what it counted out, should a refusal beneath
+    /// the progress list it again.
+    struct taken_away {
+        chat_message request;
+        int counted_out = 0;
+    };
+    std::map<std::uint64_t, taken_away> m_taken_away;
+    /// Each help request, by its serial, is kept by the journal on its first change in a command or in the chat's
+    /// progress, and comes back unless something else has brought it anew since; the headquarters bubble follows.
+    kept_in_place<std::uint64_t, help_request_state> m_help_requests{"help requests", unless_brought_anew{},
+        {.take = [this](std::uint64_t serial) { return take_help_request(serial); },
+            .put = [this](
+                       std::uint64_t serial, help_request_state state) { put_help_request(serial, std::move(state)); }},
+        {.announce = [] { show_help_requests_changed(); }}};
     std::vector<skin_unlock_entry> m_request_skin_unlock_vector;
     /// Kept by the journal: a command that moves it puts it back when refused, unless an answer brought it anew.
     kept_record<double> m_next_material_request_time{"the next help request's time", unless_brought_anew{}};

@@ -1,6 +1,7 @@
 // The chat's requests with a lifetime: the members' help requests and the player's cooldown, join requests and
 // skin-unlock requests, how they end, and the once-a-second passes that take the expired ones away.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -12,6 +13,7 @@
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 #include "support/text.h"
 
 #include <cmath>
@@ -104,11 +106,87 @@ bool chat_manager::check_and_update_material_request_message(std::string_view us
     });
     if (position == 0)
         return false;
-    chat_message& request = m_common_messages.messages[position - 1];
+    const chat_message& request = m_common_messages.messages[position - 1];
     if (request.current.value_or(0) >= request.count.value_or(0))
         return false;
-    request.current = request.current.value_or(0) + 1;
+    chat_message& given = *write_help_request(request.serial);
+    given.current = given.current.value_or(0) + 1;
     return true;
+}
+
+chat_message* chat_manager::write_help_request(std::uint64_t serial, code_place where)
+{
+    const int position = find_newest(m_common_messages, [serial](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.serial == serial;
+    });
+    if (position == 0)
+        return nullptr;
+    m_help_requests.touch(serial, where);
+    return &m_common_messages.messages[position - 1];
+}
+
+std::optional<help_request_state> chat_manager::take_help_request(std::uint64_t serial) const
+{
+    const auto timed_of = [this](const chat_message& request) {
+        std::vector<help_request_entry> timed;
+        std::ranges::copy_if(m_help_request_vector, std::back_inserter(timed),
+            [&request](const help_request_entry& entry) { return entry.rmid == request.rmid; });
+        return timed;
+    };
+    const int position = find_newest(m_common_messages, [serial](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.serial == serial;
+    });
+    if (position > 0) {
+        const chat_message& listed = m_common_messages.messages[position - 1];
+        return help_request_state{
+            .current = listed.current, .expire_at = listed.expire_at, .listed = true, .timed = timed_of(listed)};
+    }
+    if (const auto away = m_taken_away.find(serial); away != m_taken_away.end()) {
+        const chat_message& request = away->second.request;
+        return help_request_state{
+            .current = request.current, .expire_at = request.expire_at, .listed = false, .timed = timed_of(request)};
+    }
+    return std::nullopt;
+}
+
+void chat_manager::put_help_request(std::uint64_t serial, help_request_state state)
+{
+    chat_message_list& list = m_common_messages;
+    int position = find_newest(list, [serial](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.serial == serial;
+    });
+    if (position == 0 && state.listed) {
+        // Taken away by a progress that is taken back: listed again in its place, as it was counted.
+        const auto away = m_taken_away.find(serial);
+        if (away == m_taken_away.end())
+            return;
+        const auto place =
+            std::ranges::upper_bound(list.messages, away->second.request.server_time, {}, &chat_message::server_time);
+        position = static_cast<int>(place - list.messages.begin()) + 1;
+        list.messages.insert(place, away->second.request);
+        list.unread_message_count += away->second.counted_out;
+        m_taken_away.erase(away);
+    }
+    if (position == 0)
+        return;
+    chat_message& request = list.messages[position - 1];
+    request.current = state.current;
+    request.expire_at = state.expire_at;
+    std::erase_if(
+        m_help_request_vector, [&request](const help_request_entry& entry) { return entry.rmid == request.rmid; });
+    std::ranges::move(state.timed, std::back_inserter(m_help_request_vector));
+}
+
+void chat_manager::show_help_requests_changed()
+{
+    follow_headquarters_bubble();
+    chat_manager* chat = get_chat_manager();
+    chat_window_entries* window = find_chat_window();
+    if (!chat || !window)
+        return;
+    for (const chat_message& listed : chat->m_common_messages.messages)
+        if (listed.type == message_types::help_request && listed.rmid && listed.current != listed.count)
+            window->on_help_message_received(listed);
 }
 
 void chat_manager::remove_help_request(int position)

@@ -7,6 +7,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/services/chat_service.h"
 
 namespace city::neighborhood::local_checks {
 namespace {
@@ -15,20 +16,6 @@ amount force_cost(delegate_obj_info& services)
 {
     const clans_config* config = services.get_object_info_provider().config<clans_config>();
     return config ? config->material_request_force_cost : 0;
-}
-
-/// Once the command has changed a help request in the chat: it comes back as it was should the command fail, here
-/// or at the server, unless the chat has brought it anew. The chat may have grown meanwhile, so it is found again.
-void restore_message_on_rollback(local_state& state, chat_message before, chat_message after)
-{
-    state.on_rollback([before = std::move(before), after = std::move(after)] {
-        neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
-        chat_message_list* common = manager ? manager->get_common_messages() : nullptr;
-        if (!common)
-            return;
-        if (const auto found = std::ranges::find(common->messages, after); found != common->messages.end())
-            *found = before;
-    });
 }
 
 /// The member's newest help request in the chat, which a gift goes to; null without one.
@@ -83,15 +70,12 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
         fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
     manager.set_next_material_request_time(0);
+    // The player's own help requests end with the wait; the journal keeps each that changes.
     const std::string& player = services.get_game().user_id;
-    if (chat_message_list* common = manager.get_common_messages())
-        for (chat_message& message : common->messages)
-            if (message.type == message_types::help_request && message.user_id == player &&
-                message.decision != player) {
-                const chat_message before = message;
-                message.expire_at = 0;
-                restore_message_on_rollback(state, before, message);
-            }
+    if (chat_service* chat = neighborhood::chat())
+        for (const chat_message& message : chat->get_common_messages().messages)
+            if (message.type == message_types::help_request && message.user_id == player && message.decision != player)
+                chat->write_help_request(message.serial)->expire_at = 0;
     state.gold -= cost;
     return cmd_local_processed_need_send;
 }
@@ -120,12 +104,10 @@ vorn_cmd_local_status commit_material_request(
     chat_message* request = newest_help_request(*manager, member_id);
     if (request && request->item_id && *request->item_id != item_id)
         fail("help request of {} is not for item_id: {}", member_id, item_id);
-    const std::optional<chat_message> before = request ? std::optional(*request) : std::nullopt;
     if (!manager->check_and_update_material_request_message(member_id)) {
         vrblog("commands", "[neighborhood_commit_material_request] too many help responses for {}", member_id);
         return cmd_local_error_processing;
     }
-    restore_message_on_rollback(state, *before, *request);
 
     state.remove_items_from_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

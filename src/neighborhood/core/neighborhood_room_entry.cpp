@@ -2,6 +2,7 @@
 // room's field in step, and taking the orders of the room's order houses.
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -230,7 +231,7 @@ bool neighborhood_manager::check_order_slot(const order_request& request, bool i
     if (!slots)
         return refuse("the order slots manager is missing");
     const order_slot* slot = slots->get_order_by_item_and_index(
-        std::to_string(*request.house_id), *request.slot_number, request.version, true);
+        std::to_string(*request.house_id), *request.slot_number, request.version, false);
     if (!slot)
         return refuse("the slot is missing");
     if (slot->ready != slot_ready_state::wait)
@@ -266,10 +267,13 @@ std::string_view neighborhood_manager::describe(order_take_refusal refusal)
 callback neighborhood_manager::slot_error_callback(const order_request& request, callback on_error) const
 {
     return [request, on_error = std::move(on_error)] {
-        if (order_slots_service* slots = order_slots())
-            if (order_slot* slot = slots->get_order_by_item_and_index(std::to_string(request.house_id.value_or(0)),
-                    request.slot_number.value_or(0), request.version, true))
-                slot->ready = slot_ready_state::wait;
+        // A refusal's callback is no command: the slot is freed beneath the commands in flight.
+        framework().cmd_processor().land_outside("an order slot freed", [request] {
+            if (order_slots_service* slots = order_slots())
+                if (order_slot* slot = slots->get_order_by_item_and_index(std::to_string(request.house_id.value_or(0)),
+                        request.slot_number.value_or(0), request.version, true))
+                    slot->ready = slot_ready_state::wait;
+        });
         call_if_set(on_error);
     };
 }
@@ -296,7 +300,7 @@ neighborhood_commands::get_order_params neighborhood_manager::order_params(
     const order_request& request, std::optional<std::string> item_ids) const
 {
     const order_slot* slot = order_slots()->get_order_by_item_and_index(
-        std::to_string(*request.house_id), *request.slot_number, request.version, true);
+        std::to_string(*request.house_id), *request.slot_number, request.version, false);
     return {
         .item_id = *request.house_id,
         .klass = find_object(*request.house_id)->info().type_name,

@@ -60,8 +60,9 @@ struct generated_quest {
     bool operator==(const generated_quest&) const = default;
 };
 
-/// Quest records are shared by the manager's map, its goals index and the callbacks of commands in flight.
-using shared_quest = std::shared_ptr<generated_quest>;
+/// Quest records are shared by the manager's map, its goals index, the windows and the callbacks of commands in flight.
+/// They read it; only the manager writes it, through the journal.
+using shared_quest = std::shared_ptr<const generated_quest>;
 
 /// An entry of the goals index: a goal with its place in its quest.
 struct goal_entry {

@@ -128,9 +128,6 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
             fail("invalid chest_exp");
     }
 
-    generated_quests_manager::keep_for_rollback(quest);
-    if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
-        slots->keep_house_for_rollback(*quest);
     for (const auto& [type_name, count] : items)
         state.add_to_barn(type_name, count);
     auto* neighborhood = framework().find_component<neighborhood_manager>();
@@ -143,8 +140,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         if (chest_exp && !clan_exp.empty())
             chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
     }
-    quest->state = static_cast<int>(quest_state::completed);
-    manager.on_generated_quest_complete(*quest);
+    manager.on_generated_quest_complete(quest->id);
     return cmd_local_processed_need_send;
 }
 
@@ -163,9 +159,8 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     const amount cost = manager.get_force_complete_cost(quest.get());
     require_gold(state, cost);
 
-    generated_quests_manager::keep_for_rollback(quest);
     state.gold -= cost;
-    manager.on_generated_quest_goal_force_complete(*quest, goal);
+    manager.on_generated_quest_goal_force_complete(quest->id, goal);
     return cmd_local_processed_need_send;
 }
 
@@ -178,12 +173,10 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
     const shared_quest quest = require_quest(manager, params);
     require_wait(*quest, " ");
     require_active(manager, *quest, "generated_quest_cancel");
-    if (!slots->get_order_by_quest_info(quest.get(), true))
+    if (!slots->find_order_of_quest(quest.get()))
         fail(" no order for quest with id = {}", params.text("quest_id"));
 
-    generated_quests_manager::keep_for_rollback(quest);
-    slots->keep_house_for_rollback(*quest);
-    manager.on_generated_quest_cancel(*quest, state.server_time());
+    manager.on_generated_quest_cancel(quest->id, state.server_time());
     return cmd_local_processed_need_send;
 }
 
@@ -195,8 +188,7 @@ vorn_cmd_local_status clean(const command_params& params, local_state&, delegate
     if (manager.get_time_to_expire(quest.get()) > 0)
         fail("quest is not expired");
 
-    generated_quests_manager::keep_for_rollback(quest);
-    quest->state = static_cast<int>(quest_state::canceled);
+    manager.write_quest(quest->id)->state = static_cast<int>(quest_state::canceled);
     return cmd_local_processed_need_send;
 }
 
@@ -218,8 +210,6 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     if (manager.get_quest_cooldown_by_type(quest_type) <= 0)
         fail("[generated_quest_skip_cooldown] {} is not cooling down", quest_type);
 
-    for (const auto& [id, quest] : manager.quests())
-        generated_quests_manager::keep_for_rollback(quest);
     state.gold -= price;
     manager.on_generated_quest_skip_cooldown(quest_type);
     return cmd_local_processed_need_send;
@@ -284,9 +274,8 @@ void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
     host.cmd_processor().add_key_kind("quest_goal",
-        index_kind("a goal of the quest that quest_id names", [](const command_params& params) {
-            return goal_count(*require_quest(require_quests_manager(), params));
-        }));
+        index_kind("a goal of the quest that quest_id names",
+            [](const command_params& params) { return goal_count(*require_quest(require_quests_manager(), params)); }));
     commands.add_command("generated_quest_complete",
         "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID [chest_exp=N]", complete);
     commands.add_command("generated_quest_goal_force_complete",

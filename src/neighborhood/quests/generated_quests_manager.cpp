@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -124,11 +125,10 @@ void generated_quests_manager::parse(const state_node& state)
         return;
     m_previous.clear();
     for (const auto& [id, quest] : m_quests)
-        m_previous.emplace(id, *quest);
-    m_quests.clear();
-    m_goals.clear();
+        m_previous.emplace(id, *quest.record());
 
     const std::int64_t server_time = game().get_server_time_sec();
+    kept_map<std::int64_t, kept_quest>::map_type read;
     for (const state_node& element : node->get_childs_vector()) {
         auto quest = std::make_shared<generated_quest>();
         quest->id = element.get_integer("id", 0);
@@ -155,35 +155,45 @@ void generated_quests_manager::parse(const state_node& state)
             }
         }
         if (order_slots_manager* slot_store = slots())
-            if (const order_slot* slot = slot_store->get_order_by_quest_info(quest.get(), false)) {
+            if (const order_slot* slot = slot_store->find_order_of_quest(quest.get())) {
                 quest->counters = slot->counters;
                 quest->duration = slot->duration;
             }
         // A later element of the same id replaces an earlier one, goals and all.
-        for (auto& [type, entries] : m_goals)
-            std::erase_if(entries, [&](const goal_entry& entry) { return entry.quest_id == quest->id; });
+        read.insert_or_assign(quest->id, kept_quest(std::move(*quest)));
+    }
+
+    for (const auto& [id, quest] : read) {
+        const generated_quest* before = find_in(m_previous, id);
+        if (quest_is_active(quest.record()) && !(before && quest_is_active(before)))
+            framework().notify_center().fire_event(quests_events::new_quest_accepted, call_async, id);
+    }
+    for (const auto& [id, before] : m_previous)
+        if (before.is(quest_state::complete_pending))
+            read.insert_or_assign(id, kept_quest(before));
+    // A quest that stays is written into the record that the windows and the commands in flight share.
+    m_quests.assign(std::move(read));
+    index_goals();
+}
+
+void generated_quests_manager::index_goals()
+{
+    m_goals.clear();
+    for (const auto& [id, kept] : m_quests) {
+        const shared_quest quest = kept.shared();
         if (quest->goals)
             for (std::size_t index = 0; index < quest->goals->size(); ++index) {
                 const generated_quest_goal& goal = (*quest->goals)[index];
                 m_goals[goal.type].push_back({goal, index, quest->id, quest});
             }
-        m_quests[quest->id] = std::move(quest);
     }
-
-    for (const auto& [id, quest] : m_quests) {
-        const generated_quest* before = find_in(m_previous, id);
-        if (quest_is_active(quest.get()) && !(before && quest_is_active(before)))
-            framework().notify_center().fire_event(quests_events::new_quest_accepted, call_async, id);
-    }
-    for (const auto& [id, before] : m_previous)
-        if (before.is(quest_state::complete_pending))
-            m_quests[id] = std::make_shared<generated_quest>(before);
 }
 
 void generated_quests_manager::save_generated_quests_xml(state_node& node) const
 {
     const std::int64_t now = game().get_server_time_sec();
-    for (const auto& [id, quest] : m_quests) {
+    for (const auto& [id, kept] : m_quests) {
+        const generated_quest* quest = kept.record();
         state_node& element = node.append(state_node(quest->quest_type));
         json_value goals = json_value::array();
         if (quest->goals)
@@ -209,6 +219,7 @@ void generated_quests_manager::save_generated_quests_xml(state_node& node) const
 void generated_quests_manager::reset()
 {
     m_quests.clear();
+    m_goals.clear();
     m_previous.clear();
     framework().notify_center().fire_event(quests_events::quest_updated, call_async);
 }
@@ -221,28 +232,31 @@ shared_quest generated_quests_manager::get_generated_quest_by_id(std::string_vie
 
 shared_quest generated_quests_manager::get_generated_quest_by_id(std::int64_t quest_id) const
 {
-    const shared_quest* quest = find_in(m_quests, quest_id);
-    return quest ? *quest : nullptr;
+    const kept_quest* quest = m_quests.find(quest_id);
+    return quest ? quest->shared() : nullptr;
+}
+
+std::map<std::int64_t, shared_quest> generated_quests_manager::quests() const
+{
+    std::map<std::int64_t, shared_quest> all;
+    for (const auto& [id, quest] : m_quests)
+        all.emplace(id, quest.shared());
+    return all;
+}
+
+generated_quest* generated_quests_manager::write_quest(std::int64_t quest_id, code_place where)
+{
+    return m_quests.contains(quest_id) ? m_quests.write(quest_id, where).record() : nullptr;
+}
+
+void generated_quests_manager::show_quests_changed()
+{
+    quest_windows().show_list_changed();
+    if (auto* shown = framework().windows().find_module<class ui_generated_quests_dlg>(ui_generated_quests_dlg))
+        shown->show_quests_changed();
 }
 
 // Times.
-
-void generated_quests_manager::keep_for_rollback(const shared_quest& quest)
-{
-    game().journal().on_rollback([quest, before = *quest] {
-        *quest = before;
-        announce_quests_changed();
-    });
-}
-
-void generated_quests_manager::announce_quests_changed()
-{
-    game().journal().announce("clan quests", [] {
-        quest_windows().show_list_changed();
-        if (auto* shown = framework().windows().find_module<class ui_generated_quests_dlg>(ui_generated_quests_dlg))
-            shown->show_quests_changed();
-    });
-}
 
 void generated_quests_manager::show_in_quest_list()
 {
@@ -358,8 +372,8 @@ std::vector<shared_quest> generated_quests_manager::get_quests_can_be_completed(
 {
     std::vector<shared_quest> result;
     for (const auto& [id, quest] : m_quests)
-        if (quest_is_active(quest.get()) && check_quest_counters_ready(quest.get()))
-            result.push_back(quest);
+        if (quest_is_active(quest.record()) && check_quest_counters_ready(quest.record()))
+            result.push_back(quest.shared());
     return result;
 }
 
@@ -378,8 +392,8 @@ std::vector<shared_quest> generated_quests_manager::get_generated_quests(
         return {};
     std::vector<shared_quest> result;
     for (const auto& [id, quest] : m_quests)
-        if (test(*quest) && is_accessible_room(quest.get()))
-            result.push_back(quest);
+        if (test(*quest.record()) && is_accessible_room(quest.record()))
+            result.push_back(quest.shared());
     std::ranges::stable_sort(result, {}, [](const shared_quest& quest) { return type_rank(quest->quest_type); });
     return result;
 }
@@ -397,7 +411,7 @@ std::vector<shared_quest> generated_quests_manager::get_waiting_generated_quests
 bool generated_quests_manager::has_waiting_generated_quests() const
 {
     return lists_open() && std::ranges::any_of(m_quests, [this](const auto& entry) {
-        const generated_quest* quest = entry.second.get();
+        const generated_quest* quest = entry.second.record();
         return quest_is_waiting(quest) && is_accessible_room(quest);
     });
 }
@@ -434,16 +448,16 @@ std::vector<std::int64_t> generated_quests_manager::get_waiting_generated_quests
 shared_quest generated_quests_manager::get_active_quest_by_type(std::string_view quest_type) const
 {
     for (const auto& [id, quest] : m_quests)
-        if (quest->quest_type == quest_type && quest_is_active(quest.get()))
-            return quest;
+        if (quest.record()->quest_type == quest_type && quest_is_active(quest.record()))
+            return quest.shared();
     return nullptr;
 }
 
 std::int64_t generated_quests_manager::get_quest_cooldown_by_type(std::string_view quest_type) const
 {
     for (const auto& [id, quest] : m_quests)
-        if (quest->quest_type == quest_type)
-            return get_time_to_cooldown_ends(quest.get());
+        if (quest.record()->quest_type == quest_type)
+            return get_time_to_cooldown_ends(quest.record());
     return -1;
 }
 
@@ -452,14 +466,14 @@ std::int64_t generated_quests_manager::get_quest_cooldown_by_type(std::string_vi
 amount generated_quests_manager::get_force_complete_cost(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    const order_slot* slot = slot_store ? slot_store->find_order_of_quest(quest) : nullptr;
     return slot ? slot_store->get_order_force_complete_price(slot) : 99;
 }
 
 millis generated_quests_manager::get_config_cooldown_time(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    const order_slot* slot = slot_store ? slot_store->find_order_of_quest(quest) : nullptr;
     return slot ? slot_store->get_config_cooldown_time(slot) : 0;
 }
 
@@ -486,7 +500,7 @@ void generated_quests_manager::update_next_update_time()
 {
     std::optional<std::int64_t> nearest;
     for (const auto& [id, quest] : m_quests) {
-        const generated_quest* record = quest.get();
+        const generated_quest* record = quest.record();
         for (const std::int64_t left : {quest_is_active(record) ? get_time_to_expire(record) : -1,
                  is_quest_in_cooldown(record) ? get_time_to_cooldown_ends(record) : -1})
             if (left > 0 && (!nearest || left < *nearest))
@@ -515,16 +529,21 @@ void generated_quests_manager::notify_callback(const notification& event)
     const std::optional<std::int64_t> id = event.value.as_integer();
     const shared_quest quest = id ? get_generated_quest_by_id(*id) : nullptr;
     if (quest && quest->is(quest_state::complete_pending))
-        quest->state = static_cast<int>(quest_state::completed);
+        // The window's animation is no command: the quest's end lands beneath the commands in flight.
+        framework().cmd_processor().land_outside("a clan quest's completion shown", [this, id = *id] {
+            if (generated_quest* shown = write_quest(id); shown && shown->is(quest_state::complete_pending))
+                shown->state = static_cast<int>(quest_state::completed);
+        });
 }
 
 std::map<millis, std::string> generated_quests_manager::get_notifications() const
 {
     std::map<millis, std::string> result;
-    for (const auto& [id, quest] : m_quests) {
-        if (!quest_is_active(quest.get()) || !quest->duration)
+    for (const auto& [id, kept] : m_quests) {
+        const generated_quest* quest = kept.record();
+        if (!quest_is_active(quest) || !quest->duration)
             continue;
-        const millis delay = bounded_msec(get_time_to_expire(quest.get())) - bounded_msec(*quest->duration) / 4;
+        const millis delay = bounded_msec(get_time_to_expire(quest)) - bounded_msec(*quest->duration) / 4;
         if (delay > 0)
             result[delay] = tr(
                 "*CityNeighborhoodsGeneratedQuestsNotification", "You have little time left to complete quest, hurry!");

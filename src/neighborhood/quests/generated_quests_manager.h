@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/module.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/services/quests_services.h"
@@ -42,7 +43,10 @@ public:
     /// Forgets every quest and says so, asynchronously.
     void reset() override;
 
-    const std::map<std::int64_t, shared_quest>& quests() const { return m_quests; }
+    /// Every quest by its id.
+    std::map<std::int64_t, shared_quest> quests() const;
+    /// The quest of that id to change; null without one. Kept by the journal on its first change in a command.
+    generated_quest* write_quest(std::int64_t quest_id, code_place where = {});
     /// `quest_id` is the text of a command's parameter.
     shared_quest get_generated_quest_by_id(std::string_view quest_id) const;
     shared_quest get_generated_quest_by_id(std::int64_t quest_id) const;
@@ -112,15 +116,13 @@ public:
 
     // Their local effects.
 
-    void on_generated_quest_complete(const generated_quest& quest);
+    void on_generated_quest_complete(std::int64_t quest_id);
     /// As of `now_sec`, the command's processing time: a cancellation that runs again keeps its first cooldown.
-    void on_generated_quest_cancel(generated_quest& quest, std::int64_t now_sec);
-    void on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index);
+    void on_generated_quest_cancel(std::int64_t quest_id, std::int64_t now_sec);
+    void on_generated_quest_goal_force_complete(std::int64_t quest_id, std::size_t goal_index);
     void on_generated_quest_skip_cooldown(std::string_view quest_type);
-    /// After a take-back, a run again or a change from outside, what shows the clan quests follows them.
-    static void announce_quests_changed();
-    /// The quest as it stands now comes back when what is about to change it is taken back.
-    static void keep_for_rollback(const shared_quest& quest);
+    /// A goal counted: the quest's progress and its order slot's, and what that completes.
+    void advance_goal(std::int64_t quest_id, std::size_t goal_number, double count);
 
     // Completion, as goal counting drives it. `goal_number` from 1.
 
@@ -145,13 +147,52 @@ private:
     /// that to the refusal's notice.
     static void show_in_quest_list();
     void parse(const state_node& state);
+    /// The goals index, drawn from the quests as they stand.
+    void index_goals();
     void update_next_update_time();
     /// False without an own clan, or while the clans are locked by version.
     bool lists_open() const;
     std::vector<shared_quest> get_generated_quests(const std::function<bool(const generated_quest&)>& test) const;
     order_slots_manager* slots() const;
 
-    std::map<std::int64_t, shared_quest> m_quests;
+    /// One quest as the journal keeps it. The quest is one record that the lists, the goals index and the windows
+    /// share: a copy is a copy of the quest, and one put back, or brought anew, is written into the shared quest.
+    class kept_quest {
+    public:
+        kept_quest() = default;
+        explicit kept_quest(generated_quest quest) : m_quest(std::make_shared<generated_quest>(std::move(quest))) {}
+        kept_quest(const kept_quest& other)
+            : m_quest(other.m_quest ? std::make_shared<generated_quest>(*other.m_quest) : nullptr)
+        {
+        }
+        kept_quest(kept_quest&&) noexcept = default;
+        kept_quest& operator=(const kept_quest& other) { return *this = kept_quest(other); }
+        kept_quest& operator=(kept_quest&& other) noexcept
+        {
+            if (m_quest && other.m_quest && m_quest != other.m_quest)
+                *m_quest = std::move(*other.m_quest);
+            else if (!m_quest)
+                m_quest = std::move(other.m_quest);
+            return *this;
+        }
+        bool operator==(const kept_quest& other) const
+        {
+            return m_quest && other.m_quest ? *m_quest == *other.m_quest : m_quest == other.m_quest;
+        }
+        shared_quest shared() const { return m_quest; }
+        generated_quest* record() const { return m_quest.get(); }
+
+    private:
+        std::shared_ptr<generated_quest> m_quest;
+    };
+
+    /// After a take-back, a run again or a change from outside, what shows the clan quests follows them.
+    static void show_quests_changed();
+
+    /// Each quest is kept on its first change in a command and comes back unless an answer or a state has brought it
+    /// anew since; what shows the quests follows them.
+    kept_map<std::int64_t, kept_quest> m_quests{
+        "clan quests", unless_brought_anew{}, {.announce = [] { show_quests_changed(); }}};
     std::map<std::int64_t, generated_quest> m_previous;
     goals_index m_goals;
     millis m_next_update_time = -1;

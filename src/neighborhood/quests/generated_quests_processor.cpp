@@ -82,34 +82,6 @@ std::string command_identity(const vorn_command& command)
     return fmt::format("{}", static_cast<const void*>(&command));
 }
 
-/// The completion of one match: run when the server has accepted the command.
-void advance_goal(const shared_quest& quest, std::size_t goal_number, double count)
-{
-    if (!quest->counters)
-        return;
-    // What counting changes, the quest and its order house's slots, is put back when what lies beneath the count is
-    // refused, to be counted again on top.
-    order_slots_manager* slots = framework().find_component<order_slots_manager>();
-    if (framework().cmd_processor().is_landing_outside()) {
-        generated_quests_manager::keep_for_rollback(quest);
-        if (slots)
-            slots->keep_house_for_rollback(*quest);
-    }
-    const auto add = [&](std::vector<amount>& counters) {
-        if (goal_number <= counters.size())
-            counters[goal_number - 1] += to_whole(count);
-    };
-    add(*quest->counters);
-    if (order_slot* slot = slots ? slots->get_order_by_quest_info(quest.get(), true) : nullptr)
-        add(slot->counters);
-    if (generated_quests_manager* manager = framework().find_component<generated_quests_manager>()) {
-        manager->try_goal_complete(quest, goal_number);
-        manager->try_quest_complete(quest);
-    }
-    framework().notify_center().fire_event(
-        quests_events::goal_counter_changed, call_async, notification_value::of_record(quest));
-}
-
 } // namespace
 
 void generated_quests_processor::on_init_script(engine& host)
@@ -324,9 +296,11 @@ void generated_quests_processor::try_add_goal_params(pass& current, std::string_
         current.events += element;
         // The count that the answer brings lands beneath the commands sent after this one: one of them run again
         // behind a refusal meets the quest as it stood when it was first processed, and the count is made again on top.
-        current.command.append_complete_callback([quest, goal_number = entry.goal_index + 1, count] {
-            framework().cmd_processor().land_outside(
-                "a clan quest's count", [quest, goal_number, count] { advance_goal(quest, goal_number, count); });
+        current.command.append_complete_callback([id = entry.quest_id, goal_number = entry.goal_index + 1, count] {
+            framework().cmd_processor().land_outside("a clan quest's count", [id, goal_number, count] {
+                if (generated_quests_manager* manager = framework().find_component<generated_quests_manager>())
+                    manager->advance_goal(id, goal_number, count);
+            });
         });
         ++current.matches;
     }

@@ -126,28 +126,36 @@ void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, c
 
 // The local effects.
 
-void generated_quests_manager::on_generated_quest_complete(const generated_quest& quest)
+void generated_quests_manager::on_generated_quest_complete(std::int64_t quest_id)
 {
+    generated_quest* quest = write_quest(quest_id);
+    if (!quest)
+        return;
+    quest->state = static_cast<int>(quest_state::completed);
     if (order_slots_manager* slot_store = slots())
-        slot_store->on_quest_complete(&quest);
+        slot_store->on_quest_complete(quest);
     framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
 }
 
-void generated_quests_manager::on_generated_quest_cancel(generated_quest& quest, std::int64_t now_sec)
+void generated_quests_manager::on_generated_quest_cancel(std::int64_t quest_id, std::int64_t now_sec)
 {
-    if (quest.is(quest_state::wait) && quest.time >= 0 && quest.time > now_sec) {
-        const millis cooldown = get_config_cooldown_time(&quest);
-        quest.time = cooldown > 0 ? now_sec + cooldown / ms_per_second : 0;
+    generated_quest* quest = write_quest(quest_id);
+    if (!quest)
+        return;
+    if (quest->is(quest_state::wait) && quest->time >= 0 && quest->time > now_sec) {
+        const millis cooldown = get_config_cooldown_time(quest);
+        quest->time = cooldown > 0 ? now_sec + cooldown / ms_per_second : 0;
     }
-    quest.state = static_cast<int>(quest_state::canceled);
+    quest->state = static_cast<int>(quest_state::canceled);
     if (order_slots_manager* slot_store = slots())
-        slot_store->on_quest_cancel(&quest);
+        slot_store->on_quest_cancel(quest);
     framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
 }
 
-void generated_quests_manager::on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index)
+void generated_quests_manager::on_generated_quest_goal_force_complete(std::int64_t quest_id, std::size_t goal_index)
 {
-    set_quest_counter_ready(quest, goal_index);
+    if (generated_quest* quest = write_quest(quest_id))
+        set_quest_counter_ready(*quest, goal_index);
     // Only the quest's counters change, and no quest event tells of it; the quest list shows it at once.
     show_in_quest_list();
 }
@@ -155,11 +163,30 @@ void generated_quests_manager::on_generated_quest_goal_force_complete(generated_
 void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view quest_type)
 {
     for (const auto& [id, quest] : m_quests)
-        if (quest->quest_type == quest_type && is_quest_in_cooldown(quest.get())) {
-            quest->time = 0;
+        if (quest.record()->quest_type == quest_type && is_quest_in_cooldown(quest.record())) {
+            write_quest(id)->time = 0;
             break;
         }
     framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+}
+
+void generated_quests_manager::advance_goal(std::int64_t quest_id, std::size_t goal_number, double count)
+{
+    const shared_quest counted = get_generated_quest_by_id(quest_id);
+    if (!counted || !counted->counters)
+        return;
+    const auto add = [&](std::vector<amount>& counters) {
+        if (goal_number <= counters.size())
+            counters[goal_number - 1] += to_whole(count);
+    };
+    add(*write_quest(quest_id)->counters);
+    if (order_slots_manager* slot_store = slots())
+        if (order_slot* slot = slot_store->write_order_of_quest(*counted))
+            add(slot->counters);
+    try_goal_complete(counted, goal_number);
+    try_quest_complete(counted);
+    framework().notify_center().fire_event(
+        quests_events::goal_counter_changed, call_async, notification_value::of_record(counted));
 }
 
 // Completion. Only the stored quest of that id, while it still waits, may move on: two commands in flight may both
@@ -179,8 +206,7 @@ void generated_quests_manager::try_goal_complete(const shared_quest& quest, std:
 {
     if (!still_waiting(*this, quest) || !check_quest_counter_ready(quest.get(), goal_number))
         return;
-    quest->state = static_cast<int>(quest_state::complete_pending);
-    m_quests[quest->id] = quest;
+    write_quest(quest->id)->state = static_cast<int>(quest_state::complete_pending);
     fire(quests_events::goal_complete, call_sync, quest->id);
 }
 

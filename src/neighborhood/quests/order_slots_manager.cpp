@@ -5,6 +5,7 @@
 #include "core/city_utils.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -327,14 +328,6 @@ void order_slots_manager::on_init_script(engine& host)
     });
 }
 
-void order_slots_manager::keep_house_for_rollback(const generated_quest& quest)
-{
-    std::string house = house_id_of(quest);
-    if (std::optional<std::vector<order_slot>> before = get_orders_by_item(house))
-        game().journal().on_rollback(
-            [this, house = std::move(house), before = std::move(*before)] { restore_house(house, before); });
-}
-
 void order_slots_manager::parse_game_state(const state_node& state, bool /*is_response*/)
 {
     parse_slots_data(state);
@@ -351,12 +344,13 @@ void order_slots_manager::parse_slots_data(const state_node& state)
 
 void order_slots_manager::update_data(bool all, json_view houses, std::int64_t server_time)
 {
-    if (all)
-        m_slots.clear();
+    kept_map<std::string, std::vector<order_slot>>::map_type read;
+    if (!all)
+        read = m_slots.all();
     for (const auto& [house_id, raw_slots] : houses.members()) {
         std::vector<order_slot> old_list;
         if (!all && !is_port_house(house_id))
-            if (std::vector<order_slot>* old = find_in(m_slots, house_id))
+            if (std::vector<order_slot>* old = find_in(read, house_id))
                 old_list = std::move(*old);
         merged_slots list(std::move(old_list));
         for (const json_view raw : raw_slots.elements()) {
@@ -367,8 +361,10 @@ void order_slots_manager::update_data(bool all, json_view houses, std::int64_t s
             if (std::optional<order_slot> slot = create_slot_info(raw, server_time))
                 list.push_back(std::move(*slot));
         }
-        m_slots[std::string(house_id)] = list.take();
+        read.insert_or_assign(std::string(house_id), list.take());
     }
+    // Only the houses that the node changes are written.
+    m_slots.assign(std::move(read));
     update_next_update_time();
 }
 
@@ -407,14 +403,14 @@ void order_slots_manager::reset_orders_pending_state()
         flag = false;
 }
 
-order_slot* order_slots_manager::get_order_by_item_and_index(
-    std::string_view house_id, std::int64_t index, std::int64_t version, bool /*origin*/)
+const order_slot* order_slots_manager::find_order(
+    std::string_view house_id, std::int64_t index, std::int64_t version) const
 {
     if (house_id.empty()) {
         log_error("[get_order_by_item_and_index] item_id is nil");
         return nullptr;
     }
-    std::vector<order_slot>* list = find_in(m_slots, house_id);
+    const std::vector<order_slot>* list = m_slots.find(house_id);
     if (!list)
         return nullptr;
     const auto found = std::ranges::find_if(
@@ -422,19 +418,40 @@ order_slot* order_slots_manager::get_order_by_item_and_index(
     return found == list->end() ? nullptr : &*found;
 }
 
-order_slot* order_slots_manager::get_order_by_quest_info(const generated_quest* quest, bool origin)
+order_slot* order_slots_manager::get_order_by_item_and_index(
+    std::string_view house_id, std::int64_t index, std::int64_t version, bool origin)
+{
+    const order_slot* found = find_order(house_id, index, version);
+    if (!found || !origin)
+        // The service hands out one kind of pointer; a caller that only reads is given the slot as it is held.
+        return const_cast<order_slot*>(found);
+    const std::vector<order_slot>& list = *m_slots.find(house_id);
+    const auto position = found - list.data();
+    return &m_slots.write(std::string(house_id))[static_cast<std::size_t>(position)];
+}
+
+const order_slot* order_slots_manager::find_order_of_quest(const generated_quest* quest) const
 {
     if (!quest) {
         log_error("[get_order_by_quest_info] quest is nil");
         return nullptr;
     }
-    return get_order_by_item_and_index(std::to_string(quest->item_id.value_or(-1)), quest->order_index.value_or(-1),
-        quest->order_version.value_or(-1), origin);
+    return find_order(house_id_of(*quest), quest->order_index.value_or(-1), quest->order_version.value_or(-1));
+}
+
+order_slot* order_slots_manager::write_order_of_quest(const generated_quest& quest, code_place where)
+{
+    const std::string house = house_id_of(quest);
+    const order_slot* found = find_order(house, quest.order_index.value_or(-1), quest.order_version.value_or(-1));
+    if (!found)
+        return nullptr;
+    const auto position = found - m_slots.find(house)->data();
+    return &m_slots.write(house, where)[static_cast<std::size_t>(position)];
 }
 
 std::optional<order_slot> order_slots_manager::get_order_copy_by_quest_info(const generated_quest* quest) const
 {
-    const order_slot* slot = const_cast<order_slots_manager*>(this)->get_order_by_quest_info(quest, false);
+    const order_slot* slot = find_order_of_quest(quest);
     return slot ? std::optional(*slot) : std::nullopt;
 }
 
@@ -445,7 +462,7 @@ std::optional<std::vector<order_slot>> order_slots_manager::get_orders_by_item(
         log_error("[get_orders_by_item] item_id is nil");
         return std::nullopt;
     }
-    const std::vector<order_slot>* list = find_in(m_slots, *house_id);
+    const std::vector<order_slot>* list = m_slots.find(*house_id);
     return list ? std::optional(*list) : std::nullopt;
 }
 
@@ -608,7 +625,7 @@ widget order_slots_manager::create_goal_image(
 void order_slots_manager::update_orders_buildings()
 {
     const game_object* selected = framework().scene_view().get_selected_object();
-    for (auto& [house_id, list] : m_slots) {
+    for (const auto& [house_id, held] : m_slots) {
         const std::optional<std::int64_t> id = to_integer(house_id);
         game_object* house = id ? game().get_field().get_object_by_id(*id) : nullptr;
         if (!house || house == selected)
@@ -616,6 +633,8 @@ void order_slots_manager::update_orders_buildings()
         const auto& info = house->info().facet<neighborhood_order_house_info>();
         if (info.generated_quest_type != generated_quest_order)
             continue;
+        // The cells show the slots by their number.
+        std::vector<order_slot> list = held;
         std::ranges::stable_sort(list, {}, &order_slot::data_index);
         for (int cell = 1; cell <= drawn_cells; ++cell) {
             const std::string prefix = "cell_" + std::to_string(cell) + "_";
@@ -635,9 +654,10 @@ void order_slots_manager::on_quest_complete(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_complete] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
-    if (!list)
+    const std::string house = house_id_of(*quest);
+    if (!m_slots.contains(house))
         return;
+    std::vector<order_slot>* list = &m_slots.write(house);
     const std::int64_t index = quest->order_index.value_or(-1);
     const std::int64_t version = quest->order_version.value_or(-1);
     std::erase_if(*list, [&](order_slot& slot) {
@@ -655,9 +675,10 @@ void order_slots_manager::on_quest_cancel(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_cancel] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
-    if (!list)
+    const std::string house = house_id_of(*quest);
+    if (!m_slots.contains(house))
         return;
+    std::vector<order_slot>* list = &m_slots.write(house);
     const auto found = std::ranges::find_if(*list, [&](const order_slot& slot) {
         return slot.data_index == quest->order_index.value_or(-1) &&
             slot.data_version == quest->order_version.value_or(-1);
@@ -686,11 +707,19 @@ void order_slots_manager::on_timer(millis tick)
 
 void order_slots_manager::update_slots()
 {
-    const std::int64_t now = game().get_server_time_sec();
-    for (auto& [house_id, list] : m_slots)
-        std::erase_if(list, [now](const order_slot& slot) {
+    // The clock is no command: what it ends lands beneath the commands in flight.
+    framework().cmd_processor().land_outside("the port orders' expiry", [this] {
+        const std::int64_t now = game().get_server_time_sec();
+        const auto expired = [now](const order_slot& slot) {
             return slot.type == port_type && slot.user_id && slot.expire_time > 0 && slot.expire_time - now <= 0;
-        });
+        };
+        std::vector<std::string> houses;
+        for (const auto& [house_id, list] : m_slots)
+            if (std::ranges::any_of(list, expired))
+                houses.push_back(house_id);
+        for (const std::string& house : houses)
+            std::erase_if(m_slots.write(house), expired);
+    });
     update_next_update_time();
     framework().notify_center().fire_event(quests_events::order_slots_updated, call_sync);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/module.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/services/quests_services.h"
@@ -44,17 +45,9 @@ public:
     std::string get_order_slots_json() const;
 
     /// House id, as text, to its slots in the order read.
-    const name_map<std::vector<order_slot>>& slots() const { return m_slots; }
+    const kept_map<std::string, std::vector<order_slot>>::map_type& slots() const { return m_slots.all(); }
     /// The house whose slot took the quest's order.
     static std::string house_id_of(const generated_quest& quest) { return std::to_string(quest.item_id.value_or(-1)); }
-    /// Puts back what `get_orders_by_item` gave for the house, for a command that fails.
-    void restore_house(std::string_view house_id, std::vector<order_slot> list)
-    {
-        m_slots[std::string(house_id)] = std::move(list);
-    }
-    /// The slots of the quest's order house as they stand now come back when what is about to change them is taken
-    /// back: completing, cancelling or counting a quest changes that house only.
-    void keep_house_for_rollback(const generated_quest& quest);
 
     // Pending flags of take-order commands.
 
@@ -62,11 +55,15 @@ public:
     void set_order_panding_state(std::string_view kind, bool state) override;
     void reset_orders_pending_state() override;
 
-    // Look-ups: the held record when `origin`, else a copy.
+    // Look-ups.
 
     order_slot* get_order_by_item_and_index(
         std::string_view house_id, std::int64_t index, std::int64_t version, bool origin) override;
-    order_slot* get_order_by_quest_info(const generated_quest* quest, bool origin);
+    const order_slot* find_order(std::string_view house_id, std::int64_t index, std::int64_t version) const;
+    /// The slot that took the quest's order; null without one.
+    const order_slot* find_order_of_quest(const generated_quest* quest) const;
+    /// The same slot to change: its house is kept by the journal on its first change in a command.
+    order_slot* write_order_of_quest(const generated_quest& quest, code_place where = {});
     std::optional<order_slot> get_order_copy_by_quest_info(const generated_quest* quest) const;
     /// A copy of the house's slots; none when it has none.
     std::optional<std::vector<order_slot>> get_orders_by_item(std::optional<std::string_view> house_id) const;
@@ -112,7 +109,9 @@ private:
     void update_data(bool all, json_view houses, std::int64_t server_time);
     void update_next_update_time();
 
-    name_map<std::vector<order_slot>> m_slots;
+    /// Each house's slots are kept on their first change in a command, and come back unless an answer or a state
+    /// has brought them anew since.
+    kept_map<std::string, std::vector<order_slot>> m_slots{"the order houses' slots", unless_brought_anew{}};
     name_map<bool> m_pending{{"order_port", false}, {"order_", false}};
     millis m_next_update_time = -1;
     tick_counter m_seconds;

@@ -2,7 +2,9 @@
 
 #include "engine/plugged_interface.h"
 #include "neighborhood/records/chat_records.h"
+#include "support/code_place.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -54,6 +56,8 @@ public:
     virtual void clear_object_id() = 0;
 
     virtual bool check_and_update_material_request_message(std::string_view user_id) = 0;
+    /// The listed help request of that serial to change, kept by the journal; null when none is listed.
+    virtual chat_message* write_help_request(std::uint64_t serial, code_place where = {}) = 0;
     virtual void send_local_help_request(object_type_id material, neighborhood_manager& manager) = 0;
     virtual void force_local_help_request(object_type_id material, neighborhood_manager& manager) = 0;
     virtual bool is_chat_joined() const = 0;

@@ -31,7 +31,8 @@ class order_slots_service : public plugged_interface<order_slots_service, "order
 public:
     virtual ~order_slots_service() = default;
 
-    /// The slot of that house whose number and version are those given: the held record when `origin`, else a copy.
+    /// The slot of that house whose number and version are those given; null without one. With `origin`, the slot to
+    /// change, kept by the journal; without, the slot to read.
     virtual order_slot* get_order_by_item_and_index(
         std::string_view house_id, std::int64_t index, std::int64_t version, bool origin) = 0;
     /// The pending flag "order_" + kind.

@@ -53,14 +53,14 @@ protected:
 
 TEST_F(clan_quest_commands, refusals_change_nothing)
 {
-    quest(21)->state = static_cast<int>(quest_state::completed);
+    quests().write_quest(21)->state = static_cast<int>(quest_state::completed);
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21", "not correct quest state1");
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=77", "no quest with id = 77");
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7", "invalid quest_id");
-    quest(22)->state = static_cast<int>(quest_state::complete_pending);
+    quests().write_quest(22)->state = static_cast<int>(quest_state::complete_pending);
     expect_refused("generated_quest_cancel quest_id=22", " not correct quest state99");
     expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "not correct quest state99");
-    quest(22)->state = static_cast<int>(quest_state::wait);
+    quests().write_quest(22)->state = static_cast<int>(quest_state::wait);
     expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "quest is not expired");
     expect_refused("generated_quest_goal_force_complete user_id=1001 quest_id=22", "invalid goal_index");
     play("set gold 0");
@@ -73,7 +73,7 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
 
 TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_less_than_nothing)
 {
-    const auto ready = [this](std::int64_t id) { return [this, id] { quest(id)->counters = {-1}; }; };
+    const auto ready = [this](std::int64_t id) { return [this, id] { quests().write_quest(id)->counters = {-1}; }; };
     const struct {
         std::string_view command;
         std::string_view refusal;
@@ -130,14 +130,14 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     chest_bank::chest_bank_manager& chest = running_chest();
     // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}, {"9061", -3}}};
+    quests().write_quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}, {"9061", -3}}};
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25",
         "not enough clan_seal in the barn: need 3, have 0");
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
 
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    quests().write_quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
     EXPECT_EQ(chest.get_total_points(), 85);
 }
@@ -148,7 +148,7 @@ TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_
     const neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
     const amount exp = clan.get_own_neighborhood().exp;
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    quests().write_quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("server refuse generated_quest_complete");
     play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
     play("expect sent generated_quest_complete quest_id=40");
@@ -163,7 +163,7 @@ TEST_F(clan_quest_commands, clans_that_the_server_sends_while_a_completion_is_un
 {
     neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    quests().write_quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("server refuse generated_quest_complete after 1s");
     play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=25");
     play("expect sent generated_quest_complete quest_id=40");
@@ -187,7 +187,7 @@ TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_exper
     chest_bank::chest_bank_manager& chest = running_chest();
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
     // Two rewards of clan experience: the points that go with the first are what the quest earns the chest.
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}, {{"9060", 7}}};
+    quests().write_quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}, {{"9060", 7}}};
     expect_refused(
         "generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=40 chest_exp=6", "invalid chest_exp");
     EXPECT_EQ(chest.get_total_points(), 60);
@@ -202,7 +202,7 @@ TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_exper
 
 TEST_F(clan_quest_commands, the_end_of_the_completion_animation_completes_only_a_pending_quest)
 {
-    quest(21)->state = static_cast<int>(quest_state::complete_pending);
+    quests().write_quest(21)->state = static_cast<int>(quest_state::complete_pending);
     const event_name ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
     framework().notify_center().fire_event(ends, call_sync, std::int64_t{21});
     framework().notify_center().fire_event(ends, call_sync, std::int64_t{22});
@@ -232,7 +232,7 @@ TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_que
 TEST_F(clan_quest_commands, the_window_forces_the_goal_that_is_still_open)
 {
     // The first of two goals is done: the gold buys the second, and the quest completes.
-    generated_quest& task = *quest(21);
+    generated_quest& task = *quests().write_quest(21);
     task.goals->push_back(task.goals->front());
     task.counters = {-1, 3};
     play(
@@ -258,7 +258,7 @@ TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
 
 TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_cancelled)
 {
-    quest(21)->counters = {-1};
+    quests().write_quest(21)->counters = {-1};
     play("set gold 100");
     play("jump 31m");
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21",
@@ -323,7 +323,7 @@ TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left
     ASSERT_EQ(reminders.size(), 1U) << "both quests share one delay";
     EXPECT_EQ(reminders.begin()->first, (1800 - 900) * 1000);
     EXPECT_EQ(reminders.begin()->second, "You have little time left to complete quest, hurry!");
-    quest(21)->duration = 3602;
+    quests().write_quest(21)->duration = 3602;
     EXPECT_TRUE(quests().get_notifications().contains(899500)) << "a quarter of an odd duration keeps its half second";
     play("jump 1000s");
     EXPECT_TRUE(quests().get_notifications().empty());
@@ -538,16 +538,16 @@ TEST_F(clan_quest_counting, a_global_stations_pick_and_send_count_the_train_that
     const std::string coins_goal = R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})";
     const std::string passengers_goal =
         R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})";
-    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"),
-        "3 event:pick_global_station_coins:reed_station:40:40:0");
+    EXPECT_EQ(
+        acted(coins_goal, R"(action_pick "" 3)", "pick_bus"), "3 event:pick_global_station_coins:reed_station:40:40:0");
     play("expect coins 140");
     EXPECT_EQ(acted(coins_goal, R"(action_pick "" 3)", "pick_bus"), "<not sent: train 3 of station 612 has no coins>");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"),
         "3 event:send_global_station_trains_passengers:reed_station:6:40:0");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"), "3 ");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"), "<not sent: station 612 has no train 5>");
-    EXPECT_EQ(acted(coins_goal, R"(action_pick "" 4)", "pick_bus"),
-        "4 event:pick_global_station_coins:reed_station:7:40:0");
+    EXPECT_EQ(
+        acted(coins_goal, R"(action_pick "" 4)", "pick_bus"), "4 event:pick_global_station_coins:reed_station:7:40:0");
 }
 
 TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_coast_hotel_its_own_profit)

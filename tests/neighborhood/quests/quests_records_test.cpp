@@ -57,7 +57,7 @@ TEST_F(clan_quest_records, odd_elements_read_leniently)
 
 TEST_F(clan_quest_records, a_pending_completion_survives_any_parse_and_the_node_writes_back)
 {
-    quests().get_generated_quest_by_id(21)->state = static_cast<int>(quest_state::complete_pending);
+    quests().write_quest(21)->state = static_cast<int>(quest_state::complete_pending);
     const auto answer = json_value::parse(R"({"country": {"generated_quests": {"generated_quest_order": [
         {"id": 21, "state": 1, "time_left": 5, "data": "{}"}]}}})");
     quests().parse_response_data(state_node::from_json("", answer->view()));

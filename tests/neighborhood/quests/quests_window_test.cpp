@@ -77,7 +77,7 @@ protected:
 TEST_P(clan_quests_window, a_completed_task_leaves_the_rows_as_a_fresh_table_shows_them)
 {
     const widget row_before = table().cell(0);
-    get_generated_quests_manager()->get_generated_quest_by_id(21)->counters = {-1};
+    get_generated_quests_manager()->write_quest(21)->counters = {-1};
     play("schedule generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21");
     settle();
     EXPECT_EQ(table().cell(0) == row_before, GetParam().keeps_widgets);
