@@ -769,7 +769,7 @@ public:
                     m_held_written.push_back({asked, change.substr(0, change.find(": "))});
             };
         }
-        random_player anybody(chance, m_driver->server(), m_player->history());
+        random_player anybody(chance, m_driver->server(), m_driver->chat_server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             if (watch() && std::cmp_less(sequences.below(100), sequences_by_percent) && can_begin_sequence()) {
                 if (const int played = play_sequence(anybody, steps - number + 1); played > 0) {
@@ -1120,7 +1120,7 @@ private:
             if (const std::string step = anybody.travel(); !step.empty())
                 play(step);
         // And the clans' chat brings what other members did.
-        for (std::size_t changes = anybody.below(4); changes > 0; --changes)
+        for (std::size_t changes = anybody.below(5); changes > 0; --changes)
             play(anybody.outside_change());
         if (is_answered_early)
             return std::string();
