@@ -236,7 +236,8 @@ void mirdo_event_dialog::send_increase_event_time()
 
 void mirdo_event_dialog::on_ext_button_unactive_action() const
 {
-    if (m_is_on_friend_field)
+    // On a friend's field in the event's last day the message would not be true: no time is sold there at all.
+    if (m_is_on_friend_field && is_extension_open(m_remaining_time))
         return;
     framework().dialogs().show_message_box({
         .type = message_box_local_error,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/competitions/competition_standing.h"
+#include "support/code_place.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,9 @@
 
 namespace city {
 struct vorn_quest;
-}
+template <class T>
+class kept_record;
+} // namespace city
 
 namespace city::competitions {
 
@@ -30,8 +33,10 @@ struct top_list_row {
     amount rating = 0;
     amount old_rating = 0; ///< Where the animation of the row's progress starts.
     int place = 0;         ///< As the server computed it; local points never change it.
-    struct {
+    struct rank_diff {
         int g_place = 0; ///< Above 0 the player lost places, below 0 gained some.
+
+        bool operator==(const rank_diff&) const = default;
     } rank_diffs;
     std::optional<amount> military_points;
     std::string f_name;
@@ -42,17 +47,23 @@ struct top_list_row {
     std::string region;
     std::string country_name;
     std::string rating_update;
+
+    bool operator==(const top_list_row&) const = default;
 };
 
 struct competition_top_reply {
     std::vector<top_list_row> list; ///< Highest rating first.
     std::string expire;
     std::string competition_id;
+
+    bool operator==(const competition_top_reply&) const = default;
 };
 
 struct competition_entry : competition_standing {
     std::string uid;
     std::int64_t end_date_time = 0;
+
+    bool operator==(const competition_entry&) const = default;
 };
 
 /// The player's standing in a slot's current competition.
@@ -60,14 +71,17 @@ struct competition_owner : competition_standing {
     std::string uid;
     /// The own row of the top, from 1. It may be -1 or stale: read it through `competition_data::row_at`.
     int rating_id = -1;
+
+    bool operator==(const competition_owner&) const = default;
 };
 
-/// A competition slot. Windows share the record with the manager, see top replies and local points in it at once, and
-/// may write to it. A parse of the game state replaces it: a record that is kept no longer follows its slot.
+/// What a competition slot holds: the player's standing in the slot's competitions and the top of the current one.
 struct competition_data {
     /// The row at a position counted from 1; null without a top or such a row.
+    const top_list_row* row_at(int position) const;
     top_list_row* row_at(int position);
     /// The row with the player's user id, or null.
+    const top_list_row* find_own_row() const;
     top_list_row* find_own_row();
     /// The first entry with that id: in constant time when `index_entries` has seen it where it stands.
     const competition_entry* find_entry(std::int64_t competition_id) const;
@@ -81,6 +95,8 @@ struct competition_data {
     void place_own_row(top_list_row& own);
     /// After the player rose from `old_rating_id`: every row that was passed has lost a place.
     void mark_passed_rows(int old_rating_id);
+
+    bool operator==(const competition_data&) const = default;
 
     std::string competition_type;
     competition_owner owner;
@@ -97,12 +113,41 @@ struct competition_data {
     std::vector<const vorn_quest*> progress_quests; ///< Of the clan slots only.
 
 private:
-    std::unordered_map<std::int64_t, std::size_t> m_entry_positions;
+    /// Where each entry stands, as `index_entries` last saw it: no part of what the record holds.
+    struct entry_index {
+        std::unordered_map<std::int64_t, std::size_t> positions;
+
+        bool operator==(const entry_index&) const { return true; }
+    };
+    entry_index m_entry_positions;
+};
+
+/// A competition slot's record, declared to the journal: windows share it with the manager and see top replies and
+/// local points in it at once. Reads are free; every write goes through `write`, so that a refused command takes back
+/// what it changed there, beneath what answers brought since. A parse of the game state gives the slot a new record:
+/// one that is held no longer follows its slot.
+class competition_slot {
+public:
+    competition_slot() = default;
+    competition_slot(std::nullptr_t) {}
+
+    explicit operator bool() const { return m_record != nullptr; }
+    const competition_data& operator*() const;
+    const competition_data* operator->() const { return &**this; }
+    /// The record to change; see `kept_record::write`.
+    competition_data& write(code_place where = {}) const;
+
+    friend bool operator==(const competition_slot&, const competition_slot&) = default;
+
+private:
+    friend competition_slot make_competition_slot(competition_data first);
+
+    std::shared_ptr<kept_record<competition_data>> m_record;
 };
 
 /// Null for an empty slot.
-using competition_slot = std::shared_ptr<competition_data>;
-
+/// A new record, which no one holds yet.
+competition_slot make_competition_slot(competition_data first);
 competition_slot create_competition_data(std::string_view competition_type, std::string owner_uid);
 
 /// The location event that is running, and the competition that goes with it.

@@ -18,23 +18,6 @@
 namespace city::competitions {
 namespace {
 
-/// What reading a top changes in the record comes back when the reading is taken back.
-void keep_top_for_rollback(const competition_slot& record)
-{
-    change_journal& journal = game().journal();
-    if (!journal.is_open())
-        return;
-    journal.on_rollback([held = std::weak_ptr(record), top = record->top, viewed = record->top_window_viewed,
-                            self_points = record->self_points, group_rating = record->owner.group_rating] {
-        if (const competition_slot still = held.lock()) {
-            still->top = top;
-            still->top_window_viewed = viewed;
-            still->self_points = self_points;
-            still->owner.group_rating = group_rating;
-        }
-    });
-}
-
 constexpr event_name external_bundles_downloaded{
     "backend_connection_provider_id", "remote_static_objects_external_bundles_downloaded_event"};
 constexpr event_name quests_order_changed{"quests_provider_id", "quests_order_changed"};
@@ -148,7 +131,7 @@ void competition_scripting_manager::update_standing(json_view standing, slot_ren
     if (was_calculated || !record->owner.calculated || !quest)
         return;
     if (quest->event_id == 0 ? need_show_competition_button(quest->id) : need_send_top_request(quest->id)) {
-        record->post_request_sent = false;
+        record.write().post_request_sent = false;
         get_competition_top_place(record);
     }
 }
@@ -213,9 +196,13 @@ void competition_scripting_manager::get_competition_top_place(const competition_
         framework().backend_connection().game_server, percent_encode(game().owner_id),
         percent_encode(to_text(record->owner.id)));
     // The answer is for this record, even when its slot has another one by then.
-    record->post_request_sent = create_post_request(
+    const bool is_sent = create_post_request(
         url, "", [this, record](const auto& param) { on_competition_top_place_success(param.data, record); },
         [this](const auto&) { m_network_error = e_internet_connection_problem; });
+    // A window may ask while commands are unanswered: the mark is no part of theirs.
+    if (is_sent)
+        framework().cmd_processor().land_outside(
+            "a competition's top asked for", [record] { record.write().post_request_sent = true; });
 }
 
 void competition_scripting_manager::on_competition_top_place_success(
@@ -224,10 +211,8 @@ void competition_scripting_manager::on_competition_top_place_success(
     // The top lands beneath the commands in flight: one that runs again after a refusal meets the record as it did
     // when it first ran, before the top came.
     const auto is_read = std::make_shared<bool>(false);
-    framework().cmd_processor().land_outside("a competition's top", [record, is_read, reply = std::string(reply_text)] {
-        keep_top_for_rollback(record);
-        *is_read = parse_top_reply(reply, *record);
-    });
+    framework().cmd_processor().land_outside("a competition's top",
+        [record, is_read, reply = std::string(reply_text)] { *is_read = parse_top_reply(reply, record.write()); });
     if (!*is_read) {
         conlog("[competition_scripting_manager] the reply for competition {} holds no top", record->owner.id);
         m_network_error = e_data_format_problem;
@@ -237,20 +222,19 @@ void competition_scripting_manager::on_competition_top_place_success(
     framework().notify_center().fire_event(competition_top_received_event, call_async, record->owner.id);
 }
 
-callback competition_scripting_manager::add_competition_points(vorn_quest_id competition_id, amount competition_points)
+void competition_scripting_manager::add_competition_points(vorn_quest_id competition_id, amount competition_points)
 {
     const vorn_quest* quest = find_quest(competition_id);
     const competition_slot record = find_current(competition_id);
     if (!quest || !quest->started || !record || record->owner.calculated || !record->top)
-        return {};
-    return count_local_points(record, [&] { add_local_points(*record, *quest, competition_points); });
+        return;
+    m_local_points.add(record, *quest, competition_points);
 }
 
-callback competition_scripting_manager::inc_military_competition_data_rating(amount military_points)
+void competition_scripting_manager::inc_military_competition_data_rating(amount military_points)
 {
-    if (!m_military || !m_military->top)
-        return {};
-    return count_local_points(m_military, [&] { add_local_military_points(*m_military, military_points); });
+    if (m_military && m_military->top)
+        add_local_military_points(m_military.write(), military_points);
 }
 
 // Look-ups.

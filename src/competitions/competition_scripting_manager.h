@@ -3,6 +3,7 @@
 #include "competitions/competition_data.h"
 #include "competitions/competition_http_service_util.h"
 #include "competitions/manager/competition_actions.h"
+#include "competitions/manager/local_points.h"
 #include "engine/competitions/competition_scripting_hooks.h"
 
 #include <cstdint>
@@ -58,10 +59,9 @@ public:
 
     // Points that the server has not counted yet. They count only once the top has arrived.
 
-    callback add_competition_points(vorn_quest_id competition_id, amount competition_points) override;
+    void add_competition_points(vorn_quest_id competition_id, amount competition_points) override;
     /// Moves the player in the military top. The caller marks the passed rows.
-    /// What it returns takes the points back, as `add_competition_points` does.
-    callback inc_military_competition_data_rating(amount military_points);
+    void inc_military_competition_data_rating(amount military_points);
 
     // Point multipliers.
 
@@ -114,6 +114,7 @@ private:
     competition_slot m_neighborhood;
     competition_link_quest_data m_link;
     competition_actions m_actions;
+    local_points m_local_points;
     competition_network_type_error m_network_error = e_waiting_for_data;
 };
 

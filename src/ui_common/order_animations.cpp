@@ -131,13 +131,14 @@ void order_animations::animate_force_command(const callback& midway) const
 
 void order_animations::animate_delete_command(const callback& midway) const
 {
+    // The waiting plate comes first: a delete that is refused at once redraws the board over it.
     const auto come_back = [midway, board = *this] {
-        send_and_grow(board, midway);
         board.dialog.child("waiting_plate")
             .show()
             .set_alpha(0)
             .add_animator(sequence({alpha(0, 0, scale_time / 2), alpha(0, 1, scale_time / 2)}));
         board.order_plate.hide().set_alpha(1);
+        send_and_grow(board, midway);
     };
     lock_dialog(*this, true);
     fly_animation_of_cell(*this, dialog ? selected_index() : 0, flight_time, [come_back, board = *this] {

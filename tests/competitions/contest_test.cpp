@@ -149,10 +149,11 @@ TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
 competition_slot slot_with_ratings(const std::vector<amount>& ratings, amount place_points)
 {
     competition_slot slot = create_competition_data("factories_competition", "1001");
-    slot->min_points_for_reward = place_points;
-    slot->top.emplace();
+    competition_data& record = slot.write();
+    record.min_points_for_reward = place_points;
+    record.top.emplace();
     for (const amount rating : ratings)
-        slot->top->list.emplace_back(json_value::parse(fmt::format(R"({{"rating": {}}})", rating))->view());
+        record.top->list.emplace_back(json_value::parse(fmt::format(R"({{"rating": {}}})", rating))->view());
     return slot;
 }
 

@@ -69,11 +69,12 @@ TEST_F(event_pages_test, an_explanation_needs_seven_or_nine_entries)
 competition_slot slot_with_ratings(std::vector<amount> ratings, amount progress_points, amount place_points)
 {
     competition_slot slot = create_competition_data("factories_competition", "1001");
-    slot->points_progress_reward = progress_points;
-    slot->min_points_for_reward = place_points;
-    slot->top.emplace();
+    competition_data& record = slot.write();
+    record.points_progress_reward = progress_points;
+    record.min_points_for_reward = place_points;
+    record.top.emplace();
     for (const amount rating : ratings)
-        slot->top->list.emplace_back(json_value::parse(fmt::format(R"({{"rating": {}}})", rating))->view());
+        record.top->list.emplace_back(json_value::parse(fmt::format(R"({{"rating": {}}})", rating))->view());
     return slot;
 }
 

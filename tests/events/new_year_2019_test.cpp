@@ -24,7 +24,10 @@ std::string text_of(const room_board_orders& orders)
     return write_room_board_orders(orders).dump();
 }
 
-TEST(ny_2019_cache, keeps_what_was_done_locally_against_older_answers)
+/// The cache's records live in a running game.
+class ny_2019_cache_test : public game_test {};
+
+TEST_F(ny_2019_cache_test, keeps_what_was_done_locally_against_older_answers)
 {
     struct row {
         std::string_view name;
@@ -51,24 +54,24 @@ TEST(ny_2019_cache, keeps_what_was_done_locally_against_older_answers)
         SCOPED_TRACE(each.name);
         ny_2019_cache cache;
         cache.update_room_board_orders(orders_of(each.cached), true);
-        cache.last_complete_order_id = each.last_complete;
+        cache.set_last_complete_order_id(each.last_complete);
         cache.update_room_board_orders(orders_of(each.data), each.force);
         EXPECT_EQ(text_of(cache.get_room_board_orders()), text_of(orders_of(each.expected)));
     }
 }
 
-TEST(ny_2019_cache, shifts_the_next_order_up_with_its_full_time)
+TEST_F(ny_2019_cache_test, shifts_the_next_order_up_with_its_full_time)
 {
     ny_2019_cache cache;
     cache.update_room_board_orders(orders_of(R"([{"oi":1,"ope":5,"t":9},{"oi":2,"t":30,"x":"kept"}])"), true);
     cache.shift_order();
-    EXPECT_EQ(cache.last_complete_order_id, 1);
+    EXPECT_EQ(cache.last_complete_order_id(), 1);
     EXPECT_EQ(text_of(cache.get_room_board_orders()), R"([{"oi":2,"ope":30,"t":30,"x":"kept"},{}])");
     cache.shift_order();
-    EXPECT_EQ(cache.last_complete_order_id, 2);
+    EXPECT_EQ(cache.last_complete_order_id(), 2);
     EXPECT_EQ(text_of(cache.get_room_board_orders()), "[{},{}]");
     cache.reset_data();
-    EXPECT_EQ(cache.last_complete_order_id, 2);
+    EXPECT_EQ(cache.last_complete_order_id(), 2);
 }
 
 /// The first order of the sample server, running in the location: pairs drum 3 and star 4, bear 5 and drum 2,
@@ -267,7 +270,7 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
          "schedule scriptable room_board_buy_slot name=dreamy_bali pair=2 slot=0 item=ny_toy_star quantity=3\n"
          "schedule scriptable room_board_buy_slot name=dreamy_bali pair=2 slot=1 item=ny_toy_bear quantity=4\n"
          "set coins 0\nset exp 0");
-    board().next_expire_time = game().get_server_time_sec() - 1;
+    board().next_expire_time.set(game().get_server_time_sec() - 1);
     play("schedule scriptable room_board_expire_order name=dreamy_bali room_boards=1\n"
          "expect sent room_board_expire_order\nexpect coins 300\nexpect exp 30");
     EXPECT_EQ(board().get_active_order()->oi, 2);
@@ -278,11 +281,11 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
 TEST_F(new_year_board_test, an_expiry_goes_out_only_where_and_when_the_manager_sends_it)
 {
     constexpr std::string_view expire = "scriptable room_board_expire_order name=dreamy_bali room_boards=1";
-    board().next_expire_time = game().get_server_time_sec() - 1;
+    board().next_expire_time.set(game().get_server_time_sec() - 1);
     play("set room 0");
     expect_refused(expire, "[new_year_2019] [room_board_expire_order_cmd] no expiry is due in room 0");
     play("set room 115");
-    board().next_expire_time = 0;
+    board().next_expire_time.set(0);
     expect_refused(expire, "[new_year_2019] [room_board_expire_order_cmd] no expiry is due in room 115");
 }
 
@@ -291,7 +294,7 @@ TEST_F(new_year_board_test, an_order_whose_time_is_up_takes_nothing_more)
     // The board window locks when the order's time is up; until its expiry has gone through, a slot, a pair or
     // the order served then would be paid on top of what the expiry pays.
     play("set gold 100\nset barn ny_toy_drum 3");
-    board().next_expire_time = game().get_server_time_sec();
+    board().next_expire_time.set(game().get_server_time_sec());
     board().send_room_board_expire_order_in_process = true;
     for (const auto& [command, module] : {
              std::pair{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=1",

@@ -46,7 +46,7 @@ protected:
         json_value block = json_value::object().set("t", 1).set("data", std::move(data));
         field.create_field_from_json(
             json_value::object().set("current_blocks", json_value::array().push(std::move(block))).view());
-        field.mine_line = mine_line;
+        field.progress.write().mine_line = mine_line;
     }
 
     static vorn_santa_stash_cell_type kind_of(char letter)
@@ -169,13 +169,12 @@ TEST_F(mine_field_test, explosives_go_off_after_the_tool_and_chain)
 
 TEST_F(mine_field_test, an_explosion_under_ice_only_cracks_it_and_reaches_no_further)
 {
-    load({"ooooooo", "sssssss", "sssisss", "sssesss", "sssssss", "sssssss"});
-    field.get_cell(3, 3)->type = opened;
-    field.tools_queue.push_back({"explosive", 3, 3});
+    load({"ooooooo", "sssssss", "sssisss", "sssosss", "sssssss", "sssssss"});
+    field.progress.write().tools_queue.push_back({"explosive", 3, 3});
     EXPECT_FALSE(field.apply_tool(3, 3, "explosive")) << "as the dig's own tool it ends the dig";
     EXPECT_EQ(picture()[2][3], 'c');
     EXPECT_EQ(picture()[1][3], 's') << "(0,-2) is checked through the cracked ice";
-    EXPECT_EQ(field.tools_queue.size(), 1U) << "the queue waits for a dig that goes through";
+    EXPECT_EQ(field.progress->tools_queue.size(), 1U) << "the queue waits for a dig that goes through";
 }
 
 TEST_F(mine_field_test, an_unknown_tool_is_a_dig_that_changes_nothing)
@@ -189,27 +188,26 @@ TEST_F(mine_field_test, an_unknown_tool_is_a_dig_that_changes_nothing)
 TEST_F(mine_field_test, a_far_reward_is_offered_again_and_rewardless_records_are_trimmed)
 {
     load({"ooooooo", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"});
-    const auto add = [this](std::int64_t line, std::string reward) {
-        field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{line, 0, reward, 1}));
-    };
+    const auto add = [this](std::int64_t line, std::string reward) { field.add_open_cell({line, 0, reward, 1}); };
     add(0, "coins");
     add(1, "");
     add(20, "");
     add(36, "");
-    field.mine_line = 1;
+    field.progress.write().mine_line = 1;
     ASSERT_TRUE(field.apply_tool(1, 1, "shovel"));
     ASSERT_EQ(field.get_removed_open_cells().size(), 1U);
-    EXPECT_EQ(field.get_removed_open_cells()[0]->line, 0);
+    EXPECT_EQ(field.get_removed_open_cells()[0].line, 0);
     EXPECT_EQ(field.open_cells.size(), 4U) << "nothing lies above the reward line";
 
-    field.open_cells.erase(field.open_cells.begin());
-    field.mine_line = 5;
+    field.open_cells.erase(field.open_cells.begin()->first);
+    field.progress.write().mine_line = 5;
     ASSERT_TRUE(field.apply_tool(1, 1, "shovel"));
     ASSERT_EQ(field.open_cells.size(), 2U) << "a record without reward above the mine line goes";
-    EXPECT_EQ(field.open_cells[0]->line, 20);
+    EXPECT_EQ(field.open_cells.begin()->second.line, 20);
 
-    mine_field::remove_reward_in_open_cell(*field.open_cells[0]);
-    EXPECT_EQ(field.open_cells[0]->count, 1);
+    field.add_open_cell({21, 3, "coins", 40});
+    field.remove_reward_in_open_cell(21, 3);
+    EXPECT_EQ(*field.get_reward_from_open_cells(21, 3), (open_cell_record{21, 3, "", 1}));
 }
 
 TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
@@ -234,8 +232,8 @@ TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
     EXPECT_EQ(field.get_reward_from_open_cells(13, 2)->count, 1) << "a damaged count takes nothing away";
 
     for (std::int64_t idx = 4; idx <= 8; ++idx)
-        field.blocks[idx] = field.create_block_from_json(json_value::object().set("t", 3).view(), idx);
-    field.mine_line = 33;
+        field.blocks.set(idx, field.create_block_from_json(json_value::object().set("t", 3).view(), idx));
+    field.progress.write().mine_line = 33;
     const std::string saved = model.get_santa_mine_data_state();
     const auto written = json_value::parse(saved);
     ASSERT_TRUE(written);
@@ -246,8 +244,8 @@ TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
     copy.field.height = field.height;
     copy.parse_santa_stash({"20191225", "33", saved});
     EXPECT_EQ(copy.get_santa_mine_data_state(), saved);
-    EXPECT_EQ(copy.field.block_idx, 5);
-    EXPECT_TRUE(copy.field.treasure_was);
+    EXPECT_EQ(copy.field.progress->block_idx, 5);
+    EXPECT_TRUE(copy.field.progress->treasure_was);
     EXPECT_EQ(copy.get_santa_mine_seed_state(), "20191225");
 
     copy.parse_santa_stash({"seven", std::nullopt, std::nullopt});
@@ -289,7 +287,7 @@ TEST_F(santa_stash_test, blocks_are_tutorial_predefined_or_random_and_repeat_wha
 
     // Random blocks made backwards are the same; predefined ones in the same order are.
     field.blocks.clear();
-    field.treasure_was = false;
+    field.progress.write().treasure_was = false;
     for (std::int64_t idx = 11; idx >= 3; --idx) {
         if (types[idx] == random_block_type) {
             EXPECT_EQ(describe(*field.get_block_by_idx(idx)), cells[idx]) << idx;
@@ -328,6 +326,41 @@ TEST_F(santa_stash_test, a_dig_in_test_mode_sends_the_blocks_made_for_it)
     EXPECT_TRUE(last_sent("mine_dig").text("generated_blocks").starts_with(R"([[100,{\"data\":)"))
         << last_sent("mine_dig").to_text();
     EXPECT_TRUE(field.get_generated_blocks().empty());
+}
+
+TEST_F(santa_stash_test, a_block_that_the_window_made_goes_out_once_though_its_dig_runs_again)
+{
+    // The mine line at the top of block 5, the lines above it in block 4, which the saved state does not hold.
+    std::string block_five = R"({"t": 3, "data": [)";
+    for (int cell = 0; cell < 42; ++cell)
+        block_five += cell == 0 ? R"({"t": 6})" : cell < 7 ? R"(, {"t": 6})" : R"(, {"t": 1})";
+    block_five += "]}";
+    field.create_field_from_json(
+        json_value::parse(R"({"block_idx": 5, "current_blocks": [)" + block_five + "]}")->view());
+    field.progress.write().mine_line = 30;
+    // A column of block 4's last line that a petard opens.
+    int column = 0;
+    for (const cell_ptr& cell : field.get_line_cells(29))
+        if (cell->type == snow || cell->type == empty) {
+            column = cell->column;
+            break;
+        }
+    field.blocks.erase(4);
+    field.is_test_mode = true;
+
+    play(fmt::format(R"(give mine_petard 1
+server refuse mine_dig after 2s
+open santa_stash_dig line=31 col=0 tool=mine_petard
+expect sent mine_dig line=31 col=0
+open santa_stash_dig line=29 col={0} tool=mine_petard
+expect sent mine_dig line=29 col={0}
+wait 2s
+expect trace server refused mine_dig)",
+        column));
+    EXPECT_TRUE(field.blocks.contains(4));
+    EXPECT_TRUE(field.get_generated_blocks().empty()) << "block 4 went out with its dig";
+    play("open santa_stash_dig line=31 col=0 tool=mine_petard\nexpect sent mine_dig line=31 col=0");
+    EXPECT_EQ(last_sent("mine_dig").find("generated_blocks"), nullptr) << last_sent("mine_dig").to_text();
 }
 
 TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
@@ -395,9 +428,9 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     play("schedule mine_reward line=x col=3 act=take");
     EXPECT_EQ(last_refusal(), "open cell is null");
 
-    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 4, "mine_rocket", 2}));
-    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 5, "mine_chest", 1}));
-    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 6, "mine_chest", 1}));
+    field.add_open_cell({0, 4, "mine_rocket", 2});
+    field.add_open_cell({0, 5, "mine_chest", 1});
+    field.add_open_cell({0, 6, "mine_chest", 1});
     play("schedule mine_reward line=0 col=4 act=del");
     EXPECT_EQ(last_refusal(), "is not chest");
     // The mine window takes, opens or discards: a word of its own would lose the chest.
@@ -408,8 +441,23 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");
 
     // A currency reaches the balance, not the storage.
-    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 2, "gold", 5}));
+    field.add_open_cell({0, 2, "gold", 5});
     play("set gold 10\nschedule mine_reward line=0 col=2 act=take\nexpect gold 15\nexpect barn gold 0");
+}
+
+TEST_F(santa_stash_test, a_refused_reward_comes_back_beside_the_one_taken_behind_it)
+{
+    field.add_open_cell({0, 4, "mine_rocket", 2});
+    play(R"(server refuse mine_reward after 1s
+open santa_stash_reward line=0 col=3 act=take
+expect coins 10250
+open santa_stash_reward line=0 col=4 act=take
+wait 1s
+expect trace server refused mine_reward
+expect coins 10000
+expect barn mine_rocket 2)");
+    EXPECT_EQ(*field.get_reward_from_open_cells(0, 3), (open_cell_record{0, 3, "coins", 250}));
+    EXPECT_EQ(*field.get_reward_from_open_cells(0, 4), (open_cell_record{0, 4, "", 1}));
 }
 
 TEST_F(santa_stash_test, the_mine_window_may_show_its_own_bonus_in_a_cell)

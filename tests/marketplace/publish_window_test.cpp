@@ -144,7 +144,8 @@ TEST_F(publish_window_test, publishing_without_the_coins_or_the_units_sends_noth
     step(inc_quantity);
     step(inc_quantity);
     play("tap publish_offer_btn\nexpect not sent\nexpect window city_marketplace_publish_owner_offer_dlg");
-    EXPECT_TRUE(logged("invalid type name or quantity"));
+    // The storage no longer covers the units: the rules refuse the list before the builder is reached.
+    EXPECT_TRUE(logged("quantity items in barn is not enought"));
 }
 
 TEST_F(publish_window_test, a_publication_answered_after_the_window_closed_still_counts)

@@ -97,7 +97,7 @@ TEST_F(military_competition, there_is_no_overtaking_without_a_place_and_a_rival_
 {
     start_with_rating(10);
     for (const int place : {6, 0, -1, std::numeric_limits<int>::max()}) {
-        competitions::competition_scripting().get_military_competition_data()->owner.rating_id = place;
+        competitions::competition_scripting().get_military_competition_data().write().owner.rating_id = place;
         show_rating_up(5);
         play("wait 20ms\nexpect not window");
     }
@@ -133,8 +133,8 @@ TEST_F(military_competition, each_marker_stands_below_the_last_row_that_reaches_
         {1000, 1000, "progress main 900 600 300 150 130 50"},
     };
     for (const auto& [progress_points, main_prize_points, cells] : cases) {
-        slot->points_progress_reward = progress_points;
-        slot->min_points_for_reward = main_prize_points;
+        slot.write().points_progress_reward = progress_points;
+        slot.write().min_points_for_reward = main_prize_points;
         play("open military_competition_top_dlg");
         std::string shown;
         for (int index = 0; index < 8; ++index) {

@@ -154,12 +154,12 @@ TEST_F(railway_competition, a_rating_up_window_without_the_own_row_or_the_one_be
         {-1, "invalid friend pos"}, {0, "invalid friend pos"}, {5, "invalid friend pos"}};
     for (const auto& [rating_id, log] : cases) {
         SCOPED_TRACE(rating_id);
-        slot->owner.rating_id = rating_id;
+        slot.write().owner.rating_id = rating_id;
         show_dialog(railway_competition_rating_up_dlg::name, competitions::rating_up_dlg_params{100});
         play("wait 20ms\nexpect not window");
         EXPECT_TRUE(logged(log));
     }
-    slot->owner.rating_id = 3;
+    slot.write().owner.rating_id = 3;
     show_dialog(railway_competition_rating_up_dlg::name, competitions::rating_up_dlg_params{});
     play("wait 20ms\nexpect not window");
     EXPECT_TRUE(logged("user_old_rating is nil"));

@@ -85,9 +85,12 @@ void check_buy_materials(const std::vector<buy_material>& list, local_state& sta
         // A count past any price the city can pay must not wrap the price round to a gain.
         const amount cost = bounded_product(info->cost_buy_real, entry.amount);
         // The order's confirmation sends the player to the shop where this refuses.
-        if (state.gold < cost)
+        if (state.gold < cost) {
+            log_refusal(
+                "check_buy_materials: cant buy material {}: not enouth gold {}/{}", entry.material, state.gold, cost);
             fail_as(refusal_kind::money_short, "check_buy_materials: cant buy material {}: not enouth gold {}/{}",
                 entry.material, state.gold, cost);
+        }
         state.gold -= cost;
         state.add_to_barn(entry.material, entry.amount);
     }
@@ -174,7 +177,12 @@ bool factories_competition_residence::local_proc_put(
         log_refusal("local_proc_put: Contract is not the residence's: {}", order->type_name);
         return false;
     }
-    check_buy_materials(parse_buy_materials(params.text("buy_materials")), state);
+    try {
+        check_buy_materials(parse_buy_materials(params.text("buy_materials")), state);
+    } catch (const refusal&) {
+        log_refusal("local_proc_put: cant apply buy materials: {}", params.text("buy_materials"));
+        throw;
+    }
 
     const drop_rolls& rolls = order->get_drop_action_rolls("put");
     if (!rolls.empty()) {

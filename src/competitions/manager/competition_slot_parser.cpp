@@ -10,13 +10,15 @@ namespace city::competitions {
 namespace {
 
 template <class Test>
-competition_slot collect(std::string_view competition_type, json_view standings, Test belongs)
+competition_data collect(std::string_view competition_type, json_view standings, Test belongs)
 {
-    const competition_slot record = create_competition_data(competition_type, game().owner_id);
+    competition_data record;
+    record.competition_type = std::string(competition_type);
+    record.owner.uid = game().owner_id;
     for (const json_view standing : standings.elements())
         if (belongs(standing["id"].integer()))
-            record->owner_array.push_back(read_competition_entry(standing));
-    sort_competition_data(*record);
+            record.owner_array.push_back(read_competition_entry(standing));
+    sort_competition_data(record);
     return record;
 }
 
@@ -34,16 +36,16 @@ void read_reward_thresholds(competition_data& record, const competition_league_i
 competition_slot parse_personal_competitions(std::string_view competition_type, json_view standings,
     const competition_config* config, bool (*has_mark)(const vorn_quest&))
 {
-    const competition_slot record = collect(competition_type, standings, [&](vorn_quest_id id) {
+    competition_data record = collect(competition_type, standings, [&](vorn_quest_id id) {
         const competition_info* competition = competition_manager().get_competition(id);
         if (competition && competition->quest_event_base)
             return has_mark(*competition->quest_event_base);
         conlog("[competition_scripting_manager] {}: competition {} has no quest", competition_type, id);
         return false;
     });
-    if (const competition_league_item* league = find_league(config, *record))
-        read_reward_thresholds(*record, *league);
-    return record;
+    if (const competition_league_item* league = find_league(config, record))
+        read_reward_thresholds(record, *league);
+    return make_competition_slot(std::move(record));
 }
 
 bool is_clan_competition(vorn_quest_id id)
@@ -82,30 +84,41 @@ competition_slot parse_factories_competitions(json_view standings)
         [](const vorn_quest& quest) { return has_event_type(quest, factories_competition_type); });
 }
 
-competition_slot parse_group_competitions(json_view standings, const competition_slot& previous)
+namespace {
+
+/// None when none of the competitions is a clan one.
+std::optional<competition_data> collect_clan_competitions(json_view standings, const competition_slot& previous)
 {
-    const competition_slot record = collect(neighborhood_competition_type, standings, is_clan_competition);
-    if (record->owner_array.empty())
-        return nullptr;
-    if (const competition_league_item* league = find_league(get_group_competition_config(), *record))
-        record->progress_quests = league->find_progress_quests();
-    if (previous && has_top_for(*previous, record->owner)) {
-        record->post_request_sent = true;
-        record->top = previous->top;
+    competition_data record = collect(neighborhood_competition_type, standings, is_clan_competition);
+    if (record.owner_array.empty())
+        return std::nullopt;
+    if (const competition_league_item* league = find_league(get_group_competition_config(), record))
+        record.progress_quests = league->find_progress_quests();
+    if (previous && has_top_for(*previous, record.owner)) {
+        record.post_request_sent = true;
+        record.top = previous->top;
     }
     return record;
 }
 
+} // namespace
+
+competition_slot parse_group_competitions(json_view standings, const competition_slot& previous)
+{
+    std::optional<competition_data> record = collect_clan_competitions(standings, previous);
+    return record ? make_competition_slot(std::move(*record)) : nullptr;
+}
+
 competition_slot parse_neighborhood_competitions(json_view standings, const competition_slot& previous)
 {
-    const competition_slot record = parse_group_competitions(standings, previous);
+    std::optional<competition_data> record = collect_clan_competitions(standings, previous);
     if (!record)
         return nullptr;
     record->show_owner_in_top = false;
     // The clan's points may have come with the top that was taken over.
     if (record->top && record->owner.group_rating == 0)
         record->owner.group_rating = previous->owner.group_rating;
-    return record;
+    return make_competition_slot(std::move(*record));
 }
 
 competition_entry read_competition_entry(json_view standing)
@@ -150,7 +163,7 @@ slot_renewal::~slot_renewal()
 {
     for (const slot_order& slot : m_slots)
         if (slot.renewed)
-            sort_competition_data(*slot.record);
+            sort_competition_data(slot.record.write());
 }
 
 competition_slot slot_renewal::slot_of(std::int64_t competition_id) const
@@ -165,7 +178,8 @@ void slot_renewal::renew(const competition_entry& renewed)
     if (found == m_competitions.end())
         return;
     slot_order& slot = *found->second.slot;
-    std::vector<competition_entry>& entries = slot.record->owner_array;
+    competition_data& record = slot.record.write();
+    std::vector<competition_entry>& entries = record.owner_array;
     for (const std::size_t position : found->second.positions) {
         slot.by_end.erase({entries[position].end_date_time, position});
         entries[position] = renewed;
@@ -173,7 +187,7 @@ void slot_renewal::renew(const competition_entry& renewed)
     }
     slot.renewed = true;
     // The entry that a stable sort would put first.
-    static_cast<competition_standing&>(slot.record->owner) = entries[slot.by_end.begin()->second];
+    static_cast<competition_standing&>(record.owner) = entries[slot.by_end.begin()->second];
 }
 
 } // namespace city::competitions

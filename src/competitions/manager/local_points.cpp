@@ -10,6 +10,7 @@
 #include "engine/model/journal.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
+#include "support/containers.h"
 
 namespace city::competitions {
 namespace {
@@ -42,56 +43,36 @@ void copy_points_to_entries(competition_data& record)
         }
 }
 
-/// Building a window is no part of the command that earned the points: the next turn builds and queues it. The
-/// window reads the player's row from the competition's record when it is shown. A command that runs again after
-/// another's refusal has had its window.
-void celebrate_place_gain(const competition_data& record, const vorn_quest& quest, amount old_rating)
+/// Building a window is no part of the command that earned the points: once it holds, the next turn builds and
+/// queues it, for a better place than the command found. The window reads the player's row from the competition's
+/// record when it is shown. A command that runs again after another's refusal has had its window.
+void celebrate_place_gain(const competition_slot& slot, const vorn_quest& quest, const competition_owner& before)
 {
-    if (game().journal().is_running_again())
-        return;
-    framework().post([name = record.competition_type + std::string(rating_up_dlg_suffix), old_rating,
-                         competition_id = record.owner.id, is_on_podium = record.owner.rating_id <= last_podium_place,
-                         rooms = quest.accessible_rooms] {
-        const window dialog = create_dialog(name, rating_up_dlg_params{old_rating});
-        if (!dialog)
+    game().journal().on_commit([slot, before, rooms = quest.accessible_rooms] {
+        const competition_owner& owner = slot->owner;
+        if (owner.rating_id >= before.rating_id)
             return;
-        if (is_on_podium)
-            framework().notify_center().fire_event(competition_top_place_achived, call_async, competition_id);
-        competition_utils::queue_competition_reward(dialog, rooms);
+        framework().post([name = slot->competition_type + std::string(rating_up_dlg_suffix), old_rating = before.rating,
+                             competition_id = owner.id, is_on_podium = owner.rating_id <= last_podium_place, rooms] {
+            const window dialog = create_dialog(name, rating_up_dlg_params{old_rating});
+            if (!dialog)
+                return;
+            if (is_on_podium)
+                framework().notify_center().fire_event(competition_top_place_achived, call_async, competition_id);
+            competition_utils::queue_competition_reward(dialog, rooms);
+        });
     });
 }
 
-} // namespace
-
-callback count_local_points(const competition_slot& record, const std::function<void()>& count)
+void count(const competition_slot& slot, const vorn_quest& competition_quest, amount points)
 {
-    struct standing {
-        competition_owner owner;
-        std::vector<competition_entry> owner_array;
-        std::optional<competition_top_reply> top;
-    };
-    standing before{record->owner, record->owner_array, record->top};
-    count();
-    return [held = std::weak_ptr(record), before = std::move(before), after = record->owner.rating]() mutable {
-        const competition_slot still = held.lock();
-        if (!still || still->owner.rating != after)
-            return;
-        still->owner = std::move(before.owner);
-        still->owner_array = std::move(before.owner_array);
-        still->top = std::move(before.top);
-        still->index_entries();
-    };
-}
-
-void add_local_points(competition_data& record, const vorn_quest& competition_quest, amount points)
-{
-    competition_owner& owner = record.owner;
-    if (has_reached_points_limit(owner, competition_quest)) {
-        conlog("[competition_scripting_manager] competition {} has reached its points limit", owner.id);
+    if (has_reached_points_limit(slot->owner, competition_quest)) {
+        conlog("[competition_scripting_manager] competition {} has reached its points limit", slot->owner.id);
         return;
     }
+    competition_data& record = slot.write();
+    competition_owner& owner = record.owner;
     const int old_rating_id = owner.rating_id;
-    const amount old_rating = owner.rating;
     owner.group_rating = bounded_sum(owner.group_rating, points);
     raise_rating(record, points);
     copy_points_to_entries(record);
@@ -100,7 +81,28 @@ void add_local_points(competition_data& record, const vorn_quest& competition_qu
         return;
     record.row_at(owner.rating_id)->rank_diffs.g_place = owner.rating_id - old_rating_id;
     record.mark_passed_rows(old_rating_id);
-    celebrate_place_gain(record, competition_quest, old_rating);
+}
+
+} // namespace
+
+void local_points::add(const competition_slot& slot, const vorn_quest& competition_quest, amount points)
+{
+    const change_journal& journal = game().journal();
+    const std::int64_t transaction = journal.is_open() ? journal.outer_stamp() : -1;
+    std::erase_if(m_counted, [&](const counted& each) { return each.transaction != transaction; });
+    if (counted* earlier =
+            transaction < 0 ? nullptr : find_first(m_counted, [&](const counted& each) { return each.slot == slot; })) {
+        // Counted again, as one sum, from where this command's rules found the record: nothing else has run since.
+        earlier->points = bounded_sum(earlier->points, points);
+        slot.write() = earlier->before;
+        count(slot, competition_quest, earlier->points);
+        return;
+    }
+    if (transaction >= 0)
+        m_counted.push_back({transaction, slot, *slot, points});
+    const competition_owner before = slot->owner;
+    count(slot, competition_quest, points);
+    celebrate_place_gain(slot, competition_quest, before);
 }
 
 void add_local_military_points(competition_data& record, amount military_points)

@@ -279,6 +279,8 @@ const std::vector<launch_budget>* research_competition_launch_dlg::get_budgets()
                                              : launch_budget::currency::free;
             entry.price = price;
         }
+        if (const amount* gold = find_in(budget.get_cost(), "gold"))
+            entry.gold = *gold;
         entry.points = base_points;
         if (const double* multiplier = find_in(budget.get_drop_modifier(), "competition_points_multiply"))
             entry.points = static_cast<amount>(std::ceil(static_cast<double>(base_points) * *multiplier));
@@ -532,10 +534,11 @@ void research_competition_launch_dlg::on_launch()
         return errlog("{}[on_click_launch] incorrect current_budget {}", log_prefix, m_active_bookmark);
     const launch_budget& budget = (*budgets)[m_active_bookmark - 1];
     // The launch's rules say whether it flies: the money of the budget, which may name more currencies than its
-    // bookmark shows, among them. Short of it, the shop's window of the currency that the bookmark shows.
+    // bookmark shows, among them. Short of it, the shop's window of the tarvbucks where they are short, else of the
+    // coins.
     const rule_verdict verdict = framework().cmd_processor().dry_run(launch_command());
     if (verdict.is_refused_as(refusal_kind::money_short)) {
-        if (budget.kind == launch_budget::currency::premium)
+        if (game().gold < budget.gold)
             framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         else
             m_warning_dialog = framework().dialogs().show_not_enough_coins_dialog();

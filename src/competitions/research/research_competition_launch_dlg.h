@@ -26,6 +26,8 @@ struct launch_budget {
     currency kind = currency::free;
     amount price = 0;
     amount points = 0;
+    /// The tarvbucks that the price names, also where the bookmark shows the coins.
+    amount gold = 0;
 };
 
 /// A launch of the pad's ready rocket with one of four budgets: each bookmark shows the points and the price, the

@@ -42,6 +42,13 @@ void attempt(std::string_view name, const callback& on_error, Action action)
     }
 }
 
+/// Refuses what the command's rules refuse now, in their words.
+void require_taken(const vorn_scriptable_command& command)
+{
+    if (const rule_verdict verdict = framework().cmd_processor().dry_run(command); !verdict)
+        fail("{}", verdict.reason);
+}
+
 const game_object& require_plane(std::string_view airplane_idx)
 {
     const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
@@ -208,30 +215,13 @@ amount craft_airplane_data::get_force_order_cost(std::string_view airplane_idx) 
     return plane && get_airplane_data(airplane_idx) ? get_airplane_force_cost(*plane) : 0;
 }
 
-craft_airplane_data::plane_with_order craft_airplane_data::require_order(std::string_view airplane_idx) const
-{
-    std::optional<airplane_order> order = get_airplane_data(airplane_idx);
-    if (!order)
-        fail("airplane {} has no order", airplane_idx);
-    if (order->is_stub())
-        fail("the order of airplane {} is a stub", airplane_idx);
-    return {require_plane(airplane_idx), std::move(*order)};
-}
-
 void craft_airplane_data::put_products_in_slot(std::string_view airplane_idx, int slot_index,
     std::string_view item_name, amount quantity, callback on_complete, callback on_error) const
 {
     attempt("put_products_in_slot", on_error, [&] {
-        const auto [plane, order] = require_order(airplane_idx);
-        if (quantity <= 0)
-            fail("there is nothing to put");
-        if (order.get_cooldown_time() != 0)
-            fail("airplane {} has been sent", airplane_idx);
-        const airplane_slot* slot = order.get_slot(slot_index);
-        if (!slot || get_remain_quantity_for_slot(*slot) <= 0)
-            fail("slot {} takes no products", slot_index);
-        if (game().get_barn_items_count_by_type_name(item_name) <= 0)
-            fail("the storage holds no \"{}\"", item_name);
+        const game_object& plane = require_plane(airplane_idx);
+        // The load's rules say whether the slot takes it: a plane sent, a slot full or the storage short.
+        require_taken(commands::put_products_in_slot_command(plane.id(), slot_index, item_name, quantity));
         commands::put_products_in_slot(plane.id(), slot_index, item_name, quantity, on_complete, on_error);
     });
 }
@@ -247,12 +237,9 @@ void craft_airplane_data::send_order(std::string_view airplane_idx, callback on_
 void craft_airplane_data::send_order_impl(
     std::string_view airplane_idx, std::string_view target_country, callback on_complete, callback on_error) const
 {
-    const auto [plane, order] = require_order(airplane_idx);
-    if (order.is_sent())
-        fail("airplane {} has been sent", airplane_idx);
-    if (!is_order_fully_equipped(order))
-        fail("airplane {} is not fully equipped", airplane_idx);
-
+    const game_object& plane = require_plane(airplane_idx);
+    // The flight's rules say whether it leaves: a plane sent already, not fully loaded or with nowhere to fly.
+    require_taken(commands::send_order_command(plane.id(), target_country));
     const auto on_sent = [on_complete, &plane_info = plane.info()] {
         call_if_set(on_complete);
         fire_send_events(plane_info);
@@ -265,9 +252,7 @@ void craft_airplane_data::force_order(std::string_view airplane_idx, callback on
     attempt("force_order", on_error, [&] {
         const game_object& plane = require_plane(airplane_idx);
         // The flight's rules say whether it ends now: a plane that is not in flight, or too little gold.
-        if (const rule_verdict verdict = framework().cmd_processor().dry_run(commands::force_order_command(plane.id()));
-            !verdict)
-            fail("{}", verdict.reason);
+        require_taken(commands::force_order_command(plane.id()));
         commands::force_order(plane.id(), on_complete, on_error);
     });
 }
@@ -276,18 +261,18 @@ void craft_airplane_data::get_order_rewards(
     std::string_view airplane_idx, callback on_complete, callback on_error) const
 {
     attempt("get_order_rewards", on_error, [&] {
-        const plane_with_order found = require_order(airplane_idx);
-        // An order that was never sent has nothing to pay, and collecting it would throw its cargo away.
-        if (!found.order.is_sent())
-            fail("airplane {} has not been sent", airplane_idx);
-        if (found.order.get_cooldown_time() > 0)
-            fail("airplane {} is in flight", airplane_idx);
-
-        const auto on_collected = [on_complete, order = found.order] {
+        const game_object& plane = require_plane(airplane_idx);
+        // The rules pay only an order that has been sent and has landed: collecting one never sent would throw its
+        // cargo away. The events tell of the rewards of the order that they take.
+        require_taken(commands::get_order_rewards_command(plane.id()));
+        const std::optional<airplane_order> order = get_airplane_data(airplane_info_of(plane.info()).order_key);
+        if (!order)
+            fail("airplane {} has no order", airplane_idx);
+        const auto on_collected = [on_complete, order = *order] {
             call_if_set(on_complete);
             fire_reward_events(order);
         };
-        commands::get_order_rewards(found.plane.id(), on_collected, on_error);
+        commands::get_order_rewards(plane.id(), on_collected, on_error);
     });
 }
 

@@ -76,13 +76,7 @@ public:
     void update_factories_existing_state();
 
 private:
-    struct plane_with_order {
-        const game_object& plane;
-        airplane_order order;
-    };
-
     void on_notification_received(const notification& event);
-    plane_with_order require_order(std::string_view airplane_idx) const;
     void send_order_impl(
         std::string_view airplane_idx, std::string_view target_country, callback on_complete, callback on_error) const;
     void send_if_loaded(const airplane_order& order) const;

@@ -20,10 +20,11 @@ constexpr auto send_order_name = "airplane_send_order";
 constexpr auto force_order_name = "airplane_force_order";
 constexpr auto get_order_rewards_name = "airplane_get_order_rewards";
 
-void schedule_cmd(const char* wire_name, command_params params, callback on_complete, callback on_error)
+void schedule_cmd(vorn_scriptable_command command, callback on_complete, callback on_error)
 {
-    vrblog("commands", "[craft] [craft_airplane_orders_commands] {} {}", wire_name, params.text("airplane"));
-    schedule(vorn_scriptable_command(wire_name, std::move(params)), std::move(on_complete), std::move(on_error));
+    vrblog("commands", "[craft] [craft_airplane_orders_commands] {} {}", command.get_command_name(),
+        command.get_params().text("airplane"));
+    schedule(std::move(command), std::move(on_complete), std::move(on_error));
 }
 
 /// Its message follows the command's name without a blank.
@@ -311,21 +312,30 @@ vorn_cmd_local_status process_get_order_rewards(
 
 void generate_order(object_id airplane_id, callback on_complete, callback on_error)
 {
-    schedule_cmd(generate_order_name, {{"airplane", airplane_id}}, on_complete, on_error);
+    schedule_cmd(vorn_scriptable_command(generate_order_name, {{"airplane", airplane_id}}), on_complete, on_error);
+}
+
+vorn_scriptable_command put_products_in_slot_command(
+    object_id airplane_id, int slot_index, std::string_view item_name, amount quantity)
+{
+    return vorn_scriptable_command(put_products_in_slot_name,
+        {{"airplane", airplane_id}, {"slot_index", slot_index}, {"item", item_name}, {"quantity", quantity}});
 }
 
 void put_products_in_slot(object_id airplane_id, int slot_index, std::string_view item_name, amount quantity,
     callback on_complete, callback on_error)
 {
-    schedule_cmd(put_products_in_slot_name,
-        {{"airplane", airplane_id}, {"slot_index", slot_index}, {"item", item_name}, {"quantity", quantity}},
-        on_complete, on_error);
+    schedule_cmd(put_products_in_slot_command(airplane_id, slot_index, item_name, quantity), on_complete, on_error);
+}
+
+vorn_scriptable_command send_order_command(object_id airplane_id, std::string_view target_country)
+{
+    return vorn_scriptable_command(send_order_name, {{"airplane", airplane_id}, {"target_country", target_country}});
 }
 
 void send_order(object_id airplane_id, std::string_view target_country, callback on_complete, callback on_error)
 {
-    schedule_cmd(
-        send_order_name, {{"airplane", airplane_id}, {"target_country", target_country}}, on_complete, on_error);
+    schedule_cmd(send_order_command(airplane_id, target_country), on_complete, on_error);
 }
 
 vorn_scriptable_command force_order_command(object_id airplane_id)
@@ -335,12 +345,17 @@ vorn_scriptable_command force_order_command(object_id airplane_id)
 
 void force_order(object_id airplane_id, callback on_complete, callback on_error)
 {
-    schedule_cmd(force_order_name, {{"airplane", airplane_id}}, on_complete, on_error);
+    schedule_cmd(force_order_command(airplane_id), on_complete, on_error);
+}
+
+vorn_scriptable_command get_order_rewards_command(object_id airplane_id)
+{
+    return vorn_scriptable_command(get_order_rewards_name, {{"airplane", airplane_id}});
 }
 
 void get_order_rewards(object_id airplane_id, callback on_complete, callback on_error)
 {
-    schedule_cmd(get_order_rewards_name, {{"airplane", airplane_id}}, on_complete, on_error);
+    schedule_cmd(get_order_rewards_command(airplane_id), on_complete, on_error);
 }
 
 void add_commands()

@@ -32,8 +32,8 @@ public:
     virtual std::string get_group_competitions_json() const = 0;
 
     virtual void on_notify(const notification& event) = 0;
-    /// Counts points that a command has earned; what it returns takes them back if the server refuses the command.
-    virtual callback add_competition_points(vorn_quest_id competition_id, amount competition_points) = 0;
+    /// Counts points that a command's rules earn, in records that a refusal takes back with the rest of the command.
+    virtual void add_competition_points(vorn_quest_id competition_id, amount competition_points) = 0;
     /// Asks for a top that has not been asked for yet.
     virtual void update_competition_top_place(vorn_quest_id competition_id) = 0;
 

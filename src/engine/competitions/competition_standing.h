@@ -20,6 +20,8 @@ struct competition_in_reward {
     amount points = 0;
     std::int64_t quest_id = 0;
     bool is_taken = false;
+
+    bool operator==(const competition_in_reward&) const = default;
 };
 
 /// Where the player stands in one competition.
@@ -38,6 +40,8 @@ struct competition_standing {
     std::vector<competition_in_reward> in_rewards; ///< In the order of the state.
 
     const std::vector<competition_in_reward>& get_in_rewards() const { return in_rewards; }
+
+    bool operator==(const competition_standing&) const = default;
 };
 
 /// The form in which a clan competition is written back: without the places.

@@ -8,9 +8,7 @@
 #include "engine/competitions/competition_reward_windows.h"
 #include "engine/competitions/competition_state.h"
 #include "engine/engine.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quest_competitions.h"
 #include "engine/quests/quests_processor.h"
@@ -37,43 +35,24 @@ bool counts_when_applied(std::string_view type_name)
     return info && info->facet<competition_points_info>().counts_when_applied;
 }
 
-/// Points earned by one command, which the manager hears of as one sum once the command has gone through.
-using pending_points = std::map<vorn_quest_id, amount>;
-
-void add_points(competition_scripting_hooks& manager, const std::shared_ptr<pending_points>& pending,
-    std::string_view type_name, amount quantity, local_state& state)
+/// Points earned by a command's rules count at once, in the registry and in the manager's records, which a refusal
+/// takes back with the rest of the command.
+void add_points(competition_scripting_hooks& manager, std::string_view type_name, amount quantity, local_state& state)
 {
     const vorn_quest_id id = competition_of_points(type_name);
     competition_manager().add_competition_points(id, quantity, state);
-    amount& sum = (*pending)[id];
-    if (sum == 0) {
-        // The manager cannot undo a failed command, so it hears of the points only when the command has gone
-        // through, a command that runs again after another's refusal too; what it counted then, a refusal by the
-        // server takes back.
-        auto take_back = std::make_shared<callback>();
-        game().journal().on_every_commit([&manager, pending, id, take_back] {
-            if (const amount total = std::exchange((*pending)[id], 0); total != 0)
-                *take_back = manager.add_competition_points(id, total);
-        });
-        state.on_rollback([pending, id, take_back] {
-            (*pending)[id] = 0;
-            if (const callback counted = std::exchange(*take_back, {}))
-                counted();
-        });
-    }
-    sum = bounded_sum(sum, quantity);
+    manager.add_competition_points(id, quantity);
 }
 
 drop_hook points_drop_hook(competition_scripting_hooks& manager)
 {
-    auto pending = std::make_shared<pending_points>();
-    const auto apply = [&manager, pending](std::string_view type_name, amount quantity, local_state& state) {
+    const auto apply = [&manager](std::string_view type_name, amount quantity, local_state& state) {
         if (!counts_when_applied(type_name))
-            add_points(manager, pending, type_name, quantity, state);
+            add_points(manager, type_name, quantity, state);
         return true;
     };
-    const auto apply_as_material = [&manager, pending](std::string_view type_name, local_state& state) {
-        add_points(manager, pending, type_name, 1, state);
+    const auto apply_as_material = [&manager](std::string_view type_name, local_state& state) {
+        add_points(manager, type_name, 1, state);
     };
     const auto held = [](std::string_view type_name) {
         return competition_manager().get_competition_points(competition_of_points(type_name));
@@ -107,7 +86,8 @@ private:
 
 void register_engine_competitions(engine& host, competition_scripting_hooks& manager)
 {
-    host.plug_in<quest_competitions>(&host.add_component<registry_for_quests>(host.add_component<competition_registry>()));
+    host.plug_in<quest_competitions>(
+        &host.add_component<registry_for_quests>(host.add_component<competition_registry>()));
     host.add_component<competition_state>(host, manager);
     host.cmd_processor().get_objects_checks().add_drop_hook(points_drop_hook(manager));
 

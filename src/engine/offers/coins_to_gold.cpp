@@ -234,7 +234,7 @@ vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, lo
     if (item == block->items.end() || !item->available)
         fail("block {} has no item {} to buy", block->block, params.text("name"));
     if (state.coins < item->coins)
-        fail("not enough coins for {}", item->name);
+        fail_as(refusal_kind::money_short, "not enough coins for {}", item->name);
 
     state.coins -= item->coins;
     state.gold += item->gold;

@@ -4,6 +4,7 @@
 #include "competitions/event_parts/event_factory_upgrade.h"
 #include "competitions/event_parts/event_tools_production.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
 #include "events/santa_stash/new_year_tools_production_dlg.h"
@@ -19,19 +20,28 @@ mine_position position_of(const command_params& arguments)
     return {arguments.integer("line"), static_cast<int>(arguments.integer("col"))};
 }
 
+/// What the window saw of the mine as it dug.
+struct dig_seen {
+    cell_type type = no_cell_type;
+    std::vector<generated_block_record> generated_blocks;
+};
+
 /// What the engine's mine window does on a dig: the command names the cell's kind as the window shows it, and carries
-/// the blocks made for the test mode, whose list the window then empties along with the others.
+/// the blocks made for the test mode, whose list the window then empties along with the others. Looking the cell up
+/// may make its block: a change from outside the commands, which a refusal before it plays again as it came, the
+/// emptied list with it, so that the block goes out once.
 void dig_as_mine_window(santa_stash& model, const command_params& arguments)
 {
     const mine_position position = position_of(arguments);
-    mine_field& field = model.field;
-    const mine_cell* cell = field.get_cell(position.line, position.column);
-    const auto seen = arguments.find_integer("dig_data");
-    const cell_type seen_type = seen ? static_cast<cell_type>(*seen) : (cell ? cell->type : no_cell_type);
-    vorn_scriptable_command command =
-        create_santa_stash_mine_dig_cmd(position, arguments.text("tool"), seen_type, field.get_generated_blocks());
-    field.clean_generated_blocks();
-    schedule(std::move(command));
+    auto seen = std::make_shared<dig_seen>();
+    framework().cmd_processor().land_outside("mine window: dig", [&field = model.field, position, seen] {
+        const mine_cell* cell = field.get_cell(position.line, position.column);
+        *seen = {cell ? cell->type : no_cell_type, field.get_generated_blocks()};
+        field.clean_generated_blocks();
+    });
+    const auto shown = arguments.find_integer("dig_data");
+    const cell_type seen_type = shown ? static_cast<cell_type>(*shown) : seen->type;
+    schedule(create_santa_stash_mine_dig_cmd(position, arguments.text("tool"), seen_type, seen->generated_blocks));
 }
 
 /// The tools factory's popup, production page and upgrade page: those of the event factories, in the mine's look.

@@ -105,7 +105,9 @@ void santa_stash::parse_santa_stash(const santa_stash_state_strings& data_string
         vrblog(log_channel, "[santa_stash:parse_santa_stash] not delegate_obj_info");
     read_config();
     mine_seed = read_state_number(data_strings.santa_mine_seed, "santa_mine_seed", mine_seed);
-    field.mine_line = read_state_number(data_strings.mine_line, "mine_line", field.mine_line);
+    if (const auto line = read_state_number(data_strings.mine_line, "mine_line", field.progress->mine_line);
+        line != field.progress->mine_line)
+        field.progress.write().mine_line = line;
     if (data_strings.santa_mine_data) {
         if (const auto object = json_value::parse(*data_strings.santa_mine_data))
             field.create_field_from_json(object->view());
@@ -125,12 +127,12 @@ std::string santa_stash::get_santa_mine_seed_state() const
 
 std::string santa_stash::get_mine_line_state() const
 {
-    return field.mine_line ? to_text(*field.mine_line) : "";
+    return field.progress->mine_line ? to_text(*field.progress->mine_line) : "";
 }
 
 std::string santa_stash::get_santa_mine_data_state() const
 {
-    if (!field.block_idx || !field.mine_line)
+    if (!field.progress->block_idx || !field.progress->mine_line)
         return "";
     return field.to_json().dump();
 }
@@ -140,23 +142,25 @@ void mine_field::create_field_from_json(json_view object)
     if (!object)
         return;
     const std::int64_t first = read_whole(object["block_idx"]);
-    block_idx = first;
-    blocks.clear();
+    kept_map<std::int64_t, mine_block>::map_type read_blocks;
     std::int64_t idx = first;
     for (const json_view record : object["current_blocks"].elements()) {
-        blocks.insert_or_assign(idx, create_block_from_json(record, idx));
+        read_blocks.insert_or_assign(idx, create_block_from_json(record, idx));
         ++idx;
     }
-    treasure_was = object["treasure_was"].flag();
+    blocks.assign(std::move(read_blocks));
+    mine_progress& now = progress.write();
+    now.block_idx = first;
+    now.treasure_was = object["treasure_was"].flag();
 
-    open_cells.clear();
+    kept_map<std::int64_t, open_cell_record>::map_type records;
     for (const json_view entry : object["open_cells"].elements()) {
-        auto record = std::make_shared<open_cell_record>();
-        record->line = read_whole(entry["l"]);
-        record->column = entry["c"].small();
-        read_reward(entry, record->reward, record->count);
-        open_cells.push_back(std::move(record));
+        open_cell_record& record = records[std::ssize(records)];
+        record.line = read_whole(entry["l"]);
+        record.column = entry["c"].small();
+        read_reward(entry, record.reward, record.count);
     }
+    open_cells.assign(std::move(records));
     clean_updated_cells();
     clean_updated_open_cells();
     clean_removed_open_cells();
@@ -164,7 +168,7 @@ void mine_field::create_field_from_json(json_view object)
 
 mine_block mine_field::create_block_from_json(json_view record, std::int64_t idx) const
 {
-    mine_block block{record["t"].small(), idx, {}};
+    mine_block block(record["t"].small(), idx);
     const json_view data = record["data"];
     for (int k = 0; k < height; ++k) {
         cell_list line;
@@ -181,15 +185,15 @@ mine_block mine_field::create_block_from_json(json_view record, std::int64_t idx
 
 json_value mine_field::to_json() const
 {
-    const std::int64_t first = block_idx.value_or(0);
+    const std::int64_t first = progress->block_idx.value_or(0);
     json_value current_blocks = json_value::array();
     for (std::int64_t idx = first; idx <= first + 3; ++idx)
-        if (auto found = blocks.find(idx); found != blocks.end())
-            current_blocks.push(block_to_json(found->second));
+        if (const mine_block* found = blocks.find(idx))
+            current_blocks.push(block_to_json(*found));
     json_value records = json_value::array();
-    for (const record_ptr& record : open_cells) {
-        json_value entry = json_value::object().set("l", record->line).set("c", record->column);
-        write_reward(entry, record->reward, record->count);
+    for (const auto& [number, record] : open_cells) {
+        json_value entry = json_value::object().set("l", record.line).set("c", record.column);
+        write_reward(entry, record.reward, record.count);
         records.push(std::move(entry));
     }
     return json_value::object()
@@ -197,7 +201,7 @@ json_value mine_field::to_json() const
         .set("block_idx", first)
         .set("open_cells", std::move(records))
         .set("mine_line", get_current_line())
-        .set("treasure_was", treasure_was);
+        .set("treasure_was", progress->treasure_was);
 }
 
 generated_block_record mine_field::get_test_generated_block(std::int64_t idx, const mine_block& block)

@@ -41,8 +41,7 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     // Every check comes before the dig changes the mine, though looking a cell up may make its block; an explosive
     // named as the tool fails after its explosion. The refusal takes both back.
     mine_field& field = model.field;
-    field.keep_for_rollback(state);
-    mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
+    const mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
     if (!cell)
         fail("cell is null in line: {} column: {}", line, column);
     if (!expected || static_cast<std::int64_t>(cell->type) != *expected)
@@ -69,7 +68,7 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
     const std::string action = params.text("act");
     auto [model, config] = require_mine(&services);
 
-    open_cell_record* record = line && column ? model.field.get_reward_from_open_cells(*line, *column) : nullptr;
+    const open_cell_record* record = line && column ? model.field.get_reward_from_open_cells(*line, *column) : nullptr;
     if (!record)
         fail("open cell is null");
     if (record->reward.empty())
@@ -79,7 +78,6 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
     if (action != act::take && action != act::open_chest && action != act::del)
         fail("unknown act: {}", action);
 
-    model.field.keep_for_rollback(state);
     if (action == santa_stash_mine_action_type::take) {
         // As a drop, so that coins, gold and experience reach the balance and the rest the storage.
         objects_checks& checks = services.get_objects_checks();
@@ -94,7 +92,7 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
             apply_rolls(chest->second, state, services);
     }
 
-    mine_field::remove_reward_in_open_cell(*record);
+    model.field.remove_reward_in_open_cell(*line, *column);
     vrblog("commands", "[mine_reward] processed!");
     return cmd_local_processed;
 }

@@ -3,11 +3,12 @@
 
 #include "events/santa_stash/santa_stash_field.h"
 
-#include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/journal.h"
 #include "events/santa_stash/santa_stash.h"
 #include "support/text.h"
+
+#include <algorithm>
 
 namespace city::santa_stash {
 namespace {
@@ -61,6 +62,62 @@ footprint explosive_footprint()
     return coords;
 }
 
+mine_block::mine_block(int type, std::int64_t idx, std::vector<cell_list> cells)
+    : type(type), idx(idx), cells(std::move(cells))
+{
+}
+
+mine_block::mine_block(const mine_block& other) : type(other.type), idx(other.idx)
+{
+    cells.reserve(other.cells.size());
+    for (const cell_list& line : other.cells) {
+        cell_list& copy = cells.emplace_back();
+        copy.reserve(line.size());
+        for (const cell_ptr& cell : line)
+            copy.push_back(std::make_shared<mine_cell>(*cell));
+    }
+}
+
+bool mine_block::has_shape_of(const mine_block& other) const
+{
+    return std::ranges::equal(
+        cells, other.cells, [](const cell_list& mine, const cell_list& theirs) { return mine.size() == theirs.size(); });
+}
+
+mine_block& mine_block::operator=(const mine_block& other)
+{
+    if (this == &other)
+        return *this;
+    if (!has_shape_of(other))
+        return *this = mine_block(other);
+    type = other.type;
+    idx = other.idx;
+    for (std::size_t line = 0; line < cells.size(); ++line)
+        for (std::size_t column = 0; column < cells[line].size(); ++column)
+            *cells[line][column] = *other.cells[line][column];
+    return *this;
+}
+
+mine_block& mine_block::operator=(mine_block&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    if (has_shape_of(other))
+        return *this = static_cast<const mine_block&>(other);
+    type = other.type;
+    idx = other.idx;
+    cells = std::move(other.cells);
+    return *this;
+}
+
+bool mine_block::operator==(const mine_block& other) const
+{
+    return type == other.type && idx == other.idx &&
+        std::ranges::equal(cells, other.cells, [](const cell_list& mine, const cell_list& theirs) {
+            return std::ranges::equal(mine, theirs, [](const cell_ptr& a, const cell_ptr& b) { return *a == *b; });
+        });
+}
+
 mine_field::mine_field(const santa_stash& owner)
     : tools{{"mine_petard", {}}, {"mine_rocket", {}}, {"mine_pyro_box", pyro_box_footprint()},
           {std::string(explosive_reward), explosive_footprint()}},
@@ -78,24 +135,24 @@ bool mine_field::has_block_for_line(std::int64_t line) const
     return blocks.contains(get_block_idx_by_line(line));
 }
 
-mine_block* mine_field::get_block_by_idx(std::int64_t idx)
+const mine_block* mine_field::get_block_by_idx(std::int64_t idx)
 {
-    if (auto found = blocks.find(idx); found != blocks.end())
-        return &found->second;
+    if (const mine_block* found = blocks.find(idx))
+        return found;
     std::optional<mine_block> block = create_new_block(idx);
     if (!block) {
         vrblog(log_channel, "[santa_stash] Block {} not found", idx);
         return nullptr;
     }
     vrblog(log_channel, "[santa_stash] Created block {}", idx);
-    return &blocks.insert_or_assign(idx, std::move(*block)).first->second;
+    return &blocks.set(idx, std::move(*block));
 }
 
 cell_list mine_field::get_line_cells(std::int64_t line)
 {
     if (line < 0)
         return {};
-    mine_block* block = get_block_by_idx(get_block_idx_by_line(line));
+    const mine_block* block = get_block_by_idx(get_block_idx_by_line(line));
     const std::int64_t row = line - get_block_idx_by_line(line) * height;
     if (!block || row >= std::ssize(block->cells)) {
         vrblog(log_channel, "[santa_stash] No cells for line {}", line);
@@ -104,7 +161,7 @@ cell_list mine_field::get_line_cells(std::int64_t line)
     return block->cells[row];
 }
 
-mine_cell* mine_field::get_cell(std::int64_t line, int column)
+const mine_cell* mine_field::get_cell(std::int64_t line, int column)
 {
     if (line < 0 || column < 0 || column >= width)
         return nullptr;
@@ -140,18 +197,29 @@ bool mine_field::is_open_cell(const mine_cell& cell)
     return cell.type == cell_type::opened || cell.type == cell_type::opened_treasury;
 }
 
-open_cell_record* mine_field::get_reward_from_open_cells(std::int64_t line, int column) const
+const open_cell_record* mine_field::get_reward_from_open_cells(std::int64_t line, int column) const
 {
-    for (const record_ptr& record : open_cells)
-        if (record->line == line && record->column == column)
-            return record.get();
+    for (const auto& [number, record] : open_cells)
+        if (record.line == line && record.column == column)
+            return &record;
     return nullptr;
 }
 
-void mine_field::remove_reward_in_open_cell(open_cell_record& record)
+void mine_field::add_open_cell(open_cell_record record)
 {
-    record.reward.clear();
-    record.count = 1;
+    const std::int64_t number = open_cells.empty() ? 0 : open_cells.all().rbegin()->first + 1;
+    open_cells.set(number, std::move(record));
+}
+
+void mine_field::remove_reward_in_open_cell(std::int64_t line, int column)
+{
+    for (const auto& [number, record] : open_cells)
+        if (record.line == line && record.column == column) {
+            open_cell_record& taken = open_cells.write(number);
+            taken.reward.clear();
+            taken.count = 1;
+            return;
+        }
 }
 
 std::string mine_field::get_bonus(std::int64_t line, int column) const
@@ -165,65 +233,58 @@ std::string mine_field::get_bonus(std::int64_t line, int column) const
 
 void mine_field::clean_blocks()
 {
-    const std::int64_t first_kept = block_idx.value_or(0) - 1;
+    const std::int64_t first_kept = progress->block_idx.value_or(0) - 1;
     std::vector<std::string> kept;
     std::vector<std::string> dropped;
-    for (auto entry = blocks.begin(); entry != blocks.end();) {
-        const bool keep = entry->first >= first_kept;
-        (keep ? kept : dropped).push_back(to_text(entry->first));
-        entry = keep ? std::next(entry) : blocks.erase(entry);
+    std::vector<std::int64_t> gone;
+    for (const auto& [idx, block] : blocks) {
+        (idx >= first_kept ? kept : dropped).push_back(to_text(idx));
+        if (idx < first_kept)
+            gone.push_back(idx);
     }
+    for (const std::int64_t idx : gone)
+        blocks.erase(idx);
     vrblog(log_channel, "[santa_stash] clean_blocks kept [{}] dropped [{}]", join(kept, ", "), join(dropped, ", "));
 }
 
-void mine_field::keep_for_rollback(local_state& state)
+void mine_field::redraw()
 {
-    // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
-    std::vector<std::pair<cell_ptr, mine_cell>> cells;
-    for (const auto& [idx, block] : blocks)
-        for (const cell_list& line : block.cells)
-            for (const cell_ptr& cell : line)
-                cells.emplace_back(cell, *cell);
-    std::vector<std::pair<record_ptr, open_cell_record>> records;
-    for (const record_ptr& record : open_cells)
-        records.emplace_back(record, *record);
-    // Taken back after a refusal, the mine window has read the dig's changes: it draws the whole mine again, as after
-    // new data. This runs after the members below are back, as what is kept last is put back first.
-    state.on_rollback([this, cells = std::move(cells), records = std::move(records)] {
-        for (const auto& [cell, value] : cells)
-            *cell = value;
-        for (const auto& [record, value] : records)
-            *record = value;
-        if (!game().journal().is_taking_back())
-            return;
-        m_updated_cells.clear();
-        m_updated_open_cells.clear();
-        m_removed_open_cells.clear();
-        if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
-            m_owner.ui_delegat->on_santa_stash_parsed();
-    });
-    state.keep_values(blocks, mine_line, block_idx, treasure_was, open_cells, tools_queue, m_updated_cells,
-        m_updated_open_cells, m_removed_open_cells, m_generated_blocks);
+    // Heard once for each of the mine's records that changed, in one settling of the game.
+    const std::int64_t heard = game().journal().announcements_heard();
+    if (std::exchange(m_redrawn_at, heard) == heard)
+        return;
+    if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
+        m_owner.ui_delegat->on_santa_stash_parsed();
 }
 
 // Opening.
 
-cell_list mine_field::open_cell(mine_cell* cell, bool hard)
+mine_cell& mine_field::write_cell(const mine_cell& cell)
 {
-    if (!cell)
+    const std::int64_t idx = get_block_idx_by_line(cell.line);
+    mine_block& block = blocks.write(idx);
+    return *block.cells.at(cell.line - idx * height).at(cell.column);
+}
+
+cell_list mine_field::open_cell(const mine_cell* found, bool hard)
+{
+    if (!found)
         return {};
     cell_list changed;
-    const cell_type before = cell->type;
+    const cell_type before = found->type;
+    cell_type after = before;
     switch (before) {
     case cell_type::empty:
     case cell_type::snow:
-    case cell_type::crashed_ice: cell->type = cell_type::opened; break;
-    case cell_type::ice: cell->type = hard ? cell_type::opened : cell_type::crashed_ice; break;
-    case cell_type::closed_treasury: cell->type = cell_type::opened_treasury; break;
+    case cell_type::crashed_ice: after = cell_type::opened; break;
+    case cell_type::ice: after = hard ? cell_type::opened : cell_type::crashed_ice; break;
+    case cell_type::closed_treasury: after = cell_type::opened_treasury; break;
     default: break;
     }
-    if (cell->type == before)
+    if (after == before)
         return changed;
+    mine_cell* cell = &write_cell(*found);
+    cell->type = after;
 
     // The shared handle of the field's own cell, so that a reader of the change lists sees it as it is.
     const cell_list line_cells = get_line_cells(cell->line);
@@ -236,19 +297,19 @@ cell_list mine_field::open_cell(mine_cell* cell, bool hard)
 
     if (!is_open_cell(*cell))
         return changed;
-    auto record = std::make_shared<open_cell_record>(open_cell_record{cell->line, cell->column, "", 0});
+    open_cell_record record{cell->line, cell->column, "", 0};
     if (!cell->reward.empty()) {
         if (cell->reward == explosive_reward) {
-            tools_queue.push_back({std::string(explosive_reward), cell->line, cell->column});
+            progress.write().tools_queue.push_back({std::string(explosive_reward), cell->line, cell->column});
         } else {
-            record->reward = cell->reward;
-            record->count = cell->count;
+            record.reward = cell->reward;
+            record.count = cell->count;
         }
     }
     cell->reward.clear();
     cell->count = 0;
-    open_cells.push_back(record);
-    m_updated_open_cells.push_back(record);
+    m_updated_open_cells.write().push_back(record);
+    add_open_cell(std::move(record));
 
     append(changed, open_cells_around(cell->line, cell->column));
     return changed;
@@ -258,7 +319,7 @@ cell_list mine_field::open_cells_around(std::int64_t line, int column)
 {
     cell_list changed;
     for (const auto& [around_line, around_column] : get_cross_around_cells_position(line, column)) {
-        mine_cell* cell = get_cell(around_line, around_column);
+        const mine_cell* cell = get_cell(around_line, around_column);
         if (cell && (cell->type == cell_type::empty || cell->type == cell_type::closed_treasury))
             append(changed, open_cell(cell, false));
     }
@@ -292,9 +353,9 @@ bool mine_field::apply_tool(std::int64_t line, int column, std::string_view tool
     if (!applied)
         return false;
 
-    while (!tools_queue.empty()) {
-        const queued_explosion explosion = tools_queue.front();
-        tools_queue.pop_front();
+    while (!progress->tools_queue.empty()) {
+        const queued_explosion explosion = progress->tools_queue.front();
+        progress.write().tools_queue.pop_front();
         if (explosion.tool == explosive_reward)
             apply_explosive(explosion.line, explosion.column);
     }
@@ -311,7 +372,7 @@ bool mine_field::is_open_at(std::int64_t line, int column)
 
 void mine_field::record_update(std::string_view type, cell_list cells, std::int64_t line, int column)
 {
-    m_updated_cells.push_back({std::string(type), std::move(cells), line, column});
+    m_updated_cells.write().push_back({std::string(type), std::move(cells), line, column});
 }
 
 bool mine_field::apply_petard(std::int64_t line, int column)
@@ -323,7 +384,7 @@ bool mine_field::apply_petard(std::int64_t line, int column)
         vrblog(log_channel, "[santa_stash.field:apply_petard] not found nearby free cells");
         return false;
     }
-    mine_cell* target = get_cell(line, column);
+    const mine_cell* target = get_cell(line, column);
     if (!target || is_open_cell(*target)) {
         vrblog(log_channel, "[santa_stash.field:apply_petard] the cell is open already");
         return false;
@@ -347,7 +408,7 @@ bool mine_field::apply_rocket(std::int64_t line, int column)
     // The rocket flies on through what is open after its hit, and stops at the first cell that is not.
     const auto fly = [&](int from, int step) {
         for (int at = from; at >= 0 && at < width; at += step) {
-            mine_cell* cell = get_cell(line, at);
+            const mine_cell* cell = get_cell(line, at);
             if (!cell)
                 break;
             append(changed, open_cell(cell, false));
@@ -385,7 +446,7 @@ bool mine_field::apply_bomb(const mine_cell& centre, const footprint& coords, st
     const int column = centre.column;
     cell_list changed;
     for (const footprint_offset& hit : coords) {
-        mine_cell* target = get_cell(line + hit.at.line, column + hit.at.column);
+        const mine_cell* target = get_cell(line + hit.at.line, column + hit.at.column);
         if (!target)
             continue;
         const bool reachable = hit.check.empty() || std::any_of(hit.check.begin(), hit.check.end(), [&](offset check) {
@@ -404,11 +465,11 @@ bool mine_field::apply_bomb(const mine_cell& centre, const footprint& coords, st
 
 void mine_field::update_blocks_array()
 {
-    const std::int64_t current = block_idx.value_or(0);
+    const std::int64_t current = progress->block_idx.value_or(0);
     if (get_block_idx_by_line(get_current_line() + 1) != current + 2)
         return;
     if (get_block_by_idx(current + 3))
-        block_idx = current + 1;
+        progress.write().block_idx = current + 1;
 }
 
 void mine_field::move_field()
@@ -418,7 +479,7 @@ void mine_field::move_field()
         const cell_list below = get_line_cells(get_current_line() + 1);
         if (std::none_of(below.begin(), below.end(), [](const cell_ptr& cell) { return is_open_cell(*cell); }))
             return;
-        mine_line = get_current_line() + 1;
+        progress.write().mine_line = get_current_line() + 1;
     }
 }
 
@@ -428,26 +489,28 @@ void mine_field::clean_open_cells()
         return;
     std::int64_t reward_line = get_current_line();
     std::int64_t deepest = std::numeric_limits<std::int64_t>::min();
-    for (const record_ptr& record : open_cells) {
-        if (!record->reward.empty())
-            reward_line = std::min(reward_line, record->line);
-        deepest = std::max(deepest, record->line);
+    for (const auto& [number, record] : open_cells) {
+        if (!record.reward.empty())
+            reward_line = std::min(reward_line, record.line);
+        deepest = std::max(deepest, record.line);
     }
     const std::int64_t reward_floor = deepest - max_delta_line_in_open_cells;
     const std::int64_t cut_line = std::min(reward_line, deepest - height);
 
-    std::vector<record_ptr> kept;
-    for (const record_ptr& record : open_cells) {
-        if (record->line < cut_line)
+    std::vector<std::int64_t> gone;
+    for (const auto& [number, record] : open_cells) {
+        if (record.line < cut_line) {
+            gone.push_back(number);
             continue;
-        kept.push_back(record);
-        if (record->line < reward_floor && !record->reward.empty()) {
-            vrblog(log_channel, "[santa_stash.field:clean_open_cells] reward {} out of reach [{}, {}]", record->reward,
-                record->column, record->line);
-            m_removed_open_cells.push_back(record);
+        }
+        if (record.line < reward_floor && !record.reward.empty()) {
+            vrblog(log_channel, "[santa_stash.field:clean_open_cells] reward {} out of reach [{}, {}]", record.reward,
+                record.column, record.line);
+            m_removed_open_cells.write().push_back(record);
         }
     }
-    open_cells = std::move(kept);
+    for (const std::int64_t number : gone)
+        open_cells.erase(number);
 }
 
 } // namespace city::santa_stash

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/santa_stash/santa_stash_config.h"
 
 #include <array>
@@ -12,10 +13,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace city {
-class local_state;
-}
 
 namespace city::santa_stash {
 
@@ -31,16 +28,34 @@ struct mine_cell {
     int column = 0;
     std::string reward; ///< An item type name; empty for none.
     amount count = 0;
+
+    bool operator==(const mine_cell&) const = default;
 };
 
 using cell_ptr = std::shared_ptr<mine_cell>;
 using cell_list = std::vector<cell_ptr>;
 
+/// A block's cells are its own: a copy of the block copies them, and a block written over one of the same shape takes
+/// the other's values into its own cells, so that whoever holds a cell (the change lists) sees it as the block has it.
 struct mine_block {
     int type = random_block_type;
     std::int64_t idx = 0;
     /// `height` lines of `width` cells.
     std::vector<cell_list> cells;
+
+    mine_block() = default;
+    mine_block(int type, std::int64_t idx, std::vector<cell_list> cells = {});
+    mine_block(const mine_block& other);
+    mine_block(mine_block&&) noexcept = default;
+    mine_block& operator=(const mine_block& other);
+    mine_block& operator=(mine_block&& other) noexcept;
+    ~mine_block() = default;
+
+    /// The same kind, place and cell values.
+    bool operator==(const mine_block& other) const;
+
+private:
+    bool has_shape_of(const mine_block& other) const;
 };
 
 /// An opened cell, with the reward that it held until the reward is taken.
@@ -49,9 +64,9 @@ struct open_cell_record {
     int column = 0;
     std::string reward;
     amount count = 0;
-};
 
-using record_ptr = std::shared_ptr<open_cell_record>;
+    bool operator==(const open_cell_record&) const = default;
+};
 
 /// One application of a tool: the field's own cells that it changed, in the order in which they changed.
 struct update_record {
@@ -59,6 +74,8 @@ struct update_record {
     cell_list cells;
     std::int64_t line = 0;
     int column = 0;
+
+    bool operator==(const update_record&) const = default;
 };
 
 struct offset {
@@ -96,6 +113,19 @@ struct queued_explosion {
     std::string tool;
     std::int64_t line = 0;
     int column = 0;
+
+    bool operator==(const queued_explosion&) const = default;
+};
+
+/// How far the player has dug: the mine line, the first block that the state holds, whether the last predefined block
+/// held a treasure, and the explosions waiting for the dig that opened them to end.
+struct mine_progress {
+    std::optional<std::int64_t> mine_line;
+    std::optional<std::int64_t> block_idx;
+    bool treasure_was = false;
+    std::deque<queued_explosion> tools_queue;
+
+    bool operator==(const mine_progress&) const = default;
 };
 
 /// A generated block as the dig sends it: [index, block record].
@@ -110,32 +140,35 @@ class mine_field {
 public:
     explicit mine_field(const santa_stash& owner);
 
-    std::map<std::int64_t, mine_block> blocks;
+    /// Each block kept on its own: a dig copies the blocks whose cells it changes.
+    kept_map<std::int64_t, mine_block> blocks{"mine blocks", unless_brought_anew{}, {.announce = [this] { redraw(); }}};
+    kept_record<mine_progress> progress{"mine progress", unless_brought_anew{}};
+    /// In the order in which they opened, by a number that only grows.
+    kept_map<std::int64_t, open_cell_record> open_cells{
+        "mine open cells", unless_brought_anew{}, {.announce = [this] { redraw(); }}};
     int width = 7;
     int height = 6;
-    std::optional<std::int64_t> mine_line;
-    std::optional<std::int64_t> block_idx;
-    bool treasure_was = false;
-    std::vector<record_ptr> open_cells;
     bool is_test_mode = false;
-    std::deque<queued_explosion> tools_queue;
     mine_tools tools;
 
-    // Lookups. Touching a line whose block is missing makes the block.
+    // Lookups. Touching a line whose block is missing makes the block: a window looks cells up, and empties the change
+    // lists below, through `command_processor::land_outside`.
 
     std::int64_t get_block_idx_by_line(std::int64_t line) const;
     bool has_block_for_line(std::int64_t line) const;
-    mine_block* get_block_by_idx(std::int64_t idx);
+    const mine_block* get_block_by_idx(std::int64_t idx);
     cell_list get_line_cells(std::int64_t line);
-    mine_cell* get_cell(std::int64_t line, int column);
+    const mine_cell* get_cell(std::int64_t line, int column);
     std::int64_t get_min_visible_line() const;
     std::int64_t get_max_visible_line() const;
     std::vector<cell_list> get_visible_cells();
-    std::int64_t get_current_line() const { return mine_line.value_or(0); }
+    std::int64_t get_current_line() const { return progress->mine_line.value_or(0); }
     static std::array<std::pair<std::int64_t, int>, 4> get_cross_around_cells_position(std::int64_t line, int column);
     static bool is_open_cell(const mine_cell& cell);
-    open_cell_record* get_reward_from_open_cells(std::int64_t line, int column) const;
-    static void remove_reward_in_open_cell(open_cell_record& record);
+    const open_cell_record* get_reward_from_open_cells(std::int64_t line, int column) const;
+    void add_open_cell(open_cell_record record);
+    /// The reward of the open cell there is taken: it is kept with a count of 1.
+    void remove_reward_in_open_cell(std::int64_t line, int column);
     std::string get_bonus(std::int64_t line, int column) const;
     int get_max_open_cells() const { return width * height * 2; }
 
@@ -147,18 +180,15 @@ public:
     // What changed, for the mine window, which empties the lists.
 
     const std::vector<update_record>& get_updated_cells() const { return m_updated_cells; }
-    const std::vector<record_ptr>& get_updated_open_cells() const { return m_updated_open_cells; }
-    const std::vector<record_ptr>& get_removed_open_cells() const { return m_removed_open_cells; }
+    const std::vector<open_cell_record>& get_updated_open_cells() const { return m_updated_open_cells; }
+    const std::vector<open_cell_record>& get_removed_open_cells() const { return m_removed_open_cells; }
     const std::vector<generated_block_record>& get_generated_blocks() const { return m_generated_blocks; }
-    void clean_updated_cells() { m_updated_cells = {}; }
-    void clean_updated_open_cells() { m_updated_open_cells = {}; }
-    void clean_removed_open_cells() { m_removed_open_cells = {}; }
-    void clean_generated_blocks() { m_generated_blocks = {}; }
+    void clean_updated_cells() { m_updated_cells.set({}); }
+    void clean_updated_open_cells() { m_updated_open_cells.set({}); }
+    void clean_removed_open_cells() { m_removed_open_cells.set({}); }
+    void clean_generated_blocks() { m_generated_blocks.set({}); }
     /// Drops the blocks above the one before `block_idx`.
     void clean_blocks();
-    /// Puts the field back as it is now, the same cells and records with their values of now, when the command fails
-    /// after all, here or on the server: the mine lies outside the local state.
-    void keep_for_rollback(local_state& state);
 
     void set_config(const santa_stash_config* config) { m_config = config; }
     const santa_stash_config* config() const { return m_config; }
@@ -181,7 +211,9 @@ public:
     static generated_block_record get_test_generated_block(std::int64_t idx, const mine_block& block);
 
 private:
-    cell_list open_cell(mine_cell* cell, bool hard);
+    /// The field's own cell there, its block kept first by the journal.
+    mine_cell& write_cell(const mine_cell& cell);
+    cell_list open_cell(const mine_cell* cell, bool hard);
     cell_list open_cells_around(std::int64_t line, int column);
     bool apply_petard(std::int64_t line, int column);
     bool apply_rocket(std::int64_t line, int column);
@@ -193,15 +225,20 @@ private:
     void update_blocks_array();
     void clean_open_cells();
     void record_update(std::string_view type, cell_list cells, std::int64_t line, int column);
+    /// Taken back or run again, a dig has changed what the mine window read: it draws the whole mine again, once for
+    /// all the mine's records that changed.
+    void redraw();
 
     friend class santa_stash;
 
     const santa_stash& m_owner;
     const santa_stash_config* m_config = nullptr;
-    std::vector<update_record> m_updated_cells;
-    std::vector<record_ptr> m_updated_open_cells;
-    std::vector<record_ptr> m_removed_open_cells;
-    std::vector<generated_block_record> m_generated_blocks;
+    // What the mine window has yet to read: a refusal takes back what the refused command added.
+    kept_record<std::vector<update_record>> m_updated_cells{"mine window's changed cells"};
+    kept_record<std::vector<open_cell_record>> m_updated_open_cells{"mine window's opened cells"};
+    kept_record<std::vector<open_cell_record>> m_removed_open_cells{"mine window's rewards out of reach"};
+    kept_record<std::vector<generated_block_record>> m_generated_blocks{"mine's blocks made in test mode"};
+    std::int64_t m_redrawn_at = -1;
 };
 
 /// The footprints of the two bombs.

@@ -116,7 +116,7 @@ std::optional<mine_block> mine_field::create_new_block(std::int64_t idx)
     std::optional<mine_block> block =
         is_predefined ? generate_random_predefined_block(idx) : generate_random_block(idx);
     if (block && is_test_mode)
-        m_generated_blocks.push_back(get_test_generated_block(idx, *block));
+        m_generated_blocks.write().push_back(get_test_generated_block(idx, *block));
     return block;
 }
 
@@ -215,7 +215,7 @@ std::optional<mine_block> mine_field::generate_random_predefined_block(std::int6
 {
     std::vector<const santa_stash_config_block*> candidates;
     for (const auto& block : m_config->get_predefined_blocks())
-        if (!treasure_was || !block.is_contains_treasure)
+        if (!progress->treasure_was || !block.is_contains_treasure)
             candidates.push_back(&block);
     if (candidates.empty())
         return std::nullopt;
@@ -223,10 +223,10 @@ std::optional<mine_block> mine_field::generate_random_predefined_block(std::int6
     const std::int64_t pick = mine_random_value(1, std::ssize(candidates), idx);
     const santa_stash_config_block& picked = *candidates[static_cast<std::size_t>(pick - 1)];
     mine_block block = create_block_from_config(picked, random_predefined_block_type, idx);
-    if (treasure_was) {
-        treasure_was = false;
+    if (progress->treasure_was) {
+        progress.write().treasure_was = false;
     } else if (picked.is_contains_treasure) {
-        treasure_was = true;
+        progress.write().treasure_was = true;
         create_rewards_for_treasure(block);
     }
 

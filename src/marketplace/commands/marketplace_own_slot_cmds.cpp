@@ -146,7 +146,7 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
         fail("Invalid real_cost");
     city_game& game = services.get_game();
     if (config->publish_cost > game.coins)
-        fail("Not enough coins");
+        fail_as(refusal_kind::money_short, "Not enough coins");
     const amount held = bounded_sum(game.get_barn_items_count_by_type_id(info->type_id),
         game.get_received_items_count_by_type_name(info->type_name));
     if (held < quantity)
@@ -293,8 +293,14 @@ vorn_scriptable_command create_marketplace_publish_cmd(std::string_view user_id,
 {
     if (!items || items->empty())
         fail("create_marketplace_publish_cmd: invalid type name or quantity");
+    return marketplace_publish_cmd(user_id, item_id, real_cost, quantity, slot_index, *items);
+}
+
+vorn_scriptable_command marketplace_publish_cmd(std::string_view user_id, object_type_id item_id, amount real_cost,
+    amount quantity, std::string_view slot_index, std::string_view items)
+{
     vorn_scriptable_command command(publish_name);
-    command.add_param("items", *items)
+    command.add_param("items", items)
         .add_param("head_with_barn", flag_on)
         .add_param("marketplace", flag_on)
         .add_param("item_id", item_id)

@@ -14,6 +14,9 @@ namespace city::marketplace {
 /// An empty or absent list is refused.
 vorn_scriptable_command create_marketplace_publish_cmd(std::string_view user_id, object_type_id item_id,
     amount real_cost, amount quantity, std::string_view slot_index, const std::optional<std::string>& items);
+/// The same command, its items list as it stands, for asking its rules whatever the window holds.
+vorn_scriptable_command marketplace_publish_cmd(std::string_view user_id, object_type_id item_id, amount real_cost,
+    amount quantity, std::string_view slot_index, std::string_view items);
 vorn_scriptable_command create_marketplace_get_reward_cmd(std::string_view user_id, std::string_view slot_index);
 vorn_scriptable_command create_marketplace_cancel_cmd(std::string_view user_id, std::string_view slot_index);
 vorn_scriptable_command create_marketplace_up_slot_priority_cmd(std::string_view slot_index, std::string_view user_id);

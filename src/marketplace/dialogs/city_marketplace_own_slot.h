@@ -57,10 +57,11 @@ private:
     void take_reward();
     void clear_slot();
     void promote();
-    /// Whether the command's rules take it now; where the coins are short, the shop says so.
+    /// The purchase of the slot's unlock, as the buy button sends it.
     static vorn_command buy_slot_command(const object_info& unlock);
     /// Whether the rules take the command, or would once the money is there.
     static bool is_offered(const vorn_command& command);
+    /// Whether the command's rules take it now; where the coins are short, the shop says so.
     bool is_taken(const vorn_command& command) const;
     void show_take_gold_animation(amount price) const;
 

@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
@@ -87,7 +88,6 @@ void city_marketplace_publish_owner_offer_dlg::on_init_dialog()
     host().set_caption(tr("*CityMarketplaceOfferPublishDlgTitle", "Sale material"));
 
     if (const marketplace_config* config = get_marketplace_config()) {
-        m_has_config = true;
         m_min_quantity = config->min_quantity;
         m_max_quantity = config->max_quantity;
         m_publish_cost = config->publish_cost;
@@ -436,19 +436,24 @@ void city_marketplace_publish_owner_offer_dlg::show_empty_notice() const
 
 void city_marketplace_publish_owner_offer_dlg::publish()
 {
-    if (m_has_config && m_publish_cost > game().coins) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
-    }
-    if (!m_chosen.item)
-        return;
-    const object_info* info = find_info(m_chosen.item->id);
+    // The publication's rules decide. Short of coins, the shop says so; nothing chosen, a price that the rules do not
+    // take or units gone from the storage send nothing.
+    const object_type_id item_id = m_chosen.item ? m_chosen.item->id : 0;
+    const object_info* info = m_chosen.item ? find_info(item_id) : nullptr;
     const std::optional<std::string> items = info
         ? get_items_for_marketplace_publish_cmd(info->type_name, m_chosen.quantity)
         : std::optional<std::string>("");
+    const rule_verdict verdict = framework().cmd_processor().dry_run(marketplace_publish_cmd(
+        game().owner_id, item_id, m_chosen.cost, m_chosen.quantity, m_slot_index, items.value_or("")));
+    if (verdict.is_refused_as(refusal_kind::money_short)) {
+        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+        return;
+    }
+    if (!verdict)
+        return;
     try {
         vorn_scriptable_command command = create_marketplace_publish_cmd(
-            game().owner_id, m_chosen.item->id, m_chosen.cost, m_chosen.quantity, m_slot_index, items);
+            game().owner_id, item_id, m_chosen.cost, m_chosen.quantity, m_slot_index, items);
         // The quests hear of the publication and the other windows are refreshed even if this one has been closed.
         const auto clear = guard([this] { on_published(); });
         schedule(std::move(command), [clear] {

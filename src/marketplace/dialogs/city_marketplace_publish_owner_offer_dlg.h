@@ -77,7 +77,6 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     amount m_min_quantity = 0;
     amount m_max_quantity = 0;
     amount m_publish_cost = 0;
-    bool m_has_config = false;
     std::vector<material_entry> m_materials;
     chosen_item_state m_chosen;
     std::string m_search_mask;

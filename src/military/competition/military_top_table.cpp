@@ -1,7 +1,9 @@
 #include "military/competition/military_top_table.h"
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_config.h"
+#include "engine/engine.h"
 #include "engine/scene/navigation.h"
 
 namespace city::military {
@@ -43,10 +45,14 @@ bool military_top_table::get_data(const competitions::competition_slot& slot)
 {
     if (!slot || !slot->top || !find_league(slot->owner.league))
         return false;
-    if (slot->points_progress_reward == 0)
-        slot->points_progress_reward = get_points_progress_reward(slot->owner.league);
-    if (slot->min_points_for_reward == 0)
-        slot->min_points_for_reward = get_min_points_for_reward(slot->owner.league);
+    if (slot->points_progress_reward == 0 || slot->min_points_for_reward == 0)
+        framework().cmd_processor().land_outside("the military top's reward thresholds", [slot] {
+            competitions::competition_data& record = slot.write();
+            if (record.points_progress_reward == 0)
+                record.points_progress_reward = get_points_progress_reward(record.owner.league);
+            if (record.min_points_for_reward == 0)
+                record.min_points_for_reward = get_min_points_for_reward(record.owner.league);
+        });
     m_table.set_slot(slot);
     return true;
 }

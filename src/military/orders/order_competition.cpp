@@ -61,14 +61,14 @@ void add_order_competition_points(amount points, local_state& state)
     if (!slot || !is_counting_points(*slot))
         return;
     const int old_place = slot->owner.rating_id;
-    if (callback take_back = competition_scripting().inc_military_competition_data_rating(points))
-        state.on_rollback(std::move(take_back));
+    competition_scripting().inc_military_competition_data_rating(points);
     competition_manager().add_competition_points(slot->owner.id, points, state);
 
     if (!has_gained_places(*slot, old_place))
         return;
-    slot->mark_passed_rows(old_place);
-    if (auto* own_row = slot->row_at(slot->owner.rating_id))
+    competitions::competition_data& record = slot.write();
+    record.mark_passed_rows(old_place);
+    if (auto* own_row = record.row_at(record.owner.rating_id))
         own_row->rank_diffs.g_place = -1;
 }
 

@@ -1,8 +1,11 @@
 #include "offers/coins_to_gold/coins_to_gold_dlg.h"
 
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/offers/coins_to_gold.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
@@ -396,11 +399,13 @@ const coins_to_gold_item* coins_to_gold_dlg::affordable_item(int block, int item
     const coins_to_gold_item* bought = record ? element_at(record->get_block_item_vector(), item - 1) : nullptr;
     if (!bought)
         return nullptr;
-    if (!get_coins_to_gold().check_enough_coins(bought->coins)) {
+    // The buy's rules decide: short of coins the shop says so; a block no longer open or an item bought meanwhile,
+    // as a state from the server may say, goes no further.
+    const rule_verdict verdict =
+        framework().cmd_processor().dry_run(vorn_coins_to_gold_buy_command(game().room_id, record->block, bought->name));
+    if (verdict.is_refused_as(refusal_kind::money_short))
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return nullptr;
-    }
-    return bought;
+    return verdict ? bought : nullptr;
 }
 
 void coins_to_gold_dlg::open_coins_to_cash_buy_functional(const widget& cell, int block, int item)

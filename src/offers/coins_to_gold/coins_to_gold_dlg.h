@@ -43,8 +43,8 @@ private:
     void on_timer(millis tick) override;
 
     const coins_to_gold_block* block_at(int block) const;
-    /// The item of a block's 1-based cell, when the player has its coins; none for a cell that is not there, and none
-    /// after the window that asks for more coins.
+    /// The item of a block's 1-based cell, where the buy's rules would take it; none for a cell that is not there or
+    /// that the rules refuse, after the window that asks for more coins where the coins are short.
     const coins_to_gold_item* affordable_item(int block, int item) const;
     std::string expedition_counter(const coins_to_gold_block& block) const;
     /// The view of an available block: shows it and fills its labels.

@@ -5,6 +5,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
@@ -110,8 +111,10 @@ bool railway_competition_top_dlg::on_end_dialog()
 {
     // The next opening animates only what the player gains from now on.
     if (m_data && m_data->top)
-        for (competitions::top_list_row& row : m_data->top->list)
-            row.old_rating = row.rating;
+        framework().cmd_processor().land_outside("the railway top seen", [data = m_data] {
+            for (competitions::top_list_row& row : data.write().top->list)
+                row.old_rating = row.rating;
+        });
     return true;
 }
 
@@ -135,12 +138,17 @@ std::string railway_competition_top_dlg::short_name() const
 
 void railway_competition_top_dlg::report_view() const
 {
-    competitions::competition_data& data = *m_data;
-    if (!data.owner.calculated && (data.top_window_viewed == 0 || data.self_points < data.owner.rating)) {
-        data.self_points = data.owner.rating;
+    const competitions::competition_data& data = *m_data;
+    const bool is_news =
+        !data.owner.calculated && (data.top_window_viewed == 0 || data.self_points < data.owner.rating);
+    framework().cmd_processor().land_outside("the railway top viewed", [data = m_data, is_news] {
+        competitions::competition_data& viewed = data.write();
+        if (is_news)
+            viewed.self_points = viewed.owner.rating;
+        ++viewed.top_window_viewed;
+    });
+    if (is_news)
         competitions::competition_utils::set_view_user_top_cache(data.owner.id, data.owner.rating);
-    }
-    ++data.top_window_viewed;
 }
 
 std::int64_t railway_competition_top_dlg::seconds_left() const

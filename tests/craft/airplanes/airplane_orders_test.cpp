@@ -219,13 +219,14 @@ TEST_F(airplane_orders_test, a_reward_that_cannot_be_paid_leaves_all_of_them_wit
 {
     const std::string landed = with_slot(fmt::format(R"({}}}, {{"r": {{"gold": -101}})", full_slot), R"("pe": 0,)");
     receive("state", landed);
+    // The collection's rules refuse it: the take sends nothing, again and again.
     play(R"(tap-object 4001
         tap take_button
-        expect refused airplane_get_order_rewards
+        expect not sent airplane_get_order_rewards
         expect coins 10000
         expect object 4001 status_image=status_factory_ready
         tap take_button
-        expect refused airplane_get_order_rewards)");
+        expect not sent airplane_get_order_rewards)");
     EXPECT_EQ(saved(), as_saved(landed));
 }
 

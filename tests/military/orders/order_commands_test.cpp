@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/journal.h"
 #include "harness/game_test.h"
 
 #include <gmock/gmock.h>
@@ -269,19 +270,39 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     EXPECT_EQ(slot->owner.rating_id, before.owner.rating_id);
     EXPECT_EQ(slot->find_own_row()->rating, before.top->list.at(before.owner.rating_id - 1).rating);
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
+}
 
-    // Once the rating has moved on, a late refusal leaves it.
-    ASSERT_FALSE(find_military_order(1)->is_empty);
-    military_board()->write_board_order(1)->military_points = 50;
-    play(refusal + "\nschedule military_complete_order head_with_barn=1 military_orders=1 order_index=1");
-    ASSERT_EQ(last_refusal(), "");
-    ASSERT_EQ(slot->owner.rating, 180);
-    slot->owner.rating = 1000;
-    mark();
-    wait(millis(1000));
-    settle();
-    EXPECT_EQ(traced("server refused military_complete_order").size(), 1);
-    EXPECT_EQ(slot->owner.rating, 1000);
+TEST_F(order_commands, refused_points_leave_the_top_and_the_standing_that_an_answer_renewed_meanwhile_stays)
+{
+    const std::string refusal = "server refuse military_complete_order after 1s\n"
+                                "schedule military_complete_order head_with_barn=1 military_orders=1 order_index=1";
+    // The server's new count, or the count that the order made with news beside it.
+    const struct {
+        std::string_view standing;
+        amount rating;
+        int league;
+    } answers[] = {
+        {R"({"id": 7001, "rating": 1000})", 1000, -1}, {R"({"id": 7001, "rating": 180, "league": 2})", 180, 2}};
+    for (const auto& [standing, rating, league] : answers) {
+        SCOPED_TRACE(standing);
+        join_competition();
+        const auto slot = competitions::competition_scripting().get_military_competition_data();
+        ASSERT_TRUE(slot && slot->top);
+        const competitions::competition_data before = *slot;
+        military_board()->write_board_order(1)->military_points = 50;
+        play(refusal);
+        ASSERT_EQ(slot->owner.rating, 180);
+        ASSERT_EQ(slot->find_own_row()->rating, 180);
+        play(fmt::format(R"(response {{"country": {{"$competitions": [{}]}}}})", standing));
+        wait(millis(1000));
+        settle();
+        ASSERT_EQ(traced("server refused military_complete_order").size(), 1);
+        EXPECT_EQ(slot->owner.rating, rating);
+        EXPECT_EQ(slot->owner.league, league);
+        EXPECT_EQ(slot->find_own_row()->rating, before.top->list.at(before.owner.rating_id - 1).rating);
+        EXPECT_EQ(slot->owner.rating_id, before.owner.rating_id);
+        mark();
+    }
 }
 
 TEST_F(order_commands, a_completion_that_runs_again_after_a_refusal_beneath_it_pays_once)
@@ -321,13 +342,17 @@ TEST_F(order_commands, only_a_better_place_in_the_top_is_celebrated)
     const auto slot = competitions::competition_scripting().get_military_competition_data();
     for (const auto& [place, is_gain] : {std::pair(0, false), {-1, false}, {5, false}, {4, true}}) {
         SCOPED_TRACE(place);
-        slot->owner.rating_id = 5;
+        slot.write().owner.rating_id = 5;
         play(R"(response {"country": {"military_orders": {"order": [{"item": {"type": "scout_car"}}]}}}
             server delay military_complete_order 1s
             tap do_button
             wait 500ms
             expect sent military_complete_order)");
-        slot->owner.rating_id = place;
+        {
+            // The server's word on the place, while the order is unanswered.
+            const journal_door as_an_answer(game(), allowed_writer::answer);
+            slot.write().owner.rating_id = place;
+        }
         play(fmt::format("wait 4s\nexpect {} opened military_raiting_up_dlg", is_gain ? "" : "not"));
     }
 }

@@ -1,11 +1,10 @@
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 
-#include "engine/commands/local_state.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/journal.h"
 #include "engine/new_year_2019/new_year_2019.h"
 #include "engine/ui/windows.h"
 #include "events/new_year_2019/board/new_year_2019_commands.h"
@@ -35,32 +34,6 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
     return std::nullopt;
 }
 
-/// The applied count of the slot of the order of that id.
-std::optional<amount> applied(
-    const room_board_orders& orders, std::optional<std::int64_t> order_id, std::int64_t pair, std::int64_t slot)
-{
-    const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
-    const board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
-    return found ? std::optional(found->qa) : std::nullopt;
-}
-
-/// The board as it would be had the first of `before` not been shifted out, with what has changed since in the order
-/// that came up; none once the running order is another.
-std::optional<room_board_orders> unshift(room_board_orders now, const room_board_orders& before)
-{
-    const std::optional<std::int64_t> came_up = before.size() < 2 ? std::nullopt : before[1].oi;
-    if (before.empty() || now.empty() || now.front().oi != came_up)
-        return std::nullopt;
-    if (came_up)
-        now.front().ope = before[1].ope;
-    else
-        now.erase(now.begin());
-    now.insert(now.begin(), before.front());
-    while (now.size() > before.size() && !now.back().oi)
-        now.pop_back();
-    return now;
-}
-
 } // namespace
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
@@ -81,46 +54,10 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     }
     // An answer without a first order leaves the cache, and with it the deadline, as it was.
     const bool takes_new_data = !response || !orders->empty();
-    std::optional<room_board_orders> answer = response && takes_new_data ? orders : std::nullopt;
-    const room_board_orders before = get_data();
     m_cache.update_room_board_orders(std::move(orders), !response);
-    ++m_changes;
-    if (!response || answer)
-        count_fills(before, answer);
-    if (answer) {
-        m_answer = std::move(answer);
-        m_answer_changes = m_changes;
-    }
     if (takes_new_data)
         calc_next_expire_time(server_time_sec());
     refresh_open_board(false);
-}
-
-void ny_2019_room_board_orders::count_fills(
-    const room_board_orders& before, const std::optional<room_board_orders>& answer)
-{
-    const room_board_orders after = get_data();
-    for (slot_fill& fill : m_fills) {
-        const std::optional<amount> was = applied(before, fill.order_id, fill.pair, fill.slot);
-        const std::optional<amount> is = applied(after, fill.order_id, fill.pair, fill.slot);
-        if (!answer || !was || !is) {
-            fill.toys = 0;
-            continue;
-        }
-        const amount brought = applied(*answer, fill.order_id, fill.pair, fill.slot).value_or(0);
-        fill.toys = std::clamp<amount>(*is - std::max(brought, *was - fill.toys), 0, fill.toys);
-    }
-    std::erase_if(m_fills, [](const slot_fill& fill) { return fill.toys <= 0; });
-}
-
-amount ny_2019_room_board_orders::take_fill(std::int64_t id)
-{
-    const auto found = std::ranges::find(m_fills, id, &slot_fill::id);
-    if (found == m_fills.end())
-        return 0;
-    const amount toys = found->toys;
-    m_fills.erase(found);
-    return toys;
 }
 
 void ny_2019_room_board_orders::calc_next_expire_time(std::int64_t now)
@@ -129,17 +66,13 @@ void ny_2019_room_board_orders::calc_next_expire_time(std::int64_t now)
     if (orders.empty())
         return;
     const room_board_order& first = orders.front();
-    if (!first.p) {
-        endless_expire_time = false;
-        next_expire_time = 0;
-    } else if (first.ope && first.t) {
-        next_expire_time = to_whole(*first.ope) + now;
-        endless_expire_time = false;
-    } else {
-        // Without a deadline nothing may expire it.
-        endless_expire_time = true;
-        next_expire_time = 0;
-    }
+    const bool endless = first.p && !(first.ope && first.t);
+    // Without a deadline nothing may expire it.
+    const std::int64_t expire_time = first.p && first.ope && first.t ? to_whole(*first.ope) + now : 0;
+    if (endless_expire_time != endless)
+        endless_expire_time.set(endless);
+    if (next_expire_time != expire_time)
+        next_expire_time.set(expire_time);
 }
 
 void ny_2019_room_board_orders::on_timer(millis tick)
@@ -165,18 +98,18 @@ void ny_2019_room_board_orders::check_expiry()
     // The model lasts as long as the game, so the callbacks may hold it.
     new_year2019_commands::send_room_board_expire_order(
         manager->get_new_year_board_name(),
-        [this] {
-            send_room_board_expire_order_in_process = false;
+        [this] { end_expiry(true); }, [this] { end_expiry(false); });
+}
+
+void ny_2019_room_board_orders::end_expiry(bool animation_reward)
+{
+    send_room_board_expire_order_in_process = false;
+    if (next_expire_time < server_time_sec())
+        framework().cmd_processor().land_outside("new year board: expiry answered", [this] {
             if (next_expire_time < server_time_sec())
-                next_expire_time = 0;
-            refresh_open_board(true);
-        },
-        [this] {
-            send_room_board_expire_order_in_process = false;
-            if (next_expire_time < server_time_sec())
-                next_expire_time = 0;
-            refresh_open_board(false);
+                next_expire_time.set(0);
         });
+    refresh_open_board(animation_reward);
 }
 
 void ny_2019_room_board_orders::on_notification_received(const notification& event)
@@ -279,18 +212,17 @@ bool ny_2019_room_board_orders::is_pair_full(std::int64_t pair) const
 
 bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity)
 {
-    room_board_orders orders = get_data();
+    const room_board_orders orders = get_data();
     if (orders.empty()) {
         errlog("{}add_materials_to_slot data is nil", prefix);
         return false;
     }
     const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
-    board_slot* found = index ? orders[*index].slot(pair, slot) : nullptr;
-    if (!found)
+    if (!index || !orders[*index].slot(pair, slot))
         return false;
-    // Quantities are at most `largest_quantity`, so the sum cannot overflow.
-    found->qa = std::min(found->qa + quantity, found->iq);
-    update_data(std::move(orders));
+    // Only the running order is written. Quantities are at most `largest_quantity`, so the sum cannot overflow.
+    board_slot& found = *m_cache.write_order(*index).slot(pair, slot);
+    found.qa = std::min(found.qa + quantity, found.iq);
     return true;
 }
 
@@ -300,83 +232,9 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
     calc_next_expire_time(now);
 }
 
-void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
+record_follows ny_2019_room_board_orders::follows()
 {
-    // Taken back after an answer has brought the board anew, the answer's board stays.
-    const std::int64_t previous = m_changes;
-    state.on_rollback([this, previous, own = ++m_changes, cache = m_cache, expire_time = next_expire_time,
-                          endless = endless_expire_time] {
-        if (m_changes != own)
-            return;
-        m_cache = cache;
-        next_expire_time = expire_time;
-        endless_expire_time = endless;
-        m_changes = previous;
-        announce_change();
-    });
-}
-
-void ny_2019_room_board_orders::keep_slot_until_answered(
-    local_state& state, std::int64_t pair, std::int64_t slot, amount quantity)
-{
-    keep_for_rollback(state);
-    const std::int64_t own = m_changes;
-    const std::optional<room_board_order> order = get_active_order();
-    const std::optional<std::int64_t> order_id = order ? order->oi : std::nullopt;
-    const std::int64_t id = ++m_last_fill;
-    m_fills.push_back({id, order_id, pair, slot, quantity});
-    // Runs before the put-back above, which serves alone while nothing has changed the board since.
-    state.on_rollback([this, own, order_id, pair, slot, id] {
-        const amount toys = take_fill(id);
-        if (m_changes == own || toys == 0)
-            return;
-        // The order may wait again by now, behind a hand-in that the server has refused.
-        room_board_orders orders = get_data();
-        const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
-        board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
-        if (!found)
-            return;
-        found->qa = std::max<amount>(found->qa - toys, 0);
-        m_cache.update_room_board_orders(std::move(orders), true);
-        ++m_changes;
-        announce_change();
-    });
-}
-
-void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
-{
-    keep_for_rollback(state);
-    const std::int64_t own = m_changes;
-    room_board_orders orders = get_data();
-    const std::optional<std::int64_t> before = m_cache.last_complete_order_id;
-    const std::optional<std::int64_t> shifted = orders.empty() ? before : orders.front().oi;
-    // Runs before the put-back above, which serves alone while nothing has changed the board since. Once an answer
-    // or a later command has changed it, the order shifted out goes back only while no later command has shifted
-    // another.
-    state.on_rollback([this, own, before, shifted, orders = std::move(orders), expire_time = next_expire_time,
-                          endless = endless_expire_time] {
-        if (m_changes == own || m_cache.last_complete_order_id != shifted)
-            return;
-        m_cache.last_complete_order_id = before;
-        if (m_answer && m_answer_changes == m_changes) {
-            // The answer was merged as if the order had gone: read it again, as the server holds it.
-            m_cache.update_room_board_orders(*m_answer, false);
-            calc_next_expire_time(server_time_sec());
-        } else if (std::optional<room_board_orders> unshifted = unshift(get_data(), orders)) {
-            // A later command has changed the order that came up: it goes back behind the refused one, waiting
-            // again, with those changes.
-            m_cache.update_room_board_orders(std::move(unshifted), true);
-            next_expire_time = expire_time;
-            endless_expire_time = endless;
-        }
-        ++m_changes;
-        announce_change();
-    });
-}
-
-void ny_2019_room_board_orders::announce_change()
-{
-    game().journal().announce("new year board", [] { refresh_open_board(false); });
+    return {.announce = [] { refresh_open_board(false); }};
 }
 
 } // namespace city::new_year

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "events/new_year_2019/board/ny_2019_cache.h"
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 #include <vector>
 
 namespace city {
-class local_state;
 class state_node;
 struct notification;
 } // namespace city
@@ -66,18 +66,6 @@ public:
     void set_expire_order(std::int64_t now);
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
-    /// Puts the board back as it is now when the command fails after all, here or on the server: it lies outside the
-    /// local state.
-    void keep_for_rollback(local_state& state);
-    /// The same for a command that adds `quantity` to the running order's slot (counted from 1). An answer keeps every
-    /// toy that the board holds applied, so once an answer has brought the board anew, the refusal takes out of the
-    /// slot those of the command's toys that the slot still counts as its own: what an answer has brought itself
-    /// stays.
-    void keep_slot_until_answered(local_state& state, std::int64_t pair, std::int64_t slot, amount quantity);
-    /// The same for a command that shifts the running order out: when the refusal's own answer has brought the
-    /// board anew, the refusal takes back the order marked done and reads that answer again; when a later command has
-    /// changed the order that came up, the refused order goes back in front of it.
-    void keep_shift_until_answered(local_state& state);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
     static bool is_time_up(std::int64_t expire_time, bool endless);
@@ -88,45 +76,26 @@ public:
     /// order's deadline has passed.
     bool is_expiry_due() const;
 
-    /// Server time in seconds; 0 for none.
-    std::int64_t next_expire_time = 0;
+    /// Server time in seconds; 0 for none. Worked out again from new data, and by the commands that shift an order.
+    kept_record<std::int64_t> next_expire_time{"new year board deadline", unless_brought_anew{}, 0, follows()};
     bool send_room_board_expire_order_in_process = false;
     /// The first order has pairs but no time limit.
-    bool endless_expire_time = false;
+    kept_record<bool> endless_expire_time{"new year board without deadline", unless_brought_anew{}, false, follows()};
 
     const ny_2019_cache& cache() const { return m_cache; }
 
 private:
-    /// A slot's fill that the server may still refuse, and how many of its toys the slot counts beyond what it would
-    /// hold without them.
-    struct slot_fill {
-        std::int64_t id = 0;
-        std::optional<std::int64_t> order_id;
-        std::int64_t pair = 0;
-        std::int64_t slot = 0;
-        amount toys = 0;
-    };
-
-    /// After new data, the board having been `before`: a merge of an answer keeps the larger count, so an answer that
-    /// holds more than the board did without a fill's toys takes them over; a full state (no answer) takes all.
-    void count_fills(const room_board_orders& before, const std::optional<room_board_orders>& answer);
-    /// Forgets the fill; answers how many toys it still had.
-    amount take_fill(std::int64_t id);
     void calc_next_expire_time(std::int64_t now);
     void generate_orders() const;
     void check_expiry();
+    /// The expiry's answer, or its refusal, ends a deadline that has passed: through the door, as a change from
+    /// outside the commands.
+    void end_expiry(bool animation_reward);
     static void refresh_open_board(bool animation_reward);
     /// After a take-back, a run again or a change from outside, the open board follows the orders.
-    static void announce_change();
+    static record_follows follows();
 
-    ny_2019_cache m_cache;
-    /// Counts the board's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
-    /// The last answer's orders as they came, and the count of changes that it made.
-    std::optional<room_board_orders> m_answer;
-    std::int64_t m_answer_changes = 0;
-    std::vector<slot_fill> m_fills;
-    std::int64_t m_last_fill = 0;
+    ny_2019_cache m_cache{follows()};
     millis m_next_check_tick = 0;
 };
 

@@ -1,5 +1,5 @@
-// The rules of the board's six commands. Every check comes first; the board lies outside the local state, so each
-// command that changes it has its change put back when the command fails after all.
+// The rules of the board's six commands. Every check comes first; the board's orders are records of the journal, so
+// a command that fails after all, here or on the server, has the orders that it changed put back.
 
 #include "events/new_year_2019/board/room_board_commands.h"
 
@@ -188,7 +188,6 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     const room_board_order order = require_order(prefix, board);
 
-    board.keep_shift_until_answered(state);
     std::int64_t full_pairs = 0;
     for (const board_pair& pair : *order.p)
         if (pair.is_full())
@@ -214,7 +213,6 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     if (stored < given.quantity)
         fail("{}not enough {} in barn:{} needed:{}", prefix, given.item, stored, given.quantity);
 
-    board.keep_slot_until_answered(state, given.pair + 1, given.slot + 1, given.quantity);
     add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
     credit_if_filled(prefix, board, given.pair, given.slot, check, services);
     for (const vorn_drop_roll_info& roll : rolls)
@@ -242,7 +240,6 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     if (state.gold - price < 0)
         fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
 
-    board.keep_slot_until_answered(state, given.pair + 1, given.slot + 1, given.quantity);
     credit(prefix, "gold", -price, check, services);
     add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
     credit_if_filled(prefix, board, given.pair, given.slot, check, services);
@@ -261,7 +258,6 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
 
-    board.keep_shift_until_answered(state);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
     board.set_expire_order(state.server_time());
@@ -297,7 +293,6 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     }
 
     // Checks that follow a change elsewhere are made first here, so that a refusal changes nothing.
-    board.keep_shift_until_answered(state);
     state.gold -= price;
     for (const board_pair& pair : *order.p)
         for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>()))

@@ -26,6 +26,7 @@ struct board_slot {
     /// A slot that holds more than it asks is not full.
     bool is_full() const { return qa == iq; }
     amount missing() const { return std::max<amount>(iq - qa, 0); }
+    bool operator==(const board_slot&) const = default;
 };
 
 struct board_pair {
@@ -34,6 +35,7 @@ struct board_pair {
 
     /// A pair without slots counts as full.
     bool is_full() const;
+    bool operator==(const board_pair&) const = default;
 };
 
 /// The rewards of one step of an order's ladder: entries of one item type to a quantity each.
@@ -55,6 +57,7 @@ struct room_board_order {
     const board_slot* slot(std::int64_t pair_number, std::int64_t slot_number) const;
     board_slot* slot(std::int64_t pair_number, std::int64_t slot_number);
     const reward_step* reward(std::int64_t step) const;
+    bool operator==(const room_board_order&) const = default;
 };
 
 using room_board_orders = std::vector<room_board_order>;
