@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "headless/fake_server.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -154,6 +155,15 @@ void fake_chat_server::hand_over(const chat_extension_response& response, const 
 void fake_chat_server::lose_connection()
 {
     later([] { client().on_connection_lost(); });
+}
+
+std::vector<chat_extension_params> fake_chat_server::room_history() const
+{
+    std::vector<chat_extension_params> messages;
+    if (const std::vector<kept_message>* kept = find_in(m_history, m_room))
+        for (const kept_message& each : *kept)
+            messages.push_back(each.response.params);
+    return messages;
 }
 
 void fake_chat_server::disconnect()

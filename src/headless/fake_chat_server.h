@@ -33,6 +33,9 @@ public:
     /// first time that the game takes it.
     void deliver(chat_extension_response response, heard_callback heard = {});
     void lose_connection();
+    /// The messages kept for the room that the player's chat is in, oldest first; while it is in none, those delivered
+    /// meanwhile.
+    std::vector<chat_extension_params> room_history() const;
 
 private:
     void connect(std::string_view host, std::string_view port) override;

@@ -65,6 +65,14 @@ void change_journal::announce(std::string_view record, callback listeners)
     m_announced.emplace_back(std::string(record), std::move(listeners));
 }
 
+void change_journal::redraw(std::string_view what, callback draw)
+{
+    if (m_is_running_again && m_settling > 0)
+        announce(what, std::move(draw));
+    else
+        run_hook("what the platform shows", [&] { call_if_set(draw); });
+}
+
 settling::settling(city_game& game) : m_journal(game.journal())
 {
     ++m_journal.m_settling;

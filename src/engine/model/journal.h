@@ -60,6 +60,11 @@ public:
     void announce(std::string_view record, callback listeners);
     /// How often what shows a record has been told of a change so far: once for each record of each settling.
     std::int64_t announcements_heard() const { return m_heard; }
+    /// What the platform shows of the records outside the game's windows (the HUD's chat counter and button, the
+    /// sales, a friend's line), `what` naming it: drawn at once, but while a change runs again after a refusal, once
+    /// the game has settled, from what the records hold then, as a listener draws. Only the first run draws it as it
+    /// goes.
+    void redraw(std::string_view what, callback draw);
 
 private:
     friend class transaction;

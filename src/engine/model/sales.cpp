@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/effects.h"
 
 namespace city {
@@ -86,7 +87,7 @@ std::vector<const shop_sale*> sales_manager::get_active_sales() const
 
 void sales_manager::update_all_sales() const
 {
-    effects().update_all_sales();
+    game().journal().redraw("the sales", [] { effects().update_all_sales(); });
 }
 
 } // namespace city

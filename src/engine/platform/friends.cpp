@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/http.h"
 #include "support/containers.h"
 
@@ -87,7 +89,10 @@ void friends_service::update_migration_friend(std::string_view old_user_id, std:
 void friends_service::mark_need_update_friend(std::string_view user_id)
 {
     if (m_link)
-        m_link->update_friend(user_id);
+        game().journal().redraw(fmt::format("the friends' line of {}", user_id), [this, id = std::string(user_id)] {
+            if (m_link)
+                m_link->update_friend(id);
+        });
 }
 
 void friends_service::add_friend(friend_profile profile)

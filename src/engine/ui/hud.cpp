@@ -4,6 +4,7 @@
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/effects.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/windows.h"
@@ -165,7 +166,8 @@ void hud_service::arrange_event_row() const
 
 void hud_service::update_chat_counter_label() const
 {
-    effects().update_chat_counter_label(chat_unread_count ? chat_unread_count() : 0);
+    game().journal().redraw("the HUD's chat counter",
+        [this] { effects().update_chat_counter_label(chat_unread_count ? chat_unread_count() : 0); });
 }
 
 void hud_service::update_add_coins_button() const
@@ -176,13 +178,15 @@ void hud_service::update_add_coins_button() const
 void hud_service::set_chat_button_online()
 {
     m_is_chat_button_online = true;
-    effects().set_chat_button_online(true);
+    game().journal().redraw(
+        "the HUD's chat button", [this] { effects().set_chat_button_online(m_is_chat_button_online); });
 }
 
 void hud_service::set_chat_button_offline()
 {
     m_is_chat_button_online = false;
-    effects().set_chat_button_online(false);
+    game().journal().redraw(
+        "the HUD's chat button", [this] { effects().set_chat_button_online(m_is_chat_button_online); });
 }
 
 } // namespace city

@@ -187,7 +187,8 @@ private:
 
     void live_with_damage()
     {
-        random_player anybody(dice(m_seed + m_random_game, m_scenario), m_driver.server(), m_player.history());
+        random_player anybody(
+            dice(m_seed + m_random_game, m_scenario), m_driver.server(), m_driver.chat_server(), m_player.history());
         for (int step = 0; step < random_steps_after_damage; ++step)
             m_player.play(anybody.next_step(), "afterwards");
         m_player.play("jump 1s\njump 30d\nreload", "afterwards");

@@ -22,7 +22,7 @@ struct check_options {
     std::int64_t steps_in_all = 0;
     /// Of the random steps, those that begin a sequence of commands in flight, one of which the server refuses
     /// (docs/scenarios.md).
-    int sequences_by_percent = 10;
+    int sequences_by_percent = 30;
     /// After a refusal, random play compares what the front window shows with the game that never sent the command.
     bool compares_windows = true;
     int rounds = 1;     ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.

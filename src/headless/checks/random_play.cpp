@@ -407,8 +407,20 @@ bool is_bookkeeping(std::string_view line)
         [line](std::string_view kind) { return line.starts_with(kind); });
 }
 
+/// Whether the widget lies wholly outside what clips it, as a list's cell scrolled out of sight, which one list may
+/// have made and kept and another, drawn again at the same place, not.
+bool is_out_of_sight(const shown_widget& shown)
+{
+    if (!shown.clip)
+        return false;
+    const rectangle& clip = *shown.clip;
+    const rectangle& rect = shown.screen_rect;
+    return clip.width <= 0 || clip.height <= 0 || rect.x >= clip.x + clip.width || rect.x + rect.width <= clip.x ||
+        rect.y >= clip.y + clip.height || rect.y + rect.height <= clip.y;
+}
+
 /// What the front window shows the player: its name, and each caption and button in it by its path, an inactive button
-/// as such. Empty where no window is open.
+/// as such, but for what its lists hold out of sight. Empty where no window is open.
 std::string front_window_shows()
 {
     const window front = framework().windows().get_active_modal_dialog();
@@ -416,7 +428,7 @@ std::string front_window_shows()
         return "";
     std::string shows = front.node()->module ? front.node()->module->module_name() : path_of(front);
     for_each_shown(front, [&](const shown_widget& shown) {
-        if (!shown.caption.empty() || shown.is_button)
+        if ((!shown.caption.empty() || shown.is_button) && !is_out_of_sight(shown))
             shows += fmt::format("\n{}: {}{}", path_of(shown.handle), shown.caption,
                 shown.is_button && !shown.look.active ? " [inactive]" : "");
     });
@@ -757,7 +769,7 @@ public:
                     m_held_written.push_back({asked, change.substr(0, change.find(": "))});
             };
         }
-        random_player anybody(chance, m_driver->server(), m_player->history());
+        random_player anybody(chance, m_driver->server(), m_driver->chat_server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             if (watch() && std::cmp_less(sequences.below(100), sequences_by_percent) && can_begin_sequence()) {
                 if (const int played = play_sequence(anybody, steps - number + 1); played > 0) {
@@ -1108,7 +1120,7 @@ private:
             if (const std::string step = anybody.travel(); !step.empty())
                 play(step);
         // And the clans' chat brings what other members did.
-        for (std::size_t changes = anybody.below(4); changes > 0; --changes)
+        for (std::size_t changes = anybody.below(5); changes > 0; --changes)
             play(anybody.outside_change());
         if (is_answered_early)
             return std::string();

@@ -14,6 +14,7 @@
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
+#include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
 #include "headless/widget_path.h"
 #include "support/containers.h"
@@ -71,8 +72,9 @@ std::string as_word(const std::string& text)
     return text.find_first_of(" \"#\\\n") == text.npos ? text : json_value(text).dump();
 }
 
-random_player::random_player(dice chance, const fake_server& server, const std::vector<script_line>& history)
-    : m_dice(chance), m_server(server)
+random_player::random_player(
+    dice chance, const fake_server& server, const fake_chat_server& chat, const std::vector<script_line>& history)
+    : m_dice(chance), m_server(server), m_chat(chat)
 {
     for (const script_line& line : history) {
         if (contains(entering_steps, line.words.front().text))
@@ -237,37 +239,152 @@ std::string random_player::travel()
 
 std::string random_player::outside_change()
 {
-    // Members that the sample clans may list, and newcomers.
-    std::string member = fmt::format("{}", m_dice.pick(std::array{2002, 3003, 5005, 5006, 5007}));
-    if (member == game().user_id)
-        member = "5008";
+    const std::string& player = game().user_id;
+    const std::vector<chat_extension_params> history = m_chat.room_history();
+    // Members that the sample clans list, those that the room's messages have named (a newcomer, a member's new id),
+    // and newcomers.
+    std::vector<std::string> members{"2002", "3003", "3004", "5005", "5006"};
+    for (const chat_extension_params& message : history)
+        for (const std::string_view key : {"user_name", "decision", "from_user_id"})
+            if (const std::string named = message.get_string(key);
+                !named.empty() && named != player && !contains(members, named))
+                members.push_back(named);
+    const auto member = [&] { return m_dice.pick(members); };
+    // Of what the room holds, the help requests that are still short.
+    std::vector<const chat_extension_params*> requests;
+    for (const chat_extension_params& message : history)
+        if (message.get_integer("msg_type") == 2 && message.get_integer("current") < message.get_integer("count"))
+            requests.push_back(&message);
+
     const millis time = game().get_server_time_msec() + ++m_messages;
     json_value params = json_value::object();
-    params.set("user_name", member);
-    switch (m_dice.below(4)) {
+    const auto set = [&params](std::string_view key, auto value) { params.set(key, value); };
+    set("user_name", member());
+    switch (m_dice.below(21)) {
     case 0:
-        params.set("msg_type", 3);
-        params.set("level", 12);
-        params.set("decision", game().user_id);
+        // A newcomer, let in by the player or another member.
+        set("msg_type", 3);
+        set("level", m_dice.pick(std::array{1, 12, 40}));
+        set("decision", m_dice.below(2) == 0 ? player : member());
         break;
     case 1:
-        params.set("msg_type", 4);
-        params.set("decision", "");
+        set("msg_type", 4);
+        set("decision", "");
         break;
     case 2:
-        // The player's own gain, as the chat echoes it, brings the clan competition's points too.
-        if (m_dice.below(3) == 0)
-            params.set("user_name", game().user_id);
-        params.set("msg_type", 21);
-        params.set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 395, 1000, 50000}));
+        // A member removed by another, or by the player.
+        set("msg_type", 4);
+        set("decision", m_dice.below(2) == 0 ? player : member());
         break;
-    default:
-        params.set("msg_type", 30);
-        params.set("nd_chest_number", static_cast<std::int64_t>(m_dice.below(3)));
-        params.set("nd_chest_points", m_dice.pick(std::array{5, 120, 395, 400, 2000}));
+    case 3:
+        // Now and then the player himself is removed.
+        set("msg_type", 4);
+        if (m_dice.below(3) == 0)
+            set("user_name", player);
+        set("decision", member());
+        break;
+    case 4:
+        // A member's role, or the player's, changed by another.
+        set("msg_type", 7);
+        if (m_dice.below(3) == 0)
+            set("user_name", player);
+        set("role", static_cast<std::int64_t>(m_dice.below(3)));
+        set("old_role", static_cast<std::int64_t>(m_dice.below(3)));
+        set("decision", member());
+        break;
+    case 5:
+        // The clan's settings.
+        set("msg_type", 8);
+        set("description", m_dice.pick(std::array{"Stone masons", "Bridge builders", ""}));
+        set("min_level", m_dice.pick(std::array{1, 10, 45}));
+        set("country", m_dice.pick(std::array{"Velmark", "Osterland"}));
+        set("access_type", static_cast<std::int64_t>(m_dice.below(3)));
+        if (m_dice.below(2) == 0)
+            set("emblem",
+                R"({"bg_index":1,"bg_color":3,"border_index":2,"border_color":0,"symbol_index":4,)"
+                R"("symbol_color":1})");
+        break;
+    case 6:
+        // A member asks for help, or the player's own request comes back.
+        set("msg_type", 2);
+        if (m_dice.below(3) == 0)
+            set("user_name", player);
+        set("item_id", m_dice.pick(std::array{9001, 9002}));
+        set("count", 5);
+        set("rmid", static_cast<std::int64_t>(40 + m_dice.below(4)));
+        break;
+    case 7:
+    case 8: {
+        // Help given on a request that the room holds: a unit more, or all of it.
+        if (requests.empty())
+            return outside_change();
+        const chat_extension_params& request = *m_dice.pick(requests);
+        const std::int64_t count = request.get_integer("count");
+        set("msg_type", 2);
+        set("user_name", request.get_string("user_name"));
+        set("item_id", request.get_integer("item_id"));
+        set("count", count);
+        set("current", m_dice.below(3) == 0 ? count : std::min(count, request.get_integer("current") + 1));
+        if (const std::int64_t rmid = request.get_integer("rmid"); rmid != 0)
+            set("rmid", rmid);
+        set("decision", m_dice.below(3) == 0 ? player : member());
         break;
     }
-    params.set("time", time);
+    case 9: set("msg_type", 9); break;
+    case 10:
+    case 11:
+    case 12:
+        // The clan's experience; the player's own gain, as the chat echoes it, brings the clan competition's points
+        // too.
+        if (m_dice.below(3) == 0)
+            set("user_name", player);
+        set("msg_type", 21);
+        set("neighborhood_exp", m_dice.pick(std::array{10, 125, 180, 310, 395, 1000, 50000}));
+        break;
+    case 13:
+        set("msg_type", 22);
+        set("neighborhood_level", m_dice.pick(std::array{2, 3, 11}));
+        break;
+    case 14:
+        // A member's new id.
+        set("msg_type", 25);
+        set("from_user_id", member());
+        set("user_name", fmt::format("{}", 6001 + m_dice.below(3)));
+        break;
+    case 15:
+        set("msg_type", 30);
+        set("nd_chest_number", static_cast<std::int64_t>(m_dice.below(3)));
+        set("nd_chest_points", m_dice.pick(std::array{5, 120, 395, 400, 2000}));
+        break;
+    case 16:
+        // A text, or a notice; a text that is not base64 where the chat encodes them is the game's to report.
+        set("msg_type", static_cast<std::int64_t>(m_dice.below(2)));
+        set("m", m_dice.pick(std::array{"SGVsbG8=", "Hello"}));
+        break;
+    case 17:
+        // A newcomer asks to join, and may take it back.
+        set("user_name", fmt::format("{}", 5007 + m_dice.below(2)));
+        set("msg_type", m_dice.below(2) == 0 ? 5 : 10);
+        set("expire_at", time + m_dice.pick(std::array{-1000, 3600000}));
+        break;
+    case 18:
+        // Another member has changed the clan's room, or asks for a skin there, or has unlocked one.
+        if (m_dice.below(2) == 0) {
+            set("msg_type", 20);
+            set("updated_time", fmt::format("{}", time / ms_per_second));
+        } else {
+            set("msg_type", m_dice.below(2) == 0 ? 24 : 23);
+            set("x", m_dice.pick(std::array{4, 10, 14}));
+            set("y", m_dice.pick(std::array{6, 10, 12}));
+            set("expire_at", m_dice.pick(std::array<std::int64_t, 3>{-1, 0, time + 600000}));
+        }
+        break;
+    default:
+        // The clan's emblem has a new element, or a new governor.
+        set("msg_type", m_dice.below(2) == 0 ? 26 : 27);
+        break;
+    }
+    set("time", time);
     json_value message = json_value::object();
     message.set("params", std::move(params));
     return "chat receive " + message.view().dump();

@@ -12,6 +12,7 @@
 
 namespace city::headless {
 
+class fake_chat_server;
 class fake_server;
 
 /// A word of a step, in quotes when it must be.
@@ -22,7 +23,8 @@ std::string as_word(const std::string& text);
 class random_player {
 public:
     /// Of the steps that have led here, some are played again: they know the ways into the scenario's feature.
-    random_player(dice chance, const fake_server& server, const std::vector<script_line>& history);
+    random_player(
+        dice chance, const fake_server& server, const fake_chat_server& chat, const std::vector<script_line>& history);
 
     std::string next_step();
     /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
@@ -30,9 +32,10 @@ public:
     std::string sending_step(const wire_command* after);
     /// A travel to another room of the city that the player knows, a friend's main city or another clan's room.
     std::string travel();
-    /// A change from outside any command, as the clans' chat brings it: another member joins or leaves, or the clan's
-    /// experience or a chest's progress moves on. Messages of the kinds that the chat server sends, with values that
-    /// may be above or below those held.
+    /// A change from outside any command, as the clans' chat brings it: a message of each kind that the game takes (a
+    /// member who joins, leaves, is removed or has a new id, the player removed, a role, the clan's settings, a help
+    /// request and the help given on one that the room holds, the clan's experience and level, a chest's progress,
+    /// texts, join requests, the clan's room), with values that may be above or below those held.
     std::string outside_change();
     /// What the last step has put in place of a record that a window listed, when it has sent such a command again:
     /// "NAME with KEY=VALUE in place of RECORD". Empty otherwise.
@@ -73,6 +76,7 @@ private:
 
     dice m_dice;
     const fake_server& m_server;
+    const fake_chat_server& m_chat;
     std::vector<std::string> m_entrances;
     std::vector<std::string> m_changes;
     bool m_is_finger_down = false;

@@ -405,7 +405,7 @@ void neighborhood_manager::clean_own_neighborhood()
     m_own_clan.set(std::nullopt);
     if (!game().is_own_field())
         return;
-    m_current_field_neighborhood_id.reset();
+    m_current_field_neighborhood_id.set(std::nullopt);
     m_lvl_ups_viewed.clear();
     m_last_local_lvl_up_info.set({});
 }

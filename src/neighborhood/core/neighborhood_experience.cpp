@@ -91,7 +91,7 @@ bool neighborhood_manager::need_send_update_field_param(const vorn_command& comm
 
 std::string neighborhood_manager::get_neighborhood_id_from_neighborhood_location(const vorn_command& /*command*/) const
 {
-    return is_in_neighborhood_room() ? m_current_field_neighborhood_id.value_or("") : "";
+    return is_in_neighborhood_room() ? m_current_field_neighborhood_id->value_or("") : "";
 }
 
 // Experience and level-ups.
@@ -159,6 +159,9 @@ void neighborhood_manager::show_clans_changed()
     // A clan's own window shows its record as it stands and lists its members from the profiles at hand.
     if (auto* shown = framework().windows().find_module<neighborhood_show_window>(ui_neighborhood_show_dlg))
         shown->show_clan_changed();
+    // So does the form that changes the player's own clan, where he has not changed a field.
+    if (auto* form = framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
+        form->follow_clan();
 }
 
 void neighborhood_manager::check_level_up()
@@ -169,8 +172,7 @@ void neighborhood_manager::check_level_up()
 
 std::optional<int> neighborhood_manager::claim_level_up()
 {
-    const shared_neighborhood own =
-        has_own_neighborhood() ? get_neighborhood_info((*m_own_clan), true) : nullptr;
+    const shared_neighborhood own = has_own_neighborhood() ? get_neighborhood_info((*m_own_clan), true) : nullptr;
     if (!own)
         return std::nullopt;
     amount shown_total = own->exp;

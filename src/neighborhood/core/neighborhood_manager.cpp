@@ -136,7 +136,11 @@ void neighborhood_manager::init()
 
 void neighborhood_manager::handle_event(event_name event, notification_value value) const
 {
-    framework().notify_center().fire_event(event, call_async, std::move(value));
+    // Heard on a later turn, where what its listeners change is a change of its own: posted as a change first runs,
+    // not again as it runs again over a refusal.
+    game().journal().on_commit([event, value = std::move(value)] {
+        framework().notify_center().fire_event(event, call_async, value);
+    });
 }
 
 // The game-state intake.
@@ -201,11 +205,11 @@ void neighborhood_manager::fill_friend_neighborhoods_data(const std::optional<js
         return;
     const std::vector<json_view> records = friend_neighborhoods->view().elements();
     if (records.empty()) {
-        m_current_field_neighborhood_id = m_xml_owner_neighborhood_id;
+        m_current_field_neighborhood_id.set(m_xml_owner_neighborhood_id);
         return;
     }
     preprocess_neighborhood_info(records.front(), false, false);
-    m_current_field_neighborhood_id = id_text(records.front());
+    m_current_field_neighborhood_id.set(id_text(records.front()));
 }
 
 void neighborhood_manager::update_exps_viewed(const neighborhood_parser::pair_list& viewed)
@@ -234,7 +238,7 @@ bool neighborhood_manager::preprocess_neighborhood_info(json_view raw, bool full
 
 void neighborhood_manager::update_neighborhoods_data(bool is_changed)
 {
-    m_old_neighborhood_id = is_own_field() ? m_current_field_neighborhood_id : (*m_own_clan);
+    m_old_neighborhood_id = is_own_field() ? *m_current_field_neighborhood_id : (*m_own_clan);
     if (!is_changed)
         return;
 
@@ -249,7 +253,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             const std::optional<unique_emblems> before = get_own_neighborhood_unique_emblems();
             preprocess_neighborhood_info(raw, true, false);
             if (is_own_field())
-                m_current_field_neighborhood_id = id;
+                m_current_field_neighborhood_id.set(id);
             m_own_clan.set(id);
             // A record without an id was refused by the cache: there is nothing to compare.
             const shared_neighborhood cached = raw["unique_emblems"] ? get_neighborhood_info(id, true) : nullptr;
@@ -433,14 +437,18 @@ void neighborhood_manager::refresh_headquarters_emblem() const
 {
     if (!m_headquarters_buildsite)
         return;
-    // The field may have lost the building since it was found.
-    game_object* headquarters = find_object(*m_headquarters_buildsite);
-    if (auto* emblem = headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
-        emblem->update_emblem();
-    else if (auto* buildsite = headquarters
-            ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
-            : nullptr)
-        buildsite->update_emblem();
+    // Drawn once as a change runs, and as one runs again over a refusal, once the game has settled.
+    game().journal().redraw("the headquarters' emblem", [id = *m_headquarters_buildsite] {
+        // The field may have lost the building since it was found.
+        game_object* headquarters = find_object(id);
+        if (auto* emblem =
+                headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
+            emblem->update_emblem();
+        else if (auto* buildsite = headquarters
+                ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
+                : nullptr)
+            buildsite->update_emblem();
+    });
 }
 
 // The reset.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/additional_command_processor.h"
-#include "engine/module.h"
 #include "engine/model/kept_record.h"
+#include "engine/module.h"
 #include "engine/platform/networks.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
@@ -151,7 +151,7 @@ public:
     const shop_sale* get_active_neighborhood_materials_sale() const;
     void on_friend_added(std::string_view id, std::string_view clan, int level) const;
     void reset_data(bool need_reset_cache);
-    void reset_current_field_data() { m_current_field_neighborhood_id.reset(); }
+    void reset_current_field_data() { m_current_field_neighborhood_id.set(std::nullopt); }
 
     // Own and viewed clan.
 
@@ -163,7 +163,7 @@ public:
     bool has_neighborhood() const { return is_valid_neighborhood_id(m_current_field_neighborhood_id); }
     const std::optional<std::string>& get_current_field_neighborhood_id() const
     {
-        return m_current_field_neighborhood_id;
+        return *m_current_field_neighborhood_id;
     }
     const std::optional<std::string>& get_xml_owner_neighborhood_id() const { return m_xml_owner_neighborhood_id; }
     /// The cached record itself: a change to it changes the cache.
@@ -601,7 +601,9 @@ private:
     std::optional<std::string> m_old_neighborhood_id;
     /// The player's clan: kept by the journal, so that a removal or a join that a take-back reaches comes back.
     kept_record<std::optional<std::string>> m_own_clan{"the player's clan", unless_brought_anew{}};
-    std::optional<std::string> m_current_field_neighborhood_id;
+    /// The clan whose room the player stands in, as the field brought it: kept by the journal, so that a removal that
+    /// a take-back reaches leaves the room the player stood in with it.
+    kept_record<std::optional<std::string>> m_current_field_neighborhood_id{"the room's clan", unless_brought_anew{}};
     std::optional<std::string> m_xml_owner_neighborhood_id;
     /// One clan at a time, kept by the journal.
     kept_map<std::string, double> m_lvl_ups_viewed{"the clans' level-ups viewed", unless_brought_anew{}};

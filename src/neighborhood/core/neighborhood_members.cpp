@@ -169,7 +169,8 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
     framework().sales().update_all_sales();
     close_main_neighborhood_dlg();
     close_show_neighborhood_dlg();
-    update_neighborhood_room(field_neighborhood_id);
+    // The player leaves the clan's room once: not again as the removal plays again over a refusal.
+    game().journal().on_commit([this, field_neighborhood_id] { update_neighborhood_room(field_neighborhood_id); });
     if (!is_in_neighborhood_room())
         if (clans_competitions_service* competitions = get_clans_competitions_manager())
             competitions->call_leave_neighborhood_callbacks();
@@ -401,7 +402,7 @@ void neighborhood_manager::show_ui_neighborhood()
     }
     dialog_callbacks callbacks{
         .get_info_error_callback = [] { neighborhood_utils::show_neighborhood_not_found_msgbox(); }};
-    show_neighborhood(m_current_field_neighborhood_id.value_or(""), &callbacks);
+    show_neighborhood(m_current_field_neighborhood_id->value_or(""), &callbacks);
 }
 
 void neighborhood_manager::request_neighborhood_info_complete_callback(

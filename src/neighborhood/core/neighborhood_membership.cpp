@@ -17,6 +17,26 @@ void refuse(const callback& on_error)
     call_if_set(on_error);
 }
 
+/// The answer to a clan change, but for the fields that a later change still on its way sets.
+neighborhood_patch without_what_later_changes_set(neighborhood_patch answered)
+{
+    const auto later_sets = [](std::string_view key) {
+        return framework().cmd_processor().is_awaiting_answer(
+            "neighborhood_change", [key](const command_params& later) { return later.find(key) != nullptr; });
+    };
+    if (later_sets("description"))
+        answered.description.reset();
+    if (later_sets("emblem"))
+        answered.emblem.reset();
+    if (later_sets("access_type"))
+        answered.access_type.reset();
+    if (later_sets("country"))
+        answered.country.reset();
+    if (later_sets("min_level"))
+        answered.level.reset();
+    return answered;
+}
+
 } // namespace
 
 void neighborhood_manager::create_neighborhood(
@@ -34,12 +54,12 @@ void neighborhood_manager::change_neighborhood(
         return refuse(on_error);
     const neighborhood_patch changed = *record;
     neighborhood_commands::send_change_command(record, guard([this, changed, on_complete = std::move(on_complete)] {
-        // A later change on its way holds the record as the server will have it: this answer is older. What the
-        // answer writes lands beneath the commands still in flight, so that a refusal of one keeps it.
-        command_processor& processor = framework().cmd_processor();
-        if (!processor.is_awaiting_answer("neighborhood_change"))
-            processor.land_outside("a clan change's answer",
-                [this, changed] { m_cache.try_update_cached_neighborhood_info(changed); });
+        // What the answer writes lands beneath the commands still in flight, so that a refusal of one keeps it. A
+        // later change on its way holds what it sets as the server will have it, where this answer is older; once
+        // that change is refused, the answer plays again over the record without it and gives those fields too.
+        framework().cmd_processor().land_outside("a clan change's answer", [this, changed] {
+            m_cache.try_update_cached_neighborhood_info(without_what_later_changes_set(changed));
+        });
         on_update_neighborhood_info();
         call_if_set(on_complete);
     }),

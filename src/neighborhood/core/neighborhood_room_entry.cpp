@@ -70,7 +70,7 @@ void neighborhood_manager::enter_neighborhood_room(std::string_view neighborhood
         try_show_neighood_materials_sale_dlg();
         validate_neighborhood_owner_room();
     });
-    const std::string viewed_id = is_in_neighborhood_room() ? m_current_field_neighborhood_id.value_or("") : "";
+    const std::string viewed_id = is_in_neighborhood_room() ? m_current_field_neighborhood_id->value_or("") : "";
     const clan_rooms clans{viewed_id, std::string(neighborhood_id)};
     rooms_api_service& rooms = framework().rooms_api();
 

@@ -66,15 +66,19 @@ void neighborhood_levels_page::init_levels_tab()
         }});
 }
 
-void neighborhood_levels_page::update_neighborhood_level_spinboard()
+void neighborhood_levels_page::update_neighborhood_level_spinboard(bool keeps_scroll)
 {
     if (!m_owner.is_version_2())
         return;
     const list_widget ladder(spinboard());
     if (!ladder)
         return;
+    const vector2 scroll = ladder.scroll_pos();
     ladder.update_content();
-    scroll_levels_spinboard();
+    if (keeps_scroll)
+        ladder.set_scroll_pos_validate(scroll, false);
+    else
+        scroll_levels_spinboard();
 }
 
 void neighborhood_levels_page::fill_cell(int index, const widget& cell) const

@@ -17,8 +17,9 @@ public:
     explicit neighborhood_levels_page(ui_neighborhood& owner) : m_owner(owner) {}
 
     void init_levels_tab();
-    /// Refills the ladder and scrolls it to the clan's level.
-    void update_neighborhood_level_spinboard();
+    /// Refills the ladder and scrolls it to the clan's level; redrawn as the clan changes, it stays where the player
+    /// has scrolled it.
+    void update_neighborhood_level_spinboard(bool keeps_scroll = false);
 
 private:
     widget spinboard() const;

@@ -318,7 +318,7 @@ void ui_neighborhood::update_dlg()
     if (m_clan_page.has_viewed_neighborhood()) {
         m_clan_page.update_view_and_edit_users_tab();
         if (is_version_2())
-            m_levels_page.update_neighborhood_level_spinboard();
+            m_levels_page.update_neighborhood_level_spinboard(true);
     } else if (!is_page_shown(page_kind::search)) {
         on_tab_action(page_kind::start);
     }

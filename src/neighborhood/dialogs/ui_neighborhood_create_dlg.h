@@ -17,6 +17,9 @@ class ui_neighborhood_create_dlg final : public dialog,
                                          public neighborhood_create_window {
 public:
     void close_dialog() override { close(); }
+    /// After a take-back, a run again or a change from outside: the fields that still show the clan as the form took
+    /// it show the clan as it stands; what the player changed stays.
+    void follow_clan() override;
     bool is_edit_mode() const { return m_edit_mode; }
     bool is_locked() const { return m_lock; }
     int neighborhood_type() const { return m_access_type; }
@@ -38,9 +41,6 @@ private:
     void prepare_form();
     void fill_create_form();
     void fill_edit_form();
-    /// After a take-back, a run again or a change from outside: the fields that still show the clan as the form took
-    /// it show the clan as it stands; what the player changed stays.
-    void follow_clan();
     void choose_start_emblem();
     void redraw_emblem() const;
     void update_unique_alert() const;

@@ -113,6 +113,8 @@ class neighborhood_create_window {
 public:
     virtual ~neighborhood_create_window() = default;
     virtual void close_dialog() = 0;
+    /// The form of the player's own clan follows its record, where the player has not changed a field.
+    virtual void follow_clan() = 0;
 };
 
 /// The clan layer's two-button confirmation.
