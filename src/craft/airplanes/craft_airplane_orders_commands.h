@@ -23,8 +23,8 @@ void put_products_in_slot(object_id airplane_id, int slot_index, std::string_vie
 vorn_scriptable_command send_order_command(object_id airplane_id, std::string_view target_country);
 void send_order(
     object_id airplane_id, std::string_view target_country, callback on_complete = {}, callback on_error = {});
-/// Ends the plane's flight for gold.
 vorn_scriptable_command force_order_command(object_id airplane_id);
+/// Ends the plane's flight for gold.
 void force_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 vorn_scriptable_command get_order_rewards_command(object_id airplane_id);
 void get_order_rewards(object_id airplane_id, callback on_complete = {}, callback on_error = {});
