@@ -199,11 +199,7 @@ bool city_game::can_send_game_request(
 
 std::vector<sent_game_request> city_game::sent_game_requests() const
 {
-    std::vector<sent_game_request> sent;
-    sent.reserve(m_sent_game_requests.size());
-    for (const auto& [key, request] : m_sent_game_requests)
-        sent.push_back(request);
-    return sent;
+    return values_of(m_sent_game_requests);
 }
 
 void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)
