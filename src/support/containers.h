@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace city {
@@ -57,6 +58,16 @@ std::vector<typename Map::key_type> keys_of(const Map& map)
     for (const auto& entry : map)
         keys.push_back(entry.first);
     return keys;
+}
+
+template <class Map>
+auto values_of(const Map& map)
+{
+    std::vector<std::decay_t<decltype(std::begin(map)->second)>> values;
+    values.reserve(std::size(map));
+    for (const auto& entry : map)
+        values.push_back(entry.second);
+    return values;
 }
 
 template <class List>

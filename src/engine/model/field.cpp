@@ -147,11 +147,7 @@ game_object* game_field::find_object_of_types_that(
 
 std::vector<object_id> game_field::object_ids() const
 {
-    std::vector<object_id> ids;
-    ids.reserve(m_objects.size());
-    for (const auto& [id, object] : m_objects)
-        ids.push_back(id);
-    return ids;
+    return keys_of(m_objects);
 }
 
 game_object* game_field::object_by_position(vector2 cell)

@@ -193,17 +193,14 @@ void city_game::add_sent_game_request(sent_game_request request)
 bool city_game::can_send_game_request(
     std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const
 {
-    const auto found = m_sent_game_requests.find(std::tuple(name, neighborhood_id, friend_id));
+    const auto found = m_sent_game_requests.find(
+        sent_request_key{std::string(name), std::string(neighborhood_id), std::string(friend_id)});
     return found == m_sent_game_requests.end() || found->second.expiry <= to_seconds(get_server_time_msec());
 }
 
 std::vector<sent_game_request> city_game::sent_game_requests() const
 {
-    std::vector<sent_game_request> sent;
-    sent.reserve(m_sent_game_requests.size());
-    for (const auto& [key, request] : m_sent_game_requests)
-        sent.push_back(request);
-    return sent;
+    return values_of(m_sent_game_requests);
 }
 
 void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)

@@ -202,7 +202,7 @@ private:
     std::vector<received_gift> m_received_gifts;
     /// By name, clan and friend, which a later request of its kind replaces: a list asks of each of its cells.
     using sent_request_key = std::tuple<std::string, std::string, std::string>;
-    std::map<sent_request_key, sent_game_request, std::less<>> m_sent_game_requests;
+    std::map<sent_request_key, sent_game_request> m_sent_game_requests;
     staff_map m_staff;
     staff_all_map m_staff_all;
     std::unique_ptr<change_journal> m_journal;

@@ -179,11 +179,7 @@ void neighborhood_building_manager::parse_area_limits_data(const state_node& sta
 
 std::vector<area_limit> neighborhood_building_manager::get_area_limits() const
 {
-    std::vector<area_limit> limits;
-    limits.reserve(m_area_limits.size());
-    for (const auto& [place, entry] : m_area_limits)
-        limits.push_back(entry);
-    return limits;
+    return values_of(m_area_limits);
 }
 
 void neighborhood_building_manager::update_area_limits(std::vector<area_limit> limits)
