@@ -305,8 +305,8 @@ private:
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     /// The rules of a dry run, inside its transaction, after those of the commands that wait to run before it.
     rule_verdict try_rules(const std::vector<local_run>& waiting, const local_run& run);
-    /// How a command would run here now: its rules and parameters; none for one that is not allowed here, that the
-    /// watcher leaves out or that has no rules.
+    /// How a command would run here now: its rules and parameters; none for one that is not allowed here or that has
+    /// no rules. The watcher is not asked: it hears of a command only as the command runs.
     std::optional<local_run> dry_run_of(const vorn_command& asked);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);

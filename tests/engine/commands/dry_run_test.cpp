@@ -1,6 +1,9 @@
 #include "engine/bare_game.h"
 #include "engine/model/kept_record.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace city {
 namespace {
 
@@ -135,8 +138,17 @@ TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
         m_steps.push_back(second.is_refused_as(refusal_kind::money_short) ? "a second is short" : "a second passes");
         return cmd_local_processed;
     });
+    const std::size_t lines = m_lines.size();
     schedule(vorn_command::native("outer"));
-    EXPECT_THAT(take_steps(), testing::Contains("a second is short"));
+    // The waiting one's rules run inside the dry run as unseen as the asked one's: what waits for a commit, its
+    // line and its draw come from its own run alone.
+    EXPECT_THAT(take_steps(), ElementsAre("hook", "rules sell in room 2", "rules sell in room 2", "a second is short",
+                                  "hook", "rules sell in room 2", "committed"));
+    EXPECT_EQ(std::ranges::count_if(m_lines | std::views::drop(lines),
+                  [](const std::string& line) { return contains_text(line, "the rules say so"); }),
+        1);
+    ASSERT_EQ(m_draws.size(), 3u);
+    EXPECT_EQ(m_draws[0], m_draws[2]) << "the draws that the dry run made are put back";
     EXPECT_EQ(game().coins, 20) << "the waiting command ran once, after the dry run";
     EXPECT_THAT(sent_names(), ElementsAre("outer", "sell"));
 }
