@@ -22,11 +22,13 @@
 namespace city {
 namespace {
 
-/// The windows of a station or a hub take its id; those of a train its type id and name.
+/// The windows of a station or a hub take its id; those of a train its type id and name. The ring road's window
+/// shows the hub's share in percent or its limit.
 void add_buff_opener(engine& host, std::string_view name)
 {
     host.dialogs().add_opener(name,
-        {id_key("object").naming("room_object"), id_key("bus_id"), text_key("name"), text_key("buff_type", "NAME")},
+        {id_key("object").naming("room_object"), id_key("bus_id"), text_key("name"),
+            choice_key("buff_type", "percent|limit")},
         [name](const command_params& arguments) {
             collection_buff_info_params params;
             params.object = arguments.find_integer("object");

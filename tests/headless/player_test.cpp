@@ -156,7 +156,8 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"open show_quest", "show_quest needs id=ID"},
         {"open ask_choose_material material=window_pane object=7", "material=window_pane is no whole number"},
         // An opener's key that names a record is checked as a command's is.
-        {"open ask_choose_material material=1 object=987654", "object=987654 is not an object of the command's room (room_object)"},
+        {"open ask_choose_material material=1 object=987654",
+            "object=987654 is not an object of the command's room (room_object)"},
         {"open kick_user member_id=2002", "member_id=2002 is not a member of the player's own clan (own_member)"},
         {"open show_craft_object_dlg object=1 object=2", "show_craft_object_dlg reads one object"},
         {"open splash_screen need_to_show_preloader=yes", "need_to_show_preloader=yes is neither true nor false"},
@@ -392,8 +393,11 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"open show_factories_competition_dlg competition_event_id=1 page=building",
             "page=building is neither top nor buildings"},
         {"open new_year_2019_event_dlg page=reward", "page=reward is none of event, top and rewards"},
-        {"open collection_dlg opening_page_name=material", "opening_page_name=material is neither builds nor materials"},
+        {"open collection_dlg opening_page_name=material",
+            "opening_page_name=material is neither builds nor materials"},
         {"open santa_stash_reward line=0 col=0 act=takes", "act=takes is none of take, open_chest and del"},
+        {"open city_beltway_bubble_collections_buff_info buff_type=tolls",
+            "buff_type=tolls is neither percent nor limit"},
         // A condition that adds nothing to what its step already checks.
         {"expect visible @desktop", "the desktop is always shown"},
         {"expect not hidden @desktop", "the desktop is always shown"},
@@ -458,12 +462,15 @@ TEST_F(player_test, a_byte_that_would_end_the_message_shows_escaped)
     using namespace std::string_literals;
     EXPECT_EQ(failure_of("mark\nexpect te\0xt \"a\"\n"s),
         R"(file:2: expect te\x00xt "a": there is no such expectation; docs/scenarios.md lists them)");
-    const std::string binary = write_steps("binary.scenario", "\x7f" "ELF\x02\x01\0\0\x1b[2J\n"s);
+    const std::string binary = write_steps("binary.scenario",
+        "\x7f"
+        "ELF\x02\x01\0\0\x1b[2J\n"s);
     try {
         headless::scenario_player(*m_driver).play_file(binary);
         ADD_FAILURE() << "it played";
     } catch (const error& failure) {
-        EXPECT_EQ(failure.what(), binary + R"(:1: \x7fELF\x02\x01\x00\x00\x1b[2J: there is no such step; docs/scenarios.md lists them)");
+        EXPECT_EQ(failure.what(),
+            binary + R"(:1: \x7fELF\x02\x01\x00\x00\x1b[2J: there is no such step; docs/scenarios.md lists them)");
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/collections/buff_receivers.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
@@ -45,6 +47,19 @@ TEST_F(window_give_up_test, the_ring_road_window_without_its_hub_closes)
         open city_beltway_bubble_collections_buff_info buff_type=percent
         expect log "[city_beltway_bubble_collections_buff_info] object is nil")");
     EXPECT_FALSE(framework().windows().find_window("city_beltway_bubble_collections_buff_info"));
+}
+
+/// The ring road's window of a form other than percent or limit, which only the game's code can ask for, shows only
+/// its caption.
+TEST_F(window_give_up_test, the_ring_road_window_of_another_form_shows_only_its_caption)
+{
+    play("place ring_hub id=21156");
+    show_dialog("city_beltway_bubble_collections_buff_info",
+        collection_buff_info_params{.object = object_id{21156}, .buff_type = "tolls"});
+    play(R"(
+        expect widget caption caption="Ring road hub"
+        expect widget collection_buff1/buff_percent caption=""
+        tap ok_button)");
 }
 
 } // namespace
