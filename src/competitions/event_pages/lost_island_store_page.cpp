@@ -234,6 +234,7 @@ void lost_island_store_page::set_up_list(const widget& page)
         return;
     m_spinboard = list_widget(found);
     m_items = order_offers(std::move(m_items), m_spinboard.visible_count(), m_spinboard.rows_count());
+    ask_offers();
     m_spinboard.set_delegate({.get_cell_count = [this] { return count_of(m_items); },
         .create_cell = [this](const widget& list, int index,
                            const rectangle& rect) { return create_cell(list, index, rect); }});
@@ -276,6 +277,29 @@ const object_info* lost_island_store_page::offer_info(int position) const
 {
     const shop_entry* entry = entry_at(position);
     return entry ? find_info(entry->object_type) : nullptr;
+}
+
+std::optional<vorn_command> lost_island_store_page::buy_command(int position) const
+{
+    const object_info* offer = offer_info(position);
+    if (!offer)
+        return std::nullopt;
+    return vorn_create_command(offer->type_name, {0, 0}, false, game().room_id);
+}
+
+bool lost_island_store_page::rules_take(int position) const
+{
+    const std::optional<vorn_command> command = buy_command(position);
+    return command && framework().cmd_processor().dry_run(*command).passes;
+}
+
+void lost_island_store_page::ask_offers()
+{
+    if (m_is_buy_item && m_offered.size() == m_items.size())
+        return;
+    m_offered.assign(m_items.size(), false);
+    for (int position = 1; position <= count_of(m_items); ++position)
+        m_offered[static_cast<std::size_t>(position - 1)] = rules_take(position);
 }
 
 widget lost_island_store_page::create_cell(const widget& list, int index, const rectangle& rect)
@@ -324,7 +348,7 @@ widget lost_island_store_page::create_cell(const widget& list, int index, const 
         images.push_back(m_currency_info->facet<currency_gui_options>().shop_small_image_path);
     price.set_label_data(std::move(images), replace_fields(price.caption(), {{"quantity_tb", terms.cost_by_currency}}));
 
-    const bool can_pay = terms.cost_by_currency <= balance();
+    const bool can_pay = index < std::ssize(m_offered) && m_offered[static_cast<std::size_t>(index)];
     for (const std::string_view tag : {"cell_button", "buy_button"})
         cell.child(tag)
             .set_action([this, position] { on_offer_tap(position, true); })
@@ -340,7 +364,7 @@ void lost_island_store_page::on_offer_tap(int position, bool shown_payable)
     // The balance may have changed since the buttons were drawn, by an answer or a state: a tap acts on what the
     // store shows, and otherwise shows the store as it is now.
     const object_info* offer = m_is_buy_item ? nullptr : offer_info(position);
-    if (offer && (offer_of(*offer).cost_by_currency <= balance()) != shown_payable)
+    if (offer && rules_take(position) != shown_payable)
         return update_store_page();
     if (shown_payable)
         on_buy_item(position);
@@ -374,7 +398,7 @@ void lost_island_store_page::send_create_cmd(int position, bool with_animation)
         log_error("send_create_cmd", "wrong command");
         return;
     }
-    vorn_command command = vorn_create_command(offer->type_name, {0, 0}, false, game().room_id);
+    vorn_command command = *buy_command(position);
     if (with_animation) {
         command.append_complete_callback(guard([this, position] { on_buy_item_success(position); }));
         command.append_error_callback(guard([this, position] { on_buy_item_error(position); }));
@@ -469,7 +493,7 @@ void lost_island_store_page::update_store_page(bool reports_missing)
             log_error("update_store_page", "spinboard is empty");
         return;
     }
-    const amount funds = shown_balance();
+    ask_offers();
     for (int position = 1; position <= count_of(m_items); ++position) {
         const widget cell = m_spinboard.find_child(fmt::format("cell_{}", position));
         if (!cell) {
@@ -483,7 +507,7 @@ void lost_island_store_page::update_store_page(bool reports_missing)
                 log_error("update_store_page", "item with id = {}: can't get info for shop item", position);
             continue;
         }
-        const bool can_pay = offer_of(*offer).cost_by_currency <= funds;
+        const bool can_pay = m_offered[static_cast<std::size_t>(position - 1)];
         cell.child("cell_button").set_active(can_pay);
         cell.child("buy_button").set_active(can_pay);
     }
@@ -596,6 +620,7 @@ void lost_island_store_page::clear()
     m_spinboard = {};
     m_is_buy_item = false;
     m_items.clear();
+    m_offered.clear();
     for (auto& [tag, record] : *m_top_gui_complete_anims_timers)
         record.time = 0;
     count_down_lifted(clearing_seconds);

@@ -2,6 +2,7 @@
 
 #include "competitions/event_pages/event_page.h"
 #include "competitions/event_pages/mine_chest_dlg.h"
+#include "engine/commands/command.h"
 #include "engine/model/shop.h"
 #include "engine/ui/balance_widget.h"
 #include "engine/ui/barn_animation.h"
@@ -45,6 +46,12 @@ private:
     widget create_cell(const widget& list, int index, const rectangle& rect);
     const shop_entry* entry_at(int position) const;
     const object_info* offer_info(int position) const;
+    /// The purchase of the offer at `position`, as the store sends it.
+    std::optional<vorn_command> buy_command(int position) const;
+    /// Whether the purchase's rules take the offer at `position` now.
+    bool rules_take(int position) const;
+    /// Asks the rules of every offer once, for the cells as they are drawn next.
+    void ask_offers();
 
     void on_offer_tap(int position, bool shown_payable);
     void on_buy_item(int position);
@@ -65,6 +72,9 @@ private:
     void count_down_lifted(double seconds);
 
     std::vector<shop_entry> m_items;
+    /// Of each offer in the list's order: what its purchase's rules said when the store was last drawn. A purchase
+    /// under way leaves it as it was, as the balance shown counts that purchase only once it ends.
+    std::vector<bool> m_offered;
     const object_info* m_currency_info = nullptr;
     std::optional<int> m_target_room_id;
     std::optional<std::string> m_cave_quest_tag;

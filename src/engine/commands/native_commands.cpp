@@ -184,7 +184,7 @@ vorn_cmd_local_status buy_pack(
         return cmd_local_processed;
     }
     if (state.gold < price)
-        fail("not enough gold for {}", pack.type_name);
+        fail_as(refusal_kind::money_short, "not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
     give_purchase(contents, pack.type_name, state, services);
     return cmd_local_processed;

@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/create_state.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
@@ -121,9 +122,14 @@ void city_new_year_buy_tools_dlg::prepare_buy_tool(int position)
 void city_new_year_buy_tools_dlg::buy_tool(int position)
 {
     const pack& entry = m_paks[static_cast<std::size_t>(position - 1)];
-    const amount price = std::abs(entry.gold);
-    if (price > game().gold) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+    vorn_command command =
+        vorn_create_command(entry.item_name_pak, {0, 0}, false, game().room_id, std::abs(entry.gold));
+    // The purchase goes only where its rules take it: money that it lacks opens the shop, and nothing flies.
+    if (const rule_verdict verdict = framework().cmd_processor().dry_run(command); !verdict) {
+        if (verdict.is_refused_as(refusal_kind::money_short))
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+        else
+            conlog("{}buy_tool refused: {}", log_prefix, verdict.reason);
         return;
     }
     // The tool flies into the mine window as the purchase goes out, whatever comes of it.
@@ -133,7 +139,6 @@ void city_new_year_buy_tools_dlg::buy_tool(int position)
     if (model && model->ui_delegat && model->ui_delegat->play_tool_pick_anim)
         model->ui_delegat->play_tool_pick_anim(entry.item_name, image.screen_rect());
 
-    vorn_command command = vorn_create_command(entry.item_name_pak, {0, 0}, false, game().room_id, price);
     create_state().set_source(entry.item_name_pak);
     command.append_complete_callback(guard([this] { buy_tool_complete_success(); }));
     command.append_error_callback([pack_name = entry.item_name_pak] { buy_tool_complete_error(pack_name); });

@@ -147,6 +147,18 @@ TEST_F(shop_refusals, a_purchase_fits_the_state_that_the_shop_offers_it_in)
     expect_sent("create klass=sappers_line x=4 y=4");
 }
 
+TEST_F(shop_refusals, a_pack_that_costs_more_gold_than_held_is_money_short_to_its_window)
+{
+    game().gold = 10;
+    // The price on the wire, and the price that the pack's contents name.
+    for (const std::string_view line : {"klass=star_pack price=25", "klass=clover_pack price=25"}) {
+        SCOPED_TRACE(line);
+        const rule_verdict verdict = processor().dry_run(vorn_command::native("create", params_of(line)));
+        EXPECT_TRUE(verdict.is_refused_as(refusal_kind::money_short)) << verdict.reason;
+    }
+    expect_refused("create klass=star_pack price=25", "not enough gold for star_pack");
+}
+
 /// What a bubble collects: a rapid-collection house from all the buildings of its zone, a station what it has
 /// gathered once its interval has passed, a hub of the ring road its coins.
 class collection_refusals : public native_refusals {
