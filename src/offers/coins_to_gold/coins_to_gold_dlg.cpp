@@ -395,17 +395,21 @@ void coins_to_gold_dlg::set_buy_buttons_locked(const widget& tapped) const
 
 const coins_to_gold_item* coins_to_gold_dlg::affordable_item(int block, int item) const
 {
-    const coins_to_gold_block* record = block_at(block);
-    const coins_to_gold_item* bought = record ? element_at(record->get_block_item_vector(), item - 1) : nullptr;
-    if (!bought)
+    const auto listed = [this, block, item]() -> const coins_to_gold_item* {
+        const coins_to_gold_block* record = block_at(block);
+        return record ? element_at(record->get_block_item_vector(), item - 1) : nullptr;
+    };
+    const coins_to_gold_item* asked = listed();
+    if (!asked)
         return nullptr;
     // The buy's rules decide: short of coins the shop says so; a block no longer open or an item bought meanwhile,
     // as a state from the server may say, goes no further.
-    const rule_verdict verdict =
-        framework().cmd_processor().dry_run(vorn_coins_to_gold_buy_command(game().room_id, record->block, bought->name));
+    const rule_verdict verdict = framework().cmd_processor().dry_run(
+        vorn_coins_to_gold_buy_command(game().room_id, block_at(block)->block, asked->name));
     if (verdict.is_refused_as(refusal_kind::money_short))
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-    return verdict ? bought : nullptr;
+    // The dry run puts back the records that its rules wrote, so the item is looked up again after it.
+    return verdict ? listed() : nullptr;
 }
 
 void coins_to_gold_dlg::open_coins_to_cash_buy_functional(const widget& cell, int block, int item)

@@ -144,7 +144,7 @@ TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
     // line and its draw come from its own run alone.
     EXPECT_THAT(take_steps(), ElementsAre("hook", "rules sell in room 2", "rules sell in room 2", "a second is short",
                                   "hook", "rules sell in room 2", "committed"));
-    EXPECT_EQ(std::ranges::count_if(m_lines | std::views::drop(lines),
+    EXPECT_EQ(std::count_if(m_lines.begin() + static_cast<std::ptrdiff_t>(lines), m_lines.end(),
                   [](const std::string& line) { return contains_text(line, "the rules say so"); }),
         1);
     ASSERT_EQ(m_draws.size(), 3u);
