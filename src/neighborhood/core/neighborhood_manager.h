@@ -543,7 +543,10 @@ public:
 private:
     // The intake.
     void parse_neighborhoods(const state_node& state);
-    void save(state_node& country);
+    void save(state_node& country) const;
+    /// A clan of the state's list as the game holds it: one that is not the player's own lists him nowhere, so that
+    /// neither a state read back nor a record restored from the list brings him into a clan that he has left.
+    json_value listed_clan(json_view raw) const;
     void fill_friend_neighborhoods_data(const std::optional<json_value>& friend_neighborhoods);
     void update_exps_viewed(const neighborhood_parser::pair_list& viewed);
     void update_neighborhoods_data(bool is_changed);
@@ -575,7 +578,6 @@ private:
     // The information answers and the clan windows.
     static json_value format_http_request_neighborhoods_users(json_view raw);
     void on_foreign_neighborhood_info_updated();
-    void forget_own_membership_in_state();
     void register_checkers(engine& host);
     void invoke_offline_gifts_checker(const vorn_scriptable_checker* checker, unsigned mask);
     void invoke_offline_exp_checker(const vorn_scriptable_checker* checker, unsigned mask);

@@ -158,7 +158,6 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
     const std::optional<std::string> field_neighborhood_id = m_current_field_neighborhood_id;
     const int room_id = game().room_id;
     remove_temprorary_friends();
-    forget_own_membership_in_state();
     reset_data(false);
     update_friends_gui();
     if (chat_service* chat_manager = chat())
@@ -185,22 +184,6 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
         neighborhood_utils::show_remove_user_from_neighborhood_msg(
             neighborhood_utils::get_player_info_name(&decider), room_id, decider.gender);
     });
-}
-
-void neighborhood_manager::forget_own_membership_in_state()
-{
-    // The clan nodes go back into the saved state: a player who is out must not come back in with them.
-    json_value kept = json_value::array();
-    for (const json_view raw : m_neighborhoods.neighborhoods.view().elements()) {
-        json_value record(raw);
-        if (raw["users"][game().user_id]) {
-            json_value users(raw["users"]);
-            users.erase(game().user_id);
-            record.set("users", std::move(users));
-        }
-        kept.push(std::move(record));
-    }
-    m_neighborhoods.neighborhoods = std::move(kept);
 }
 
 void neighborhood_manager::remove_user(
