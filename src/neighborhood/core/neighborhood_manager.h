@@ -385,6 +385,8 @@ public:
     void remove_friends_neighborhood_info(std::string_view neighborhood_id) const;
     void on_update_neighborhood_info() const;
     void update_neighborhood_dlg(bool is_my_role_changed = false) const;
+    /// The main clan window and the second one, those that are open.
+    void for_each_neighborhood_dlg(const std::function<void(neighborhood_window&)>& act) const;
     void close_main_neighborhood_dlg() const;
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
