@@ -63,12 +63,15 @@ struct found_neighborhoods {
     std::vector<std::string> ids;
     std::string key;
     int total = 0; ///< The id count of the last update; a reset leaves it.
+    /// The searches asked for and the resets: an answer fills the list only where its search is the last of them.
+    std::int64_t asked = 0;
 
     void reset()
     {
         data.clear();
         ids.clear();
         key.clear();
+        ++asked;
     }
 };
 
