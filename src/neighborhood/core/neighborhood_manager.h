@@ -63,12 +63,15 @@ struct found_neighborhoods {
     std::vector<std::string> ids;
     std::string key;
     int total = 0; ///< The id count of the last update; a reset leaves it.
+    /// The searches asked for and the resets: an answer fills the list only where its search is the last of them.
+    std::int64_t asked = 0;
 
     void reset()
     {
         data.clear();
         ids.clear();
         key.clear();
+        ++asked;
     }
 };
 
@@ -385,6 +388,8 @@ public:
     void remove_friends_neighborhood_info(std::string_view neighborhood_id) const;
     void on_update_neighborhood_info() const;
     void update_neighborhood_dlg(bool is_my_role_changed = false) const;
+    /// The main clan window and the second one, those that are open.
+    void for_each_neighborhood_dlg(const std::function<void(neighborhood_window&)>& act) const;
     void close_main_neighborhood_dlg() const;
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;

@@ -268,15 +268,19 @@ void neighborhood_manager::on_update_neighborhood_info() const
     handle_event(events::update_neighborhood_info, 0);
 }
 
-void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
+void neighborhood_manager::for_each_neighborhood_dlg(const std::function<void(neighborhood_window&)>& act) const
 {
-    const window_system& windows = framework().windows();
     // Both are windows of their own: the shown windows are searched, not every widget on the desktop.
     for (const std::string_view tag : {ui_neighborhood_dlg, ui_neighborhood_second_tag})
-        if (auto* shown = windows.find_window(tag).scripting_object<neighborhood_window>())
-            shown->update_dlg();
+        if (auto* shown = framework().windows().find_window(tag).scripting_object<neighborhood_window>())
+            act(*shown);
+}
+
+void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
+{
+    for_each_neighborhood_dlg([](neighborhood_window& shown) { shown.update_dlg(); });
     if (is_my_role_changed && !self_can_edit_neighborhood())
-        if (auto* create = windows.find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
+        if (auto* create = framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
             create->close_dialog();
 }
 
