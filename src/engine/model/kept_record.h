@@ -125,8 +125,7 @@ public:
         change_journal& journal = city::game().journal();
         if (journal.is_open() && std::exchange(held.stamp, journal.stamp()) != journal.stamp())
             keep(journal);
-        if (held.follows.announce)
-            journal.announce(record_identity(&held), held.follows.announce);
+        journal_keeping::announce(journal, record_identity(&held), held.follows);
         return held.value;
     }
     void set(T value, code_place where = {})
@@ -220,8 +219,7 @@ public:
         change_journal& journal = city::game().journal();
         if (journal.is_open() && std::exchange(marked.stamp, journal.stamp()) != journal.stamp())
             keep(journal, key, marked);
-        if (follows.announce)
-            journal.announce(record_identity(this), follows.announce);
+        announce(journal, record_identity(this), follows);
     }
 
 private:

@@ -12,13 +12,32 @@
 namespace city {
 
 /// What follows a declared record. `announce` redraws what shows it: it is heard once the game has settled, after a
-/// take-back, a run again or a change from outside that changed the record (`change_journal::announce`). `follow`
-/// brings what goes with the record into line once everything is taken back, where a take-back leaves the record
-/// otherwise than as it was before the command (brought anew, rebased or written around the door).
+/// take-back, a run again or a change from outside that changed the record (`change_journal::announce`), once for
+/// each record that changed. `follow` brings what goes with the record into line once everything is taken back, where
+/// a take-back leaves the record otherwise than as it was before the command (brought anew, rebased or written around
+/// the door).
 struct record_follows {
     callback announce;
     callback follow;
+    /// Where one listener shows several records (a window drawn from them all): the name that they all give it. It is
+    /// then heard once for all of them, and for an announcement of that name.
+    std::string shown_in;
 };
+
+namespace journal_keeping {
+
+/// Tells what shows the record that it has changed.
+inline void announce(change_journal& journal, record_identity record, const record_follows& follows)
+{
+    if (!follows.announce)
+        return;
+    if (follows.shown_in.empty())
+        journal.announce(record, follows.announce);
+    else
+        journal.announce(follows.shown_in, follows.announce);
+}
+
+} // namespace journal_keeping
 
 namespace journal_keeping {
 
@@ -83,8 +102,8 @@ void keep(change_journal& journal, keeping<Record> how)
         } else if (how.follows.follow) {
             city::game().journal().once_taken_back(how.follows.follow);
         }
-        if (how.follows.announce && how.identity)
-            city::game().journal().announce(*how.identity, how.follows.announce);
+        if (how.identity)
+            announce(city::game().journal(), *how.identity, how.follows);
         else if (how.follows.announce)
             city::game().journal().announce(how.name, how.follows.announce);
     });

@@ -175,6 +175,18 @@ TEST_F(kept_records, each_record_that_changed_is_announced_though_another_has_it
     });
     EXPECT_EQ(first_heard, 2) << "changed from outside, once however often";
     EXPECT_EQ(second_heard, 2) << "changed from outside";
+
+    // A window drawn from two records, and announced by its name as well, draws once.
+    int drawn = 0;
+    const record_follows in_board{.announce = [&] { ++drawn; }, .shown_in = "board"};
+    kept_record<int> scores{"scores", 0, in_board};
+    kept_map<std::string, int> places{"places", as_it_was{}, in_board};
+    processor().land_outside("chat", [&] {
+        scores.set(1);
+        places.set("1001", 1);
+        game().journal().announce("board", [&] { ++drawn; });
+    });
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(kept_records, a_trial_that_is_always_rolled_back_leaves_no_trace)
