@@ -188,11 +188,14 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
 
 record_follows neighborhood_cache::follow_clans()
 {
-    // After a take-back, a run again or a change from outside, what shows the clans follows their records.
-    return {.announce = [] {
-        if (auto* manager = framework().find_component<neighborhood_manager>())
-            manager->show_clans_changed();
-    }};
+    // After a take-back, a run again or a change from outside, what shows the clans follows their records: once for
+    // the clans' fields and their members together.
+    return {.announce =
+                [] {
+                    if (auto* manager = framework().find_component<neighborhood_manager>())
+                        manager->show_clans_changed();
+                },
+        .shown_in = std::string(record_name)};
 }
 
 shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::string_view id, bool show_expired) const
