@@ -34,10 +34,10 @@ bool is_known_mechanic(std::string_view name)
 
 } // namespace
 
-// A mechanic's video state and views are a record of the journal, one mechanic at a time: a reward that is refused has
-// not been paid, so the video waits for it still and the view does not count, unless a state has brought the views
-// anew since. What changes them outside a command (the network's news, the server's midnight) lands beneath the
-// commands sent before it.
+// A mechanic's video and views are a record of the journal, one mechanic at a time: a reward that is refused has not
+// been paid, so the video waits for it still and the view does not count, unless a state has brought the views anew
+// since. What changes them outside a command (the network's news, a show begun, the server's midnight) lands beneath
+// the commands sent before it: a reward that runs again behind a refusal reads the video that it was sent for.
 ad_monetization_manager::ad_monetization_manager()
     : m_views("the videos' views", unless_brought_anew{},
           {.take = [this](const std::string& name) -> std::optional<mechanic_views> {
@@ -45,11 +45,11 @@ ad_monetization_manager::ad_monetization_manager()
                const auto video = m_videos.find(name);
                if (state == m_states.end() || video == m_videos.end())
                    return std::nullopt;
-               return mechanic_views{video->second.status, state->second.view_count, state->second.time};
+               return mechanic_views{video->second, state->second.view_count, state->second.time};
            },
               .put =
                   [this](const std::string& name, mechanic_views views) {
-                      m_videos.find(name)->second.status = views.status;
+                      m_videos.find(name)->second = std::move(views.video);
                       mechanic_state& state = m_states.find(name)->second;
                       std::tie(state.view_count, state.time) = std::pair(views.view_count, views.time);
                   }})

@@ -7,6 +7,7 @@
 #include "engine/module.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +37,15 @@ struct mechanic_state {
     millis view_cooldown = -1;     ///< For the cloud: the delay to report next; -1 when not known.
 };
 
+/// What the manager knows of a mechanic's video: written through `ad_monetization_manager::change_video`.
 struct video_state {
-    video_status status = video_status::not_requested; ///< Written through `ad_monetization_manager::set_status`.
+    video_status status = video_status::not_requested;
     std::string video_id;
     std::optional<ad_network> network;
     std::string placement_id;
     shown_video shown; ///< What the show last started was for.
+
+    bool operator==(const video_state&) const = default;
 };
 
 /// Decides, mechanic by mechanic, whether a rewarded video may be offered now: views of the server day, the wait
@@ -111,13 +115,16 @@ private:
         const ad_show_args& args, const std::string& placement, ad_network network, const std::string& video_id);
     /// The view counts as of `when`, the time of the reward's command: its next allowed time is then plus the cooldown.
     void count_view(std::string_view name, millis when);
-    /// The state of the mechanic's video as the network reports it now; outside a command it lands beneath the
-    /// commands sent before it.
+    /// The state of the mechanic's video as the network reports it now.
     void set_status(std::string_view name, video_status status);
+    /// Changes what the manager knows of the mechanic's video; outside a command it lands beneath the commands sent
+    /// before it, and plays again as that change alone. A change that changes nothing lands nothing.
+    void change_video(std::string_view name, std::string_view source, std::function<void(video_state&)> change);
 
-    /// What a reward's command changes of a mechanic, and a state's cooldowns bring: its video's state and its views.
+    /// What a reward's command changes of a mechanic, and a state's cooldowns bring: its video (the one that a reward
+    /// is for, as a reward that runs again reads it) and its views.
     struct mechanic_views {
-        video_status status = video_status::not_requested;
+        video_state video;
         amount view_count = 0;
         millis time = 0;
 

@@ -15,10 +15,6 @@ namespace city::ads {
 using ad_log::error;
 using ad_log::log;
 
-namespace {
-
-} // namespace
-
 bool ad_monetization_manager::is_available_video(std::string_view name)
 {
     if (!m_initialized) {
@@ -42,9 +38,16 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
     const auto choice = m_mediator->get_current_ad_network(placement, get_view_count(name));
     if (!ads || !choice)
         return false;
-    video.network = choice->network_id;
-    video.placement_id = choice->placement_id;
     const ad_network network = choice->network_id;
+    change_video(name, "a video's network", [network, placement_id = choice->placement_id](video_state& changed) {
+        changed.network = network;
+        changed.placement_id = placement_id;
+    });
+    const auto note_video_id = [&] {
+        change_video(name, "a video's id",
+            [video_id = ads->get_cooldown_event_id(network, video.placement_id)](
+                video_state& changed) { changed.video_id = video_id; });
+    };
 
     const vorn_ads_provider_status provider = ads->get_provider_status(network);
     if (provider == vorn_ads_provider_status::error) {
@@ -60,23 +63,23 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
     case vorn_ads_video_status::unknown:
         ads->load_ad(network, video.placement_id, m_auction.has_waterfall(placement));
         set_status(name, video_status::time_out);
-        video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
+        note_video_id();
         m_statistics.video_request(placement, network, video.video_id);
         return false;
     case vorn_ads_video_status::loading:
         set_status(name, video_status::time_out);
-        video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
+        note_video_id();
         return false;
     case vorn_ads_video_status::loaded:
         if (video.status != video_status::ready) {
             set_status(name, video_status::ready);
-            video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
+            note_video_id();
             m_statistics.video_received(placement, network, video.video_id);
         }
         return true;
     case vorn_ads_video_status::error:
         set_status(name, video_status::fail);
-        video.video_id = ads->get_cooldown_event_id(network, video.placement_id);
+        note_video_id();
         if (m_mediator->has_problems_with_current_video())
             m_mediator->problems_with_current_video(placement, network);
         else
@@ -169,8 +172,11 @@ void ad_monetization_manager::show_ad(ad_show_args args)
     params.skip_callback =
         guard([this, args, placement, network, video_id] { on_show_skip(args, placement, network, video_id); });
 
-    m_videos[name].shown = {video_id, args.item_id, args.material_name};
-    set_status(name, video_status::showing);
+    change_video(name, "a video's show",
+        [shown = shown_video{video_id, args.item_id, args.material_name}](video_state& changed) {
+            changed.shown = shown;
+            changed.status = video_status::showing;
+        });
     m_statistics.show_video(placement, network, video_id);
     m_statistics.record_pending_show(placement, network, video_id);
     if (ads.read_test_settings(network, "show_video", name) == "error") {
@@ -272,13 +278,24 @@ void ad_monetization_manager::local_processing_complete(
 
 void ad_monetization_manager::set_status(std::string_view name, video_status status)
 {
+    change_video(name, "a video's state", [status](video_state& changed) { changed.status = status; });
+}
+
+void ad_monetization_manager::change_video(
+    std::string_view name, std::string_view source, std::function<void(video_state&)> change)
+{
     const auto video = m_videos.find(name);
-    if (video == m_videos.end() || video->second.status == status)
+    if (video == m_videos.end())
         return;
-    framework().cmd_processor().land_outside("a video's state", guard([this, name = std::string(name), status] {
-        m_views.touch(name);
-        m_videos.find(name)->second.status = status;
-    }));
+    video_state changed = video->second;
+    change(changed);
+    if (changed == video->second)
+        return;
+    framework().cmd_processor().land_outside(
+        source, guard([this, name = std::string(name), change = std::move(change)] {
+            m_views.touch(name);
+            change(m_videos.find(name)->second);
+        }));
 }
 
 void ad_monetization_manager::count_view(std::string_view name, millis when)

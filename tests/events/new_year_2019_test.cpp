@@ -588,7 +588,7 @@ TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only
 
     play("set room 115\nnotify quests_provider_id quests_new_quest_complete 20209201");
     EXPECT_TRUE(manager().start_enter_location_tutorial);
-    EXPECT_TRUE(tutorial().is_show_barn);
+    EXPECT_TRUE(tutorial().is_show_barn());
     mark();
     play("notify vorn::framework::city_map_jump_dlg end_dialog");
     EXPECT_FALSE(manager().start_enter_location_tutorial);

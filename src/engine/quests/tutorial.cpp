@@ -34,7 +34,23 @@ tutorial_quest::tutorial_quest(vorn_quest_id id, json_view source) : id(id)
     starts_military_tutorial = source["starts_military_tutorial"].flag();
 }
 
+// A step's record and which step runs are records of the journal: a step's start and its end land beneath the commands
+// sent before them, so that a refusal that takes back the events a step ended on has it run again, and a start that
+// came since stands as it would have then.
 tutorial_service::tutorial_service(const city_data& data)
+    : m_steps("the tutorial steps", unless_brought_anew{},
+          {.take = [this](vorn_quest_id id) -> std::optional<step_record> {
+               const tutorial_quest* step = get_quest_by(id);
+               if (!step)
+                   return std::nullopt;
+               return step_record{step->started, step->completed, step->run};
+           },
+              .put =
+                  [this](vorn_quest_id id, step_record record) {
+                      if (tutorial_quest* step = find_in(m_quests, id))
+                          std::tie(step->started, step->completed, step->run) =
+                              std::tuple(record.started, record.completed, record.run);
+                  }})
 {
     for (const auto& section : data.sections(section_name))
         add_quests(section.content);
@@ -85,22 +101,22 @@ bool tutorial_service::fire_event(std::string_view event_id, amount count)
     return true;
 }
 
-/// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the
-/// command is answered, and a refusal before it can take back what it moved on with. From the refusal on, the
-/// commands that run again and the refused command's error callbacks see the tutorial standing there, before the
-/// tutorial's turn brings the step back on screen.
 const tutorial_quest* tutorial_service::in_play() const
 {
-    for (const finish& each : m_finishes)
-        if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
-            return step;
-    return m_active;
+    return m_running->step ? get_quest_by(*m_running->step) : nullptr;
 }
 
-/// A step begun anew since it moved on starts from nothing: that is no refusal's doing.
-bool tutorial_service::is_taken_back(const tutorial_quest* step) const
+tutorial_quest& tutorial_service::change(tutorial_quest& step, code_place where)
 {
-    return step && step->completed && progress(*step) < step->count;
+    m_steps.touch(step.id, where);
+    return step;
+}
+
+void tutorial_service::set_show_barn(bool show)
+{
+    if (m_running->show_barn != show)
+        framework().cmd_processor().land_outside(
+            "the storage button's place", [this, show] { m_running.write().show_barn = show; });
 }
 
 bool tutorial_service::awaits_event(std::string_view event_id) const
@@ -127,21 +143,29 @@ bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
 
 void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool show_now)
 {
-    tutorial_quest* step = find_in(m_quests, id);
+    const tutorial_quest* step = get_quest_by(id);
     if (!step || !(force || check_can_start_quest(id))) {
         warnlog("[tutorial] can't start quest {}", id);
         return;
     }
-    if (m_active)
-        m_active->started = m_active->completed;
-    m_active = step;
-    step->started = true;
-    step->completed = false;
-    ++step->run;
-
+    framework().cmd_processor().land_outside("a tutorial step's start", [this, id, force] { run_step(id, force); });
     begin_step();
     if (show_now && is_active_quest(id))
         show_step();
+}
+
+void tutorial_service::run_step(vorn_quest_id id, bool force)
+{
+    tutorial_quest* step = find_in(m_quests, id);
+    if (!step || !(force || check_can_start_quest(id)))
+        return;
+    if (tutorial_quest* ran = in_play())
+        change(*ran).started = ran->completed;
+    change(*step);
+    step->started = true;
+    step->completed = false;
+    ++step->run;
+    m_running.write().step = id;
 }
 
 const tutorial_quest* tutorial_service::find_military_entry() const
@@ -172,104 +196,74 @@ bool tutorial_service::is_military_tutors_completed() const
 
 void tutorial_service::on_turn()
 {
-    reopen_taken_back_step();
-    if (framework().cmd_processor().unanswered_count() == 0)
-        m_finishes.clear();
-    if (!m_active) {
+    const tutorial_quest* running = in_play();
+    // A refusal or a state has put another step in its place: the one begun is hidden, the running one begun.
+    if (const tutorial_quest* begun = m_begun ? get_quest_by(*m_begun) : nullptr;
+        begun && begun != running && !begun->completed)
+        call_script(*begun, &tutorial_script::custom_hide);
+    if (!running) {
         m_begun.reset();
         return;
     }
-    if (m_begun != m_active->id)
+    if (m_begun != running->id)
         begin_step();
-    else if (m_shown != m_active->id)
+    else if (m_shown != running->id)
         show_step();
-    else if (progress(*m_active) >= m_active->count) {
-        const vorn_quest_id finished = m_active->id;
-        const bool was_showing_barn = is_show_barn;
-        const std::map<vorn_quest_id, step_record> before = records();
+    else if (progress(*running) >= running->count)
         finish_step();
-        keep_finish(finished, before, was_showing_barn);
-    }
-}
-
-std::map<vorn_quest_id, tutorial_service::step_record> tutorial_service::records() const
-{
-    std::map<vorn_quest_id, step_record> kept;
-    for (const auto& [id, step] : m_quests)
-        kept.emplace(id, step_record{step.started, step.completed, step.run});
-    return kept;
-}
-
-/// A refusal may yet take back what the step had, while a command is unanswered.
-void tutorial_service::keep_finish(
-    vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn)
-{
-    if (framework().cmd_processor().unanswered_count() == 0)
-        return;
-    finish kept{step, {}, was_showing_barn};
-    for (const auto& [id, record] : records())
-        if (id != step && before.contains(id) && before.at(id) != record)
-            kept.changed.emplace_back(id, before.at(id));
-    m_finishes.push_back(std::move(kept));
-}
-
-/// The first step that moved on and no longer has its events runs again: what moved on after it is put back, the
-/// running step is hidden, and the step is begun and shown as any step is.
-void tutorial_service::reopen_taken_back_step()
-{
-    const auto taken_back =
-        std::ranges::find_if(m_finishes, [this](const finish& each) { return is_taken_back(get_quest_by(each.step)); });
-    if (taken_back == m_finishes.end())
-        return;
-    if (m_active && m_begun == m_active->id)
-        call_script(*m_active, &tutorial_script::custom_hide);
-    for (auto each = m_finishes.rbegin(); each != std::make_reverse_iterator(taken_back); ++each)
-        for (const auto& [id, record] : each->changed)
-            if (tutorial_quest* step = find_in(m_quests, id)) {
-                step->started = record.started;
-                step->completed = record.completed;
-                step->run = record.run;
-            }
-    tutorial_quest& step = m_quests.at(taken_back->step);
-    is_show_barn = taken_back->was_showing_barn;
-    m_finishes.erase(taken_back, m_finishes.end());
-    step.started = true;
-    step.completed = false;
-    m_active = &step;
-    m_begun.reset();
-    m_shown.reset();
 }
 
 void tutorial_service::begin_step()
 {
-    m_begun = m_active->id;
+    m_begun = in_play()->id;
     m_shown.reset();
-    trace("tutorial_step {}", m_active->id);
-    call_script(*m_active, &tutorial_script::custom_start);
+    trace("tutorial_step {}", *m_begun);
+    call_script(*in_play(), &tutorial_script::custom_start);
 }
 
 void tutorial_service::show_step()
 {
-    m_shown = m_active->id;
-    call_script(*m_active, &tutorial_script::custom_show);
+    m_shown = in_play()->id;
+    call_script(*in_play(), &tutorial_script::custom_show);
 }
 
 void tutorial_service::finish_step()
 {
-    tutorial_quest& step = *m_active;
-    step.completed = true;
-    call_script(step, &tutorial_script::custom_next);
-    call_script(step, &tutorial_script::custom_hide);
+    framework().cmd_processor().land_outside("a tutorial step's end",
+        [this, id = in_play()->id, first = std::make_shared<ending>()] { end_step(id, *first); });
+}
 
-    // A hook may have started another step itself.
-    if (m_active != &step || !step.completed)
+/// The step ends if it still runs and has its events; the next one starts, unless a hook has started another itself.
+void tutorial_service::end_step(vorn_quest_id id, ending& first)
+{
+    tutorial_quest* step = in_play();
+    if (!step || step->id != id || progress(*step) < step->count)
         return;
-    m_active = nullptr;
-    if (step.next)
-        start_tutorial_quest(*step.next, true, true);
+    change(*step).completed = true;
+    const bool is_first = !std::exchange(first.played, true);
+    if (is_first) {
+        call_script(*step, &tutorial_script::custom_next);
+        call_script(*step, &tutorial_script::custom_hide);
+        m_begun.reset();
+        m_shown.reset();
+        if (in_play() != step || !step->completed) {
+            first.taken_over_by = in_play() ? std::optional(in_play()->id) : std::nullopt;
+            return;
+        }
+    } else if (first.taken_over_by) {
+        return run_step(*first.taken_over_by, true);
+    }
+    m_running.write().step.reset();
+    if (step->next) {
+        if (is_first)
+            start_tutorial_quest(*step->next, true, true);
+        else
+            run_step(*step->next, true);
+    }
     if (!is_active()) {
-        is_show_barn = false;
-        trace("tutorial_end");
+        m_running.write().show_barn = false;
+        if (is_first)
+            trace("tutorial_end");
     }
 }
 
@@ -301,10 +295,12 @@ void tutorial_service::attach()
 
 void tutorial_service::reset_data()
 {
-    m_active = nullptr;
-    m_finishes.clear();
+    m_running.set({});
     for (auto& [id, step] : m_quests)
-        step.started = step.completed = false;
+        if (step.started || step.completed) {
+            change(step);
+            step.started = step.completed = false;
+        }
     m_counted.clear();
 }
 
@@ -315,15 +311,15 @@ void tutorial_service::parse_steps(const state_node& state)
         if (!step)
             return false;
         // The server's word on the steps: no refusal takes back a step's moving on before it.
-        m_finishes.clear();
+        change(*step);
         step->started = node.get_flag("started", true);
         step->completed = node.get_flag("completed", step->completed);
         m_counted.set(std::pair(id, step->run),
             std::clamp<amount>(node.get_integer("progress", progress(*step)), 0, step->count));
         if (step->started && !step->completed)
-            m_active = step;
-        else if (m_active == step)
-            m_active = nullptr;
+            m_running.write().step = id;
+        else if (is_active_quest(id))
+            m_running.write().step.reset();
         return true;
     });
 }
@@ -331,7 +327,7 @@ void tutorial_service::parse_steps(const state_node& state)
 void tutorial_service::save_steps(state_node& country) const
 {
     for (const auto& [id, step] : m_quests)
-        if (step.completed || m_active == &step)
+        if (step.completed || is_active_quest(id))
             country.child(section_name)
                 .child(to_text(id))
                 .set_attribute("completed", step.completed)

@@ -60,9 +60,9 @@ public:
 
     bool is_active() const { return in_play() != nullptr; }
     bool is_active_quest(vorn_quest_id id) const { return in_play() && in_play()->id == id; }
-    /// The running step; null when none runs. From a refusal on, the first step that moved on while commands were
-    /// unanswered and has lost by the refusal what it moved on with is the running one: the commands that run again
-    /// count there, and the refused command's callbacks see it, as they would have without the refused command.
+    /// The running step; null when none runs. A step's start and its end are changes from outside: from a refusal on,
+    /// the tutorial stands as it would have without the refused command, for the commands that run again and the
+    /// refused command's callbacks too, and the next turn brings the running step back on screen.
     const tutorial_quest* get_active_quest() const { return in_play(); }
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
     /// The events that the step has had in its present run; 0 for an unknown step.
@@ -70,7 +70,7 @@ public:
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
     /// True when the running step waited for that event and took it. What a command counts goes again when the
-    /// command is refused; a step that had moved on without it becomes the running step again.
+    /// command is refused; a step that had ended without it runs again.
     bool fire_event(std::string_view event_id, amount count = 1);
     /// Whether a step of the tutorial waits for that event.
     bool awaits_event(std::string_view event_id) const;
@@ -89,7 +89,8 @@ public:
     bool is_military_tutors_completed() const;
 
     /// The storage button stays in view while the tutorial runs.
-    bool is_show_barn = false;
+    bool is_show_barn() const { return m_running->show_barn; }
+    void set_show_barn(bool show);
 
     /// For tests and scenarios: a "tutorial" section. A step of the same id is replaced.
     void add_quests(json_view section);
@@ -99,28 +100,36 @@ public:
     void on_turn();
 
 private:
-    /// What a step's moving on may change of another step: a step begun counts in a run of its own.
+    /// A step's record: whether it has begun and ended, and its runs.
     struct step_record {
         bool started = false;
         bool completed = false;
         unsigned run = 0;
         bool operator==(const step_record&) const = default;
     };
-    /// A step that moved on while commands were unanswered, and what its moving on changed of the other steps.
-    struct finish {
-        vorn_quest_id step = 0;
-        std::vector<std::pair<vorn_quest_id, step_record>> changed;
-        bool was_showing_barn = false;
+    /// Which step runs, and whether the storage button stays in view meanwhile.
+    struct running {
+        std::optional<vorn_quest_id> step;
+        bool show_barn = false;
+        bool operator==(const running&) const = default;
+    };
+    /// What a step's end did the first time: played again, the end does it again without the scripts' hooks.
+    struct ending {
+        bool played = false;
+        /// The step that a hook of the ended step started in place of the next.
+        std::optional<vorn_quest_id> taken_over_by;
     };
 
     const tutorial_quest* in_play() const;
     tutorial_quest* in_play() { return const_cast<tutorial_quest*>(std::as_const(*this).in_play()); }
-    bool is_taken_back(const tutorial_quest* step) const;
+    /// The step to change: its record is kept first.
+    tutorial_quest& change(tutorial_quest& step, code_place where = {});
     amount progress(const tutorial_quest& step) const;
-    std::map<vorn_quest_id, step_record> records() const;
-    void keep_finish(vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn);
-    void reopen_taken_back_step();
     const tutorial_quest* find_military_entry() const;
+    /// What a start changes: the step runs, in a run of its own, in place of the one that ran. Played again, it
+    /// stands as it would have then.
+    void run_step(vorn_quest_id id, bool force);
+    void end_step(vorn_quest_id id, ending& first);
     void begin_step();
     void show_step();
     void finish_step();
@@ -131,6 +140,9 @@ private:
     void save_steps(state_node& country) const;
 
     std::map<vorn_quest_id, tutorial_quest> m_quests;
+    /// Each step's record held in place; an answer's or a state's word on a step stays.
+    kept_in_place<vorn_quest_id, step_record> m_steps;
+    kept_record<running> m_running{"the running tutorial step", unless_brought_anew{}};
     /// What the events counted in each step's run: a refusal takes back what its command counted, and leaves what was
     /// counted since, and all of a run begun since.
     kept_map<std::pair<vorn_quest_id, unsigned>, amount> m_counted{
@@ -138,12 +150,10 @@ private:
             return std::optional<amount>(std::max<amount>(before + now - after, 0));
         }}};
     name_map<std::unique_ptr<tutorial_script>> m_scripts; ///< Made on first use.
-    tutorial_quest* m_active = nullptr;
-    // The steps whose hooks have run; they outlast a new state, which must not begin a running step again.
+    // The step whose hooks have begun it and not yet hidden it, and the one shown; they outlast a new state, which
+    // must not begin a running step again.
     std::optional<vorn_quest_id> m_begun;
     std::optional<vorn_quest_id> m_shown;
-    /// While a command that was sent before they moved on may still be refused, in the order they moved on.
-    std::vector<finish> m_finishes;
 };
 
 /// Short for `framework().tutorial()` and its `is_active`.

@@ -146,7 +146,7 @@ void new_year_2019_manager::notify_callback(const notification& event)
 void new_year_2019_manager::on_arrival_notification(const notification& event)
 {
     if (event.is(events::quests_new_quest_complete) && event.value.as_integer() == config::FIRST_ENTER_LOCATION_QUEST) {
-        tutorial().is_show_barn = true;
+        tutorial().set_show_barn(true);
         start_enter_location_tutorial = true;
     }
     const std::string clicker_touched = fmt::format("quest_complete_{}:touch", config::START_TUTORIAL_CLICKER_QUEST);
@@ -154,7 +154,7 @@ void new_year_2019_manager::on_arrival_notification(const notification& event)
         on_map_jump_ended();
     } else if (event.is({quests_processor_provider, clicker_touched})) {
         if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST)) {
-            tutorial().is_show_barn = true;
+            tutorial().set_show_barn(true);
             tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true);
         }
     } else if (event.is(events::country_field_changed)) {
@@ -179,7 +179,7 @@ void new_year_2019_manager::on_map_jump_ended()
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
     }
     if (chosen) {
-        tutorial().is_show_barn = true;
+        tutorial().set_show_barn(true);
         tutorial().start_tutorial_quest(*chosen, true, true);
         if (clickers && clickers->has_clickers_config())
             clickers->activate_tutorial_animation();

@@ -270,6 +270,49 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
     }
 }
 
+/// Step 910 ends on a pick that a command counted, and the tutorial ends with 911; while the command is unanswered a
+/// window starts step 912. Refused, the command never counted: 910 runs still, and the window's start stands as it
+/// would have then, refused as 910 runs, or taking over from it where it is forced.
+TEST_F(quests, a_step_started_behind_a_refused_end_stands_as_it_would_have_without_the_refused_command)
+{
+    std::string calls;
+    m_engine.modules().add<test_script>("test_script", &calls);
+    tutorial().add_quests(json_of(R"({"912": {"script": "test_script", "event": "gate:open"}})").view());
+    processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "forced" : "when it may start");
+        load(R"("user_id": "1001", "coins": 0, "gold": 0)");
+        // A step's runs are counted over the game's life.
+        const unsigned next_runs = tutorial().get_quest_by(911)->run;
+        const unsigned window_runs = tutorial().get_quest_by(912)->run;
+        tutorial().start_tutorial_quest(910, false, true);
+        tutorial().fire_event("stall:pick");
+        schedule(vorn_command::native("pick"));
+        settle();
+        tutorial().fire_event("tutorial:next");
+        settle();
+        ASSERT_FALSE(is_tutorial_mode());
+        tutorial().start_tutorial_quest(912, force, true);
+        settle();
+        calls.clear();
+
+        answer("pick", false);
+        settle();
+        settle();
+        const tutorial_quest& ended = *tutorial().get_quest_by(910);
+        const tutorial_quest& next = *tutorial().get_quest_by(911);
+        const tutorial_quest& window = *tutorial().get_quest_by(912);
+        EXPECT_TRUE(tutorial().is_active_quest(force ? 912 : 910));
+        EXPECT_EQ(std::tuple(ended.started, ended.completed, tutorial().progress(910)), std::tuple(!force, false, 1));
+        EXPECT_EQ(std::tuple(next.started, next.completed, next.run), std::tuple(false, false, next_runs));
+        EXPECT_EQ(std::tuple(window.started, window.run), std::tuple(force, window_runs + (force ? 1 : 0)));
+        EXPECT_EQ(calls, force ? "" : "hide:912 start:910 show:910 ");
+    }
+}
+
 TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_once)
 {
     std::string calls;
