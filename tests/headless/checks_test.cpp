@@ -1089,6 +1089,38 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
         Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
 }
 
+/// A tap that the field's takings pays, by the room that the command goes with, whose rule trusts that room to be the
+/// one that it acts in: the processor checks it, or, wrongly, takes any whole number for it.
+game_setup takings_by_room(bool checks_the_room)
+{
+    return {[checks_the_room](engine& host) {
+        command_processor& processor = host.cmd_processor();
+        if (!checks_the_room) {
+            key_kind any_room = *processor.find_key_kind(command_room_kind);
+            any_room.names = [](std::string_view value, const command_params&) {
+                return to_exact_integer(value).has_value();
+            };
+            processor.add_key_kind(command_room_kind, std::move(any_room));
+        }
+        processor.add_native_command(
+            "take_takings", "share=N", [](const command_params& params, local_state& state, auto&) {
+                const std::map<std::int64_t, amount> takings = {{game().room_id, 5}};
+                state.coins += takings.at(params.integer("room_id")) * params.integer("share", 1, 2);
+                return cmd_local_processed;
+            });
+        desktop().create_child({300, 200, 80, 80}).set_tag("takings").set_action([] {
+            schedule(vorn_command::native("take_takings", {{"share", 1}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_it_acts_in)
+{
+    const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
+    expect_found_only_with_the_fault(check_random_play, takings_by_room(false), takings_by_room(true), bare_game, games,
+        Contains(AllOf(HasSubstr("take_takings share=1 room_id="), HasSubstr("exception in command take_takings"))));
+}
+
 /// A button for the command `name` and one for a clap that changes nothing: a refused clap makes that command, sent
 /// behind it, run again.
 void with_clap(engine& host, std::string_view name)
