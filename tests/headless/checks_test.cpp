@@ -1777,9 +1777,9 @@ TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlie
 /// An answer that brings a cottage onto the field.
 state_node cottage()
 {
-    return response_from(
-        json_value::parse(R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8}]}}})")
-            ->view());
+    return response_from(json_value::parse(
+        R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8, "state": 2}]}}})")
+                             ->view());
 }
 
 /// What the callback of a command minds before it reads the answer into the field that the player stands on.
@@ -1826,6 +1826,15 @@ TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_
     EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room), bare_game, games).failures,
         Contains(AllOf(HasSubstr("the field of room 0 that the player stands on is not the server's copy of it"),
             HasSubstr("nothing became \"reed_cottage\""))));
+}
+
+TEST_F(checks_test, random_play_compares_the_field_arrived_at_object_by_object_whatever_their_order)
+{
+    // The cottage that a build brings in the room arrived at has a lower id than the pier that the room holds: the
+    // game holds it first, and the server's copy adds it behind.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(
+        result_of(check_random_play, cottage_order(minding::room_and_owner), "travel 4\n", games).failures, IsEmpty());
 }
 
 /// A button whose command changes nothing here, and a listener that may leave a cottage on the field that the

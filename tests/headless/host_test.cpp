@@ -3,8 +3,8 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "features/register.h"
-#include "headless/game_driver.h"
 #include "headless/checks/checks.h"
+#include "headless/game_driver.h"
 #include "headless/platform/temp_documents.h"
 #include "support/files.h"
 
