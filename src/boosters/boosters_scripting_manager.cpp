@@ -112,8 +112,7 @@ std::string boosters_manager::get_boosters_json() const
     for (const auto& [type, booster] : active_boosters) {
         json_value entry;
         entry.set("end_date", to_seconds(booster.process_end));
-        if (booster.modify_time_ratio)
-            entry.set("modify_time_ratio", *booster.modify_time_ratio);
+        entry.set_present("modify_time_ratio", booster.modify_time_ratio);
         entries.set(type, std::move(entry));
     }
     return json_value().set("active_boosters", std::move(entries)).dump();

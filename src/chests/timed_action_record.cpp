@@ -76,10 +76,8 @@ double timed_action_clock::relative(double absolute) const
 
 void timed_action_clock::write(const timed_action_record& record, json_value& out) const
 {
-    if (record.v)
-        out.set("v", *record.v);
-    if (record.sv)
-        out.set("sv", *record.sv);
+    out.set_present("v", record.v);
+    out.set_present("sv", record.sv);
     out.set("stl", relative(record.start_begin_time));
     out.set("etl", relative(record.start_end_time));
     out.set("ftl", relative(record.expire_time));
@@ -125,8 +123,7 @@ json_value write_chests_record(const chests_record& record, const timed_action_c
     json_value chests = json_value::array();
     for (const chest_entry& chest : record.chests) {
         json_value entry = json_value::object();
-        if (chest.n)
-            entry.set("n", *chest.n);
+        entry.set_present("n", chest.n);
         if (chest.process_end)
             entry.set("pe", clock.relative(*chest.process_end));
         chests.push(std::move(entry));

@@ -101,6 +101,12 @@ public:
 
     /// These turn a value of another type into an object, or an array.
     json_value& set(std::string_view key, json_value value);
+    /// Sets the key only where the value is there, as a saved record leaves out what it never heard of.
+    template <class Value>
+    json_value& set_present(std::string_view key, const std::optional<Value>& value)
+    {
+        return value ? set(key, json_value(*value)) : *this;
+    }
     json_value& push(json_value value);
     json_value& erase(std::string_view key);
 

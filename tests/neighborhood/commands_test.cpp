@@ -485,26 +485,23 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     play("include ../../scenarios/neighborhood/clan_quests.steps");
     play("set gold 50");
     room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
-    chat.common.messages.push_back({.user_id = "2002",
-        .type = message_types::help_request,
-        .count = 5,
-        .current = 1,
-        .item_id = 9001,
-        .serial = 7});
+    // A member's request for five clan bricks, one given so far.
+    const auto help_request = [](std::string user_id, std::uint64_t serial) {
+        return chat_message{.user_id = std::move(user_id),
+            .type = message_types::help_request,
+            .count = 5,
+            .current = 1,
+            .item_id = 9001,
+            .serial = serial};
+    };
+    chat.common.messages.push_back(help_request("2002", 7));
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
     const auto both_co_leaders = [this] {
         manager().role_changed(co_leader, "1001", "2002");
         manager().role_changed(co_leader, "2002", "2002");
     };
-    const auto asking_myself = [this] {
-        chat.common.messages.push_back({.user_id = "1001",
-            .type = message_types::help_request,
-            .count = 5,
-            .current = 1,
-            .item_id = 9001,
-            .serial = 8});
-    };
+    const auto asking_myself = [this, &help_request] { chat.common.messages.push_back(help_request("1001", 8)); };
     const auto cooling_down = [this] {
         chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
     };

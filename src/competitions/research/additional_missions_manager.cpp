@@ -65,10 +65,8 @@ json_value line_entry::to_json() const
     json_value states = json_value::object();
     for (const auto& [mission, state] : missions) {
         json_value record = json_value::object();
-        if (state.s)
-            record.set("s", *state.s);
-        if (state.c)
-            record.set("c", *state.c);
+        record.set_present("s", state.s);
+        record.set_present("c", state.c);
         states.set(mission, std::move(record));
     }
     json_value rewards = json_value::object();

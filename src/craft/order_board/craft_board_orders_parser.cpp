@@ -10,20 +10,17 @@ namespace {
 json_value to_json(const board_order& order)
 {
     json_value element;
-    if (order.v)
-        element.set("v", *order.v);
+    element.set_present("v", order.v);
     if (!order.state.empty())
         element.set("state", order.state);
     if (order.slots.source())
         element.set("slots", order.slots.source());
     if (order.rewards.source())
         element.set("rewards", order.rewards.source());
-    if (order.mark)
-        element.set("mark", *order.mark);
+    element.set_present("mark", order.mark);
     if (order.tutorial)
         element.set("permanent", true);
-    if (order.name)
-        element.set("name", *order.name);
+    element.set_present("name", order.name);
     return element.set("cooldown_time", to_seconds(order.cooldown_time));
 }
 

@@ -126,12 +126,9 @@ void chest_bank_cache::hold_user_lists(state_node& held) const
             clans.set(*clan, std::exchange(lists, json_value::object()));
         clan = key.first;
         json_value written = json_value::object();
-        if (list.total_points)
-            written.set("total_points", *list.total_points);
-        if (list.expire_date)
-            written.set("expire_date", *list.expire_date);
-        if (list.error)
-            written.set("error", *list.error);
+        written.set_present("total_points", list.total_points);
+        written.set_present("expire_date", list.expire_date);
+        written.set_present("error", list.error);
         json_value users = json_value::object();
         for (const auto& [id, user] : list.users.value_or(name_map<chest_user>{}))
             users.set(id, json_value::object().set("active", user.active).set("points", user.points));

@@ -115,10 +115,8 @@ json_value written_rewards(const chest_info& chest)
 json_value written_chest(const chest_info& chest)
 {
     json_value written = json_value::object();
-    if (chest.start_date)
-        written.set("start_date", *chest.start_date);
-    if (chest.end_date)
-        written.set("end_date", *chest.end_date);
+    written.set_present("start_date", chest.start_date);
+    written.set_present("end_date", chest.end_date);
     written.set("settings", json_value::object().set("rewards", written_rewards(chest)));
     return written;
 }
@@ -127,22 +125,17 @@ json_value written_chest(const chest_info& chest)
 json_value written_data(const chest_data& data)
 {
     json_value written = data.other.view().is_object() ? data.other : json_value::object();
-    if (data.user_points)
-        written.set("user_points", *data.user_points);
-    if (data.total_points)
-        written.set("total_points", *data.total_points);
-    if (data.enabled)
-        written.set("enabled", *data.enabled);
+    written.set_present("user_points", data.user_points);
+    written.set_present("total_points", data.total_points);
+    written.set_present("enabled", data.enabled);
     return written;
 }
 
 json_value written_config(const chest_config& config)
 {
     json_value written = config.other.view().is_object() ? config.other : json_value::object();
-    if (config.timer_before)
-        written.set("timer_before", *config.timer_before);
-    if (config.auto_complete_time)
-        written.set("auto_complete_time", *config.auto_complete_time);
+    written.set_present("timer_before", config.timer_before);
+    written.set_present("auto_complete_time", config.auto_complete_time);
     return written;
 }
 

@@ -53,8 +53,7 @@ json_value to_json(const neighborhood_user& member)
     written.set("id", member.id).set("role", member.role).set("level", member.level);
     written.set("mr_this_week", member.mr_this_week).set("exp_this_week", member.exp_this_week);
     written.set("cn_info", write_points(member.cn_info));
-    if (member.active)
-        written.set("active", *member.active);
+    written.set_present("active", member.active);
     for (const auto& [name, value] : {std::pair{"first_name", &member.first_name}, {"last_name", &member.last_name},
              {"city_name", &member.city_name}, {"aliase", &member.aliase}})
         // An empty name is read as none.
@@ -217,10 +216,8 @@ json_value to_json(const neighborhood_info& record)
     written.set("id", record.id).set("name", record.name).set("description", record.description);
     written.set("level", record.level).set("access_type", record.access_type).set("users_count", record.users_count);
     written.set("mr_stat", record.mr_stat).set("exp", record.exp).set("exp_stat", record.exp_stat);
-    if (record.country)
-        written.set("country", *record.country);
-    if (record.cn_rating_score)
-        written.set("cn_rating_score", *record.cn_rating_score);
+    written.set_present("country", record.country);
+    written.set_present("cn_rating_score", record.cn_rating_score);
     if (record.unique_emblems) {
         json_value emblems = json_value::object();
         for (const auto& [kind, elements] : *record.unique_emblems)
@@ -233,8 +230,7 @@ json_value to_json(const neighborhood_info& record)
     for (const auto& [id, member] : record.users)
         users.set(id, to_json(member));
     written.set("users", std::move(users)).set("has_friends", record.has_friends);
-    if (record.need_update)
-        written.set("need_update", *record.need_update);
+    written.set_present("need_update", record.need_update);
     return written;
 }
 

@@ -71,8 +71,7 @@ json_value write_goal(const generated_quest_goal& goal)
             rooms.push(room);
         written.set("r", std::move(rooms));
     }
-    if (goal.group_key)
-        written.set("g", *goal.group_key);
+    written.set_present("g", goal.group_key);
     written.set("d", goal.description);
     written.set("i", order_json::write_images(goal.images)).set("m", goal.mechanic);
     return written;

@@ -15,10 +15,8 @@ json_value write_images(const std::vector<goal_image>& images)
     json_value written = json_value::array();
     for (const goal_image& image : images) {
         json_value entry = json_value::object();
-        if (image.t)
-            entry.set("t", *image.t);
-        if (image.n)
-            entry.set("n", *image.n);
+        entry.set_present("t", image.t);
+        entry.set_present("n", image.n);
         written.push(std::move(entry));
     }
     return written;

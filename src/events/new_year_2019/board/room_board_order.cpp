@@ -118,12 +118,9 @@ room_board_order read_order(json_view source)
 json_value write_order(const room_board_order& order)
 {
     json_value result = with_others(order.other);
-    if (order.oi)
-        result.set("oi", *order.oi);
-    if (order.t)
-        result.set("t", *order.t);
-    if (order.ope)
-        result.set("ope", *order.ope);
+    result.set_present("oi", order.oi);
+    result.set_present("t", order.t);
+    result.set_present("ope", order.ope);
     if (order.p) {
         json_value pairs = json_value::array();
         for (const board_pair& pair : *order.p)
