@@ -1089,6 +1089,38 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
         Contains(AllOf(HasSubstr("budget_index=3"), HasSubstr("exception in command launch"))));
 }
 
+/// A tap that the field's takings pays, by the room that the command goes with, whose rule trusts that room to be the
+/// one that it acts in: the processor checks it, or, wrongly, takes any whole number for it.
+game_setup takings_by_room(bool checks_the_room)
+{
+    return {[checks_the_room](engine& host) {
+        command_processor& processor = host.cmd_processor();
+        if (!checks_the_room) {
+            key_kind any_room = *processor.find_key_kind(command_room_kind);
+            any_room.names = [](std::string_view value, const command_params&) {
+                return to_exact_integer(value).has_value();
+            };
+            processor.add_key_kind(command_room_kind, std::move(any_room));
+        }
+        processor.add_native_command(
+            "take_takings", "share=N", [](const command_params& params, local_state& state, auto&) {
+                const std::map<std::int64_t, amount> takings = {{game().room_id, 5}};
+                state.coins += takings.at(params.integer("room_id")) * params.integer("share", 1, 2);
+                return cmd_local_processed;
+            });
+        desktop().create_child({300, 200, 80, 80}).set_tag("takings").set_action([] {
+            schedule(vorn_command::native("take_takings", {{"share", 1}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_it_acts_in)
+{
+    const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
+    expect_found_only_with_the_fault(check_random_play, takings_by_room(false), takings_by_room(true), bare_game, games,
+        Contains(AllOf(HasSubstr("take_takings share=1 room_id="), HasSubstr("exception in command take_takings"))));
+}
+
 /// A button for the command `name` and one for a clap that changes nothing: a refused clap makes that command, sent
 /// behind it, run again.
 void with_clap(engine& host, std::string_view name)
@@ -1745,9 +1777,9 @@ TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlie
 /// An answer that brings a cottage onto the field.
 state_node cottage()
 {
-    return response_from(
-        json_value::parse(R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8}]}}})")
-            ->view());
+    return response_from(json_value::parse(
+        R"({"country": {"field": {"object": [{"id": 77, "type": "reed_cottage", "x": 4, "y": 8, "state": 2}]}}})")
+                             ->view());
 }
 
 /// What the callback of a command minds before it reads the answer into the field that the player stands on.
@@ -1794,6 +1826,15 @@ TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_
     EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room), bare_game, games).failures,
         Contains(AllOf(HasSubstr("the field of room 0 that the player stands on is not the server's copy of it"),
             HasSubstr("nothing became \"reed_cottage\""))));
+}
+
+TEST_F(checks_test, random_play_compares_the_field_arrived_at_object_by_object_whatever_their_order)
+{
+    // The cottage that a build brings in the room arrived at has a lower id than the pier that the room holds: the
+    // game holds it first, and the server's copy adds it behind.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(
+        result_of(check_random_play, cottage_order(minding::room_and_owner), "travel 4\n", games).failures, IsEmpty());
 }
 
 /// A button whose command changes nothing here, and a listener that may leave a cottage on the field that the

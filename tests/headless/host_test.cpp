@@ -1,5 +1,10 @@
 #include "app/host_commands.h"
+#include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "features/register.h"
 #include "headless/checks/checks.h"
+#include "headless/game_driver.h"
 #include "headless/platform/temp_documents.h"
 #include "support/files.h"
 
@@ -8,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <csignal>
@@ -208,6 +214,27 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
                 line.starts_with("opener ") || line.starts_with("command ") || line.starts_with("native_command ")
                     ? "[a-z_]+ [a-z_0-9]+( [^ ]+)*"
                     : "[a-z_]+ [^ ]+"));
+}
+
+TEST_F(host_test, every_kind_of_record_that_a_command_names_offers_others_to_try)
+{
+    headless::game_driver driver({.register_features = register_features, .reads_all_data = true});
+    driver.start();
+    const command_processor& processor = framework().cmd_processor();
+    std::set<std::string> kinds = {std::string(command_room_kind)};
+    const auto add_marks = [&](const command_keys& keys) {
+        for (const command_keys::marked_key& marked : keys.marks())
+            kinds.insert(marked.kind);
+    };
+    for (const std::string& name : city_scriptable_commands().names())
+        add_marks(*city_scriptable_commands().find_keys(name));
+    for (const std::string& name : processor.native_command_names())
+        add_marks(*processor.native_command_keys(name));
+    for (const std::string& kind : kinds) {
+        const key_kind* found = processor.find_key_kind(kind);
+        ASSERT_NE(found, nullptr) << kind;
+        EXPECT_TRUE(found->others) << kind << " gives random play no other record to try";
+    }
 }
 
 TEST_F(host_test, a_command_that_goes_out_with_a_key_it_does_not_declare_is_a_fault)

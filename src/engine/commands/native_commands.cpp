@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
 #include "engine/scene/object_classes.h"
@@ -358,14 +359,30 @@ std::vector<std::string> other_types(const command_params& params)
     return {types.begin(), types.end()};
 }
 
+/// Another room of the city than the one that the command acts in, one that the city does not have, and one that is
+/// not a whole number.
+std::vector<std::string> other_rooms(const command_params&)
+{
+    const int here = game().room_id;
+    std::vector<std::string> others;
+    int last = here;
+    for (const room_description& room : framework().rooms_api().get_rooms_info()) {
+        if (room.id != here && others.empty())
+            others.push_back(to_text(room.id));
+        last = std::max(last, room.id);
+    }
+    others.push_back(to_text(last + 1));
+    others.push_back(fmt::format("{}.5", here));
+    return others;
+}
+
 /// The kinds of record that every game has: the room that a command acts in, the player, the type of the object that
 /// the command names, an object of its room.
 void add_engine_key_kinds(command_processor& processor)
 {
     processor.add_key_kind(command_room_kind,
         {[](std::string_view value, const command_params&) { return to_exact_integer(value) == game().room_id; },
-            "the room that the command acts in",
-            [](const command_params&) { return std::vector<std::string>{to_text(game().room_id + 1), "-1"}; }});
+            "the room that the command acts in", other_rooms});
     processor.add_key_kind("player",
         {[](std::string_view value, const command_params&) { return value == game().user_id; }, "the player",
             [](const command_params&) {

@@ -1342,14 +1342,23 @@ private:
                     child.get_name() == "object" ? find_in(kept->told_at, child.get_attribute("id")) : nullptr;
                 return told ? *told : kept->arrived_at;
             };
+            // The game holds the field's objects by id, and the server's copy adds an answer's new ones at its end:
+            // both are compared in the order of their ids.
             const auto as_of_tick = [&](const state_node& whole) {
                 state_node part(whole.get_name());
                 if (tick == kept->arrived_at)
                     for (const auto& [name, value] : whole.attributes())
                         part.set_attribute(name, value);
+                std::vector<const state_node*> told;
                 for (const state_node& child : whole.get_childs_vector())
                     if (told_at(child) == tick)
-                        part.append(child);
+                        told.push_back(&child);
+                std::ranges::stable_sort(told, std::less<>(), [](const state_node* child) {
+                    return std::pair(child->get_name() == "object",
+                        child->get_name() == "object" ? to_exact_integer(child->get_attribute("id")) : std::nullopt);
+                });
+                for (const state_node* child : told)
+                    part.append(*child);
                 return part;
             };
             std::vector<std::string> found = differences(as_of_tick(kept->field), as_of_tick(here));

@@ -411,26 +411,35 @@ std::string random_player::send_again()
     if (m_dice.below(3) == 0)
         if (std::string unlisted = send_unlisted(*command); !unlisted.empty())
             return unlisted;
+    // One of its keys, or now and then the room that it goes with undeclared.
+    const std::string name = m_dice.below(4) == 0 ? "room_id" : m_dice.pick(command->params.all()).name;
     command_params damaged = command->params;
-    const std::string& name = m_dice.pick(command->params.all()).name;
     const std::vector<std::string> others = named_otherwise(*command, name);
     damaged.set(name, others.empty() ? damaged_value(name, command->params.text(name)) : m_dice.pick(others));
     return forged(command->name, damaged);
 }
 
 /// Where the key's declaration marks what it names, the values of another record of that kind, as the kind gives
-/// them: another member, another clan, one past the list's end.
+/// them: another member, another clan, one past the list's end; for "room_id", which every command goes with, another
+/// room than the command's.
 std::vector<std::string> random_player::named_otherwise(const wire_command& command, const std::string& key)
 {
     const command_processor& processor = framework().cmd_processor();
-    std::vector<std::string> others;
+    std::vector<const key_kind*> kinds;
+    if (key == "room_id")
+        kinds.push_back(processor.find_key_kind(command_room_kind));
     for (const command_keys* keys :
-        {processor.declared_keys(command.name, true), processor.declared_keys(command.name, false)}) {
-        const key_kind* kind = keys ? processor.find_key_kind(keys->kind_of(key)) : nullptr;
+        {processor.declared_keys(command.name, true), processor.declared_keys(command.name, false)})
+        if (keys)
+            kinds.push_back(processor.find_key_kind(keys->kind_of(key)));
+    command_params params = command.params;
+    params.set("room_id", command.room_id);
+    std::vector<std::string> others;
+    for (const key_kind* kind : kinds) {
         if (!kind || !kind->others)
             continue;
-        for (std::string& other : kind->others(command.params))
-            if (other != command.params.text(key))
+        for (std::string& other : kind->others(params))
+            if (other != params.text(key))
                 others.push_back(std::move(other));
     }
     return others;

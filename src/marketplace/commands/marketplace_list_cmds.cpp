@@ -47,6 +47,29 @@ std::optional<json_value> listed_offer(const marketplace_scripting_common& scrip
     return std::nullopt;
 }
 
+/// Offer ids that the global offers window does not list under the command's seller: another seller's, one of the
+/// seller last visited once the player has left him, and one past every id of both lists.
+std::vector<std::string> unlisted_offers(const marketplace_scripting_common& scripting, const command_params& params)
+{
+    std::vector<std::string> others;
+    std::int64_t last = 0;
+    command_params tried = params;
+    for (const std::optional<json_value>& list :
+        {scripting.get_global_marketplace_table_copy(), scripting.get_friend_marketplace_global_table_copy()}) {
+        if (!list)
+            continue;
+        for (const json_view offer : (*list)["offers"].elements())
+            if (const auto id = to_exact_integer(offer["offer_id"].text())) {
+                last = std::max(last, *id);
+                tried.set("offer_id", *id);
+                if (!listed_offer(scripting, tried))
+                    others.push_back(to_text(*id));
+            }
+    }
+    others.push_back(to_text(last + 1));
+    return others;
+}
+
 vorn_cmd_local_status test_purchase(json_view offer, const city_game& game, std::int64_t now)
 {
     if (offer["state"].integer() != 0)
@@ -139,7 +162,11 @@ void marketplace_buy_offer_init()
              const auto* scripting = get_marketplace_scripting_object();
              return scripting && listed_offer(*scripting, params);
          },
-            "an offer that the global offers window lists under offer_user_id", {}});
+            "an offer that the global offers window lists under offer_user_id",
+            [](const command_params& params) {
+                const auto* scripting = get_marketplace_scripting_object();
+                return scripting ? unlisted_offers(*scripting, params) : std::vector<std::string>{"1"};
+            }});
     city_scriptable_commands().add_command(buy_offer_name,
         "marketplace=N offer_user_id=ID user_id=ID:player offer_id=ID:listed_offer head_with_barn=N",
         marketplace_buy_offer, true);
