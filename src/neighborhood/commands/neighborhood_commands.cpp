@@ -1,6 +1,8 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "neighborhood/commands/neighborhood_command_builders.h"
@@ -40,13 +42,26 @@ std::string emblem_text(const emblem_info& emblem)
 
 } // namespace
 
+namespace {
+
+vorn_scriptable_command create_command(const neighborhood_info& record)
+{
+    return create_neighborhood_create_cmd(record.name, record.description, emblem_text(record.emblem),
+        record.access_type, record.country.value_or(""), record.level);
+}
+
+} // namespace
+
+rule_verdict ask_create_rules(const neighborhood_info& record)
+{
+    return framework().cmd_processor().dry_run(create_command(record));
+}
+
 void send_create_command(const neighborhood_info* record, callback on_complete, callback on_error)
 {
     if (!record)
         return refuse(on_error);
-    schedule_with(create_neighborhood_create_cmd(record->name, record->description, emblem_text(record->emblem),
-                      record->access_type, record->country.value_or(""), record->level),
-        std::move(on_complete), std::move(on_error));
+    schedule_with(create_command(*record), std::move(on_complete), std::move(on_error));
 }
 
 void send_change_command(const neighborhood_patch* record, callback on_complete, callback on_error)

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace city {
+struct rule_verdict;
 class text_value;
 struct vorn_net_param_scripting;
 } // namespace city
@@ -35,6 +36,8 @@ struct get_order_params {
     std::optional<std::string> neighborhood_id;
 };
 
+/// What the creation's rules answer of founding this clan now, asked without sending anything.
+rule_verdict ask_create_rules(const neighborhood_info& record);
 void send_create_command(const neighborhood_info* record, callback on_complete = {}, callback on_error = {});
 /// Only what the record has goes out, besides its id.
 void send_change_command(const neighborhood_patch* record, callback on_complete = {}, callback on_error = {});

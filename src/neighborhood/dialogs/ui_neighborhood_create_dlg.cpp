@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/edit.h"
 #include "engine/ui/scriptable_widget.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
@@ -309,10 +311,12 @@ void ui_neighborhood_create_dlg::on_create_button_action()
     const std::optional<neighborhood_info> record = build_record();
     if (!record)
         return;
-    if (m_manager->has_own_neighborhood())
-        return conlog("[ui_neighborhood_create_dlg] the player is in a clan already");
-    if (m_manager->get_create_price() > framework().game().coins) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+    // The creation's own rules say whether it goes: a form that checked for itself could offer what they refuse.
+    if (const rule_verdict verdict = neighborhood_commands::ask_create_rules(*record); !verdict) {
+        if (verdict.is_refused_as(refusal_kind::money_short))
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+        else
+            conlog("[ui_neighborhood_create_dlg] {}", verdict.reason);
         return;
     }
     lock_interface(true);
