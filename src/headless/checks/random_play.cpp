@@ -105,19 +105,26 @@ state_node held_alone()
     return state;
 }
 
-/// The requests outside the command channel that one trace made more often than the other.
+/// A request outside the command channel as the trace tells it, with the moment it went out.
+std::string timed_request(std::string_view line, millis at)
+{
+    return fmt::format("{} at {}", line, at);
+}
+
+/// The requests outside the command channel that one game made more often than the other, or at other moments: the
+/// answers to those each hold what they were answered then. The requests come as `timed_request` gives them.
 std::set<std::string> requests_made_otherwise(
     const std::vector<std::string>& here, const std::vector<std::string>& there)
 {
     std::map<std::string, int> made;
-    for (const std::string& line : here)
-        made[line] += line.starts_with("http ");
-    for (const std::string& line : there)
-        made[line] -= line.starts_with("http ");
+    for (const std::string& request : here)
+        ++made[request];
+    for (const std::string& request : there)
+        --made[request];
     std::set<std::string> apart;
     for (const auto& [request, more_here] : made)
         if (more_here != 0)
-            apart.insert(request);
+            apart.insert(request.substr(0, request.rfind(" at ")));
     return apart;
 }
 
@@ -786,6 +793,7 @@ public:
             if (watch() && (is_held_back || !anybody.unlisted().empty()))
                 watch()->keep_next_outcome();
             m_lines.clear();
+            m_requests.clear();
             play_noted(step);
             if (m_is_twin)
                 answer_as_twin();
@@ -826,6 +834,8 @@ private:
             if (line.kind != log_kind::trace)
                 return;
             m_lines.push_back(line.text);
+            if (line.text.starts_with("http "))
+                m_requests.push_back(timed_request(line.text, framework().clock().server_time()));
             // What a command does as it runs again, beyond the events that tell its records changed and the quests'
             // and tutorials' events, whose counts are in the state.
             if (m_driver && game().journal().is_running_again() && !is_bookkeeping(line.text))
@@ -1148,6 +1158,7 @@ private:
         }
         m_sequence = std::move(planned);
         m_lines.clear();
+        m_requests.clear();
         m_run_again_lines.clear();
         m_held_written.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
@@ -1280,6 +1291,7 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
+            told.set("requests", join(m_requests, "\n"));
             json_value held_written = json_value::array();
             for (const held_write& written : m_held_written) {
                 json_value each = json_value::object();
@@ -1425,10 +1437,12 @@ private:
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
-        // have asked for other lists, soundly, and each holds what it was answered. Only what the answers to those
+        // have asked for other lists, or at other moments, soundly, and each holds what it was answered. Only what the answers to those
         // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
         std::erase_if(changes,
-            leaves_out(held_written_by(requests_made_otherwise(m_lines, lines_there), (*there)["held_written"])));
+            leaves_out(held_written_by(
+                requests_made_otherwise(m_requests, split_marks(std::string((*there)["requests"].text()))),
+                (*there)["held_written"])));
         // Where an input of the player's has come to something else there and taken him on a travel in one game alone
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
@@ -1740,6 +1754,8 @@ private:
         std::string path;
     };
     std::vector<held_write> m_held_written;
+    /// The requests outside the command channel since the sequence began, as `timed_request` gives them.
+    std::vector<std::string> m_requests;
     std::map<std::size_t, millis> m_sent_at;    ///< Of each command received, by its place, the server's time.
     std::vector<std::string> m_run_again_lines; ///< Of the sequence being played.
     std::unique_ptr<game_driver> m_driver;

@@ -23,7 +23,8 @@ public:
     virtual void on_page_hided() {}
     virtual void notify_callback(const notification& /*event*/) {}
     virtual void on_timer(millis /*tick*/) {}
-    /// On a chest bank state change that finds the chest running.
+    /// On a chest bank state change that finds the chest running, or that found it stopped by a command since
+    /// refused, once the take-back has it running again.
     virtual void update_page() {}
     /// After a take-back, a run again or a change from outside: the page redraws what it shows from the records as
     /// they stand, keeping its scroll; it sends nothing.

@@ -1,5 +1,6 @@
 #include "neighborhood/chest_bank/dialogs/ui_chest_bank_dlg.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/window.h"
@@ -10,6 +11,8 @@
 #include "neighborhood/chest_bank/dialogs/ui_chest_bank_page_user.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
+
+#include <utility>
 
 namespace city::chest_bank {
 
@@ -118,20 +121,31 @@ void ui_chest_bank_dlg::show_chest_changed()
 {
     // A chest that a take-back has brought back running has its members' tab again, which a state change met while
     // the take was under way has hidden.
-    follow_chest_in_tabs();
+    const bool running = follow_chest_in_tabs();
     for (tab& entry : m_tabs)
         if (entry.page_script)
             entry.page_script->follow_records();
+    if (running && std::exchange(m_state_change_met_stopped, false))
+        ask_members_list();
+}
+
+void ui_chest_bank_dlg::ask_members_list()
+{
+    for (tab& entry : m_tabs)
+        if (entry.tag == "user")
+            entry.page_script->update_page();
 }
 
 void ui_chest_bank_dlg::notify_callback(const notification& event)
 {
     if (event.is(neighborhood::events::on_leave_neighborhood))
         return close();
-    if (event.is(on_chest_bank_state_changed) && follow_chest_in_tabs())
-        for (tab& entry : m_tabs)
-            if (entry.tag == "user")
-                entry.page_script->update_page();
+    if (event.is(on_chest_bank_state_changed)) {
+        const bool running = follow_chest_in_tabs();
+        m_state_change_met_stopped = !running && framework().cmd_processor().is_keeping_changes();
+        if (running)
+            ask_members_list();
+    }
     for (tab& entry : m_tabs)
         entry.page_script->notify_callback(event);
 }

@@ -28,7 +28,8 @@ public:
     const std::vector<tab>& get_tabs() const { return m_tabs; }
     const tab* active_tab() const { return m_active_tab; }
     /// The chest's record has changed: the tabs, the reward levels and the members redraw from the records as they
-    /// stand; nothing is asked of the server, whose member list waits for the next state change.
+    /// stand; the server's member list waits for the next state change, unless one came while an unanswered command
+    /// had the chest stopped and the chest runs again now: the members' tab then asks for it as that change would have.
     void show_chest_changed();
 
 private:
@@ -53,10 +54,15 @@ private:
     /// The members' tab is hidden while the chest has not started and shown while it runs; a finished chest leaves
     /// the tabs as they are. True while it runs.
     bool follow_chest_in_tabs();
+    /// A state change asks the members' tab for the server's list while the chest runs.
+    void ask_members_list();
 
     std::vector<tab> m_tabs;
     std::map<int, tab_button> m_buttons;
     tab* m_active_tab = nullptr;
+    /// A state change found the chest stopped while commands were unanswered: should their refusal bring the chest
+    /// back running, the members' list is asked for then.
+    bool m_state_change_met_stopped = false;
 };
 
 } // namespace city::chest_bank
