@@ -1,6 +1,7 @@
 #include "craft/craft_manager.h"
 
 #include "craft/craft_tutorial_quests.h"
+#include "engine/commands/command_processor.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
 #include "engine/engine.h"
@@ -217,14 +218,19 @@ bool craft_manager::start_craft_tutorial()
         return false;
 
     framework().windows().close_all_modals();
-    m_active_tutorial_quest = *quest;
+    // The entry stands where its start does: played again behind a refusal, a start that can no longer be made
+    // leaves it as it was. Stored before the start, whose first window may ask for it.
+    framework().cmd_processor().land_outside("craft tutorial entry", [this, id = *quest] {
+        if (tutorial().check_can_start_quest(id))
+            m_active_tutorial_quest.set(id);
+    });
     tutorial().start_tutorial_quest(*quest, false, true);
     return true;
 }
 
 bool craft_manager::need_hand_tutorial_animation() const
 {
-    return m_active_tutorial_quest == tutorial_quests.front();
+    return *m_active_tutorial_quest == tutorial_quests.front();
 }
 
 void craft_manager::on_notification_received(const notification& event)

@@ -4,6 +4,7 @@
 #include "craft/craft_facades.h"
 #include "craft/shed/craft_button.h"
 #include "engine/model/game_object.h"
+#include "engine/model/kept_record.h"
 #include "engine/notifications.h"
 #include "ui_common/quests/craft_navigation.h"
 
@@ -100,7 +101,7 @@ public:
 
     bool start_craft_tutorial() override;
     /// The quest at which the tutorial was last entered; 0 before that.
-    int get_active_tutorial() const { return m_active_tutorial_quest; }
+    int get_active_tutorial() const { return *m_active_tutorial_quest; }
     bool need_hand_tutorial_animation() const;
     static constexpr std::string_view get_tutorial_craft_material() { return "craft_iron"; }
 
@@ -115,7 +116,7 @@ private:
     craft_button m_button{*this};
     std::string m_shed_capacity_resource_name;
     amount m_cashed_shed_capacity = -1;
-    int m_active_tutorial_quest = 0;
+    kept_record<int> m_active_tutorial_quest{"craft tutorial entry", 0};
     lifetime m_listening;
 };
 

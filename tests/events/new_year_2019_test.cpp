@@ -586,7 +586,9 @@ TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only
     play("notify quests_provider_id quests_new_quest_complete 20209201");
     EXPECT_FALSE(manager().start_enter_location_tutorial);
 
-    play("set room 115\nnotify quests_provider_id quests_new_quest_complete 20209201");
+    // The completion is heard with the quest's record completed, as a command's local run leaves it.
+    play("set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"completed\": true}}}}\n"
+         "notify quests_provider_id quests_new_quest_complete 20209201");
     EXPECT_TRUE(manager().start_enter_location_tutorial);
     EXPECT_TRUE(tutorial().is_show_barn());
     mark();

@@ -174,7 +174,7 @@ void new_year_2019_manager::on_map_jump_ended()
     else if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS) && tutorial_clicker)
         chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
 
-    if (start_enter_location_tutorial && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
+    if (is_enter_location_tutorial_armed() && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
         start_enter_location_tutorial = false;
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
     }
@@ -186,6 +186,14 @@ void new_year_2019_manager::on_map_jump_ended()
     } else if (!is_clickers_progress_disable() && !tutorial_clicker) {
         complete_interrupted_clicker_tutorial();
     }
+}
+
+bool new_year_2019_manager::is_enter_location_tutorial_armed() const
+{
+    // The completion is heard once the command has run locally, before the server answers: the mark stands only
+    // while the quest's own record is completed.
+    const vorn_quest* first_enter = quests_processor().get_quest_by(config::FIRST_ENTER_LOCATION_QUEST);
+    return start_enter_location_tutorial && first_enter && first_enter->completed;
 }
 
 /// For a player whose game restarted after the tutorial clicker was collected and before its quest was finished.

@@ -107,6 +107,8 @@ public:
 
     /// Armed by the first-enter quest inside the location; cleared when the enter-location tutorial starts.
     bool start_enter_location_tutorial = false;
+    /// The mark as the quest's record has it: a completion that a refusal took back arms nothing.
+    bool is_enter_location_tutorial_armed() const;
     /// The workroom last checked for the warehouse, for the full-warehouse tooltip.
     std::optional<object_id> last_pick_factory;
 
