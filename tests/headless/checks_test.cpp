@@ -1090,15 +1090,16 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
 }
 
 /// A tap that the field's takings pays, by the room that the command goes with, whose rule trusts that room to be the
-/// one that it acts in: the processor checks it, or, wrongly, takes any whole number for it.
-game_setup takings_by_room(bool checks_the_room)
+/// one that it acts in: the processor checks it, or, wrongly, takes another value for it (`takes_room`).
+game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {})
 {
-    return {[checks_the_room](engine& host) {
+    return {[takes_room](engine& host) {
         command_processor& processor = host.cmd_processor();
-        if (!checks_the_room) {
+        if (takes_room) {
             key_kind any_room = *processor.find_key_kind(command_room_kind);
-            any_room.names = [](std::string_view value, const command_params&) {
-                return to_exact_integer(value).has_value();
+            any_room.names = [takes_room](std::string_view value, const command_params&) {
+                const auto room = to_exact_integer(value);
+                return room && takes_room(*room);
             };
             processor.add_key_kind(command_room_kind, std::move(any_room));
         }
@@ -1117,8 +1118,15 @@ game_setup takings_by_room(bool checks_the_room)
 TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_it_acts_in)
 {
     const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
-    expect_found_only_with_the_fault(check_random_play, takings_by_room(false), takings_by_room(true), bare_game, games,
-        Contains(AllOf(HasSubstr("take_takings share=1 room_id="), HasSubstr("exception in command take_takings"))));
+    const auto any_room = [](std::int64_t) { return true; };
+    // A room cut to 32 bits before it is compared: only a room 2^32 past the one it acts in passes for it.
+    const auto cut_room = [](std::int64_t room) { return static_cast<std::int32_t>(room) == game().room_id; };
+    for (const auto& takes_room :
+        {std::function<bool(std::int64_t)>(any_room), std::function<bool(std::int64_t)>(cut_room)})
+        expect_found_only_with_the_fault(check_random_play, takings_by_room(takes_room), takings_by_room(), bare_game,
+            games,
+            Contains(
+                AllOf(HasSubstr("take_takings share=1 room_id="), HasSubstr("exception in command take_takings"))));
 }
 
 /// A button for the command `name` and one for a clap that changes nothing: a refused clap makes that command, sent

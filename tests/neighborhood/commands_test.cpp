@@ -334,8 +334,7 @@ TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
             each.refusal);
         EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
     }
-    play("schedule scriptable neighborhood_create user_id=1001 only_head=1 name=Marsh emblem={\"bg_index\":999}");
-    play("expect refused neighborhood_create \"[neighborhood_create] invalid emblem bg_index: 999\"");
+    // The founding's emblem is checked alike, for a player in no clan, in the founding scenario.
 
     // A unique item that the editor has drawn is one of its items; the last ordinary ones and no tint are too.
     const int unique = 40;
@@ -557,8 +556,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
         // The editor's stepper goes up to the search's highest lowest level.
         {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 min_level=61", "min_level incorrect"},
-        {"neighborhood_create user_id=1001 only_head=1 name=Marsh min_level=61", "min_level incorrect"},
-        {"neighborhood_create user_id=1001 only_head=1 name=Marsh access_type=3", "Invalid access_type"},
+        // A member founds no second clan, before any of the form's values is read (a player in no clan meets those
+        // in the founding scenario).
+        {"neighborhood_create user_id=1001 only_head=1 name=Marsh min_level=61", "the player is in a clan already"},
         {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=-1", "Invalid nd_exp"},

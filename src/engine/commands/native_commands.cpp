@@ -359,8 +359,8 @@ std::vector<std::string> other_types(const command_params& params)
     return {types.begin(), types.end()};
 }
 
-/// Another room of the city than the one that the command acts in, one that the city does not have, and one that is
-/// not a whole number.
+/// Another room of the city than the one that the command acts in, one that the city does not have, one that is not a
+/// whole number, and one that is the command's own once cut to 32 bits.
 std::vector<std::string> other_rooms(const command_params&)
 {
     const int here = game().room_id;
@@ -373,6 +373,7 @@ std::vector<std::string> other_rooms(const command_params&)
     }
     others.push_back(to_text(last + 1));
     others.push_back(fmt::format("{}.5", here));
+    others.push_back(to_text(std::int64_t{here} + (std::int64_t{1} << 32)));
     return others;
 }
 

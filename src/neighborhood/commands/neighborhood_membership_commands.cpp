@@ -96,6 +96,13 @@ std::optional<int> read_access_type(const command_params& params)
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
+    // The founding form asks these before it sends: a member founds nothing, and the coins lead to the shop.
+    if (require_manager().has_own_neighborhood())
+        fail("the player is in a clan already");
+    if (state.level < config.min_level)
+        fail("not enought level");
+    if (state.coins < config.create_neighborhood_cost)
+        fail_as(refusal_kind::money_short, "not enought coins");
     require_description_length(params, config);
     const std::string* name = params.find("name");
     const int length = name ? emoji::len(*name) : -1;
@@ -104,13 +111,6 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     read_access_type(params);
     read_min_level(params, config);
     read_editor_emblem(params, "neighborhood_create");
-    // The founding form asks what follows before it sends: a member founds nothing, and the coins lead to the shop.
-    if (require_manager().has_own_neighborhood())
-        fail("the player is in a clan already");
-    if (state.level < config.min_level)
-        fail("not enought level");
-    if (state.coins < config.create_neighborhood_cost)
-        fail_as(refusal_kind::money_short, "not enought coins");
     return cmd_local_not_processed;
 }
 
