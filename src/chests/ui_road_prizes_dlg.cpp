@@ -277,7 +277,7 @@ void ui_road_prizes_dlg::show_button_drop(bool free)
     m_timer_colldown_bg.set_visible(!free);
     m_buy_drop_btn.set_visible(!free);
     if (free)
-        return;
+        return offer_free_roll();
     m_enable_free_drop = false;
     update_timeout_lbl();
 }
@@ -290,11 +290,24 @@ void ui_road_prizes_dlg::update_timeout_lbl() const
         m_label_timeout.set_time(left - 1);
 }
 
+bool ui_road_prizes_dlg::free_roll_taken() const
+{
+    return bool(framework().cmd_processor().dry_run(
+        road_prizes_commands::create_road_prizes_roll_dice_cmd(m_rp_manager->get_field_idx() - 1, true)));
+}
+
+void ui_road_prizes_dlg::offer_free_roll()
+{
+    if (m_free_drop_btn && m_free_drop_btn.visible())
+        m_free_drop_btn.set_active(free_roll_taken());
+}
+
 void ui_road_prizes_dlg::make_free_drop()
 {
+    const bool taken = free_roll_taken();
     m_free_drop_btn.set_active(false);
     show_button_drop(false);
-    if (m_rp_manager->check_can_roll_free_dice()) {
+    if (taken) {
         drop_dice(true);
         show_button_drop(m_rp_manager->check_can_roll_free_dice());
     }
@@ -384,8 +397,8 @@ void ui_road_prizes_dlg::drop_dice_completed()
 void ui_road_prizes_dlg::drop_dice_step_animator_completed()
 {
     m_rp_manager->set_dice_moving(false);
-    m_free_drop_btn.set_active(true);
     m_buy_drop_btn.set_active(true).set_alpha(1);
+    offer_free_roll();
     read_pair_and_fill_data(m_current_cell_id, cell(m_current_cell_id));
 }
 
@@ -412,6 +425,8 @@ void ui_road_prizes_dlg::on_timer(millis tick)
             m_enable_free_drop = true;
             show_button_drop(true);
         }
+        if (!m_animator || !m_animator->in_progress())
+            offer_free_roll();
     }
     if (m_animator)
         m_animator->on_timer(tick);

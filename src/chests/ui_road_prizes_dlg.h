@@ -32,6 +32,9 @@ private:
     void show_button_drop(bool free);
     void update_timeout_lbl() const;
     void make_free_drop();
+    /// Whether the roll's rules would take a free roll now: the free button is offered live only then.
+    bool free_roll_taken() const;
+    void offer_free_roll();
     void buy_drop();
     void get_random_number();
     void drop_dice(bool free);
