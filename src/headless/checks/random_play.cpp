@@ -918,7 +918,8 @@ private:
     }
 
     /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which
-    /// the command is left out as if it had never been sent, and which is given the same answer at the step's end.
+    /// the command is left out as if it had never been sent, and which is given the same answer where the command would
+    /// have gone out.
     bool stand_by(std::string_view name)
     {
         if (m_plan)
@@ -1644,8 +1645,8 @@ private:
         const auto sent = std::ranges::find_if(m_lines, [&](const auto& line) { return is_mine(line, "sent"); });
         if (processed != 1 || refusals != 1 || sent == m_lines.end())
             return;
-        // So is a travel begun once the command went out: the twin hears the refusal only at the step's end, after its
-        // own travel, and its server, which never had the command, hands that travel the refusal.
+        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has heard
+        // it before it set out.
         if (std::any_of(std::next(sent), m_lines.end(), [](const auto& line) { return line.starts_with("travel "); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
