@@ -823,6 +823,63 @@ TEST_F(checks_test, random_play_finds_a_refusal_that_wipes_out_what_an_answer_br
             AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/held/clan_exp: "))));
 }
 
+/// A clan's experience, saved and declared to the journal, which the server's answers tell as it stands, a completion
+/// raises by 30 and the clans' chat raises to a clan-mate's larger total. On the turn after the completion's tap the
+/// chat brings such a total, while the completion is unanswered: the game that sent it reads its refusal's values
+/// beneath that and plays the chat again on top. With `is_put_back_whole`, the refusal puts the record back as it
+/// stood at the tap, over the chat's total.
+game_setup clan_news_behind_a_completion(bool is_put_back_whole)
+{
+    return {[is_put_back_whole](engine& host) {
+        const auto exp = std::make_shared<kept_record<std::int64_t>>("clan experience", 120);
+        host.game_state().add_handler({.name = "clan",
+            .parse_server_response =
+                [exp](const state_node& response) {
+                    if (const state_node* country = response.find("country"))
+                        if (const std::string* told = country->find_attribute("clan_exp"))
+                            exp->set(std::stoll(*told));
+                },
+            .save = [exp](state_node& country) { country.set_attribute("clan_exp", **exp); }});
+        host.chat_client().chat_join_completed = true;
+        host.chat_client().set_extension_response_callback([exp](const chat_extension_response& response) {
+            if (response.params.get_integer("msg_type") != 21)
+                return;
+            framework().cmd_processor().land_outside(
+                "chat: clan experience", [exp, total = response.params.get_long("neighborhood_exp")] {
+                    exp->set(std::max(**exp, total));
+                });
+        });
+        host.cmd_processor().add_native_command("complete", "", [exp](const auto&, auto&, auto&) {
+            exp->write() += 30;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("complete").set_action([exp, is_put_back_whole] {
+            const std::int64_t gained = **exp + 60;
+            schedule(vorn_command::native("complete"), {}, [exp, is_put_back_whole, before = **exp] {
+                if (is_put_back_whole)
+                    framework().cmd_processor().land_outside("clan experience put back", [exp, before] {
+                        exp->set(before);
+                    });
+            });
+            framework().post([gained] {
+                chat_extension_params news;
+                news.add_integer("msg_type", 21).add_long("neighborhood_exp", gained);
+                framework().chat_client().on_extension_response({"message", news});
+            });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_gives_the_game_that_never_sent_a_refused_command_its_refusal_beneath_the_chat)
+{
+    // 120, the completion's 150, the chat's 180: after the refusal both games stand at 180, the chat's, and 210 once
+    // the completion is sent again.
+    expect_found_only_with_the_fault(check_random_play, clan_news_behind_a_completion(true),
+        clan_news_behind_a_completion(false), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 0},
+        Contains(AllOf(
+            HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
+}
+
 /// A clan's total held only in memory, which a tap raises by 30 and whose answer tells the server's total. With
 /// `is_put_back_whole`, the tap's refusal puts the record back as it stood at the tap, over what the answer to an
 /// earlier raise has brought into it since.

@@ -928,7 +928,8 @@ private:
     }
 
     /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which
-    /// the command is left out as if it had never been sent, and which is given the same answer at the step's end.
+    /// the command is left out as if it had never been sent, and which is given the same answer where the command would
+    /// have gone out.
     bool stand_by(std::string_view name)
     {
         if (m_plan)
@@ -954,7 +955,26 @@ private:
         }
         m_is_in_left_out_step = true;
         watch()->watch_left_out();
+        hear_refusal_where_it_lands();
         return false;
+    }
+
+    /// In the twin, as it leaves the command out: the other game reads the refusal's values beneath what came from
+    /// outside while the command was unanswered (the chat, a posted task), and plays that again on top, as of when it
+    /// came. Heard here, where the command would have gone out, the values lie beneath all that in the twin too.
+    void hear_refusal_where_it_lands()
+    {
+        const std::size_t end_of_position = m_question.find('\n');
+        const std::size_t end_of_refusal = m_question.find('\n', end_of_position + 1);
+        const std::optional<json_value> refusal = end_of_refusal == m_question.npos
+            ? std::nullopt
+            : json_value::parse(m_question.substr(end_of_position + 1, end_of_refusal - end_of_position - 1));
+        if (!refusal)
+            return;
+        m_question.erase(end_of_position + 1, end_of_refusal - end_of_position);
+        m_is_refusal_heard = true;
+        // The same answer as the other game had, though to no command of its own.
+        framework().game_state().apply_response(m_driver->server().hear_refusal_here(response_from(refusal->view())));
     }
 
     /// True in the twin, which has its question then: it ends at once when it is empty.
@@ -1576,16 +1596,9 @@ private:
             const std::size_t end_of_position = m_question.find('\n');
             if (std::sscanf(m_question.c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) != 2)
                 fail("no position of the generators");
-            const std::size_t end_of_refusal = m_question.find('\n', end_of_position + 1);
-            const std::optional<json_value> refusal =
-                json_value::parse(m_question.substr(end_of_position + 1, end_of_refusal - end_of_position - 1));
-            if (end_of_refusal == m_question.npos || !refusal)
+            if (!m_is_refusal_heard || end_of_position == m_question.npos)
                 fail("no refusal that the other game heard");
-            m_question.erase(0, end_of_refusal + 1);
-            // The same answer as the other game had, though to no command of its own.
-            framework().game_state().apply_response(
-                m_driver->server().hear_refusal_here(response_from(refusal->view())));
-            m_driver->settle();
+            m_question.erase(0, end_of_position + 1);
             framework().cmd_processor().get_objects_checks().set_generators(generators);
             m_is_in_left_out_step = false;
             const window_in_motion shown = front_window_in_motion();
@@ -1646,8 +1659,8 @@ private:
         const auto sent = std::ranges::find_if(m_lines, [&](const auto& line) { return is_mine(line, "sent"); });
         if (processed != 1 || refusals != 1 || sent == m_lines.end())
             return;
-        // So is a travel begun once the command went out: the twin hears the refusal only at the step's end, after its
-        // own travel, and its server, which never had the command, hands that travel the refusal.
+        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has heard
+        // it before it set out.
         if (std::any_of(std::next(sent), m_lines.end(), [](const auto& line) { return line.starts_with("travel "); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
@@ -1764,6 +1777,7 @@ private:
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
     bool m_is_in_left_out_step = false; ///< In the twin, until the step that left the command out has been played.
+    bool m_is_refusal_heard = false;    ///< In the twin, once it has read the values of the other game's refusal.
     /// Where the generators stand, on the next line what the server's refusal carried in the other game, and then what
     /// the twin is to send again.
     std::string m_question;
