@@ -423,6 +423,9 @@ void list_control::update_layout()
 
 bool list_control::takes_touches() const
 {
+    // A list whose cells all fit has nowhere to go: the touch is for what lies around it.
+    if (scroll_limit() <= 0 && !scrolls_sideways())
+        return false;
     return !m_delegate.allow_manual_scroll || m_delegate.allow_manual_scroll();
 }
 
