@@ -18,6 +18,8 @@ public:
     static void show_in_window();
     /// What the clan competitions' records are called in the journal.
     static constexpr std::string_view record_name = "clan competitions";
+    /// What follows each of them: the window that shows them all, under their name.
+    static record_follows in_window() { return {.announce = show_in_window, .shown_in = std::string(record_name)}; }
     /// What goes back of the document when a command that changed it is taken back after an answer has merged into
     /// it: the document as it is now, with what the command changed put back wherever nothing has changed it since.
     static std::optional<competitions_data> rebase(
@@ -75,19 +77,17 @@ public:
 
 private:
     // Kept by the journal on a command's first change, each comes back unless an answer, a state or a change from
-    // outside has brought it anew since (the document beneath what answers merged into it). They share one name, so
-    // that the window that shows them all redraws once for each settling.
+    // outside has brought it anew since (the document beneath what answers merged into it). The window that shows
+    // them all redraws once for each settling.
     kept_record<competitions_data> m_competitions_data{
-        std::string(record_name), beneath_answers{&rebase}, json_value::object(), {.announce = show_in_window}};
-    kept_record<group_top> m_top_data{
-        std::string(record_name), unless_brought_anew{}, group_top{}, {.announce = show_in_window}};
+        std::string(record_name), beneath_answers{&rebase}, json_value::object(), in_window()};
+    kept_record<group_top> m_top_data{std::string(record_name), unless_brought_anew{}, group_top{}, in_window()};
     name_map<world_top> m_common_top_data;
     name_map<top_place> m_common_top_place_data;
     name_map<world_top> m_season_top_data;
     name_map<name_map<top_place>> m_season_top_place_data;
     /// One clan's flags at a time.
-    kept_map<std::string, client_flags> m_flags{
-        std::string(record_name), unless_brought_anew{}, {.announce = show_in_window}};
+    kept_map<std::string, client_flags> m_flags{std::string(record_name), unless_brought_anew{}, in_window()};
 };
 
 } // namespace city::clans_competitions

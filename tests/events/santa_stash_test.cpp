@@ -420,6 +420,24 @@ TEST_F(santa_stash_test, a_dig_that_the_server_refuses_is_taken_back_from_the_mi
     play("open santa_stash_dig line=1 col=0 tool=mine_petard\nexpect not refused");
 }
 
+TEST_F(santa_stash_test, a_window_looks_the_mine_up_and_empties_its_lists_while_a_dig_is_unanswered)
+{
+    // As a port's own mine window draws, between a dig and its refusal: a cell whose block is missing, then the lists.
+    play("server refuse mine_dig after 2s\nopen santa_stash_dig line=1 col=0 tool=mine_petard\nexpect sent mine_dig");
+    ASSERT_FALSE(field.get_updated_cells().empty());
+    ASSERT_FALSE(field.blocks.contains(9));
+    ASSERT_TRUE(field.get_cell(9 * field.height, 0));
+    field.clean_updated_cells();
+    field.clean_updated_open_cells();
+    field.clean_removed_open_cells();
+    field.clean_generated_blocks();
+    play("wait 2s\nexpect trace server refused mine_dig");
+    EXPECT_TRUE(field.blocks.contains(9)) << "the window made it as it looked the cell up";
+    EXPECT_TRUE(field.get_updated_cells().empty()) << "the window has read them";
+    EXPECT_TRUE(field.get_updated_open_cells().empty());
+    EXPECT_EQ(field.get_reward_from_open_cells(1, 0), nullptr) << "the refused dig opened it";
+}
+
 TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
 {
     play("expect coins 10000\nopen santa_stash_reward line=0 col=3 act=take\nexpect coins 10250");

@@ -22,6 +22,7 @@ namespace {
 /// The clan window, until the clan screens come: it says when it is refreshed.
 struct test_clan_window final : dialog, ui_neighborhood_params, neighborhood_window {
     void update_dlg() override { trace("clan_window update {}", viewed_neighborhood_id.value_or("own")); }
+    void show_clans_changed() override { trace("clan_window follow {}", viewed_neighborhood_id.value_or("own")); }
     void ui_search_neighborhood() override { trace("clan_window search"); }
 };
 

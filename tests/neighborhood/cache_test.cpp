@@ -1,4 +1,5 @@
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_cache.h"
@@ -18,6 +19,7 @@ protected:
         record.exp = exp;
         return record;
     }
+    static std::string shown(const neighborhood_info& record) { return neighborhood_parser::to_json(record).dump(); }
 };
 
 TEST_F(clan_cache, a_partial_record_needs_an_update_before_a_plain_read_shows_it)
@@ -128,6 +130,84 @@ TEST_F(clan_cache, without_configuration_no_search_stays)
     const search_params params{.name = "x"};
     cache.set_cached_neighborhood_search(&found, params);
     EXPECT_FALSE(cache.try_get_cached_neighborhood_search(&params));
+}
+
+/// A command's change is kept by the clan's own fields and by each member apart: its take-back puts back what it
+/// changed, and leaves what an answer brought meanwhile to the rest of the clan, or to what it changed, as it came.
+TEST_F(clan_cache, a_take_back_puts_back_the_fields_and_members_that_the_change_wrote_and_no_others)
+{
+    using edit = std::function<void(neighborhood_info & own)>;
+    struct take_back_case {
+        std::string name;
+        edit change;
+        edit brought;
+        edit back;
+    };
+    const auto role = [](std::string id, int given) {
+        return [=](neighborhood_info& own) { own.users[id].role = given; };
+    };
+    const auto level = [](std::string id, int given) {
+        return [=](neighborhood_info& own) { own.users[id].level = given; };
+    };
+    const auto both = [](edit first, edit second) {
+        return [=](neighborhood_info& own) {
+            first(own);
+            second(own);
+        };
+    };
+    const edit nothing = [](neighborhood_info&) {};
+    const take_back_case cases[] = {
+        {"another member brought", role("2002", co_leader), level("1001", 21), level("1001", 21)},
+        {"the clan's fields brought", role("2002", co_leader), [](neighborhood_info& own) { own.exp = 150; },
+            [](neighborhood_info& own) { own.exp = 150; }},
+        {"the member brought anew", role("2002", co_leader), level("2002", 30),
+            both(role("2002", co_leader), level("2002", 30))},
+        {"a member who joined", [](neighborhood_info& own) { own.users["5005"] = {.id = "5005"}; }, level("1001", 21),
+            level("1001", 21)},
+        {"a member who left", [](neighborhood_info& own) { own.users.erase("2002"); }, nothing, nothing},
+        {"the clan's fields changed", [](neighborhood_info& own) { own.description = "Bridge builders"; },
+            level("2002", 30), level("2002", 30)},
+    };
+    neighborhood_info start = clan("7", 120);
+    start.users = {{"1001", {.id = "1001", .role = leader, .level = 20}}, {"2002", {.id = "2002", .level = 24}}};
+    start.need_update = false;
+    for (const take_back_case& each : cases) {
+        SCOPED_TRACE(each.name);
+        cache.set_cached_neighborhood_info(start, false);
+        journal_segment changes;
+        {
+            transaction command(game());
+            neighborhood_info changed = start;
+            each.change(changed);
+            cache.try_update_cached_neighborhood_info(changed, true);
+            changes = command.commit();
+        }
+        neighborhood_info brought = *cache.try_get_cached_neighborhood_info("7", true);
+        each.brought(brought);
+        cache.try_update_cached_neighborhood_info(brought, true);
+        changes.take_back(game());
+
+        neighborhood_info back = start;
+        each.back(back);
+        EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("7", true)), shown(back));
+    }
+}
+
+TEST_F(clan_cache, a_clan_that_a_change_removed_or_brought_comes_back_or_goes_with_its_members)
+{
+    neighborhood_info far = clan("9", 40);
+    far.users["3003"] = {.id = "3003", .role = leader, .level = 15};
+    far.need_update = false;
+    cache.set_cached_neighborhood_info(far, false);
+    {
+        transaction command(game());
+        cache.cache_remove_neighborhood("9");
+        EXPECT_FALSE(cache.try_get_cached_neighborhood_info("9", true));
+        cache.set_cached_neighborhood_info(clan("5", 10), false);
+    }
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("9", true));
+    EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)), shown(far));
+    EXPECT_EQ(cache.get_cached_neighborhood_ids(), std::set<std::string>{"9"});
 }
 
 } // namespace

@@ -427,6 +427,25 @@ TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place
     play(fmt::format("server delay 1s\nmark\nschedule {}\nexpect sent neighborhood_accept_join_request", accept));
 }
 
+/// The role change is kept for its member alone: its refusal leaves another member as an answer brought him meanwhile.
+TEST_F(clan_commands, a_refused_role_change_takes_back_its_member_and_leaves_another_as_an_answer_brought_him)
+{
+    play("wait 1s\nserver refuse neighborhood_change_role after 2s\n"
+         "schedule neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1 only_head=1\n"
+         "expect sent neighborhood_change_role");
+    EXPECT_EQ(manager().get_user_role("2002"), co_leader);
+    {
+        // As an answer's parser writes the clan, with the player's new level.
+        const journal_door as_an_answer(game(), allowed_writer::answer);
+        neighborhood_info own = manager().get_own_neighborhood();
+        own.users.at("1001").level = 21;
+        manager().cache().try_update_cached_neighborhood_info(own, true);
+    }
+    play("wait 2s\nexpect trace server refused neighborhood_change_role");
+    EXPECT_EQ(manager().get_user_role("2002"), member);
+    EXPECT_EQ(manager().get_own_neighborhood().users.at("1001").level, 21);
+}
+
 TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
 {
     int refusals = 0;

@@ -15,7 +15,7 @@
 #include "engine/commands/command.h"
 #include "engine/model/drop.h"
 #include "engine/model/game.h"
-#include "engine/model/kept_record.h"
+#include "engine/model/record_keeping.h"
 #include "support/error.h"
 
 namespace city {

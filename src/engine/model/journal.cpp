@@ -60,9 +60,21 @@ void change_journal::end_taking_back()
 
 void change_journal::announce(std::string_view record, callback listeners)
 {
-    if (m_settling == 0 || std::ranges::any_of(m_announced, [&](const auto& each) { return each.first == record; }))
+    hear({std::nullopt, std::string(record), std::move(listeners)});
+}
+
+void change_journal::announce(record_identity record, callback listeners)
+{
+    hear({record, {}, std::move(listeners)});
+}
+
+void change_journal::hear(announced what)
+{
+    if (m_settling == 0 || std::ranges::any_of(m_announced, [&](const announced& each) {
+            return what.record ? each.record == what.record : !each.record && each.name == what.name;
+        }))
         return;
-    m_announced.emplace_back(std::string(record), std::move(listeners));
+    m_announced.push_back(std::move(what));
 }
 
 void change_journal::redraw(std::string_view what, callback draw)
@@ -85,8 +97,8 @@ settling::~settling()
     // A listener that changes a record announces nothing more: it only redraws.
     ++m_journal.m_settling;
     m_journal.m_heard += std::ssize(m_journal.m_announced);
-    for (const auto& announced : std::exchange(m_journal.m_announced, {}))
-        run_hook("what shows a record", [&] { call_if_set(announced.second); });
+    for (const auto& each : std::exchange(m_journal.m_announced, {}))
+        run_hook("what shows a record", [&] { call_if_set(each.listeners); });
     --m_journal.m_settling;
     m_journal.m_announced.clear();
 }

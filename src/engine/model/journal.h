@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,16 @@
 namespace city {
 
 class journal_segment;
+
+/// A declared record as the journal tells it apart from every other, whatever their names (`kept_record.h`).
+class record_identity {
+public:
+    explicit record_identity(const void* record) : m_record(record) {}
+    bool operator==(const record_identity&) const = default;
+
+private:
+    const void* m_record;
+};
 
 /// Who may write a record declared to the journal (`kept_record.h`) while commands are unanswered: a command's rules
 /// and their run again, a change from outside (`command_processor::land_outside`), the landing of an answer, a full
@@ -58,6 +69,8 @@ public:
     /// first runs shows the change on commit, and is heard as well only where it runs while the game settles (one
     /// that an answer schedules as it is read, say).
     void announce(std::string_view record, callback listeners);
+    /// The same for a declared record: once for each record, though another has its name.
+    void announce(record_identity record, callback listeners);
     /// How often what shows a record has been told of a change so far: once for each record of each settling.
     std::int64_t announcements_heard() const { return m_heard; }
     /// What the platform shows of the records outside the game's windows (the HUD's chat counter and button, the
@@ -82,7 +95,16 @@ private:
 
     std::vector<entry> m_entries;
     std::vector<callback> m_once_taken_back;
-    std::vector<std::pair<std::string, callback>> m_announced;
+    struct announced {
+        /// A declared record's; none for what is told by its name.
+        std::optional<record_identity> record;
+        std::string name;
+        callback listeners;
+    };
+
+    void hear(announced what);
+
+    std::vector<announced> m_announced;
     int m_settling = 0;
     int m_depth = 0;
     std::int64_t m_stamp = 0;

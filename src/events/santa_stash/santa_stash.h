@@ -11,7 +11,8 @@
 namespace city::santa_stash {
 
 /// The mine mini-game's model, hosted by the game's component `santa_stash_scripting`. The engine's mine window draws
-/// the field from it and empties its change lists; the mine commands change it.
+/// the field from it and empties its change lists whenever it draws (what that writes lands by itself as a change
+/// from outside the commands); the mine commands change it.
 class santa_stash final : public santa_stash_scripting_object {
 public:
     santa_stash() : field(*this) {}

@@ -3,6 +3,8 @@
 
 #include "events/santa_stash/santa_stash_field.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/journal.h"
 #include "events/santa_stash/santa_stash.h"
@@ -135,17 +137,34 @@ bool mine_field::has_block_for_line(std::int64_t line) const
     return blocks.contains(get_block_idx_by_line(line));
 }
 
+void mine_field::land(std::string_view source, const callback& write)
+{
+    const change_journal& journal = game().journal();
+    if (journal.is_door_open() || journal.is_taking_back())
+        write();
+    else
+        framework().cmd_processor().land_outside(source, write);
+}
+
 const mine_block* mine_field::get_block_by_idx(std::int64_t idx)
 {
     if (const mine_block* found = blocks.find(idx))
         return found;
+    land("the mine: a block made", [this, idx] { make_block(idx); });
+    return blocks.find(idx);
+}
+
+void mine_field::make_block(std::int64_t idx)
+{
+    if (blocks.contains(idx))
+        return;
     std::optional<mine_block> block = create_new_block(idx);
     if (!block) {
         vrblog(log_channel, "[santa_stash] Block {} not found", idx);
-        return nullptr;
+        return;
     }
     vrblog(log_channel, "[santa_stash] Created block {}", idx);
-    return &blocks.set(idx, std::move(*block));
+    blocks.set(idx, std::move(*block));
 }
 
 cell_list mine_field::get_line_cells(std::int64_t line)
@@ -231,7 +250,32 @@ std::string mine_field::get_bonus(std::int64_t line, int column) const
     return record ? record->reward : "";
 }
 
+void mine_field::clean_updated_cells()
+{
+    land("the mine: changed cells read", [this] { m_updated_cells.set({}); });
+}
+
+void mine_field::clean_updated_open_cells()
+{
+    land("the mine: opened cells read", [this] { m_updated_open_cells.set({}); });
+}
+
+void mine_field::clean_removed_open_cells()
+{
+    land("the mine: rewards out of reach read", [this] { m_removed_open_cells.set({}); });
+}
+
+void mine_field::clean_generated_blocks()
+{
+    land("the mine: blocks made read", [this] { m_generated_blocks.set({}); });
+}
+
 void mine_field::clean_blocks()
+{
+    land("the mine: blocks above dropped", [this] { drop_blocks_above(); });
+}
+
+void mine_field::drop_blocks_above()
 {
     const std::int64_t first_kept = progress->block_idx.value_or(0) - 1;
     std::vector<std::string> kept;

@@ -151,8 +151,9 @@ public:
     bool is_test_mode = false;
     mine_tools tools;
 
-    // Lookups. Touching a line whose block is missing makes the block: a window looks cells up, and empties the change
-    // lists below, through `command_processor::land_outside`.
+    // Lookups. Touching a line whose block is missing makes the block. What a lookup writes (the block made, a change
+    // list below emptied) is a dig's where its rules look up, and elsewhere lands by itself as a change from outside
+    // the commands (`command_processor::land_outside`): a window looks the mine up whenever it draws.
 
     std::int64_t get_block_idx_by_line(std::int64_t line) const;
     bool has_block_for_line(std::int64_t line) const;
@@ -183,10 +184,10 @@ public:
     const std::vector<open_cell_record>& get_updated_open_cells() const { return m_updated_open_cells; }
     const std::vector<open_cell_record>& get_removed_open_cells() const { return m_removed_open_cells; }
     const std::vector<generated_block_record>& get_generated_blocks() const { return m_generated_blocks; }
-    void clean_updated_cells() { m_updated_cells.set({}); }
-    void clean_updated_open_cells() { m_updated_open_cells.set({}); }
-    void clean_removed_open_cells() { m_removed_open_cells.set({}); }
-    void clean_generated_blocks() { m_generated_blocks.set({}); }
+    void clean_updated_cells();
+    void clean_updated_open_cells();
+    void clean_removed_open_cells();
+    void clean_generated_blocks();
     /// Drops the blocks above the one before `block_idx`.
     void clean_blocks();
 
@@ -211,6 +212,10 @@ public:
     static generated_block_record get_test_generated_block(std::int64_t idx, const mine_block& block);
 
 private:
+    /// A lookup's write: at once where a writer holds the journal's door already, else a change from outside.
+    void land(std::string_view source, const callback& write);
+    void make_block(std::int64_t idx);
+    void drop_blocks_above();
     /// The field's own cell there, its block kept first by the journal.
     mine_cell& write_cell(const mine_cell& cell);
     cell_list open_cell(const mine_cell* cell, bool hard);

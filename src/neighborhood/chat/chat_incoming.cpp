@@ -202,8 +202,15 @@ void chat_manager::on_extension_response(const chat_extension_response* response
 
     switch (message.type) {
     case message_types::invite_request: return;
-    case message_types::room_changed: manager->update_neighborhood_params(message); return;
+    // The clan's settings and experience are news once: the history played over as the chat comes back brings what
+    // the game has heard already, and a state read since may hold newer settings or a total that the gain is in.
+    case message_types::room_changed:
+        if (is_new)
+            manager->update_neighborhood_params(message);
+        return;
     case message_types::clan_exp_updated:
+        if (!is_new)
+            return;
         // A total that the chat brings is taken against the clan as the game would hold it without the commands in
         // flight that a refusal takes back.
         framework().cmd_processor().land_outside("the clan's experience",

@@ -19,7 +19,7 @@ std::string_view shown(const std::optional<std::string>& value)
 
 record_follows chest_bank_cache::follow_chests()
 {
-    return {.announce = chest_bank_utils::follow_records_in_window};
+    return {.announce = chest_bank_utils::follow_records_in_window, .shown_in = std::string(record_name)};
 }
 
 chests_data chest_bank_cache::get_chests_data() const

@@ -60,53 +60,179 @@ bool take(std::optional<Value>& cached, const std::optional<Value>& incoming)
     return true;
 }
 
+/// The clan's own fields, its members aside.
+neighborhood_info own_fields(const neighborhood_info& record)
+{
+    neighborhood_info fields = record;
+    fields.users.clear();
+    return fields;
+}
+
+/// Whether the clans' own fields differ, their members aside.
+bool fields_differ(neighborhood_info& one, neighborhood_info& other)
+{
+    // The members step aside for the comparison and come back, moved rather than copied.
+    name_map<neighborhood_user> ones = std::exchange(one.users, {});
+    name_map<neighborhood_user> others = std::exchange(other.users, {});
+    const bool differ = one != other;
+    one.users = std::move(ones);
+    other.users = std::move(others);
+    return differ;
+}
+
+/// The one name of the clans' records in the journal, so that what shows them redraws once a settling.
+constexpr std::string_view record_name = "clans";
+
 } // namespace
+
+neighborhood_cache::neighborhood_cache()
+    : m_clan_fields(std::string(record_name), unless_brought_anew{},
+          {.take = [this](const std::string& id) { return take_fields(id); },
+              .put = [this](const std::string& id, kept_fields fields) { put_fields(id, std::move(fields)); }},
+          follow_clans()),
+      m_members(std::string(record_name), unless_brought_anew{},
+          {.take = [this](const member_key& key) { return take_member(key); },
+              .put = [this](const member_key& key, kept_member member) { put_member(key, std::move(member)); }},
+          follow_clans())
+{
+}
+
+std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
+{
+    // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
+    const shared_neighborhood* held = find_clan(id);
+    return std::optional<kept_fields>(std::in_place, held ? kept_fields(own_fields(**held)) : std::nullopt);
+}
+
+void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
+{
+    shared_neighborhood* held = find_clan(id);
+    if (!fields) {
+        if (held)
+            m_clans.erase(m_clans.find(id));
+    } else if (held) {
+        fields->users = std::move((*held)->users);
+        **held = std::move(*fields);
+    } else {
+        m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields)));
+    }
+}
+
+std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(const member_key& key)
+{
+    const shared_neighborhood* held = find_clan(key.first);
+    const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
+    return std::optional<kept_member>(std::in_place, member ? kept_member(*member) : std::nullopt);
+}
+
+void neighborhood_cache::put_member(const member_key& key, kept_member member)
+{
+    // A member of a clan that is gone stays gone with it.
+    shared_neighborhood* held = find_clan(key.first);
+    if (!held)
+        return;
+    if (member)
+        (*held)->users.insert_or_assign(key.second, std::move(*member));
+    else if (const auto found = (*held)->users.find(key.second); found != (*held)->users.end())
+        (*held)->users.erase(found);
+}
+
+shared_neighborhood* neighborhood_cache::find_clan(std::string_view id)
+{
+    const auto found = m_clans.find(id);
+    return found == m_clans.end() || !found->second ? nullptr : &found->second;
+}
+
+void neighborhood_cache::write_clan(const std::string& id, std::optional<neighborhood_info> next, bool replaces)
+{
+    shared_neighborhood* held = find_clan(id);
+    if (!held && !next)
+        return;
+    if (!held) {
+        // A clan that comes is kept before its members, so that a take-back takes them out of it before it goes.
+        m_clan_fields.touch(id);
+        for (const auto& [member, user] : next->users)
+            m_members.touch({id, member});
+        m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
+        return;
+    }
+    neighborhood_info& current = **held;
+    if (!next) {
+        // A clan that goes is kept after its members, so that a take-back brings it back before them.
+        for (const auto& [member, user] : current.users)
+            m_members.touch({id, member});
+        m_clan_fields.touch(id);
+        m_clans.erase(id);
+        return;
+    }
+    bool is_changed = false;
+    const auto keep = [&](auto& kept, const auto& key) {
+        kept.touch(key);
+        is_changed = true;
+    };
+    if (fields_differ(current, *next))
+        keep(m_clan_fields, id);
+    for (const auto& [member, user] : current.users)
+        if (const neighborhood_user* after = find_in(next->users, member); !after || *after != user)
+            keep(m_members, member_key{id, member});
+    for (const auto& [member, user] : next->users)
+        if (!current.users.contains(member))
+            keep(m_members, member_key{id, member});
+    if (!is_changed)
+        return;
+    if (replaces)
+        *held = std::make_shared<neighborhood_info>(std::move(*next));
+    else
+        current = std::move(*next);
+}
 
 record_follows neighborhood_cache::follow_clans()
 {
-    // After a take-back, a run again or a change from outside, what shows the clans follows their records.
-    return {.announce = [] {
-        if (auto* manager = framework().find_component<neighborhood_manager>())
-            manager->show_clans_changed();
-    }};
+    // After a take-back, a run again or a change from outside, what shows the clans follows their records: once for
+    // the clans' fields and their members together.
+    return {.announce =
+                [] {
+                    if (auto* manager = framework().find_component<neighborhood_manager>())
+                        manager->show_clans_changed();
+                },
+        .shown_in = std::string(record_name)};
 }
 
 shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::string_view id, bool show_expired) const
 {
     if (id.empty())
         return nullptr;
-    const info_entry* entry = m_cached_neighborhoods_info.find(id);
-    if (!entry || !entry->info)
+    const shared_neighborhood* held = find_in(m_clans, id);
+    if (!held || !*held)
         return nullptr;
     if (show_expired)
-        return entry->info;
+        return *held;
     const millis* expiry = find_in(m_expired_times, id);
-    const bool is_fresh = !entry->info->need_update.value_or(false) && expiry && *expiry > server_clock();
-    return is_fresh ? entry->info : nullptr;
+    const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && *expiry > server_clock();
+    return is_fresh ? *held : nullptr;
 }
 
 void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update)
 {
     if (record.id.empty())
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
-    auto stored = std::make_shared<neighborhood_info>(std::move(record));
-    stored->need_update = need_update;
-    const std::string id = stored->id;
+    record.need_update = need_update;
+    const std::string id = record.id;
     m_expired_times[id] = server_clock() + info_life();
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
-    if (const info_entry* held = m_cached_neighborhoods_info.find(id); !held || !held->info || *held->info != *stored)
-        m_cached_neighborhoods_info.set(id, info_entry(std::move(stored)));
+    write_clan(id, std::move(record), true);
 }
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
 {
-    const info_entry* cached = m_cached_neighborhoods_info.find(record.id);
-    if (!cached || !cached->info)
+    const shared_neighborhood* cached = find_clan(record.id);
+    if (!cached)
         return false;
-    record.need_update = cached->info->need_update;
-    if (record == *cached->info)
+    record.need_update = (*cached)->need_update;
+    if (record == **cached)
         return false;
-    *m_cached_neighborhoods_info.write(record.id).info = std::move(record);
+    const std::string id = record.id;
+    write_clan(id, std::move(record), false);
     return true;
 }
 
@@ -160,8 +286,8 @@ std::optional<bool> neighborhood_cache::merge(
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
         return std::nullopt;
     }
-    const info_entry* cached = m_cached_neighborhoods_info.find(patch.id);
-    if (!cached || !cached->info) {
+    const shared_neighborhood* cached = find_clan(patch.id);
+    if (!cached) {
         // A record that the game saved while it was due to be asked for again is due still as it is read back.
         neighborhood_info record = whole();
         const bool is_due = !exhaustive || record.need_update.value_or(false);
@@ -169,12 +295,12 @@ std::optional<bool> neighborhood_cache::merge(
         return false;
     }
 
-    neighborhood_info merged_record = *cached->info;
+    neighborhood_info merged_record = **cached;
     const merge_result merged = merge_fields(merged_record, patch);
     if (merged.is_changed && !exhaustive)
         merged_record.need_update = true;
     if (merged.is_changed)
-        *m_cached_neighborhoods_info.write(patch.id).info = std::move(merged_record);
+        write_clan(patch.id, std::move(merged_record), false);
     if (exhaustive)
         set_cached_neighborhood_info(whole(), false);
 
@@ -190,11 +316,11 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
         cache_error("[update_type_cached_neighborhood_info] update_cache_params is nil");
         return std::nullopt;
     }
-    const info_entry* entry = m_cached_neighborhoods_info.find(id);
+    const shared_neighborhood* entry = find_in(m_clans, id);
     if (update->access_type) {
-        if (!entry || !entry->info)
+        if (!entry || !*entry)
             return false;
-        neighborhood_info record = *entry->info;
+        neighborhood_info record = **entry;
         record.access_type = *update->access_type;
         set_cached_neighborhood_info(record, false);
         return true;
@@ -212,7 +338,7 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
 
 void neighborhood_cache::cache_remove_neighborhood(std::string_view id)
 {
-    m_cached_neighborhoods_info.erase(std::string(id));
+    write_clan(std::string(id), std::nullopt, false);
     for (auto& [key, search] : m_cached_neighborhoods_search)
         if (search.info)
             std::erase(*search.info, id);
@@ -220,10 +346,10 @@ void neighborhood_cache::cache_remove_neighborhood(std::string_view id)
 
 std::optional<std::set<std::string>> neighborhood_cache::get_cached_neighborhood_ids() const
 {
-    if (m_cached_neighborhoods_info.empty())
+    if (m_clans.empty())
         return std::nullopt;
     std::set<std::string> ids;
-    for (const auto& [id, entry] : m_cached_neighborhoods_info)
+    for (const auto& [id, entry] : m_clans)
         ids.insert(id);
     return ids;
 }
@@ -310,7 +436,8 @@ void neighborhood_cache::update_cached_neighborhoods_search()
 
 void neighborhood_cache::reset()
 {
-    m_cached_neighborhoods_info.clear();
+    while (!m_clans.empty())
+        write_clan(std::string(m_clans.begin()->first), std::nullopt, false);
     m_expired_times.clear();
     m_cached_neighborhoods_search.clear();
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace city::neighborhood {
@@ -38,10 +39,14 @@ using shared_neighborhood = std::shared_ptr<neighborhood_info>;
 using shared_ids = std::shared_ptr<std::vector<std::string>>;
 
 /// Every clan that the game has heard of, each with an expiry, and the id lists of recent searches by their
-/// parameters. A read hands out the cached record itself: a later merge into it shows through, a later replacement
-/// does not.
+/// parameters. A read hands out the cached record itself: a later merge into it, or a take-back of a command's change,
+/// shows through; a later replacement by a whole record brought does not.
 class neighborhood_cache {
 public:
+    neighborhood_cache();
+    neighborhood_cache(const neighborhood_cache&) = delete;
+    neighborhood_cache& operator=(const neighborhood_cache&) = delete;
+
     /// Null for an empty id, an unknown one and, unless `show_expired`, one that is stale or marked for an update.
     shared_neighborhood try_get_cached_neighborhood_info(std::string_view id, bool show_expired = false) const;
     void set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update = {});
@@ -74,33 +79,6 @@ public:
     static std::string generate_search_neighborhood_hash(const search_params* params);
 
 private:
-    /// One clan's record. A copy is a copy of the record, as the journal keeps it: a later merge into the cached
-    /// record leaves the kept copy as it was.
-    struct info_entry {
-        shared_neighborhood info;
-
-        info_entry() = default;
-        explicit info_entry(shared_neighborhood record) : info(std::move(record)) {}
-        info_entry(const info_entry& other) : info(copy(other.info)) {}
-        info_entry& operator=(const info_entry& other)
-        {
-            if (this != &other)
-                *this = info_entry(other);
-            return *this;
-        }
-        info_entry(info_entry&&) noexcept = default;
-        info_entry& operator=(info_entry&&) noexcept = default;
-        bool operator==(const info_entry& other) const
-        {
-            return info && other.info ? *info == *other.info : info == other.info;
-        }
-
-    private:
-        static shared_neighborhood copy(const shared_neighborhood& record)
-        {
-            return record ? std::make_shared<neighborhood_info>(*record) : nullptr;
-        }
-    };
     struct search_entry {
         std::optional<millis> expired_time;
         shared_ids info;
@@ -117,10 +95,29 @@ private:
     /// called at most once.
     std::optional<bool> merge(
         const neighborhood_patch& patch, const std::function<neighborhood_info()>& whole, bool exhaustive);
+    /// Every write of a clan: the record becomes `next` (none removes it). What differs is kept first, the clan's own
+    /// fields and each member apart. A whole record brought replaces the one held; otherwise the change is made in
+    /// the record held, and shows through to those that read it before.
+    void write_clan(const std::string& id, std::optional<neighborhood_info> next, bool replaces);
 
-    /// Each clan is kept by the journal on its first change in a command, and comes back unless an answer, a state or
-    /// the chat has brought it anew since; what shows the clans follows them.
-    kept_map<std::string, info_entry> m_cached_neighborhoods_info{"clans", unless_brought_anew{}, follow_clans()};
+    /// A member's place: clan id, then member id.
+    using member_key = std::pair<std::string, std::string>;
+    /// A clan's own fields, or a member, as the journal keeps them: none where the clan or the member is not there.
+    using kept_fields = std::optional<neighborhood_info>;
+    using kept_member = std::optional<neighborhood_user>;
+    shared_neighborhood* find_clan(std::string_view id);
+    std::optional<kept_fields> take_fields(std::string_view id);
+    void put_fields(std::string_view id, kept_fields fields);
+    std::optional<kept_member> take_member(const member_key& key);
+    void put_member(const member_key& key, kept_member member);
+
+    /// The clans as they are read, each with its members.
+    name_map<shared_neighborhood> m_clans;
+    /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
+    /// kept on its first change in that command, and comes back unless an answer, a state or the chat has brought
+    /// that clan's fields, or that member, anew since; what shows the clans follows them.
+    kept_in_place<std::string, kept_fields> m_clan_fields;
+    kept_in_place<member_key, kept_member> m_members;
     /// When each clan's record was last brought, to be asked for again: what the game's own change leaves alone.
     name_map<millis> m_expired_times;
     name_map<search_entry> m_cached_neighborhoods_search;

@@ -150,7 +150,8 @@ void neighborhood_manager::show_clans_changed()
     for (shared_neighborhood& found : m_found_neighborhoods.data)
         if (shared_neighborhood current = found ? get_neighborhood_info(found->id, true) : nullptr)
             found = std::move(current);
-    update_neighborhood_dlg(false);
+    // The clan windows redraw them where the player has scrolled their lists.
+    for_each_neighborhood_dlg([](neighborhood_window& shown) { shown.show_clans_changed(); });
     update_progress_bar();
     // The chest window's members tab lists the own clan's members.
     chest_bank_utils::follow_records_in_window();

@@ -475,7 +475,7 @@ void neighborhood_manager::reset_data(bool need_reset_cache)
 
 // The values handed back to the engine.
 
-void neighborhood_manager::save(state_node& country)
+void neighborhood_manager::save(state_node& country) const
 {
     // The chat's access token comes with every state; a saved game does not keep it.
     state_node& node = country.child("neighborhoods");
@@ -490,18 +490,29 @@ void neighborhood_manager::save(state_node& country)
 
 std::string neighborhood_manager::get_neighborhoods_json() const
 {
-    // Saving reads the records and writes nothing into them: the own clan is written as the cache holds it now,
-    // which a refusal still reaches.
+    // Saving reads the records and writes nothing into them. The own clan has one source, its record in the cache,
+    // which a refusal still reaches; every other clan goes out as it is listed.
     const json_value& list = m_neighborhoods.neighborhoods;
     if (list.view().elements().empty())
         return "{}";
-    if (!has_own_neighborhood())
-        return list.dump();
-    const neighborhood_info own = get_own_neighborhood();
-    json_value rewritten = json_value::array();
+    const std::optional<neighborhood_info> own =
+        has_own_neighborhood() ? std::optional(get_own_neighborhood()) : std::nullopt;
+    json_value written = json_value::array();
     for (const json_view raw : list.view().elements())
-        rewritten.push(id_text(raw) == *(*m_own_clan) ? neighborhood_parser::to_json(own) : json_value(raw));
-    return rewritten.dump();
+        written.push(own && id_text(raw) == *(*m_own_clan) ? neighborhood_parser::to_json(*own) : listed_clan(raw));
+    return written.dump();
+}
+
+json_value neighborhood_manager::listed_clan(json_view raw) const
+{
+    json_value record(raw);
+    const std::string& user_id = game().user_id;
+    if (raw["users"][user_id] && !is_own_neighborhood_id(id_text(raw)).value_or(false)) {
+        json_value users(raw["users"]);
+        users.erase(user_id);
+        record.set("users", std::move(users));
+    }
+    return record;
 }
 
 std::string neighborhood_manager::get_viewed_exps_json() const

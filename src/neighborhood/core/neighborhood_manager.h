@@ -63,12 +63,15 @@ struct found_neighborhoods {
     std::vector<std::string> ids;
     std::string key;
     int total = 0; ///< The id count of the last update; a reset leaves it.
+    /// The searches asked for and the resets: an answer fills the list only where its search is the last of them.
+    std::int64_t asked = 0;
 
     void reset()
     {
         data.clear();
         ids.clear();
         key.clear();
+        ++asked;
     }
 };
 
@@ -385,6 +388,8 @@ public:
     void remove_friends_neighborhood_info(std::string_view neighborhood_id) const;
     void on_update_neighborhood_info() const;
     void update_neighborhood_dlg(bool is_my_role_changed = false) const;
+    /// The main clan window and the second one, those that are open.
+    void for_each_neighborhood_dlg(const std::function<void(neighborhood_window&)>& act) const;
     void close_main_neighborhood_dlg() const;
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
@@ -543,7 +548,10 @@ public:
 private:
     // The intake.
     void parse_neighborhoods(const state_node& state);
-    void save(state_node& country);
+    void save(state_node& country) const;
+    /// A clan of the state's list as the game holds it: one that is not the player's own lists him nowhere, so that
+    /// neither a state read back nor a record restored from the list brings him into a clan that he has left.
+    json_value listed_clan(json_view raw) const;
     void fill_friend_neighborhoods_data(const std::optional<json_value>& friend_neighborhoods);
     void update_exps_viewed(const neighborhood_parser::pair_list& viewed);
     void update_neighborhoods_data(bool is_changed);
@@ -575,7 +583,6 @@ private:
     // The information answers and the clan windows.
     static json_value format_http_request_neighborhoods_users(json_view raw);
     void on_foreign_neighborhood_info_updated();
-    void forget_own_membership_in_state();
     void register_checkers(engine& host);
     void invoke_offline_gifts_checker(const vorn_scriptable_checker* checker, unsigned mask);
     void invoke_offline_exp_checker(const vorn_scriptable_checker* checker, unsigned mask);

@@ -158,7 +158,6 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
     const std::optional<std::string> field_neighborhood_id = m_current_field_neighborhood_id;
     const int room_id = game().room_id;
     remove_temprorary_friends();
-    forget_own_membership_in_state();
     reset_data(false);
     update_friends_gui();
     if (chat_service* chat_manager = chat())
@@ -185,22 +184,6 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
         neighborhood_utils::show_remove_user_from_neighborhood_msg(
             neighborhood_utils::get_player_info_name(&decider), room_id, decider.gender);
     });
-}
-
-void neighborhood_manager::forget_own_membership_in_state()
-{
-    // The clan nodes go back into the saved state: a player who is out must not come back in with them.
-    json_value kept = json_value::array();
-    for (const json_view raw : m_neighborhoods.neighborhoods.view().elements()) {
-        json_value record(raw);
-        if (raw["users"][game().user_id]) {
-            json_value users(raw["users"]);
-            users.erase(game().user_id);
-            record.set("users", std::move(users));
-        }
-        kept.push(std::move(record));
-    }
-    m_neighborhoods.neighborhoods = std::move(kept);
 }
 
 void neighborhood_manager::remove_user(
@@ -285,15 +268,19 @@ void neighborhood_manager::on_update_neighborhood_info() const
     handle_event(events::update_neighborhood_info, 0);
 }
 
-void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
+void neighborhood_manager::for_each_neighborhood_dlg(const std::function<void(neighborhood_window&)>& act) const
 {
-    const window_system& windows = framework().windows();
     // Both are windows of their own: the shown windows are searched, not every widget on the desktop.
     for (const std::string_view tag : {ui_neighborhood_dlg, ui_neighborhood_second_tag})
-        if (auto* shown = windows.find_window(tag).scripting_object<neighborhood_window>())
-            shown->update_dlg();
+        if (auto* shown = framework().windows().find_window(tag).scripting_object<neighborhood_window>())
+            act(*shown);
+}
+
+void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
+{
+    for_each_neighborhood_dlg([](neighborhood_window& shown) { shown.update_dlg(); });
     if (is_my_role_changed && !self_can_edit_neighborhood())
-        if (auto* create = windows.find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
+        if (auto* create = framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
             create->close_dialog();
 }
 

@@ -68,7 +68,11 @@ void neighborhood_manager::change_neighborhood(
 
 void neighborhood_manager::search_neighborhood(const search_params& params, callback on_complete, callback on_error)
 {
-    const auto finish = guard([this, on_complete](const std::vector<std::string>& ids) {
+    // A search that another has followed, or a window's reset, is over for the list: its answer, late, leaves it.
+    const auto is_last = [this, asked = ++m_found_neighborhoods.asked] { return m_found_neighborhoods.asked == asked; };
+    const auto finish = guard([this, is_last, on_complete](const std::vector<std::string>& ids) {
+        if (!is_last())
+            return;
         update_found_neighborhoods(&ids);
         call_if_set(on_complete);
     });
@@ -95,7 +99,10 @@ void neighborhood_manager::search_neighborhood(const search_params& params, call
             });
             finish(ids);
         }),
-        [on_error](const vorn_net_param_scripting*) { call_if_set(on_error); });
+        guard([is_last, on_error](const vorn_net_param_scripting*) {
+            if (is_last())
+                call_if_set(on_error);
+        }));
 }
 
 void neighborhood_manager::join_neighborhood(

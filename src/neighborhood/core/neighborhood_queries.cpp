@@ -127,7 +127,7 @@ void neighborhood_manager::update_full_neighborhood_from_node(std::string_view n
 {
     for (const json_view raw : m_neighborhoods.neighborhoods.view().elements())
         if (raw["id"].text() == neighborhood_id)
-            preprocess_neighborhood_info(raw, false, true);
+            preprocess_neighborhood_info(listed_clan(raw).view(), false, true);
 }
 
 void neighborhood_manager::remove_neighborhood_requests(std::string_view neighborhood_id) const

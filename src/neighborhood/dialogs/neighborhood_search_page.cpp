@@ -140,14 +140,10 @@ void neighborhood_search_page::update_neighborhood_table()
     table.scroll_to_top();
 }
 
-void neighborhood_search_page::follow_level()
+void neighborhood_search_page::follow_records()
 {
-    const list_widget table(content().find_child("neighborhood_table"));
-    if (!table)
-        return;
-    for (int index = 0; index < table.cell_count(); ++index)
-        if (const widget cell = table.cell(index))
-            fill_cell(index, cell);
+    if (const list_widget table(content().find_child("neighborhood_table")); table)
+        table.update_content_in_turn();
 }
 
 void neighborhood_search_page::fill_cell(int index, const widget& cell)

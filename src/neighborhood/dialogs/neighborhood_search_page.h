@@ -22,13 +22,13 @@ public:
     void set_default_params();
     void init_search_tab();
     void search_neighborhood(bool skip_cache);
-    /// Refills the result table and scrolls it to the top.
+    /// Refills the result table with a search's clans and scrolls it to the top.
     void update_neighborhood_table();
     /// Active exactly while the device has a connection.
     void update_search_button();
-    /// Fills the cells that stand again, where they stay: a clan asks a level that the player may have reached or
-    /// lost since.
-    void follow_level();
+    /// Draws the clans found again as their records stand, and the player's level against the level each asks, where
+    /// the player has scrolled the table: a record that changes, is taken back or lands again moves no list.
+    void follow_records();
     void filter_neighborhood();
     void on_search_in_filter_dialog_pressed(const search_params& params) { m_search_params = params; }
 

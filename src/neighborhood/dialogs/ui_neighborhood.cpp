@@ -309,21 +309,24 @@ void ui_neighborhood::update_dlg_on_create_or_join_complete()
     update_tabs_visibility();
 }
 
-void ui_neighborhood::update_dlg()
+void ui_neighborhood::refresh(bool keeps_place)
 {
     if (!is_valid())
         return;
     m_clan_page.update_viewed_neighborhood();
     m_clan_page.update_view_neighborhood_mode();
     if (m_clan_page.has_viewed_neighborhood()) {
-        m_clan_page.update_view_and_edit_users_tab();
+        m_clan_page.update_view_and_edit_users_tab(keeps_place);
         if (is_version_2())
             m_levels_page.update_neighborhood_level_spinboard(true);
     } else if (!is_page_shown(page_kind::search)) {
         on_tab_action(page_kind::start);
     }
     m_search_page.update_search_button();
-    m_search_page.update_neighborhood_table();
+    if (keeps_place)
+        m_search_page.follow_records();
+    else
+        m_search_page.update_neighborhood_table();
     // The levels tab is offered only with a viewed clan, which the change may have brought or taken.
     update_tabs_visibility();
 }
@@ -360,7 +363,7 @@ void ui_neighborhood::notify_callback(const notification& event)
         m_clan_page.update_uniq_emblem_item_alert();
     // A refusal or a command run again may move the player's level that the found clans ask.
     else if (event.is(city::events::country_level_changed) && is_valid())
-        m_search_page.follow_level();
+        m_search_page.follow_records();
 }
 
 void ui_neighborhood::handle_touch(const touch_event& touch)

@@ -38,7 +38,8 @@ public:
         widget content;
     };
 
-    void update_dlg() override;
+    void update_dlg() override { refresh(false); }
+    void show_clans_changed() override { refresh(true); }
     void ui_search_neighborhood() override;
 
     // What the pages use.
@@ -87,6 +88,8 @@ private:
     void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
 
+    /// `keeps_place`: the member table and the results stay where the player has scrolled them.
+    void refresh(bool keeps_place);
     bool find_other_main_window() const;
     void build_page_list();
     void init_tabs();

@@ -87,6 +87,9 @@ public:
     virtual ~neighborhood_window() = default;
     /// Reads the viewed clan again and refreshes the tabs, the members, the search button and the results.
     virtual void update_dlg() = 0;
+    /// The same, drawn from the records as they now stand where the player has scrolled the members and the results:
+    /// what follows the clans' records once they are taken back, played again or changed from outside.
+    virtual void show_clans_changed() = 0;
     /// Runs the current search again without the search cache.
     virtual void ui_search_neighborhood() = 0;
 };

@@ -149,6 +149,46 @@ TEST_F(kept_records, a_write_around_the_door_while_a_command_is_unanswered_is_a_
     EXPECT_EQ(m_tally->get().total, 3);
 }
 
+TEST_F(kept_records, each_record_that_changed_is_announced_though_another_has_its_name)
+{
+    int first_heard = 0;
+    int second_heard = 0;
+    kept_record<int> first{"tally", 0, {.announce = [&] { ++first_heard; }}};
+    kept_record<int> second{"tally", 0, {.announce = [&] { ++second_heard; }}};
+    processor().add_native_command("count", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+        first.write() += 1;
+        second.write() += 1;
+        return cmd_local_processed_need_send;
+    });
+    schedule(vorn_command::native("count"));
+    answer("count", false);
+    wait(0);
+    EXPECT_EQ(*first, 0);
+    EXPECT_EQ(*second, 0);
+    EXPECT_EQ(first_heard, 1) << "taken back";
+    EXPECT_EQ(second_heard, 1) << "taken back";
+
+    processor().land_outside("chat", [&] {
+        first.set(4);
+        second.set(4);
+        first.set(5);
+    });
+    EXPECT_EQ(first_heard, 2) << "changed from outside, once however often";
+    EXPECT_EQ(second_heard, 2) << "changed from outside";
+
+    // A window drawn from two records, and announced by its name as well, draws once.
+    int drawn = 0;
+    const record_follows in_board{.announce = [&] { ++drawn; }, .shown_in = "board"};
+    kept_record<int> scores{"scores", 0, in_board};
+    kept_map<std::string, int> places{"places", as_it_was{}, in_board};
+    processor().land_outside("chat", [&] {
+        scores.set(1);
+        places.set("1001", 1);
+        game().journal().announce("board", [&] { ++drawn; });
+    });
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(kept_records, a_trial_that_is_always_rolled_back_leaves_no_trace)
 {
     m_tally.emplace("tally", tally{10, 60'000});
