@@ -43,6 +43,18 @@ vector2 aim_at(const widget& target)
     return center_of(rect);
 }
 
+std::optional<vector2> in_sight(const widget& target)
+{
+    const vector2 point = center_of(target.screen_rect());
+    if (!covers(desktop().rect(), point))
+        return std::nullopt;
+    for (widget outer = target.get_parent(); outer; outer = outer.get_parent())
+        if (const widget_node* node = outer.node();
+            node && node->control && node->control->clips_children() && !covers(outer.screen_rect(), point))
+            return std::nullopt;
+    return point;
+}
+
 std::optional<std::string> obstacle_to(const widget& target, touch kind)
 {
     if (!is_shown(target))

@@ -413,6 +413,9 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"press plain\nrelease plain", "no failure"},
         {"drag plain dead", "file:1: drag plain dead: it takes no drop: dead is disabled"},
         {"drag plain under\ndrag 210,110 220,120", "no failure"},
+        // A list follows the finger; a drop place that its list would have to scroll to moves the start, so it fails.
+        {"drag row/1 row/0\nexpect widget row scroll_pos=100", "no failure"},
+        {"drag row/0 row/5", "file:1: drag row/0 row/5: it takes no drop: it is out of sight where the drag begins"},
         {"tap asleep", "it is an inactive button, and the tap has said nothing"},
         {"tap explains\nexpect trace not yet", "no failure"},
         // A button that counts only while held.

@@ -123,8 +123,6 @@ list_delegate league_table_cells::create_neighborhoods_table_delegate()
         .get_cell_count = [this] { return get_cell_count(); },
         .create_cell = [this](const widget& table, int idx,
                            const rectangle& rect) { return create_cell(table, idx, rect); },
-        // The player drags the table through the group.
-        .allow_manual_scroll = [] { return true; },
         .get_cells_cy = [this] { return get_cells_cy(); },
     };
 }

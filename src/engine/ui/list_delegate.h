@@ -13,10 +13,10 @@ struct list_delegate {
     std::function<int()> get_cell_count;
     /// Makes the cell as a child of the list. It may give none, and is then asked again on the next turn.
     std::function<widget(const widget& list, int index, const rectangle& rect)> create_cell;
-    /// Runs after every move of the scroll position by a drag. A delegate with it lets the player drag the list.
+    /// Runs after every move of the scroll position by a drag.
     callback on_scroll;
-    /// False: a drag on the list does not move it, and goes on to the list around it. With it set, and true, the
-    /// player drags the list.
+    /// False: a drag on the list does not move it, and goes on to the list around it. Without it the player drags
+    /// the list.
     std::function<bool()> allow_manual_scroll;
     /// Of a table whose cells have heights of their own: one height per cell, in order. With it the table knows where
     /// each cell stands before the cell is made, and can make its cells only as they come into view.

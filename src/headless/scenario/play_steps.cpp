@@ -171,8 +171,9 @@ void tap_object(scenario_player&, step_arguments& arguments)
         fail("no finger reaches it: {}", obstacle);
 }
 
-/// Where a finger goes down, as a press or a drag begins, which it must reach; or where a drag lets go, which must be
-/// shown and enabled: a drop area need not take touches itself.
+/// Where a finger goes down, as a press or a drag begins, which it must reach, its lists scrolled to it first; or where
+/// a drag lets go, which must be shown, enabled and in sight as the lists stand once the finger is down: a drop area
+/// need not take touches itself, and scrolling to it would move the place where the drag began.
 vector2 read_drag_place(step_arguments& arguments, bool is_start)
 {
     const std::string place = arguments.next();
@@ -188,6 +189,9 @@ vector2 read_drag_place(step_arguments& arguments, bool is_start)
         for (widget outer = target; outer; outer = outer.get_parent())
             if (outer.disabled())
                 fail("it takes no drop: {} is disabled", path_of(outer));
+        if (const auto point = finger::in_sight(target))
+            return *point;
+        fail("it takes no drop: it is out of sight where the drag begins; drag to a place on the screen");
     }
     return finger::aim_at(target);
 }

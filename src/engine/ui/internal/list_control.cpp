@@ -423,10 +423,10 @@ void list_control::update_layout()
 
 bool list_control::takes_touches() const
 {
-    if (m_delegate.allow_manual_scroll && !m_delegate.allow_manual_scroll())
+    // A list whose cells all fit has nowhere to go: the touch is for what lies around it.
+    if (scroll_limit() <= 0 && !scrolls_sideways())
         return false;
-    return static_cast<bool>(m_delegate.on_scroll) || static_cast<bool>(m_delegate.allow_manual_scroll) ||
-        static_cast<bool>(m_delegate.on_scroll_complete);
+    return !m_delegate.allow_manual_scroll || m_delegate.allow_manual_scroll();
 }
 
 void list_control::handle_touch(const touch_event& touch)

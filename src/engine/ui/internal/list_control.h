@@ -83,7 +83,8 @@ public:
     void on_changed() override;
     list_look drawn() const override;
     bool clips_children() const override { return true; }
-    /// Only a list whose delegate asks for it is dragged (`list_delegate::on_scroll`).
+    /// A drag along the list moves it, within its ends, unless its delegate refuses (`allow_manual_scroll`) or its
+    /// cells all fit.
     bool takes_touches() const override;
     void handle_touch(const touch_event& touch) override;
     bool has_taken_touch() const override { return m_is_dragged; }
