@@ -210,5 +210,30 @@ TEST_F(clan_cache, a_clan_that_a_change_removed_or_brought_comes_back_or_goes_wi
     EXPECT_EQ(cache.get_cached_neighborhood_ids(), std::set<std::string>{"9"});
 }
 
+/// A clan that a change removed and an answer brought anew, whole, while the change was unanswered, is the answer's:
+/// the refusal brings back none of the members that the answer's clan lacks.
+TEST_F(clan_cache, a_clan_brought_anew_after_a_refused_removal_keeps_the_members_it_came_with)
+{
+    neighborhood_info far = clan("9", 40);
+    far.users["3003"] = {.id = "3003", .role = leader, .level = 15};
+    far.users["4004"] = {.id = "4004", .level = 12};
+    far.need_update = false;
+    cache.set_cached_neighborhood_info(far, false);
+    journal_segment changes;
+    {
+        transaction command(game());
+        cache.cache_remove_neighborhood("9");
+        changes = command.commit();
+    }
+    neighborhood_info brought = far;
+    brought.users.erase("4004");
+    brought.exp = 55;
+    cache.set_cached_neighborhood_info(brought, false);
+    changes.take_back(game());
+
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("9", true));
+    EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)), shown(brought));
+}
+
 } // namespace
 } // namespace city::neighborhood

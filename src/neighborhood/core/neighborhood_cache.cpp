@@ -122,7 +122,8 @@ std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(c
 {
     const shared_neighborhood* held = find_clan(key.first);
     const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
-    return std::optional<kept_member>(std::in_place, member ? kept_member(*member) : std::nullopt);
+    const unsigned* coming = find_in(m_clan_comings, key.first);
+    return kept_member{member ? std::optional(*member) : std::nullopt, coming ? *coming : 0};
 }
 
 void neighborhood_cache::put_member(const member_key& key, kept_member member)
@@ -131,8 +132,8 @@ void neighborhood_cache::put_member(const member_key& key, kept_member member)
     shared_neighborhood* held = find_clan(key.first);
     if (!held)
         return;
-    if (member)
-        (*held)->users.insert_or_assign(key.second, std::move(*member));
+    if (member.member)
+        (*held)->users.insert_or_assign(key.second, std::move(*member.member));
     else if (const auto found = (*held)->users.find(key.second); found != (*held)->users.end())
         (*held)->users.erase(found);
 }
@@ -153,6 +154,7 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         m_clan_fields.touch(id);
         for (const auto& [member, user] : next->users)
             m_members.touch({id, member});
+        ++m_clan_comings[id];
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }

@@ -104,7 +104,13 @@ private:
     using member_key = std::pair<std::string, std::string>;
     /// A clan's own fields, or a member, as the journal keeps them: none where the clan or the member is not there.
     using kept_fields = std::optional<neighborhood_info>;
-    using kept_member = std::optional<neighborhood_user>;
+    /// A member is kept with the coming of the clan he was read in: a clan that an answer or a state brought anew
+    /// after it was gone comes with members of its own, and no take-back puts an older member into it.
+    struct kept_member {
+        std::optional<neighborhood_user> member;
+        unsigned clan_coming = 0;
+        bool operator==(const kept_member&) const = default;
+    };
     shared_neighborhood* find_clan(std::string_view id);
     std::optional<kept_fields> take_fields(std::string_view id);
     void put_fields(std::string_view id, kept_fields fields);
@@ -113,6 +119,8 @@ private:
 
     /// The clans as they are read, each with its members.
     name_map<shared_neighborhood> m_clans;
+    /// How many times each clan has come into the cache other than by a take-back.
+    name_map<unsigned> m_clan_comings;
     /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
     /// kept on its first change in that command, and comes back unless an answer, a state or the chat has brought
     /// that clan's fields, or that member, anew since; what shows the clans follows them.
