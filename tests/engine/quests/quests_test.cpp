@@ -313,6 +313,26 @@ TEST_F(quests, a_step_started_behind_a_refused_end_stands_as_it_would_have_witho
     }
 }
 
+/// The server's word on a step, brought by an answer while a command that started the step is unanswered, stays when
+/// that command is refused.
+TEST_F(quests, an_answers_word_on_a_step_outlasts_the_refusal_of_the_command_that_started_it)
+{
+    processor().add_native_command("open_tent", "", [](auto&, auto&, auto&) {
+        tutorial().start_tutorial_quest(911, true, false);
+        return cmd_local_processed;
+    });
+    schedule(vorn_command::native("open_tent"));
+    settle();
+    ASSERT_TRUE(tutorial().is_active_quest(911));
+    m_engine.game_state().apply_response(country_of(R"("tutorial": {"911": {"completed": true}})"));
+    ASSERT_TRUE(tutorial().get_quest_by(911)->completed);
+
+    answer("open_tent", false);
+    settle();
+    EXPECT_TRUE(tutorial().get_quest_by(911)->completed);
+    EXPECT_FALSE(tutorial().is_active());
+}
+
 TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_once)
 {
     std::string calls;
