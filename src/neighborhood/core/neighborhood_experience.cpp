@@ -167,8 +167,13 @@ void neighborhood_manager::show_clans_changed()
 
 void neighborhood_manager::check_level_up()
 {
-    if (const std::optional<int> level = claim_level_up())
-        show_level_up(*level);
+    // Asked from outside a command (an opener, the start-up's checker): the mark lands through the door, and plays
+    // again after a refusal beneath it; the window opens once, for the landing that claimed the level.
+    const auto claimed = std::make_shared<std::optional<int>>();
+    framework().cmd_processor().land_outside(
+        "clans: a level-up checked", [this, claimed] { *claimed = claim_level_up(); });
+    if (*claimed)
+        show_level_up(**claimed);
 }
 
 std::optional<int> neighborhood_manager::claim_level_up()
