@@ -8,7 +8,7 @@
 namespace city::military {
 
 /// Lists the equipment in a base, and sells it by the unit. It follows the storage: a sale refused or run again, or a
-/// change from outside, redraws what it lists, and a sell button waits while a sale of its kind is unanswered.
+/// change from outside, redraws what it lists, and a sell button offers a sale where the rules would take it.
 class military_base_warehouse_page final : public page {
 public:
     /// Whether the page of the base that stores the equipment lists it, and so offers it for sale.
@@ -21,6 +21,8 @@ private:
     /// What the page of that base lists.
     static std::vector<military_base::stored_arms> listed_arms(const game_object& base);
     std::vector<military_base::stored_arms> read_arms() const;
+    /// Whether the sell button of that kind offers a sale: the rules would take one, asked once per redraw.
+    bool offers_sale(const object_info& equipment) const;
     void update_content();
     void create_list();
     void fill_cell(int index, const widget& cell);
