@@ -2,8 +2,6 @@
 
 #include "core/sell_barn.h"
 #include "core/ui_utils.h"
-#include "engine/commands/command_processor.h"
-#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -60,11 +58,6 @@ bool military_base_warehouse_page::lists_for_sale(const object_info& equipment)
     return base && std::ranges::any_of(listed_arms(*base), [&equipment](const military_base::stored_arms& stored) {
         return stored.type_name == equipment.type_name;
     });
-}
-
-bool military_base_warehouse_page::offers_sale(const object_info& equipment) const
-{
-    return framework().cmd_processor().dry_run(vorn_sell_barn_command(equipment.type_id, 1, game().room_id)).passes;
 }
 
 std::vector<military_base::stored_arms> military_base_warehouse_page::read_arms() const
@@ -147,7 +140,7 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
     // The button offers what the rules would take: it follows the storage, never a sale on its way.
-    const auto release_button = guard([this, sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); });
+    const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();

@@ -21,8 +21,6 @@ private:
     /// What the page of that base lists.
     static std::vector<military_base::stored_arms> listed_arms(const game_object& base);
     std::vector<military_base::stored_arms> read_arms() const;
-    /// Whether the sell button of that kind offers a sale: the rules would take one, asked once per redraw.
-    bool offers_sale(const object_info& equipment) const;
     void update_content();
     void create_list();
     void fill_cell(int index, const widget& cell);
