@@ -3,6 +3,8 @@
 #include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/object_info.h"
 
 namespace city {
 
@@ -17,6 +19,11 @@ bool is_selling(std::string_view type_name)
 {
     return framework().cmd_processor().is_awaiting_answer(
         "sell_barn", [type_name](const command_params& params) { return params.text("klass") == type_name; });
+}
+
+bool offers_sale(const object_info& item)
+{
+    return framework().cmd_processor().dry_run(vorn_sell_barn_command(item.type_id, 1, game().room_id)).passes;
 }
 
 } // namespace city

@@ -103,7 +103,8 @@ void military_base_warehouse_page::notify_callback(const notification& event)
     const list_widget list(child("spinboard"));
     for (int index = 0; index < list.cell_count(); ++index)
         if (const auto* stored = element_at(m_arms, index))
-            list.cell(index).find_child("sell_button").set_active(!is_selling(stored->type_name));
+            if (const object_info* equipment = find_info(stored->type_name))
+                list.cell(index).find_child("sell_button").set_active(offers_sale(*equipment));
 }
 
 void military_base_warehouse_page::fill_cell(int index, const widget& cell)
@@ -127,7 +128,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
-    sell_button.set_active(!is_selling(equipment->type_name));
+    sell_button.set_active(offers_sale(*equipment));
     show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
@@ -138,10 +139,8 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    // The button waits while a sale of its kind is unanswered, also one sent behind this one.
-    const auto release_button = [sell_button, type_name = equipment.type_name] {
-        sell_button.set_active(!is_selling(type_name));
-    };
+    // The button offers what the rules would take: it follows the storage, never a sale on its way.
+    const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();
