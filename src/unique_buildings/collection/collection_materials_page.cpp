@@ -122,10 +122,12 @@ void collection_materials_page::fill_cell(const widget& cell, std::size_t index,
     cell.child("material_image").set_texture_name(material.shop_image_path);
     // The button offers what the sale's rules would take; a cell drawn again while its own sale is unanswered keeps
     // the button waiting for the answer.
-    cell.child("sell_button").set_active(shown.is_offered && m_unanswered.at(index) == 0).set_action([this, index, &material] {
-        framework().dialogs().show_confirm_sell_barn_item_dlg(
-            material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
-    });
+    cell.child("sell_button")
+        .set_active(shown.is_offered && m_unanswered.at(index) == 0)
+        .set_action([this, index, &material] {
+            framework().dialogs().show_confirm_sell_barn_item_dlg(
+                material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
+        });
     set_apply_button(cell.child("apply_button"), material, shown.is_needed);
 }
 
