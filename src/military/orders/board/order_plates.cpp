@@ -9,6 +9,7 @@
 #include "military/military_order_baff_info_params.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/board/equipment_tool_tip.h"
+#include "military/orders/commands/military_skip_cooldown_cmd.h"
 #include "military/orders/military_tutorial.h"
 #include "support/containers.h"
 #include "ui_common/conveyor/small_image.h"
@@ -103,10 +104,10 @@ void reopen_equipment_tool_tip(const window& dialog, const military_order& order
             order.slots[place]);
 }
 
-void show_waiting_plate(const window& dialog, const military_order& order, millis cooldown_time)
+void show_waiting_plate(const window& dialog, int index, const military_order& order, millis cooldown_time)
 {
     update_waiting_time(dialog, order, cooldown_time);
-    dialog.child("force_button").set_active(order.time() >= 0);
+    dialog.child("force_button").set_active(offers_skip_cooldown(index));
     dialog.child("waiting_plate").show();
 }
 

@@ -211,7 +211,7 @@ void orders_view::draw_technics_plate_data()
         m_drawn_technics.emplace(m_selected, order->slots);
     }
     else if (order)
-        show_waiting_plate(m_dialog, *order, m_cooldown_time);
+        show_waiting_plate(m_dialog, m_selected, *order, m_cooldown_time);
 }
 
 void orders_view::on_order_tapped(int index)
