@@ -9,6 +9,7 @@
 #include "military/military_order_baff_info_params.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/board/equipment_tool_tip.h"
+#include "military/orders/commands/military_cancel_order_cmd.h"
 #include "military/orders/commands/military_skip_cooldown_cmd.h"
 #include "military/orders/military_tutorial.h"
 #include "support/containers.h"
@@ -81,11 +82,11 @@ void draw_buff_line(const window& dialog, const military_order& order)
 
 } // namespace
 
-void show_technics_plate(const window& dialog, const military_order& order)
+void show_technics_plate(const window& dialog, int index, const military_order& order)
 {
     dialog.child("selected_points_label").set_caption("+" + to_text(order.military_points));
     dialog.child("selected_exp_label").set_caption("+" + to_text(order.exp));
-    dialog.child("delete_button").set_visible(!order.is_tutorial);
+    dialog.child("delete_button").set_visible(offers_cancel_order(index));
     set_technics(dialog, order);
     dialog.child("technics_plate").show();
     if (has_military_collection())
