@@ -159,8 +159,8 @@ TEST_F(order_commands, a_skip_short_of_gold_is_refused_as_such_for_the_plate_to_
     EXPECT_EQ(short_of_gold.reason, "Not enought gold. Have: 3 need: 4");
 
     one_tank_order(3, "");
-    EXPECT_TRUE(framework().cmd_processor().dry_run(create_military_skip_cooldown_cmd(0)).is_refused_as(
-        refusal_kind::other));
+    EXPECT_TRUE(
+        framework().cmd_processor().dry_run(create_military_skip_cooldown_cmd(0)).is_refused_as(refusal_kind::other));
 }
 
 TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leaves_the_servers_board)

@@ -101,8 +101,8 @@ std::optional<std::size_t> equipment_with_tool_tip(const window& dialog)
 void reopen_equipment_tool_tip(const window& dialog, const military_order& order, std::size_t place)
 {
     if (place < order.slots.size())
-        reopen_tool_tip(dialog, cells_plate(dialog).find_child(fmt::format("{}{}", equipment_cell_tag, place)),
-            order.slots[place]);
+        reopen_tool_tip(
+            dialog, cells_plate(dialog).find_child(fmt::format("{}{}", equipment_cell_tag, place)), order.slots[place]);
 }
 
 void show_waiting_plate(const window& dialog, int index, const military_order& order, millis cooldown_time)
