@@ -216,7 +216,10 @@ private:
     const chest_entry* find_chest(bool (*state)(const chest_entry*, double), double now) const;
 
     /// The action and its slots show together: a take-back of both redraws the chests once.
-    record_follows shows_chests() { return {.announce = [this] { follow_chests(); }, .shown_in = "the chests"}; }
+    record_follows shows_chests()
+    {
+        return {.announce = [this] { follow_chests(); }, .shown_in = "the chests"};
+    }
     kept_record<std::optional<chests_action>> m_action{
         "chests action", unless_brought_anew{}, chests_action{}, shows_chests()};
     /// The slots by their position, from 1.

@@ -205,7 +205,8 @@ TEST_F(ad_auction_test, a_refused_cloud_reward_leaves_the_session_delay_to_repor
     mark();
     ASSERT_GT(passes_until("ad_mediator waterfalls 001:1", 120), 0);
     play("jump 2m\nopen ads_request_video mechanic=bubbles\nwait 100ms\nserver refuse pick_bubble after 1s");
-    manager().show_ad({.mechanic_name = std::string(bubbles), .item_id = find_ad_monetization()->processor().place_cloud()});
+    manager().show_ad(
+        {.mechanic_name = std::string(bubbles), .item_id = find_ad_monetization()->processor().place_cloud()});
     play("wait 100ms\nexpect sent pick_bubble\nexpect log \"reset auction cooldown for placement:001 60\"");
     play("wait 1s\nexpect trace server refused pick_bubble");
     settle();

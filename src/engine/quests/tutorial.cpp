@@ -67,7 +67,8 @@ void tutorial_service::add_quests(json_view section)
         tutorial_quest defined(*id, source);
         // A step defined again is the same step: it keeps its record, and so its run and what that has counted.
         if (const tutorial_quest* was = get_quest_by(*id))
-            std::tie(defined.started, defined.completed, defined.run) = std::tie(was->started, was->completed, was->run);
+            std::tie(defined.started, defined.completed, defined.run) =
+                std::tie(was->started, was->completed, was->run);
         m_quests.insert_or_assign(*id, std::move(defined));
     }
 }
