@@ -100,13 +100,13 @@ neighborhood_cache::neighborhood_cache()
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
 {
     // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
-    const shared_neighborhood* held = find_clan(id);
+    const held_clan* held = find_clan(id);
     return std::optional<kept_fields>(std::in_place, held ? kept_fields(own_fields(**held)) : std::nullopt);
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
 {
-    shared_neighborhood* held = find_clan(id);
+    held_clan* held = find_clan(id);
     if (!fields) {
         if (held)
             m_clans.erase(m_clans.find(id));
@@ -120,7 +120,7 @@ void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
 
 std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(const member_key& key)
 {
-    const shared_neighborhood* held = find_clan(key.first);
+    const held_clan* held = find_clan(key.first);
     const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
     const unsigned* coming = find_in(m_clan_comings, key.first);
     return kept_member{member ? std::optional(*member) : std::nullopt, coming ? *coming : 0};
@@ -129,7 +129,7 @@ std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(c
 void neighborhood_cache::put_member(const member_key& key, kept_member member)
 {
     // A member of a clan that is gone stays gone with it.
-    shared_neighborhood* held = find_clan(key.first);
+    held_clan* held = find_clan(key.first);
     if (!held)
         return;
     if (member.member)
@@ -138,7 +138,7 @@ void neighborhood_cache::put_member(const member_key& key, kept_member member)
         (*held)->users.erase(found);
 }
 
-shared_neighborhood* neighborhood_cache::find_clan(std::string_view id)
+neighborhood_cache::held_clan* neighborhood_cache::find_clan(std::string_view id)
 {
     const auto found = m_clans.find(id);
     return found == m_clans.end() || !found->second ? nullptr : &found->second;
@@ -146,7 +146,7 @@ shared_neighborhood* neighborhood_cache::find_clan(std::string_view id)
 
 void neighborhood_cache::write_clan(const std::string& id, std::optional<neighborhood_info> next, bool replaces)
 {
-    shared_neighborhood* held = find_clan(id);
+    held_clan* held = find_clan(id);
     if (!held && !next)
         return;
     if (!held) {
@@ -204,7 +204,7 @@ shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::st
 {
     if (id.empty())
         return nullptr;
-    const shared_neighborhood* held = find_in(m_clans, id);
+    const held_clan* held = find_in(m_clans, id);
     if (!held || !*held)
         return nullptr;
     if (show_expired)
@@ -227,7 +227,7 @@ void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, 
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
 {
-    const shared_neighborhood* cached = find_clan(record.id);
+    const held_clan* cached = find_clan(record.id);
     if (!cached)
         return false;
     record.need_update = (*cached)->need_update;
@@ -288,7 +288,7 @@ std::optional<bool> neighborhood_cache::merge(
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
         return std::nullopt;
     }
-    const shared_neighborhood* cached = find_clan(patch.id);
+    const held_clan* cached = find_clan(patch.id);
     if (!cached) {
         // A record that the game saved while it was due to be asked for again is due still as it is read back.
         neighborhood_info record = whole();
@@ -318,7 +318,7 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
         cache_error("[update_type_cached_neighborhood_info] update_cache_params is nil");
         return std::nullopt;
     }
-    const shared_neighborhood* entry = find_in(m_clans, id);
+    const held_clan* entry = find_in(m_clans, id);
     if (update->access_type) {
         if (!entry || !*entry)
             return false;

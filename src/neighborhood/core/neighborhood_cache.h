@@ -35,7 +35,8 @@ struct cache_type_update {
     bool neighborhood_is_full = false;
 };
 
-using shared_neighborhood = std::shared_ptr<neighborhood_info>;
+/// A clan as readers hold it: every write goes through the cache, and so through the journal.
+using shared_neighborhood = std::shared_ptr<const neighborhood_info>;
 using shared_ids = std::shared_ptr<std::vector<std::string>>;
 
 /// Every clan that the game has heard of, each with an expiry, and the id lists of recent searches by their
@@ -111,14 +112,16 @@ private:
         unsigned clan_coming = 0;
         bool operator==(const kept_member&) const = default;
     };
-    shared_neighborhood* find_clan(std::string_view id);
+    /// A clan as the cache holds it, the one place where it is written.
+    using held_clan = std::shared_ptr<neighborhood_info>;
+    held_clan* find_clan(std::string_view id);
     std::optional<kept_fields> take_fields(std::string_view id);
     void put_fields(std::string_view id, kept_fields fields);
     std::optional<kept_member> take_member(const member_key& key);
     void put_member(const member_key& key, kept_member member);
 
     /// The clans as they are read, each with its members.
-    name_map<shared_neighborhood> m_clans;
+    name_map<held_clan> m_clans;
     /// How many times each clan has come into the cache other than by a take-back.
     name_map<unsigned> m_clan_comings;
     /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
