@@ -235,5 +235,59 @@ TEST_F(clan_cache, a_clan_brought_anew_after_a_refused_removal_keeps_the_members
     EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)), shown(brought));
 }
 
+/// A clan's expiry is kept with the command that renewed it: a clan stale before a refused store is stale after, and
+/// one that an answer stored meanwhile keeps the answer's expiry.
+TEST_F(clan_cache, a_taken_back_store_leaves_the_clan_as_fresh_as_it_was)
+{
+    neighborhood_info start = clan("7", 120);
+    cache.set_cached_neighborhood_info(start, false);
+    play("server-time 1700000601");
+    ASSERT_FALSE(cache.try_get_cached_neighborhood_info("7")) << "stale before the command";
+
+    for (const bool is_answered_meanwhile : {false, true}) {
+        SCOPED_TRACE(is_answered_meanwhile ? "an answer stored it meanwhile" : "nothing came meanwhile");
+        journal_segment changes;
+        {
+            transaction command(game());
+            cache.try_update_cached_neighborhood_info(clan("7", 150), true);
+            changes = command.commit();
+        }
+        ASSERT_TRUE(cache.try_get_cached_neighborhood_info("7")) << "the command's store renews it";
+        if (is_answered_meanwhile) {
+            play("wait 1s");
+            cache.set_cached_neighborhood_info(start, false);
+        }
+        changes.take_back(game());
+        EXPECT_EQ(cache.try_get_cached_neighborhood_info("7", true)->exp, 120);
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("7")), is_answered_meanwhile);
+    }
+}
+
+/// A clan that a command made and an answer then stored whole, with a member more, is the answer's: the game that never
+/// sent the command holds the answer's clan, since an answer's clan that is not cached is stored as it came.
+TEST_F(clan_cache, a_clan_that_a_refused_change_made_and_an_answer_then_brought_stays_as_the_answer_brought_it)
+{
+    neighborhood_info made = clan("9", 40);
+    made.users["3003"] = {.id = "3003", .role = leader, .level = 15};
+    neighborhood_info brought = made;
+    brought.users["4004"] = {.id = "4004", .level = 12};
+
+    journal_segment changes;
+    {
+        transaction command(game());
+        cache.set_cached_neighborhood_info(made, false);
+        changes = command.commit();
+    }
+    cache.try_update_cached_neighborhood_info(brought, true);
+    changes.take_back(game());
+
+    neighborhood_cache never_sent;
+    never_sent.try_update_cached_neighborhood_info(brought, true);
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("9", true));
+    EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)),
+        shown(*never_sent.try_get_cached_neighborhood_info("9", true)));
+    EXPECT_TRUE(cache.try_get_cached_neighborhood_info("9")) << "as fresh as the answer left it";
+}
+
 } // namespace
 } // namespace city::neighborhood

@@ -93,7 +93,8 @@ neighborhood_cache::neighborhood_cache()
       m_members(std::string(record_name), unless_brought_anew{},
           {.take = [this](const member_key& key) { return take_member(key); },
               .put = [this](const member_key& key, kept_member member) { put_member(key, std::move(member)); }},
-          follow_clans())
+          follow_clans()),
+      m_expired_times("clans' expiry", unless_brought_anew{}, follow_clans())
 {
 }
 
@@ -108,8 +109,16 @@ void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
 {
     held_clan* held = find_clan(id);
     if (!fields) {
-        if (held)
-            m_clans.erase(m_clans.find(id));
+        if (!held)
+            return;
+        // A clan that the command made, and that an answer or a state has stored whole since, stays as it came.
+        if (clan_coming* coming = find_in(m_clan_comings, id); coming && coming->brought) {
+            **held = *std::exchange(coming->brought, std::nullopt);
+            coming->is_made_by_a_command = false;
+            m_expired_times.set(std::string(id), coming->brought_expiry);
+            return;
+        }
+        m_clans.erase(m_clans.find(id));
     } else if (held) {
         fields->users = std::move((*held)->users);
         **held = std::move(*fields);
@@ -122,8 +131,8 @@ std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(c
 {
     const held_clan* held = find_clan(key.first);
     const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
-    const unsigned* coming = find_in(m_clan_comings, key.first);
-    return kept_member{member ? std::optional(*member) : std::nullopt, coming ? *coming : 0};
+    const clan_coming* coming = find_in(m_clan_comings, key.first);
+    return kept_member{member ? std::optional(*member) : std::nullopt, coming ? coming->count : 0};
 }
 
 void neighborhood_cache::put_member(const member_key& key, kept_member member)
@@ -154,7 +163,10 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         m_clan_fields.touch(id);
         for (const auto& [member, user] : next->users)
             m_members.touch({id, member});
-        ++m_clan_comings[id];
+        clan_coming& coming = m_clan_comings[id];
+        ++coming.count;
+        coming.is_made_by_a_command = game().journal().is_open();
+        coming.brought.reset();
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -209,7 +221,7 @@ shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::st
         return nullptr;
     if (show_expired)
         return *held;
-    const millis* expiry = find_in(m_expired_times, id);
+    const millis* expiry = m_expired_times.find(id);
     const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && *expiry > server_clock();
     return is_fresh ? *held : nullptr;
 }
@@ -220,9 +232,17 @@ void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, 
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
     record.need_update = need_update;
     const std::string id = record.id;
-    m_expired_times[id] = server_clock() + info_life();
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
     write_clan(id, std::move(record), true);
+    // Kept after the clan, the expiry is taken back before it: a clan that stays as an answer stored it takes the
+    // answer's expiry again.
+    const millis expiry = server_clock() + info_life();
+    m_expired_times.set(id, expiry);
+    if (clan_coming* coming = find_in(m_clan_comings, id);
+        coming && coming->is_made_by_a_command && !game().journal().is_open()) {
+        coming->brought = **find_clan(id);
+        coming->brought_expiry = expiry;
+    }
 }
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)

@@ -122,15 +122,24 @@ private:
 
     /// The clans as they are read, each with its members.
     name_map<held_clan> m_clans;
-    /// How many times each clan has come into the cache other than by a take-back.
-    name_map<unsigned> m_clan_comings;
+    /// Each clan's coming into the cache: how many times it has come other than by a take-back, whether a command
+    /// made it the last time, and then the clan as an answer or a state stored it whole since, which is the clan of the
+    /// game that never sent that command (an answer's clan that is not cached is stored as it came).
+    struct clan_coming {
+        unsigned count = 0;
+        bool is_made_by_a_command = false;
+        std::optional<neighborhood_info> brought;
+        millis brought_expiry = 0;
+    };
+    name_map<clan_coming> m_clan_comings;
     /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
     /// kept on its first change in that command, and comes back unless an answer, a state or the chat has brought
     /// that clan's fields, or that member, anew since; what shows the clans follows them.
     kept_in_place<std::string, kept_fields> m_clan_fields;
     kept_in_place<member_key, kept_member> m_members;
-    /// When each clan's record was last brought, to be asked for again: what the game's own change leaves alone.
-    name_map<millis> m_expired_times;
+    /// When each clan's record was last stored whole, to be asked for again (what the game's own change leaves alone):
+    /// a record of the journal, kept with the command that stored it unless an answer or a state has stored it since.
+    kept_map<std::string, millis> m_expired_times;
     name_map<search_entry> m_cached_neighborhoods_search;
 };
 
