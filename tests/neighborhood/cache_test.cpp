@@ -263,30 +263,67 @@ TEST_F(clan_cache, a_taken_back_store_leaves_the_clan_as_fresh_as_it_was)
     }
 }
 
-/// A clan that a command made and an answer then stored whole, with a member more, is the answer's: the game that never
-/// sent the command holds the answer's clan, since an answer's clan that is not cached is stored as it came.
-TEST_F(clan_cache, a_clan_that_a_refused_change_made_and_an_answer_then_brought_stays_as_the_answer_brought_it)
+/// A clan that a command made, and that answers then wrote, is as the game that never sent the command holds it after
+/// the same answers: there an answer's clan that is not cached is stored as it came.
+TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_leave_it_without_the_change)
 {
     neighborhood_info made = clan("9", 40);
     made.users["3003"] = {.id = "3003", .role = leader, .level = 15};
-    neighborhood_info brought = made;
-    brought.users["4004"] = {.id = "4004", .level = 12};
+    neighborhood_info with_a_member = made;
+    with_a_member.users["4004"] = {.id = "4004", .level = 12};
+    with_a_member.users_count = 2;
+    neighborhood_info listed = clan("9", 45);
+    listed.name = "Far Shore";
+    const cache_type_update to_private{.access_type = private_};
+    const cache_type_update removed{.neighborhood_removed = true};
 
-    journal_segment changes;
-    {
-        transaction command(game());
-        cache.set_cached_neighborhood_info(made, false);
-        changes = command.commit();
+    using answers = std::function<void(neighborhood_cache & cache)>;
+    const std::pair<std::string, answers> cases[] = {
+        {"none", [](neighborhood_cache&) {}},
+        {"a whole record with a member more",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(with_a_member, true); }},
+        {"a search's partial records",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(listed, false);
+                neighborhood_info later = listed;
+                later.exp = 50;
+                cache.try_update_cached_neighborhood_info(later, false);
+            }},
+        {"a whole record, then a typed update",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(with_a_member, true);
+                cache.update_type_cached_neighborhood_info("9", &to_private);
+            }},
+        {"a whole record, then the clan's removal",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(with_a_member, true);
+                cache.update_type_cached_neighborhood_info("9", &removed);
+            }},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        cache.reset();
+        journal_segment changes;
+        {
+            transaction command(game());
+            cache.set_cached_neighborhood_info(made, false);
+            changes = command.commit();
+        }
+        answer(cache);
+        changes.take_back(game());
+
+        neighborhood_cache never_sent;
+        answer(never_sent);
+        const shared_neighborhood here = cache.try_get_cached_neighborhood_info("9", true);
+        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info("9", true);
+        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
+        if (here) {
+            EXPECT_EQ(shown(*here), shown(*there));
+        }
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("9")),
+            static_cast<bool>(never_sent.try_get_cached_neighborhood_info("9")))
+            << "as fresh";
     }
-    cache.try_update_cached_neighborhood_info(brought, true);
-    changes.take_back(game());
-
-    neighborhood_cache never_sent;
-    never_sent.try_update_cached_neighborhood_info(brought, true);
-    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("9", true));
-    EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)),
-        shown(*never_sent.try_get_cached_neighborhood_info("9", true)));
-    EXPECT_TRUE(cache.try_get_cached_neighborhood_info("9")) << "as fresh as the answer left it";
 }
 
 } // namespace

@@ -98,32 +98,30 @@ neighborhood_cache::neighborhood_cache()
 {
 }
 
+unsigned neighborhood_cache::coming_of(std::string_view id) const
+{
+    const clan_coming* coming = find_in(m_clan_comings, id);
+    return coming ? coming->count : 0;
+}
+
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
 {
     // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
     const held_clan* held = find_clan(id);
-    return std::optional<kept_fields>(std::in_place, held ? kept_fields(own_fields(**held)) : std::nullopt);
+    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming_of(id)};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
 {
     held_clan* held = find_clan(id);
-    if (!fields) {
-        if (!held)
-            return;
-        // A clan that the command made, and that an answer or a state has stored whole since, stays as it came.
-        if (clan_coming* coming = find_in(m_clan_comings, id); coming && coming->brought) {
-            **held = *std::exchange(coming->brought, std::nullopt);
-            coming->is_made_by_a_command = false;
-            m_expired_times.set(std::string(id), coming->brought_expiry);
-            return;
-        }
-        m_clans.erase(m_clans.find(id));
+    if (!fields.fields) {
+        if (held)
+            m_clans.erase(m_clans.find(id));
     } else if (held) {
-        fields->users = std::move((*held)->users);
-        **held = std::move(*fields);
+        fields.fields->users = std::move((*held)->users);
+        **held = std::move(*fields.fields);
     } else {
-        m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields)));
+        m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields.fields)));
     }
 }
 
@@ -131,8 +129,7 @@ std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(c
 {
     const held_clan* held = find_clan(key.first);
     const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
-    const clan_coming* coming = find_in(m_clan_comings, key.first);
-    return kept_member{member ? std::optional(*member) : std::nullopt, coming ? coming->count : 0};
+    return kept_member{member ? std::optional(*member) : std::nullopt, coming_of(key.first)};
 }
 
 void neighborhood_cache::put_member(const member_key& key, kept_member member)
@@ -165,8 +162,7 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
             m_members.touch({id, member});
         clan_coming& coming = m_clan_comings[id];
         ++coming.count;
-        coming.is_made_by_a_command = game().journal().is_open();
-        coming.brought.reset();
+        coming.is_made_by_a_kept_change = game().journal().is_open();
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -221,28 +217,32 @@ shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::st
         return nullptr;
     if (show_expired)
         return *held;
-    const millis* expiry = m_expired_times.find(id);
-    const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && *expiry > server_clock();
+    const kept_expiry* expiry = m_expired_times.find(id);
+    const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && expiry->at > server_clock();
     return is_fresh ? *held : nullptr;
 }
 
 void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update)
 {
+    store(std::move(record), need_update, true);
+}
+
+void neighborhood_cache::store(neighborhood_info record, std::optional<bool> need_update, bool is_brought)
+{
     if (record.id.empty())
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
     record.need_update = need_update;
     const std::string id = record.id;
+    // A clan that a command made, stored whole from outside any change that a take-back may undo, comes anew: had the
+    // command never been sent, it would come just so.
+    if (clan_coming* coming = find_in(m_clan_comings, id); coming && coming->is_made_by_a_kept_change && is_brought &&
+        !game().journal().is_open() && find_clan(id)) {
+        ++coming->count;
+        coming->is_made_by_a_kept_change = false;
+    }
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
     write_clan(id, std::move(record), true);
-    // Kept after the clan, the expiry is taken back before it: a clan that stays as an answer stored it takes the
-    // answer's expiry again.
-    const millis expiry = server_clock() + info_life();
-    m_expired_times.set(id, expiry);
-    if (clan_coming* coming = find_in(m_clan_comings, id);
-        coming && coming->is_made_by_a_command && !game().journal().is_open()) {
-        coming->brought = **find_clan(id);
-        coming->brought_expiry = expiry;
-    }
+    m_expired_times.set(id, {server_clock() + info_life(), coming_of(id)});
 }
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
@@ -344,7 +344,7 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
             return false;
         neighborhood_info record = **entry;
         record.access_type = *update->access_type;
-        set_cached_neighborhood_info(record, false);
+        store(std::move(record), false, false);
         return true;
     }
     if (update->neighborhood_removed) {
