@@ -235,8 +235,8 @@ void neighborhood_cache::store(neighborhood_info record, std::optional<bool> nee
     const std::string id = record.id;
     // A clan that a command made, stored whole from outside any change that a take-back may undo, comes anew: had the
     // command never been sent, it would come just so.
-    if (clan_coming* coming = find_in(m_clan_comings, id); coming && coming->is_made_by_a_kept_change && is_brought &&
-        !game().journal().is_open() && find_clan(id)) {
+    if (clan_coming* coming = find_in(m_clan_comings, id);
+        coming && coming->is_made_by_a_kept_change && is_brought && !game().journal().is_open() && find_clan(id)) {
         ++coming->count;
         coming->is_made_by_a_kept_change = false;
     }
