@@ -22,13 +22,6 @@ constexpr double tablet_bevel_width = 580;
 constexpr double phone_bevel_width = 365;
 constexpr int workshop_count = 2;
 
-/// The coins that putting the contract costs, as the rest of the city makes it.
-amount put_price(const object_info& contract)
-{
-    const auto modify = misc_functions::city_check_relative_object_requirenments(action_nop, contract);
-    return modify ? modify->add_cost_buy : 0;
-}
-
 } // namespace
 
 dialog_init_arg furniture_painting_workshop_dlg::get_dialog_init_arg()
@@ -244,7 +237,7 @@ void furniture_painting_workshop_dlg::put_contract()
     }
     if (!object)
         return;
-    load_contract(*object, *m_target, put_price(*m_target), {});
+    load_contract(*object, *m_target, {});
 }
 
 void furniture_painting_workshop_dlg::on_force_button_pressed()

@@ -171,7 +171,7 @@ void event_factory_production_page::fill_available_contract(const widget& cell, 
                 framework().quests_processor().fire_event(tag + ":put", 1);
         });
     };
-    conveyor::fill_available_contract(cell, offer, put);
+    conveyor::fill_available_contract(cell, offer, put, m_conveyor.offers_put(offer.contract.type_name));
     const std::string price = tr("*CityMilitaryContractPriceLabel", "{coins_icon} {value}");
     show_coins_text(cell.child("price").show(), replace_field(price, "value", offer.contract.cost_buy_game));
     conveyor::set_small_image(

@@ -1,5 +1,8 @@
 #include "engine/conveyor/conveyor_commands.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+
 namespace city {
 namespace {
 
@@ -18,6 +21,11 @@ vorn_command vorn_put_command(std::string_view klass, object_id line, int room_i
     return boost.empty() ? command : command.add_param("boost", boost);
 }
 
+rule_verdict ask_put(std::string_view klass, object_id line, int room_id, std::string_view boost)
+{
+    return framework().cmd_processor().dry_run(vorn_put_command(klass, line, room_id, boost));
+}
+
 vorn_command vorn_force_contract_command(object_id line, int room_id)
 {
     return line_command("force_contract", line, room_id);
@@ -28,6 +36,12 @@ vorn_command vorn_military_pick_command(
 {
     vorn_command command = line_command("pick", line, room_id).add_param("index", index).add_param("klass", klass);
     return military_up_ids.empty() ? command : command.add_param("mb_up_ids", military_up_ids);
+}
+
+rule_verdict ask_military_pick(
+    object_id line, int room_id, int index, std::string_view klass, std::string_view military_up_ids)
+{
+    return framework().cmd_processor().dry_run(vorn_military_pick_command(line, room_id, index, klass, military_up_ids));
 }
 
 vorn_command vorn_cancel_command(object_id line, int room_id, int index, std::string_view klass)

@@ -58,13 +58,13 @@ bool vorn_factory_with_queue_base::local_proc_put(
         fail("line {} is being built", id());
     contract_list queue = current_queue();
     if (count_of(queue) >= info().facet<conveyor_info>().queue_length)
-        fail("the queue of line {} is full", id());
+        fail_as(refusal_kind::limit_reached, "the queue of line {} is full", id());
     const std::string klass = params.text("klass");
     if (contract_data data; !get_contract_data(action_put, data, klass))
         fail("{}", data.error_info);
     const object_info& contract = *find_info(klass);
     if (state.coins < contract.cost_buy_game)
-        fail("not enough coins");
+        fail_as(refusal_kind::money_short, "not enough coins");
     // A window or the map's put names the booster that runs for the line, or none; the contract starts under it.
     if (const std::string boost = params.text("boost"); !boost.empty() &&
         boost != get_running_booster_type(info(), state.time_since_processing()))

@@ -59,7 +59,7 @@ class vorn_military_line final : public vorn_factory_with_queue_base {
     {
         const game_object* base = find_base_for(contract);
         if (!base || military_base(*base).is_full())
-            fail("no base has room for {}", contract.produce_model);
+            fail_as(refusal_kind::limit_reached, "no base has room for {}", contract.produce_model);
         vorn_factory_with_queue_base::deliver(contract, state, services);
         state.add_modified_object_id(base->id());
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/default_actions.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
@@ -27,12 +28,7 @@ scene_view_service::action_handler sends(vorn_action action, std::string command
 
 void put(game_object& object, const vorn_action_params& params)
 {
-    const auto& contracts = object.info().contracts;
-    const std::string& named = params.contract_type_name.empty() ? params.str_value : params.contract_type_name;
-    const std::string& contract = named.empty() && !contracts.empty() ? contracts.front() : named;
-    vorn_command command = vorn_command::native("put", {{"klass", contract}});
-    framework().scene_view().add_command_extras(action_put, object, command);
-    framework().scene_view().send_action_command(object, action_put, std::move(command));
+    framework().scene_view().send_action_command(object, action_put, put_action_command(object, params));
 }
 
 void create(game_object& sample, const vorn_action_params& params)
@@ -90,6 +86,23 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
     for (const auto& [name, value] : params.string_map_params)
         pick.add_param(name, value);
     framework().scene_view().send_action_command(object, action_pick, std::move(pick));
+}
+
+vorn_command put_action_command(const game_object& object, const vorn_action_params& params)
+{
+    const auto& contracts = object.info().contracts;
+    const std::string& named = params.contract_type_name.empty() ? params.str_value : params.contract_type_name;
+    const std::string& contract = named.empty() && !contracts.empty() ? contracts.front() : named;
+    vorn_command command = vorn_command::native("put", {{"klass", contract}});
+    framework().scene_view().add_command_extras(action_put, object, command);
+    command.item_id = object.id();
+    command.add_param_without_duplicate("item_id", object.id());
+    return command;
+}
+
+rule_verdict ask_put_action(const game_object& object, const vorn_action_params& params)
+{
+    return framework().cmd_processor().dry_run(put_action_command(object, params));
 }
 
 void add_default_actions(scene_view_service& scene)

@@ -109,23 +109,29 @@ void new_year_2019_tools_production_dlg::fill_contract_cell(const widget& cell, 
         return;
     }
 
-    const widget counter =
-        conveyor::fill_available_contract(cell, offer, [this, &contract = offer.contract] { put_contract(contract); });
+    const widget counter = conveyor::fill_available_contract(cell, offer,
+        [this, &contract = offer.contract] { put_contract(contract); },
+        conveyor().offers_put(offer.contract.type_name, running_boost()));
     // A pick that drops the product counts what it gives in place of what the storage holds.
     if (const auto quantity = pick_quantity(offer))
         counter.set_caption(fmt::format("x{}", *quantity));
     ui_utils::set_picture(cell.child("contract_texture"), offer.product.shop_image_path);
 }
 
-void new_year_2019_tools_production_dlg::put_contract(const object_info& contract)
+std::string new_year_2019_tools_production_dlg::running_boost() const
 {
     const game_object* workroom = get_object();
-    std::string boost;
     if (const boosters::boosters_manager* manager = boosters_manager(); workroom && manager) {
         const std::string& type = use_booster_type(workroom->info());
         if (!type.empty() && manager->get_boosters_end_time(type) > 0)
-            boost = type;
+            return type;
     }
+    return "";
+}
+
+void new_year_2019_tools_production_dlg::put_contract(const object_info& contract)
+{
+    const std::string boost = running_boost();
     conveyor().put_contract(
         contract.type_name,
         [&contract] {

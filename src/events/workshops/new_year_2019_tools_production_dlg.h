@@ -35,6 +35,8 @@ private:
     void pick_tool_animation(
         const conveyor::contract_product& picked, const std::optional<conveyor::contract_picture>& source) override;
 
+    /// The workroom's booster while it runs, which a put names; empty otherwise.
+    std::string running_boost() const;
     void put_contract(const object_info& contract);
     void fill_queue_cell(int index, const widget& cell);
     void fill_working_place(const widget& cell, const object_info& contract);

@@ -163,7 +163,8 @@ void military_production_dlg::bind_lists()
         conveyor::conveyor_queue_cells(m_conveyor,
             {.cell_layout = "military_active_contract",
                 .force_product = tr("*CityMilitaryForcing", "Forcing"),
-                .pick = [this](int index, const widget& cell) { send_to_base(index, cell); }}));
+                .pick = [this](int index, const widget& cell) { send_to_base(index, cell); },
+                .pick_bonus_ids = get_military_pick_baff_ids}));
 }
 
 void military_production_dlg::notify_callback(const notification& event)
@@ -231,7 +232,7 @@ void military_production_dlg::fill_contract_cell(int index, const widget& cell)
 void military_production_dlg::fill_available_contract(const widget& cell, const conveyor::contract_product& offer)
 {
     const auto put = [this, &contract = offer.contract] { m_conveyor.put_contract(contract.type_name); };
-    conveyor::fill_available_contract(cell, offer, put);
+    conveyor::fill_available_contract(cell, offer, put, m_conveyor.offers_put(offer.contract.type_name));
     const std::string price = tr("*CityMilitaryContractPriceLabel", "{coins_icon} {value}");
     cell.child("price").show().set_caption(replace_field(price, "value", offer.contract.cost_buy_game));
     conveyor::set_small_image(cell.child("contract_texture").show().set_ready_progress_as_indicator(), offer.product);

@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/boosters/production_chain.h"
+#include "engine/commands/command_processor.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/scene/default_actions.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/layouts.h"
@@ -87,16 +89,31 @@ void assembly_page::fill_put_button(const object_info& contract, callback put) c
         });
         return;
     }
-    action_button().set_button_type(city_theme_button_type::none).set_action(std::move(put));
+    const game_object* object = get_object();
+    const rule_verdict verdict = object ? ask_put_action(*object, load_params(contract)) : rule_verdict{false};
+    action_button()
+        .set_button_type(city_theme_button_type::none)
+        .set_active(verdict || verdict.is_refused_as(refusal_kind::money_short))
+        .set_action(std::move(put));
 }
 
-void assembly_page::load_contract(game_object& object, const object_info& contract, amount price, callback on_put)
+vorn_action_params assembly_page::load_params(const object_info& contract)
 {
-    if (game().coins < price)
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
-    lock_action_button();
     vorn_action_params params;
     params.contract_type_name = contract.type_name;
+    return params;
+}
+
+void assembly_page::load_contract(game_object& object, const object_info& contract, callback on_put)
+{
+    const vorn_action_params params = load_params(contract);
+    const rule_verdict verdict = ask_put_action(object, params);
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        return void(framework().dialogs().show_not_enough_coins_dialog());
+    // The object has changed since the page was drawn: the page shows what it takes now.
+    if (!verdict)
+        return update_data();
+    lock_action_button();
     const auto accepted = guard([this, on_put = std::move(on_put)] {
         call_if_set(on_put);
         unlock_action_button();

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace city {
+struct vorn_action_params;
+}
+
 namespace city::conveyor {
 
 /// A building window's page where items from the storage fill slots that make one product, and one action button
@@ -41,11 +45,14 @@ protected:
     static void lead_to_tagged_object(const widget& button, std::string quest_tag);
 
     /// The ready state: the contract's time in "time_label" and experience in "experience_label"; the action button
-    /// puts it, or grey shows the building that the contract still requires.
+    /// puts it, or grey shows the building that the contract still requires. The button is active where the object's
+    /// rules take the put, or want only the coins for it; they are asked once as the page is drawn.
     void fill_put_button(const object_info& contract, callback put) const;
-    /// Puts `contract` if the player has `price` coins. The button is locked while the engine answers; an accepted
-    /// put runs `on_put`, and either answer unlocks and refreshes, so a refused put leaves the page as it was.
-    void load_contract(game_object& object, const object_info& contract, amount price, callback on_put);
+    /// Puts `contract` where the object's rules take it, asked at the press; where they want the coins for it, the
+    /// shop's not-enough-coins window opens, and where they refuse it otherwise, the page is drawn anew. The button is
+    /// locked while the engine answers; an accepted put runs `on_put`, and either answer unlocks and refreshes, so a
+    /// refused put leaves the page as it was.
+    void load_contract(game_object& object, const object_info& contract, callback on_put);
     /// Forces the running contract. The progress bar runs to its end, which refreshes the page; without one the page
     /// refreshes at once.
     void force_contract(const game_object& object);
@@ -76,6 +83,9 @@ protected:
     std::optional<vorn_object_state> m_object_state;
 
 private:
+    /// What the load of `contract` is asked with, as `load_contract` sends it.
+    static vorn_action_params load_params(const object_info& contract);
+
     std::string_view m_action_button_tag;
 };
 

@@ -7,10 +7,10 @@
 
 namespace city::conveyor {
 
-widget fill_available_contract(const widget& cell, const contract_product& offer, const callback& put)
+widget fill_available_contract(const widget& cell, const contract_product& offer, const callback& put, bool offered)
 {
     cell.child("contract_button").set_action(put);
-    cell.child("buy_button").show().set_action(put);
+    cell.child("buy_button").show().set_active(offered).set_action(put);
 
     const widget counter = cell.child("counter_bg").show().child("counter_label");
     const amount stored = game().get_barn_items_count_by_type_name(offer.product.type_name);

@@ -1,6 +1,7 @@
 #include "ui_common/conveyor/conveyor_controller.h"
 
 #include "core/ui_dialogs.h"
+#include "engine/commands/command_processor.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -43,6 +44,8 @@ void conveyor_controller::read(const game_object* object)
 {
     m_line = object ? conveyor_line(*object) : conveyor_line();
     m_timer.restart(m_line.process_end());
+    m_offered_puts.clear();
+    m_offered_picks.clear();
 }
 
 bool conveyor_controller::begin_refresh()
@@ -67,22 +70,41 @@ bool conveyor_controller::check_interface_is_locked() const
     return m_lock_interface;
 }
 
+bool conveyor_controller::offers_put(std::string_view type_name, std::string_view boost)
+{
+    const game_object* object = m_line.current_object();
+    if (!object)
+        return false;
+    auto key = std::pair(std::string(type_name), std::string(boost));
+    // Each cell asks as it is drawn; the rules answer once for each contract until the line is read again.
+    if (const auto known = m_offered_puts.find(key); known != m_offered_puts.end())
+        return known->second;
+    const rule_verdict verdict = ask_put(type_name, object->id(), game().room_id, boost);
+    // Short of coins the press leads to the shop; with the queue full it only tells the tutorial.
+    return m_offered_puts[std::move(key)] = verdict || verdict.is_refused_as(refusal_kind::money_short) ||
+                                            verdict.is_refused_as(refusal_kind::limit_reached);
+}
+
 void conveyor_controller::put_contract(std::string_view type_name, callback on_put, std::string_view boost)
 {
     tutorial().fire_event("buy_button:touch");
     const game_object* object = m_line.current_object();
-    const object_info* contract = find_info(type_name);
-    if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
+    if (check_interface_is_locked() || !object || m_line.is_full() || !find_info(type_name))
         return;
+    const rule_verdict verdict = ask_put(type_name, object->id(), game().room_id, boost);
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        return void(framework().dialogs().show_not_enough_coins_dialog());
+    // The line has changed since it was drawn: the refresh shows what it takes now.
+    if (!verdict)
+        return m_refresh();
     // Refused, the put leaves the page as if it had never been sent: the refresh gives it back.
-    if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
-        send(vorn_put_command(type_name, object->id(), game().room_id, boost),
-            on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
-                on_put();
-                refresh();
-            })
-                   : m_refresh,
-            m_refresh);
+    send(vorn_put_command(type_name, object->id(), game().room_id, boost),
+        on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
+            on_put();
+            refresh();
+        })
+               : m_refresh,
+        m_refresh);
 }
 
 void conveyor_controller::force_contract(int index, std::string_view product)
@@ -124,6 +146,20 @@ void conveyor_controller::remove_contract(int index) const
             .m_theme = m_remove_theme});
 }
 
+bool conveyor_controller::offers_pick(int index, std::string_view military_up_ids)
+{
+    const game_object* object = m_line.current_object();
+    const auto picked = m_line.contract_at(index);
+    if (!object || !picked)
+        return false;
+    auto key = std::pair(index, std::string(military_up_ids));
+    if (const auto known = m_offered_picks.find(key); known != m_offered_picks.end())
+        return known->second;
+    const rule_verdict verdict =
+        ask_military_pick(object->id(), game().room_id, index, picked->contract.type_name, military_up_ids);
+    return m_offered_picks[std::move(key)] = verdict || verdict.is_refused_as(refusal_kind::limit_reached);
+}
+
 void conveyor_controller::pick_contract(
     int index, std::string_view military_up_ids, callback on_picked, callback on_refused)
 {
@@ -131,6 +167,9 @@ void conveyor_controller::pick_contract(
     const auto picked = m_line.contract_at(index);
     if (!object || !picked)
         return;
+    // The line has changed since it was drawn: the refresh shows what it takes now.
+    if (!ask_military_pick(object->id(), game().room_id, index, picked->contract.type_name, military_up_ids))
+        return m_refresh();
     m_is_picking = true;
     send(create_military_pick_conveyor_contract_cmd(object->id(), index, picked->contract.type_name, military_up_ids),
         m_owner.guard([this, on_picked = std::move(on_picked)] {

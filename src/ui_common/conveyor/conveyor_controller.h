@@ -6,6 +6,7 @@
 #include "ui_common/conveyor/conveyor_line.h"
 #include "ui_common/conveyor/conveyor_timer.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,13 +58,23 @@ public:
         m_remove_theme = theme;
     }
 
+    /// Whether the line's rules take the put of that contract now, or would once the player has its coins, which is
+    /// where the put's button leads to the shop, or once the queue has room, where the press only tells the tutorial. Asked once for each contract and booster after each reading of the
+    /// line, whatever the number of cells drawn from it.
+    bool offers_put(std::string_view type_name, std::string_view boost = "");
     /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh. `boost` names
-    /// the running booster that speeds the contract up.
+    /// the running booster that speeds the contract up. The rules are asked again at the press: a put that they
+    /// refuse for want of coins opens the shop, one that they refuse otherwise redraws the owner.
     void put_contract(std::string_view type_name, callback on_put = {}, std::string_view boost = "");
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
-    /// The caller has checked the lock and the room for the product. `on_picked` is to refresh; `on_refused` runs,
+    /// Whether the line's rules take the pick of the ready contract at that position now, or refuse it only for want of
+    /// room for the product (`refusal_kind::limit_reached`), where the owner offers what it does then. Asked once for
+    /// each position after each reading of the line.
+    bool offers_pick(int index, std::string_view military_up_ids);
+    /// The caller has checked the lock and the room for the product. The rules are asked again at the press; a pick
+    /// that they refuse redraws the owner. `on_picked` is to refresh; `on_refused` runs,
     /// while the owner lasts, when the pick has failed, and finds the lock released.
     void pick_contract(int index, std::string_view military_up_ids, callback on_picked, callback on_refused = {});
 
@@ -78,6 +89,10 @@ private:
     conveyor_timer m_timer;
     bool m_lock_interface = false;
     bool m_is_picking = false;
+    /// What the rules answered of each put asked since the last reading, by contract and booster.
+    std::map<std::pair<std::string, std::string>, bool> m_offered_puts;
+    /// The same of each pick, by position and bonus ids.
+    std::map<std::pair<int, std::string>, bool> m_offered_picks;
     std::string_view m_remove_dialog;
     lumo_dialog_theme_type m_remove_theme = lumo_dialog_theme_type::standard;
 };

@@ -61,7 +61,8 @@ struct queue_cell {
     {
         const auto pick = [pick = style.pick, index = index, cell = cell] { pick(index, cell); };
         button().set_color_type(lumo_substrate_color_type::blue).set_action(pick);
-        cell.child("to_base_button").show().set_action([pick] {
+        const bool offered = conveyor.offers_pick(index, style.pick_bonus_ids ? style.pick_bonus_ids() : "");
+        cell.child("to_base_button").show().set_active(offered).set_action([pick] {
             tutorial().fire_event("to_base_button:touch");
             pick();
         });
