@@ -23,7 +23,8 @@ bool is_selling(std::string_view type_name)
 
 bool offers_sale(const object_info& item)
 {
-    return framework().cmd_processor().dry_run(vorn_sell_barn_command(item.type_id, 1, game().room_id)).passes;
+    return !is_selling(item.type_name) &&
+        framework().cmd_processor().dry_run(vorn_sell_barn_command(item.type_id, 1, game().room_id)).passes;
 }
 
 } // namespace city

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-
 namespace city {
 
 struct object_info;
@@ -12,8 +11,8 @@ struct object_info;
 /// Sells that many of a stored item.
 void send_sell_barn_command(object_type_id type_id, int room_id, amount quantity, callback complete_callback = {},
     callback error_callback = {});
-/// Whether the rules would take a sale of one unit of the stored item now: a window's sell button offers it only then.
-/// A window asks once per redraw.
+/// Whether a window's sell button offers a sale of one unit of the stored item now: no sale of it is unanswered (the
+/// button waits for its answer), and the rules would take one. A window asks once per redraw.
 bool offers_sale(const object_info& item);
 /// Whether a sale of the stored item is unanswered: a window holds its sell button back until then.
 bool is_selling(std::string_view type_name);

@@ -139,7 +139,7 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    // The button offers what the rules would take: it follows the storage, never a sale on its way.
+    // Once answered, the button offers what the rules would take.
     const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
