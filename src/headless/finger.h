@@ -10,8 +10,8 @@ namespace city::headless::finger {
 
 /// Scrolls the lists around the widget until it is in view, and gives the best screen point to touch it at.
 vector2 aim_at(const widget& target);
-/// The middle of the widget where it stands now, with no list scrolled: where a drag lets go on it. Nothing where the
-/// middle is off the screen or outside a list around it, which shows other cells there.
+/// The middle of the widget where it stands now, with no list scrolled: where a finger that is down goes on it.
+/// Nothing where the middle is off the screen or outside a list around it, which shows other cells there.
 std::optional<vector2> in_sight(const widget& target);
 /// A tap, or the press that begins a drag, which a part of the widget may take.
 enum class touch { tap, drag };

@@ -415,7 +415,14 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"drag plain under\ndrag 210,110 220,120", "no failure"},
         // A list follows the finger; a drop place that its list would have to scroll to moves the start, so it fails.
         {"drag row/1 row/0\nexpect widget row scroll_pos=100", "no failure"},
-        {"drag row/0 row/5", "file:1: drag row/0 row/5: it takes no drop: it is out of sight where the drag begins"},
+        {"drag row/0 row/5", "file:1: drag row/0 row/5: it is out of sight where the finger is down"},
+        // So does a finger that is down and moves or lets go on one; a place left out is missing, not a crash.
+        {"press row/1\nmove row/5", "file:2: move row/5: it is out of sight where the finger is down"},
+        {"press row/1\nrelease row/5", "file:2: release row/5: it is out of sight where the finger is down"},
+        {"press row/1\nmove row/0\nrelease row/1\nexpect widget row scroll_pos=100", "no failure"},
+        {"drag", "file:1: drag: the place is missing"},
+        {"drag plain", "file:1: drag plain: the place is missing"},
+        {"press", "file:1: press: the place is missing"},
         {"tap asleep", "it is an inactive button, and the tap has said nothing"},
         {"tap explains\nexpect trace not yet", "no failure"},
         // A button that counts only while held.

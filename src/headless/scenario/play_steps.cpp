@@ -171,37 +171,42 @@ void tap_object(scenario_player&, step_arguments& arguments)
         fail("no finger reaches it: {}", obstacle);
 }
 
-/// Where a finger goes down, as a press or a drag begins, which it must reach, its lists scrolled to it first; or where
-/// a drag lets go, which must be shown, enabled and in sight as the lists stand once the finger is down: a drop area
-/// need not take touches itself, and scrolling to it would move the place where the drag began.
-vector2 read_drag_place(step_arguments& arguments, bool is_start)
+/// Where a finger goes down, as a press or a drag begins, which it must reach, its lists scrolled to it first; where a
+/// finger that is down moves or lets go, where the widget stands then, which must be in sight: scrolling to it would
+/// move what lies under the finger. Where a drag lets go, it must be shown and enabled too: a drop area need not take
+/// touches itself. A held button that hides itself as it counts is still a place to lift the finger.
+enum class finger_goes { down, along, to_drop };
+vector2 read_touch_place(step_arguments& arguments, finger_goes finger)
 {
-    const std::string place = arguments.next();
-    if (place.find(',') != place.npos)
+    if (arguments.empty())
+        fail("the place is missing");
+    if (arguments.next().find(',') != std::string::npos)
         return read_place(arguments);
     const widget target = require_widget(arguments.word("the place"));
-    if (is_start) {
+    if (finger == finger_goes::down) {
         if (const auto obstacle = finger::obstacle_to(target, finger::touch::drag))
             fail("it takes no touch: {}", *obstacle);
-    } else if (!is_shown(target)) {
-        fail("it takes no drop: it is hidden");
-    } else {
+        return finger::aim_at(target);
+    }
+    if (finger == finger_goes::to_drop) {
+        if (!is_shown(target))
+            fail("it takes no drop: it is hidden");
         for (widget outer = target; outer; outer = outer.get_parent())
             if (outer.disabled())
                 fail("it takes no drop: {} is disabled", path_of(outer));
-        if (const auto point = finger::in_sight(target))
-            return *point;
-        fail("it takes no drop: it is out of sight where the drag begins; drag to a place on the screen");
     }
-    return finger::aim_at(target);
+    if (const auto point = finger::in_sight(target))
+        return *point;
+    fail("it is out of sight where the finger is down; go to a place on the screen");
 }
 
-/// Places after the first are further fingers. A finger that goes down on a widget must reach it, as a drag's does.
+/// Places after the first are further fingers. A finger that goes down on a widget must reach it, as a drag's does;
+/// one that is down goes where the widget stands.
 template <lumo_touch_action Action>
 void touch(scenario_player&, step_arguments& arguments)
 {
     const auto read = [&] {
-        return Action == touch_action_press ? read_drag_place(arguments, true) : read_place(arguments);
+        return read_touch_place(arguments, Action == touch_action_press ? finger_goes::down : finger_goes::along);
     };
     touch_event event{read(), Action, {}};
     while (!arguments.empty())
@@ -211,8 +216,8 @@ void touch(scenario_player&, step_arguments& arguments)
 
 void drag(scenario_player&, step_arguments& arguments)
 {
-    const vector2 from = read_drag_place(arguments, true);
-    const vector2 to = read_drag_place(arguments, false);
+    const vector2 from = read_touch_place(arguments, finger_goes::down);
+    const vector2 to = read_touch_place(arguments, finger_goes::to_drop);
     window_system& windows = framework().windows();
     windows.touch({from, touch_action_press});
     for (int move = 1; move <= moves_per_drag; ++move) {

@@ -159,6 +159,27 @@ TEST_F(list_test, a_cell_out_of_sight_takes_no_tap_until_it_is_scrolled_to)
     EXPECT_EQ(list.update_content().scroll_pos(), vector2());
 }
 
+/// A finger from one place to another, along the way over a few turns.
+void drag_along(vector2 from, vector2 to)
+{
+    framework().windows().touch({from, touch_action_press});
+    for (int move = 1; move <= 4; ++move)
+        framework().windows().touch({from + (to - from) * move / 4, touch_action_move});
+    framework().windows().touch({to, touch_action_release});
+}
+
+TEST_F(list_test, a_spinboard_follows_a_drag_unless_its_horizontal_scrolling_is_switched_off)
+{
+    const list_widget list = spinboard().set_delegate(buttons()).update_content();
+    const vector2 middle = center_of(list.screen_rect());
+    drag_along(middle, middle - vector2(110, 0));
+    EXPECT_EQ(list.scroll_pos(), vector2(110, 0));
+
+    list.set_enable_horizontal_scroll(false);
+    drag_along(middle, middle - vector2(110, 0));
+    EXPECT_EQ(list.scroll_pos(), vector2(110, 0)) << "switched off, it stays where it is";
+}
+
 TEST_F(list_test, a_scroll_before_the_first_build_is_kept)
 {
     const list_widget table = make_list(R"("type": "lumo_table", "cell_height": 20)");

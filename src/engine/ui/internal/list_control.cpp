@@ -426,6 +426,9 @@ bool list_control::takes_touches() const
     // A list whose cells all fit has nowhere to go: the touch is for what lies around it.
     if (scroll_limit() <= 0 && !scrolls_sideways())
         return false;
+    // A strip whose scrolling the window has switched off stays where it is.
+    if (m_is_horizontal && !can_scroll_horizontally)
+        return false;
     return !m_delegate.allow_manual_scroll || m_delegate.allow_manual_scroll();
 }
 

@@ -83,8 +83,8 @@ public:
     void on_changed() override;
     list_look drawn() const override;
     bool clips_children() const override { return true; }
-    /// A drag along the list moves it, within its ends, unless its delegate refuses (`allow_manual_scroll`) or its
-    /// cells all fit.
+    /// A drag along the list moves it, within its ends, unless its delegate refuses (`allow_manual_scroll`), its
+    /// cells all fit, or it is a strip whose horizontal scrolling is switched off.
     bool takes_touches() const override;
     void handle_touch(const touch_event& touch) override;
     bool has_taken_touch() const override { return m_is_dragged; }
