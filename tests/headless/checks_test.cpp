@@ -2098,7 +2098,8 @@ TEST_F(checks_test, random_play_reads_the_times_that_a_refusal_tells_of_the_fiel
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
 /// before the answer: the answer lands on the field that he stands on. Its slot leaves out whether it is loaded, which
-/// the game reads as not, and saves as 0; and whatever else `slot` leaves out.
+/// the game reads as not, and saves as 0; and whatever else `slot` leaves out. Sent from a field without the ship, as
+/// from another room, the answer tells of no ship.
 game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
     std::string slot = R"({"index": 0, "resource_id": 20070, "quantity": 10})")
 {
@@ -2113,6 +2114,8 @@ game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
     }};
     setup.add_own_responders = [slot = std::move(slot)](fake_server& server) {
         server.add_responder("order", [slot](const wire_command&) {
+            if (!field().get_object_by_id(8420))
+                return response_from(json_value::object().view());
             return response_from(json_value::parse(
                 R"({"country": {"field": {"object": [{"id": 8420, "has_order": true, "slot": [)" + slot + "]}]}}}")
                                      ->view());
