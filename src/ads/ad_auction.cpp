@@ -8,6 +8,8 @@
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
 
+#include <memory>
+
 namespace city::ads {
 
 using ad_log::error;
@@ -85,18 +87,19 @@ void ad_auction::reset_cooldown(const std::string& placement)
 {
     if (!m_bidder_kit)
         return;
-    const auto name = m_manager.get_mechanics_name_by_placement(placement);
-    const millis cooldown = name ? m_manager.get_cooldown_for_mechanic(*name) : -1;
-    const auto ends = static_cast<double>(m_passes) + static_cast<double>(cooldown) / ms_per_second;
+    // Asking the cloud's delay uses it up: the asking lands with the countdown, and played again it asks again.
+    const auto reported = std::make_shared<millis>(-1);
     framework().cmd_processor().land_outside(
-        "an auction's countdown", m_manager.guard([this, placement, cooldown, ends] {
+        "an auction's countdown", m_manager.guard([this, placement, reported, passes = m_passes] {
+            const auto name = m_manager.get_mechanics_name_by_placement(placement);
+            const millis cooldown = *reported = name ? m_manager.get_cooldown_for_mechanic(*name) : -1;
             if (cooldown >= 0)
-                m_cooldowns.set(placement, ends);
+                m_cooldowns.set(placement, static_cast<double>(passes) + static_cast<double>(cooldown) / ms_per_second);
             else
                 m_cooldowns.erase(placement);
         }));
     log("reset auction cooldown for placement:{} {}", placement,
-        cooldown >= 0 ? to_text(static_cast<double>(cooldown) / ms_per_second) : "none");
+        *reported >= 0 ? to_text(static_cast<double>(*reported) / ms_per_second) : "none");
 }
 
 void ad_auction::clear_cooldowns()

@@ -45,13 +45,15 @@ ad_monetization_manager::ad_monetization_manager()
                const auto video = m_videos.find(name);
                if (state == m_states.end() || video == m_videos.end())
                    return std::nullopt;
-               return mechanic_views{video->second, state->second.view_count, state->second.time};
+               return mechanic_views{
+                   video->second, state->second.view_count, state->second.time, state->second.view_cooldown};
            },
               .put =
                   [this](const std::string& name, mechanic_views views) {
                       m_videos.find(name)->second = std::move(views.video);
                       mechanic_state& state = m_states.find(name)->second;
-                      std::tie(state.view_count, state.time) = std::pair(views.view_count, views.time);
+                      std::tie(state.view_count, state.time, state.view_cooldown) =
+                          std::tuple(views.view_count, views.time, views.view_cooldown);
                   }})
 {
     create();
@@ -150,6 +152,7 @@ void ad_monetization_manager::parse_game_state(const state_node& state)
     const ad_mechanic_info* bubble_config = get_mechanic_config(bubbles);
     if (!bubble_config)
         log("[parse_game_state] error: empty bubble_mechanic_config");
+    m_views.touch(std::string(bubbles));
     m_states[std::string(bubbles)].view_cooldown = bubble_config ? bubble_config->session_cooldown : -1;
     m_is_first_start = false;
 }
@@ -301,7 +304,9 @@ millis ad_monetization_manager::bubbles_cooldown(mechanic_state& state, const ad
         return m_next_midnight - now;
     if (state.time - now > reported)
         return state.time - now;
-    // Each delay is reported once: the first since the game started, then the one between two videos.
+    // Each delay is reported once: the first since the game started, then the one between two videos. A reward that
+    // reports it and is refused leaves it to report.
+    m_views.touch(std::string(bubbles));
     state.view_cooldown = config.view_cooldown;
     return reported;
 }

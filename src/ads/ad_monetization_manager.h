@@ -122,11 +122,12 @@ private:
     void change_video(std::string_view name, std::string_view source, std::function<void(video_state&)> change);
 
     /// What a reward's command changes of a mechanic, and a state's cooldowns bring: its video (the one that a reward
-    /// is for, as a reward that runs again reads it) and its views.
+    /// is for, as a reward that runs again reads it), its views, and the delay that the cloud reports next.
     struct mechanic_views {
         video_state video;
         amount view_count = 0;
         millis time = 0;
+        millis view_cooldown = -1;
 
         bool operator==(const mechanic_views&) const = default;
     };

@@ -215,11 +215,15 @@ private:
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
     const chest_entry* find_chest(bool (*state)(const chest_entry*, double), double now) const;
 
+    /// The action and its slots show together: a take-back of both redraws the chests once.
+    record_follows shows_chests()
+    {
+        return {.announce = [this] { follow_chests(); }, .shown_in = "the chests"};
+    }
     kept_record<std::optional<chests_action>> m_action{
-        "chests action", unless_brought_anew{}, chests_action{}, {.announce = [this] { follow_chests(); }}};
+        "chests action", unless_brought_anew{}, chests_action{}, shows_chests()};
     /// The slots by their position, from 1.
-    kept_map<std::int64_t, chest_entry> m_slots{
-        "chest slots", unless_brought_anew{}, {.announce = [this] { follow_chests(); }}};
+    kept_map<std::int64_t, chest_entry> m_slots{"chest slots", unless_brought_anew{}, shows_chests()};
     timed_action_clock m_clock;
     double m_start_trigger = -1;
     double m_expire_trigger = -1;

@@ -150,6 +150,20 @@ TEST_F(chests_commands_test, what_the_server_refuses_is_taken_back)
     EXPECT_EQ(manager().get_slots_count(), 1);
 }
 
+TEST_F(chests_commands_test, a_refused_start_redraws_the_chests_once_for_the_action_and_its_slots)
+{
+    int redrawn = 0;
+    manager().what_shows_chests = [&redrawn] { ++redrawn; };
+    play("set level 20\nserver refuse chest_with_surprise_start after 3s");
+    record(R"({"v":2,"sv":3,"stl":-5,"etl":100})");
+    play("wait 2s\nexpect sent chest_with_surprise_start");
+    ASSERT_EQ(manager().get_slots_count(), 1) << "the start has filled the slots as it ran";
+    redrawn = 0;
+    play("wait 3s");
+    settle();
+    EXPECT_EQ(redrawn, 1);
+}
+
 TEST_F(chests_commands_test, a_give_out_that_fails_on_a_later_chest_gives_nothing)
 {
     play(R"(type chest_empty {"type_id": 3393, "item_type": "chest_with_surprise", "chest_type": "bronze"})");

@@ -597,6 +597,19 @@ TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only
     EXPECT_EQ(traced("tutorial_step"), (std::vector<std::string>{"tutorial_step 59000", "tutorial_step 59100"}));
 }
 
+TEST_F(new_year_manager_test, a_refused_first_entry_leaves_the_storage_button_to_the_tutorial)
+{
+    play("set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"started\": true}}}}\n"
+         "server refuse quest_complete after 2s\n"
+         "state {\"country\": {\"quests\": {\"20209201\": {\"quest_ready\": true}}}}\n"
+         "expect sent quest_complete quest_id=20209201");
+    EXPECT_TRUE(tutorial().is_show_barn()) << "the completion is heard as the command runs";
+    play("wait 2s\nexpect trace server refused quest_complete");
+    settle();
+    EXPECT_FALSE(manager().start_enter_location_tutorial);
+    EXPECT_FALSE(tutorial().is_show_barn());
+}
+
 TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
 {
     play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "

@@ -3,6 +3,7 @@
 #include "engine/ads/ad_monetization.h"
 #include "engine/events.h"
 #include "engine/industry/cargo_ship.h"
+#include "engine/industry/petroleum.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -2094,6 +2095,41 @@ TEST_F(checks_test, random_play_reads_the_times_that_a_refusal_tells_of_the_fiel
                     "place reed_cottage id=77 x=4 y=8 process_end=900000000\nmark\n", games)
                     .failures,
         Contains(HasSubstr("reed_cottage/process_end: ")));
+}
+
+/// A button whose command looks at the pumping station and changes nothing, and one that takes the player to another
+/// part of the room that he is in once: the station on the field that he arrives on pumps a unit a second for days,
+/// and counts the oil pumped so far as its time runs. With `is_faulty`, each later tap on the second button adds 20
+/// units to the pumping, as nothing that the server hears of does.
+game_setup pumps_beside_a_running_pumping(bool is_faulty)
+{
+    return {[is_faulty](engine& host) {
+        register_petroleum(host);
+        host.cmd_processor().add_native_command("look", "", [](const auto&, auto&, auto&) {
+            field().get_object_by_id(8401);
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("look").set_action([] {
+            schedule(vorn_command::native("look"));
+        });
+        desktop().create_child({400, 200, 80, 80}).set_tag("go").set_action([=, gone = std::make_shared<bool>()] {
+            if (!std::exchange(*gone, true))
+                framework().rooms_api().enter_room(game().room_id);
+            else if (game_object* station = field().get_object_by_id(8401); station && is_faulty)
+                station->facet<pumping_state>()->oil_count += 20;
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_the_oil_that_a_pumping_counts_as_its_time_runs_as_one_of_its_times)
+{
+    const check_options games = {.first_seed = 1, .games = 12, .steps = 200, .sequences_by_percent = 30};
+    constexpr std::string_view pumping =
+        "set object 8401 state=3 process_end=900000000 oil_count=1000000 pumped_oil=100000 throughput=1\nmark\n";
+    expect_found_only_with_the_fault(check_random_play, pumps_beside_a_running_pumping(true),
+        pumps_beside_a_running_pumping(false), pumping, games,
+        Contains(AllOf(HasSubstr("is not the server's copy of it"), HasSubstr("pumping_station_1/oil_count: "),
+            HasSubstr("pumping_station_1/pumped_oil: "))));
 }
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room

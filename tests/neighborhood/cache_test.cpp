@@ -235,5 +235,96 @@ TEST_F(clan_cache, a_clan_brought_anew_after_a_refused_removal_keeps_the_members
     EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("9", true)), shown(brought));
 }
 
+/// A clan's expiry is kept with the command that renewed it: a clan stale before a refused store is stale after, and
+/// one that an answer stored meanwhile keeps the answer's expiry.
+TEST_F(clan_cache, a_taken_back_store_leaves_the_clan_as_fresh_as_it_was)
+{
+    neighborhood_info start = clan("7", 120);
+    cache.set_cached_neighborhood_info(start, false);
+    play("server-time 1700000601");
+    ASSERT_FALSE(cache.try_get_cached_neighborhood_info("7")) << "stale before the command";
+
+    for (const bool is_answered_meanwhile : {false, true}) {
+        SCOPED_TRACE(is_answered_meanwhile ? "an answer stored it meanwhile" : "nothing came meanwhile");
+        journal_segment changes;
+        {
+            transaction command(game());
+            cache.try_update_cached_neighborhood_info(clan("7", 150), true);
+            changes = command.commit();
+        }
+        ASSERT_TRUE(cache.try_get_cached_neighborhood_info("7")) << "the command's store renews it";
+        if (is_answered_meanwhile) {
+            play("wait 1s");
+            cache.set_cached_neighborhood_info(start, false);
+        }
+        changes.take_back(game());
+        EXPECT_EQ(cache.try_get_cached_neighborhood_info("7", true)->exp, 120);
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("7")), is_answered_meanwhile);
+    }
+}
+
+/// A clan that a command made, and that answers then wrote, is as the game that never sent the command holds it after
+/// the same answers: there an answer's clan that is not cached is stored as it came.
+TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_leave_it_without_the_change)
+{
+    neighborhood_info made = clan("9", 40);
+    made.users["3003"] = {.id = "3003", .role = leader, .level = 15};
+    neighborhood_info with_a_member = made;
+    with_a_member.users["4004"] = {.id = "4004", .level = 12};
+    with_a_member.users_count = 2;
+    neighborhood_info listed = clan("9", 45);
+    listed.name = "Far Shore";
+    const cache_type_update to_private{.access_type = private_};
+    const cache_type_update removed{.neighborhood_removed = true};
+
+    using answers = std::function<void(neighborhood_cache & cache)>;
+    const std::pair<std::string, answers> cases[] = {
+        {"none", [](neighborhood_cache&) {}},
+        {"a whole record with a member more",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(with_a_member, true); }},
+        {"a search's partial records",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(listed, false);
+                neighborhood_info later = listed;
+                later.exp = 50;
+                cache.try_update_cached_neighborhood_info(later, false);
+            }},
+        {"a whole record, then a typed update",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(with_a_member, true);
+                cache.update_type_cached_neighborhood_info("9", &to_private);
+            }},
+        {"a whole record, then the clan's removal",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(with_a_member, true);
+                cache.update_type_cached_neighborhood_info("9", &removed);
+            }},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        cache.reset();
+        journal_segment changes;
+        {
+            transaction command(game());
+            cache.set_cached_neighborhood_info(made, false);
+            changes = command.commit();
+        }
+        answer(cache);
+        changes.take_back(game());
+
+        neighborhood_cache never_sent;
+        answer(never_sent);
+        const shared_neighborhood here = cache.try_get_cached_neighborhood_info("9", true);
+        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info("9", true);
+        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
+        if (here) {
+            EXPECT_EQ(shown(*here), shown(*there));
+        }
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("9")),
+            static_cast<bool>(never_sent.try_get_cached_neighborhood_info("9")))
+            << "as fresh";
+    }
+}
+
 } // namespace
 } // namespace city::neighborhood

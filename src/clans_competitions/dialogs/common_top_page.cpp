@@ -424,7 +424,7 @@ void common_top_page::update_neighborhood_cell(const cell_update& update) const
         update.rating_widget.set_caption(score_caption(record_score(*record)));
 }
 
-std::shared_ptr<neighborhood::neighborhood_info> common_top_page::cached_record(const std::string& id) const
+std::shared_ptr<const neighborhood::neighborhood_info> common_top_page::cached_record(const std::string& id) const
 {
     if (m_kind == top_kind::season && !m_curr_season_num)
         return nullptr;

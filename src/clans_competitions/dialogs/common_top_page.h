@@ -84,7 +84,7 @@ private:
     void update_table_content_only(double add_scroll_delta) const;
     void set_timer_visible(bool show) const;
     /// The clan's record, which the season top uses only while it knows its season.
-    std::shared_ptr<neighborhood::neighborhood_info> cached_record(const std::string& id) const;
+    std::shared_ptr<const neighborhood::neighborhood_info> cached_record(const std::string& id) const;
     std::optional<double> record_score(const neighborhood::neighborhood_info& record) const;
     void log_error(std::string_view what) const;
 

@@ -5,6 +5,7 @@
 #include "competitions/research/clover_utils.h"
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -43,7 +44,9 @@ void clover_dlg::on_init_dialog()
 
 void clover_dlg::refresh_button() const
 {
-    child("buy_clover_button").set_active(!clover_utils::is_activated(m_active_mechanic));
+    // The purchase's rules say whether the clover is for sale: short of tarvbucks it is, and the tap says so.
+    const rule_verdict verdict = clover_utils::ask_purchase_rules(m_active_mechanic);
+    child("buy_clover_button").set_active(verdict.passes || verdict.is_refused_as(refusal_kind::money_short));
 }
 
 void clover_dlg::on_buy_tap()

@@ -64,7 +64,12 @@ void tutorial_service::add_quests(json_view section)
         const auto id = to_integer(key);
         if (!id)
             fail("the tutorial quest id {} is no number", key);
-        m_quests.insert_or_assign(*id, tutorial_quest(*id, source));
+        tutorial_quest defined(*id, source);
+        // A step defined again is the same step: it keeps its record, and so its run and what that has counted.
+        if (const tutorial_quest* was = get_quest_by(*id))
+            std::tie(defined.started, defined.completed, defined.run) =
+                std::tie(was->started, was->completed, was->run);
+        m_quests.insert_or_assign(*id, std::move(defined));
     }
 }
 

@@ -92,7 +92,7 @@ public:
     bool is_show_barn() const { return m_running->show_barn; }
     void set_show_barn(bool show);
 
-    /// For tests and scenarios: a "tutorial" section. A step of the same id is replaced.
+    /// For tests and scenarios: a "tutorial" section. A step of the same id is defined anew and keeps its record.
     void add_quests(json_view section);
 
     /// For the engine.

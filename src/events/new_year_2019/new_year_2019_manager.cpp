@@ -146,8 +146,14 @@ void new_year_2019_manager::notify_callback(const notification& event)
 void new_year_2019_manager::on_arrival_notification(const notification& event)
 {
     if (event.is(events::quests_new_quest_complete) && event.value.as_integer() == config::FIRST_ENTER_LOCATION_QUEST) {
-        tutorial().set_show_barn(true);
-        start_enter_location_tutorial = true;
+        // Heard once the completion has run; played again behind its refusal, the quest is no longer completed and
+        // neither the storage button nor the arrival's tutorial waits for it.
+        framework().cmd_processor().land_outside("the first entry into the location", [this] {
+            if (!is_first_enter_completed())
+                return;
+            tutorial().set_show_barn(true);
+            start_enter_location_tutorial.set(true);
+        });
     }
     const std::string clicker_touched = fmt::format("quest_complete_{}:touch", config::START_TUTORIAL_CLICKER_QUEST);
     if (event.is(map_jump_ended)) {
@@ -175,7 +181,8 @@ void new_year_2019_manager::on_map_jump_ended()
         chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
 
     if (is_enter_location_tutorial_armed() && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
-        start_enter_location_tutorial = false;
+        framework().cmd_processor().land_outside(
+            "the enter-location tutorial's start", [this] { start_enter_location_tutorial.set(false); });
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
     }
     if (chosen) {
@@ -192,8 +199,13 @@ bool new_year_2019_manager::is_enter_location_tutorial_armed() const
 {
     // The completion is heard once the command has run locally, before the server answers: the mark stands only
     // while the quest's own record is completed.
+    return start_enter_location_tutorial && is_first_enter_completed();
+}
+
+bool new_year_2019_manager::is_first_enter_completed()
+{
     const vorn_quest* first_enter = quests_processor().get_quest_by(config::FIRST_ENTER_LOCATION_QUEST);
-    return start_enter_location_tutorial && first_enter && first_enter->completed;
+    return first_enter && first_enter->completed;
 }
 
 /// For a player whose game restarted after the tutorial clicker was collected and before its quest was finished.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boosters/seasonal_location.h"
+#include "engine/model/kept_record.h"
 #include "engine/module.h"
 #include "engine/new_year_2019/new_year_2019.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
@@ -106,7 +107,7 @@ public:
     std::vector<store_item> get_christmas_warehouse_store_items() const;
 
     /// Armed by the first-enter quest inside the location; cleared when the enter-location tutorial starts.
-    bool start_enter_location_tutorial = false;
+    kept_record<bool> start_enter_location_tutorial{"the enter-location tutorial's arming", as_it_was{}, false};
     /// The mark as the quest's record has it: a completion that a refusal took back arms nothing.
     bool is_enter_location_tutorial_armed() const;
     /// The workroom last checked for the warehouse, for the full-warehouse tooltip.
@@ -114,6 +115,8 @@ public:
 
 private:
     void on_arrival_notification(const notification& event);
+    /// As the first-enter quest's record has it now.
+    static bool is_first_enter_completed();
     void on_map_jump_ended();
     void complete_interrupted_clicker_tutorial() const;
     void register_clickers_handler() const;

@@ -291,12 +291,8 @@ void mine_field::drop_blocks_above()
     vrblog(log_channel, "[santa_stash] clean_blocks kept [{}] dropped [{}]", join(kept, ", "), join(dropped, ", "));
 }
 
-void mine_field::redraw()
+void mine_field::redraw() const
 {
-    // Heard once for each of the mine's records that changed, in one settling of the game.
-    const std::int64_t heard = game().journal().announcements_heard();
-    if (std::exchange(m_redrawn_at, heard) == heard)
-        return;
     if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
         m_owner.ui_delegat->on_santa_stash_parsed();
 }

@@ -140,12 +140,13 @@ class mine_field {
 public:
     explicit mine_field(const santa_stash& owner);
 
+    /// The blocks and the open cells show together: a take-back of both redraws the mine once.
+    record_follows shows_mine() const { return {.announce = [this] { redraw(); }, .shown_in = "the mine"}; }
     /// Each block kept on its own: a dig copies the blocks whose cells it changes.
-    kept_map<std::int64_t, mine_block> blocks{"mine blocks", unless_brought_anew{}, {.announce = [this] { redraw(); }}};
+    kept_map<std::int64_t, mine_block> blocks{"mine blocks", unless_brought_anew{}, shows_mine()};
     kept_record<mine_progress> progress{"mine progress", unless_brought_anew{}};
     /// In the order in which they opened, by a number that only grows.
-    kept_map<std::int64_t, open_cell_record> open_cells{
-        "mine open cells", unless_brought_anew{}, {.announce = [this] { redraw(); }}};
+    kept_map<std::int64_t, open_cell_record> open_cells{"mine open cells", unless_brought_anew{}, shows_mine()};
     int width = 7;
     int height = 6;
     bool is_test_mode = false;
@@ -232,7 +233,7 @@ private:
     void record_update(std::string_view type, cell_list cells, std::int64_t line, int column);
     /// Taken back or run again, a dig has changed what the mine window read: it draws the whole mine again, once for
     /// all the mine's records that changed.
-    void redraw();
+    void redraw() const;
 
     friend class santa_stash;
 
@@ -243,7 +244,6 @@ private:
     kept_record<std::vector<open_cell_record>> m_updated_open_cells{"mine window's opened cells"};
     kept_record<std::vector<open_cell_record>> m_removed_open_cells{"mine window's rewards out of reach"};
     kept_record<std::vector<generated_block_record>> m_generated_blocks{"mine's blocks made in test mode"};
-    std::int64_t m_redrawn_at = -1;
 };
 
 /// The footprints of the two bombs.

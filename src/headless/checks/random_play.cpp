@@ -21,6 +21,7 @@
 #include "support/text.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <sys/wait.h>
@@ -374,34 +375,79 @@ std::set<millis> shifts_of(json_view there, json_view here)
     return shifts;
 }
 
+/// A difference "PATH: THERE became HERE" of two whole numbers: the path and both numbers; none for any other.
+struct numbers_changed {
+    std::string_view path;
+    std::int64_t there = 0;
+    std::int64_t here = 0;
+};
+
+std::optional<numbers_changed> numbers_of(std::string_view change)
+{
+    const std::size_t colon = change.find(": ");
+    const std::size_t became = change.find(" became ", colon);
+    if (colon == change.npos || became == change.npos)
+        return std::nullopt;
+    const auto number = [](std::string_view text) -> std::optional<std::int64_t> {
+        const auto value = json_value::parse(text);
+        const std::optional<std::string> plain = value ? value->view().as_text() : std::nullopt;
+        return plain ? to_exact_integer(*plain) : std::nullopt;
+    };
+    const auto there = number(change.substr(colon + 2, became - colon - 2));
+    const auto here = number(change.substr(became + 8));
+    if (!there || !here)
+        return std::nullopt;
+    return numbers_changed{change.substr(0, colon), *there, *here};
+}
+
 /// A difference of a time that a command sent later wrote later by just that much, either way (a time at which
 /// something ends, or how long it has left): in milliseconds, or in whole seconds for a moment of the server's clock,
 /// which the shift may have carried over a second. Any other difference stays.
 auto shifted_by(std::set<millis> shifts)
 {
     return [shifts = std::move(shifts)](const std::string& change) {
-        const std::size_t colon = change.find(": ");
-        const std::size_t became = change.find(" became ", colon);
-        if (shifts.empty() || colon == change.npos || became == change.npos)
-            return false;
-        const auto number = [](std::string_view text) -> std::optional<std::int64_t> {
-            const auto value = json_value::parse(text);
-            const std::optional<std::string> plain = value ? value->view().as_text() : std::nullopt;
-            return plain ? to_exact_integer(*plain) : std::nullopt;
-        };
-        const auto there = number(std::string_view(change).substr(colon + 2, became - colon - 2));
-        const auto here = number(std::string_view(change).substr(became + 8));
-        if (!there || !here)
+        const std::optional<numbers_changed> numbers = numbers_of(change);
+        if (shifts.empty() || !numbers)
             return false;
         // Seconds since the epoch, as the server's clock has them.
         constexpr std::int64_t moments = 1'000'000'000;
-        const bool is_moment = std::min(*there, *here) >= moments;
-        const std::int64_t moved = std::abs(*here - *there);
+        const bool is_moment = std::min(numbers->there, numbers->here) >= moments;
+        const std::int64_t moved = std::abs(numbers->here - numbers->there);
         return std::ranges::any_of(shifts, [&](millis shift) {
             shift = std::abs(shift);
             return moved == shift ||
                 (is_moment && (moved == shift / ms_per_second || moved == (shift + ms_per_second - 1) / ms_per_second));
         });
+    };
+}
+
+/// The oil that a working pumping station has pumped so far is counted from its time left: as the time runs on by
+/// `ran` after the server's copy of the field told the station, the game counts it on by what the station's
+/// throughput carries in that time, rounded up, and no more. A count gone back, or further on, stays a difference, and
+/// so does any other. `field` is the game's field of the objects told at that moment, in the order of the comparison.
+auto pumped_as_the_time_ran(const state_node& field, millis ran)
+{
+    return [&field, ran](const std::string& change) {
+        constexpr std::string_view objects = "/object/", pumped = "/pumped_oil";
+        const std::optional<numbers_changed> numbers = numbers_of(change);
+        if (!numbers || !numbers->path.starts_with(objects) || !numbers->path.ends_with(pumped))
+            return false;
+        const std::string_view place = numbers->path.substr(objects.size());
+        const std::optional<std::int64_t> index = to_exact_integer(place.substr(0, place.find_first_of(":/")));
+        if (!index)
+            return false;
+        // The path counts the field's objects alone.
+        const state_node* station = nullptr;
+        std::int64_t each = 0;
+        for (const state_node& child : field.get_childs_vector())
+            if (child.get_name() == "object" && each++ == *index)
+                station = &child;
+        const std::optional<double> rate = station ? to_number(station->get_attribute("throughput")) : std::nullopt;
+        if (!rate || *rate <= 0)
+            return false;
+        const double carried = std::ceil(to_seconds(ran) * *rate);
+        const std::int64_t moved = numbers->here - numbers->there;
+        return moved >= 0 && static_cast<double>(moved) <= carried;
     };
 }
 
@@ -1393,8 +1439,10 @@ private:
                     part.append(*child);
                 return part;
             };
-            std::vector<std::string> found = differences(as_of_tick(kept->field), as_of_tick(here));
+            const state_node here_as_told = as_of_tick(here);
+            std::vector<std::string> found = differences(as_of_tick(kept->field), here_as_told);
             std::erase_if(found, shifted_by({framework().clock().tick() - tick}));
+            std::erase_if(found, pumped_as_the_time_ran(here_as_told, framework().clock().tick() - tick));
             changes.insert(changes.end(), found.begin(), found.end());
         }
         std::erase_if(changes, is_left_out_and_read_as_0);

@@ -3,6 +3,7 @@
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/ui/dialogs.h"
 #include "military/competition/military_competition_util.h"
 #include "military/military_utils.h"
@@ -35,6 +37,13 @@ void show_place(const widget& panel, int place, const place_reward& reward)
 bool is_taken(const place_reward& reward)
 {
     return reward.quest && reward.quest->completed;
+}
+
+/// A ready reward whose completion the rules would take now: not on a friend's field, for one.
+bool can_take(const place_reward& reward)
+{
+    return reward.quest && reward.quest->quest_ready &&
+        framework().cmd_processor().dry_run(quests_processor().create_quest_complete_command(*reward.quest));
 }
 
 } // namespace
@@ -184,7 +193,7 @@ void military_competition_top_dlg::set_place_reward(int place) const
         show_place(panel, place, reward);
         panel.child("yours_reward").set_caption(tr("*MilitaryCompetitionYoursReward", "Yours reward"));
     }
-    if (!reward.quest || !reward.quest->quest_ready) {
+    if (!can_take(reward)) {
         child("take_reward_button").hide();
         return;
     }

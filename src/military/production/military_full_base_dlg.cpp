@@ -1,6 +1,7 @@
 #include "military/production/military_full_base_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -36,7 +37,10 @@ void military_full_base_dlg::create_dialog_elements(const game_object& base)
 {
     child("price").set_caption(
         replace_field("{coins_icon} {value}", "value", get_pick_and_sell_price(*m_contract_info)));
-    child("sell_button").set_action([this] { sell(); });
+    // Offered where the sale's rule would take it now.
+    const bool sells = static_cast<bool>(framework().cmd_processor().dry_run(
+        create_military_pick_and_sell_cmd(m_factory_id, m_contract_index, m_contract_info->type_name)));
+    child("sell_button").set_active(sells).set_action([this] { sell(); });
     child(base.info().produce.empty() ? "clear_base_button" : "upgrade_button").show().set_action([this] {
         move_to_base();
     });

@@ -93,43 +93,49 @@ neighborhood_cache::neighborhood_cache()
       m_members(std::string(record_name), unless_brought_anew{},
           {.take = [this](const member_key& key) { return take_member(key); },
               .put = [this](const member_key& key, kept_member member) { put_member(key, std::move(member)); }},
-          follow_clans())
+          follow_clans()),
+      m_expired_times("clans' expiry", unless_brought_anew{}, follow_clans())
 {
+}
+
+unsigned neighborhood_cache::coming_of(std::string_view id) const
+{
+    const clan_coming* coming = find_in(m_clan_comings, id);
+    return coming ? coming->count : 0;
 }
 
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
 {
     // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
-    const shared_neighborhood* held = find_clan(id);
-    return std::optional<kept_fields>(std::in_place, held ? kept_fields(own_fields(**held)) : std::nullopt);
+    const held_clan* held = find_clan(id);
+    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming_of(id)};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
 {
-    shared_neighborhood* held = find_clan(id);
-    if (!fields) {
+    held_clan* held = find_clan(id);
+    if (!fields.fields) {
         if (held)
             m_clans.erase(m_clans.find(id));
     } else if (held) {
-        fields->users = std::move((*held)->users);
-        **held = std::move(*fields);
+        fields.fields->users = std::move((*held)->users);
+        **held = std::move(*fields.fields);
     } else {
-        m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields)));
+        m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields.fields)));
     }
 }
 
 std::optional<neighborhood_cache::kept_member> neighborhood_cache::take_member(const member_key& key)
 {
-    const shared_neighborhood* held = find_clan(key.first);
+    const held_clan* held = find_clan(key.first);
     const neighborhood_user* member = held ? find_in((*held)->users, key.second) : nullptr;
-    const unsigned* coming = find_in(m_clan_comings, key.first);
-    return kept_member{member ? std::optional(*member) : std::nullopt, coming ? *coming : 0};
+    return kept_member{member ? std::optional(*member) : std::nullopt, coming_of(key.first)};
 }
 
 void neighborhood_cache::put_member(const member_key& key, kept_member member)
 {
     // A member of a clan that is gone stays gone with it.
-    shared_neighborhood* held = find_clan(key.first);
+    held_clan* held = find_clan(key.first);
     if (!held)
         return;
     if (member.member)
@@ -138,7 +144,7 @@ void neighborhood_cache::put_member(const member_key& key, kept_member member)
         (*held)->users.erase(found);
 }
 
-shared_neighborhood* neighborhood_cache::find_clan(std::string_view id)
+neighborhood_cache::held_clan* neighborhood_cache::find_clan(std::string_view id)
 {
     const auto found = m_clans.find(id);
     return found == m_clans.end() || !found->second ? nullptr : &found->second;
@@ -146,7 +152,7 @@ shared_neighborhood* neighborhood_cache::find_clan(std::string_view id)
 
 void neighborhood_cache::write_clan(const std::string& id, std::optional<neighborhood_info> next, bool replaces)
 {
-    shared_neighborhood* held = find_clan(id);
+    held_clan* held = find_clan(id);
     if (!held && !next)
         return;
     if (!held) {
@@ -154,7 +160,9 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         m_clan_fields.touch(id);
         for (const auto& [member, user] : next->users)
             m_members.touch({id, member});
-        ++m_clan_comings[id];
+        clan_coming& coming = m_clan_comings[id];
+        ++coming.count;
+        coming.is_made_by_a_kept_change = game().journal().is_open();
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -204,30 +212,42 @@ shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::st
 {
     if (id.empty())
         return nullptr;
-    const shared_neighborhood* held = find_in(m_clans, id);
+    const held_clan* held = find_in(m_clans, id);
     if (!held || !*held)
         return nullptr;
     if (show_expired)
         return *held;
-    const millis* expiry = find_in(m_expired_times, id);
-    const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && *expiry > server_clock();
+    const kept_expiry* expiry = m_expired_times.find(id);
+    const bool is_fresh = !(*held)->need_update.value_or(false) && expiry && expiry->at > server_clock();
     return is_fresh ? *held : nullptr;
 }
 
 void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update)
 {
+    store(std::move(record), need_update, true);
+}
+
+void neighborhood_cache::store(neighborhood_info record, std::optional<bool> need_update, bool is_brought)
+{
     if (record.id.empty())
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
     record.need_update = need_update;
     const std::string id = record.id;
-    m_expired_times[id] = server_clock() + info_life();
+    // A clan that a command made, stored whole from outside any change that a take-back may undo, comes anew: had the
+    // command never been sent, it would come just so.
+    if (clan_coming* coming = find_in(m_clan_comings, id);
+        coming && coming->is_made_by_a_kept_change && is_brought && !game().journal().is_open() && find_clan(id)) {
+        ++coming->count;
+        coming->is_made_by_a_kept_change = false;
+    }
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
     write_clan(id, std::move(record), true);
+    m_expired_times.set(id, {server_clock() + info_life(), coming_of(id)});
 }
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
 {
-    const shared_neighborhood* cached = find_clan(record.id);
+    const held_clan* cached = find_clan(record.id);
     if (!cached)
         return false;
     record.need_update = (*cached)->need_update;
@@ -288,7 +308,7 @@ std::optional<bool> neighborhood_cache::merge(
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
         return std::nullopt;
     }
-    const shared_neighborhood* cached = find_clan(patch.id);
+    const held_clan* cached = find_clan(patch.id);
     if (!cached) {
         // A record that the game saved while it was due to be asked for again is due still as it is read back.
         neighborhood_info record = whole();
@@ -318,13 +338,13 @@ std::optional<bool> neighborhood_cache::update_type_cached_neighborhood_info(
         cache_error("[update_type_cached_neighborhood_info] update_cache_params is nil");
         return std::nullopt;
     }
-    const shared_neighborhood* entry = find_in(m_clans, id);
+    const held_clan* entry = find_in(m_clans, id);
     if (update->access_type) {
         if (!entry || !*entry)
             return false;
         neighborhood_info record = **entry;
         record.access_type = *update->access_type;
-        set_cached_neighborhood_info(record, false);
+        store(std::move(record), false, false);
         return true;
     }
     if (update->neighborhood_removed) {

@@ -35,7 +35,8 @@ struct cache_type_update {
     bool neighborhood_is_full = false;
 };
 
-using shared_neighborhood = std::shared_ptr<neighborhood_info>;
+/// A clan as readers hold it: every write goes through the cache, and so through the journal.
+using shared_neighborhood = std::shared_ptr<const neighborhood_info>;
 using shared_ids = std::shared_ptr<std::vector<std::string>>;
 
 /// Every clan that the game has heard of, each with an expiry, and the id lists of recent searches by their
@@ -99,35 +100,61 @@ private:
     /// fields and each member apart. A whole record brought replaces the one held; otherwise the change is made in
     /// the record held, and shows through to those that read it before.
     void write_clan(const std::string& id, std::optional<neighborhood_info> next, bool replaces);
+    /// A store: `is_brought` for a record that comes as it is (an answer's, a state's, a command's), not one that the
+    /// cache derives from the record that it holds.
+    void store(neighborhood_info record, std::optional<bool> need_update, bool is_brought);
 
     /// A member's place: clan id, then member id.
     using member_key = std::pair<std::string, std::string>;
-    /// A clan's own fields, or a member, as the journal keeps them: none where the clan or the member is not there.
-    using kept_fields = std::optional<neighborhood_info>;
-    /// A member is kept with the coming of the clan he was read in: a clan that an answer or a state brought anew
-    /// after it was gone comes with members of its own, and no take-back puts an older member into it.
+    /// Each record of a clan is kept with the coming of the clan it was read in: a clan that an answer or a state
+    /// brought anew after it was gone, or stored whole after a command made it, comes with records of its own, and no
+    /// take-back puts an older one into it, nor takes the clan away.
+    /// A clan's own fields as the journal keeps them: none where the clan is not there.
+    struct kept_fields {
+        std::optional<neighborhood_info> fields;
+        unsigned clan_coming = 0;
+        bool operator==(const kept_fields&) const = default;
+    };
+    /// A member: none where he is not there.
     struct kept_member {
         std::optional<neighborhood_user> member;
         unsigned clan_coming = 0;
         bool operator==(const kept_member&) const = default;
     };
-    shared_neighborhood* find_clan(std::string_view id);
+    /// A clan's expiry.
+    struct kept_expiry {
+        millis at = 0;
+        unsigned clan_coming = 0;
+        bool operator==(const kept_expiry&) const = default;
+    };
+    /// A clan as the cache holds it, the one place where it is written.
+    using held_clan = std::shared_ptr<neighborhood_info>;
+    held_clan* find_clan(std::string_view id);
     std::optional<kept_fields> take_fields(std::string_view id);
     void put_fields(std::string_view id, kept_fields fields);
     std::optional<kept_member> take_member(const member_key& key);
     void put_member(const member_key& key, kept_member member);
 
     /// The clans as they are read, each with its members.
-    name_map<shared_neighborhood> m_clans;
-    /// How many times each clan has come into the cache other than by a take-back.
-    name_map<unsigned> m_clan_comings;
+    name_map<held_clan> m_clans;
+    /// How many times each clan has come into the cache other than by a take-back, and whether a change that a
+    /// take-back may undo (a command's, or one from outside played again over a refusal) made it the last time: an
+    /// answer or a state that then stores the clan whole brings it anew, as the game that never sent that command would
+    /// have stored it (an answer's clan that is not cached is stored as it came).
+    struct clan_coming {
+        unsigned count = 0;
+        bool is_made_by_a_kept_change = false;
+    };
+    name_map<clan_coming> m_clan_comings;
+    unsigned coming_of(std::string_view id) const;
     /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
     /// kept on its first change in that command, and comes back unless an answer, a state or the chat has brought
     /// that clan's fields, or that member, anew since; what shows the clans follows them.
     kept_in_place<std::string, kept_fields> m_clan_fields;
     kept_in_place<member_key, kept_member> m_members;
-    /// When each clan's record was last brought, to be asked for again: what the game's own change leaves alone.
-    name_map<millis> m_expired_times;
+    /// When each clan's record was last stored whole, to be asked for again (what the game's own change leaves alone):
+    /// a record of the journal, kept with the command that stored it unless an answer or a state has stored it since.
+    kept_map<std::string, kept_expiry> m_expired_times;
     name_map<search_entry> m_cached_neighborhoods_search;
 };
 

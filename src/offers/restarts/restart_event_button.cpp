@@ -2,6 +2,7 @@
 
 #include "core/scriptable_commands.h"
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
@@ -74,7 +75,9 @@ void restart_event_button::set_content()
         return;
     }
     content.active_event_quest = find_running_restartable_event();
-    content.allow_restart_event = content.active_event_quest == nullptr;
+    // The restart's own rules say whether it is offered; the refusal names the restartable event that runs, if any.
+    content.allow_restart_event =
+        framework().cmd_processor().dry_run(create_restart_event_cmd(content.event_quest->event)).passes;
 
     load_content(restart_event_button_name);
     show_content(content);

@@ -9,8 +9,9 @@ namespace city::offers {
 
 constexpr std::string_view restart_event_button_name = "restart_event_button";
 
-/// The button that starts an ended event again, after the player confirms. It is inactive, and explains why, while
-/// another restartable event runs; that is judged once, when the engine gives it its quest.
+/// The button that starts an ended event again, after the player confirms. It is inactive where the restart's rules
+/// would refuse it, and a tap then names the restartable event that runs; that is judged once, when the engine gives
+/// it its quest.
 class restart_event_button : public scriptable_widget, public restart_event_button_params {
 public:
     struct record {

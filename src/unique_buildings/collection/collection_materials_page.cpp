@@ -68,16 +68,21 @@ widget collection_materials_page::init_materials_page(const widget& dialog, std:
     list_widget(m_spinboard)
         .set_delegate({.get_cell_count = [this] { return static_cast<int>(m_materials.size()); },
             .create_cell = [this](const widget& list, int index,
-                               const rectangle& rect) { return create_cell(list, index, rect); }})
-        .update_content();
+                               const rectangle& rect) { return create_cell(list, index, rect); }});
+    update_board();
     return page;
 }
 
-collection_materials_page::shown_cell collection_materials_page::shown_now(const object_info& material)
+std::vector<collection_materials_page::shown_cell> collection_materials_page::shown_now() const
 {
-    return {.stored = framework().game().get_barn_items_count_by_type_id(material.type_id),
-        .is_needed = misc_functions::is_necessary_material(material.type_name),
-        .is_selling = is_selling(material.type_name)};
+    std::vector<shown_cell> shown(m_materials.size());
+    const auto& factory = framework().object_factory();
+    for (std::size_t index = 0; index < m_materials.size(); ++index)
+        if (const object_info* material = factory.get_object_info_by_type_name(m_materials[index]))
+            shown[index] = {.stored = framework().game().get_barn_items_count_by_type_id(material->type_id),
+                .is_needed = misc_functions::is_necessary_material(material->type_name),
+                .is_offered = offers_sale(*material)};
+    return shown;
 }
 
 widget collection_materials_page::create_cell(const widget& list, int index, const rectangle& rect) const
@@ -94,7 +99,7 @@ widget collection_materials_page::create_cell(const widget& list, int index, con
 
 void collection_materials_page::fill_cell(const widget& cell, std::size_t index, const object_info& material) const
 {
-    const shown_cell shown = m_drawn.at(index) = shown_now(material);
+    const shown_cell& shown = m_drawn.at(index);
     const amount stored = shown.stored;
     const widget count =
         cell.child("material_count")
@@ -115,11 +120,14 @@ void collection_materials_page::fill_cell(const widget& cell, std::size_t index,
     cell.child("sale_description_label")
         .set_caption(replace_field(tr("*CityCollectionsSaleMaterialDescription", "Sale {value} item"), "value", 1));
     cell.child("material_image").set_texture_name(material.shop_image_path);
-    // A cell drawn again while its sale is unanswered keeps the button waiting for the answer.
-    cell.child("sell_button").set_active(!shown.is_selling).set_action([this, index, &material] {
-        framework().dialogs().show_confirm_sell_barn_item_dlg(
-            material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
-    });
+    // The button offers what the sale's rules would take; a cell drawn again while its own sale is unanswered keeps
+    // the button waiting for the answer.
+    cell.child("sell_button")
+        .set_active(shown.is_offered && m_unanswered.at(index) == 0)
+        .set_action([this, index, &material] {
+            framework().dialogs().show_confirm_sell_barn_item_dlg(
+                material.type_name, m_owner.guard([this, index, &material] { sell_barn_item(index, material); }));
+        });
     set_apply_button(cell.child("apply_button"), material, shown.is_needed);
 }
 
@@ -168,23 +176,37 @@ void collection_materials_page::on_sale_answered(std::size_t index, bool is_sold
     --m_unanswered.at(index);
     if (is_sold)
         return update_board();
-    // A refused sale frees its button; what the refusal moved is drawn as any other change is.
-    sell_button(index).set_active(!is_selling(m_materials[index]));
-    follow_storage();
+    // A refused sale frees its button as the rules now have it; what the refusal moved is drawn as any other change
+    // is.
+    std::vector<shown_cell> now = shown_now();
+    const bool is_offered = now.at(index).is_offered;
+    if (!follow(std::move(now)) && m_unanswered[index] == 0)
+        sell_button(index).set_active(is_offered);
 }
 
 void collection_materials_page::follow_storage() const
 {
-    const auto& factory = framework().object_factory();
-    for (std::size_t index = 0; index < m_materials.size(); ++index) {
-        const object_info* material = factory.get_object_info_by_type_name(m_materials[index]);
-        if (material && m_unanswered[index] == 0 && shown_now(*material) != m_drawn[index])
-            return update_board();
-    }
+    follow(shown_now());
+}
+
+bool collection_materials_page::follow(std::vector<shown_cell> now) const
+{
+    for (std::size_t index = 0; index < m_materials.size(); ++index)
+        if (m_unanswered[index] == 0 && now[index] != m_drawn[index]) {
+            draw(std::move(now));
+            return true;
+        }
+    return false;
 }
 
 void collection_materials_page::update_board() const
 {
+    draw(shown_now());
+}
+
+void collection_materials_page::draw(std::vector<shown_cell> shown) const
+{
+    m_drawn = std::move(shown);
     list_widget(m_spinboard).update_content();
 }
 

@@ -27,8 +27,9 @@ public:
     static bool lists_for_sale(const object_info& material);
 
     /// Draws the cells again when what they show has moved: the count in the storage, whether a building needs the
-    /// material, whether a sale of it waits for its answer. A hand-over, an answer, a refusal, a command run again or
-    /// an outside change moves them. A cell whose own sale is unanswered waits for its answer, which draws the board.
+    /// material, whether the sale's rules would take one unit of it. A hand-over, an answer, a refusal, a command run
+    /// again or an outside change moves them. A cell whose own sale is unanswered waits for its answer, which draws
+    /// the board.
     void follow_storage() const;
 
 private:
@@ -36,10 +37,11 @@ private:
     struct shown_cell {
         amount stored = 0;
         bool is_needed = false;  ///< A building on the field lacks it: the hand-over is offered.
-        bool is_selling = false; ///< A sale of it is unanswered: the sell button waits.
+        bool is_offered = false; ///< The sale's rules would take a unit of it: the sell button offers it.
         bool operator==(const shown_cell&) const = default;
     };
-    static shown_cell shown_now(const object_info& material);
+    /// Each cell's, in their order; the sale's rules are asked once for each material.
+    std::vector<shown_cell> shown_now() const;
 
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fill_cell(const widget& cell, std::size_t index, const object_info& material) const;
@@ -48,6 +50,9 @@ private:
     void on_sale_answered(std::size_t index, bool is_sold) const;
     widget sell_button(std::size_t index) const;
     void update_board() const;
+    /// Draws the board again where a cell that waits for no answer of its own shows otherwise than `now`.
+    bool follow(std::vector<shown_cell> now) const;
+    void draw(std::vector<shown_cell> shown) const;
 
     const hosted_module& m_owner;
     widget m_spinboard;

@@ -1,5 +1,7 @@
 #include "competitions/competition_scripting_manager.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_registry.h"
+#include "engine/engine.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/field.h"
@@ -8,6 +10,7 @@
 #include "engine/model/journal.h"
 #include "engine/quests/quests_processor.h"
 #include "harness/game_test.h"
+#include "military/orders/commands/military_skip_cooldown_cmd.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +149,18 @@ TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
             expect sent military_skip_cooldown order_index=0
             expect gold 6)");
     }
+}
+
+TEST_F(order_commands, a_skip_short_of_gold_is_refused_as_such_for_the_plate_to_lead_to_the_shop)
+{
+    one_tank_order(3, R"(, "time": 30000)");
+    const rule_verdict short_of_gold = framework().cmd_processor().dry_run(create_military_skip_cooldown_cmd(0));
+    EXPECT_TRUE(short_of_gold.is_refused_as(refusal_kind::money_short)) << short_of_gold.reason;
+    EXPECT_EQ(short_of_gold.reason, "Not enought gold. Have: 3 need: 4");
+
+    one_tank_order(3, "");
+    EXPECT_TRUE(
+        framework().cmd_processor().dry_run(create_military_skip_cooldown_cmd(0)).is_refused_as(refusal_kind::other));
 }
 
 TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leaves_the_servers_board)

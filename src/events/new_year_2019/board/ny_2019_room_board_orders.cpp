@@ -234,7 +234,8 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
 
 record_follows ny_2019_room_board_orders::follows()
 {
-    return {.announce = [] { refresh_open_board(false); }};
+    // The deadline, the endless mark and the orders show together: a take-back of several redraws the board once.
+    return {.announce = [] { refresh_open_board(false); }, .shown_in = "the new year board"};
 }
 
 } // namespace city::new_year

@@ -9,6 +9,8 @@
 #include "military/military_order_baff_info_params.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/board/equipment_tool_tip.h"
+#include "military/orders/commands/military_cancel_order_cmd.h"
+#include "military/orders/commands/military_skip_cooldown_cmd.h"
 #include "military/orders/military_tutorial.h"
 #include "support/containers.h"
 #include "ui_common/conveyor/small_image.h"
@@ -80,11 +82,11 @@ void draw_buff_line(const window& dialog, const military_order& order)
 
 } // namespace
 
-void show_technics_plate(const window& dialog, const military_order& order)
+void show_technics_plate(const window& dialog, int index, const military_order& order)
 {
     dialog.child("selected_points_label").set_caption("+" + to_text(order.military_points));
     dialog.child("selected_exp_label").set_caption("+" + to_text(order.exp));
-    dialog.child("delete_button").set_visible(!order.is_tutorial);
+    dialog.child("delete_button").set_visible(offers_cancel_order(index));
     set_technics(dialog, order);
     dialog.child("technics_plate").show();
     if (has_military_collection())
@@ -99,14 +101,14 @@ std::optional<std::size_t> equipment_with_tool_tip(const window& dialog)
 void reopen_equipment_tool_tip(const window& dialog, const military_order& order, std::size_t place)
 {
     if (place < order.slots.size())
-        reopen_tool_tip(dialog, cells_plate(dialog).find_child(fmt::format("{}{}", equipment_cell_tag, place)),
-            order.slots[place]);
+        reopen_tool_tip(
+            dialog, cells_plate(dialog).find_child(fmt::format("{}{}", equipment_cell_tag, place)), order.slots[place]);
 }
 
-void show_waiting_plate(const window& dialog, const military_order& order, millis cooldown_time)
+void show_waiting_plate(const window& dialog, int index, const military_order& order, millis cooldown_time)
 {
     update_waiting_time(dialog, order, cooldown_time);
-    dialog.child("force_button").set_active(order.time() >= 0);
+    dialog.child("force_button").set_active(offers_skip_cooldown(index));
     dialog.child("waiting_plate").show();
 }
 

@@ -207,11 +207,11 @@ void orders_view::draw_technics_plate_data()
     if (state == cell_state::progress)
         m_dialog.child("circular_plate").show();
     else if (order && state == cell_state::open) {
-        show_technics_plate(m_dialog, *order);
+        show_technics_plate(m_dialog, m_selected, *order);
         m_drawn_technics.emplace(m_selected, order->slots);
     }
     else if (order)
-        show_waiting_plate(m_dialog, *order, m_cooldown_time);
+        show_waiting_plate(m_dialog, m_selected, *order, m_cooldown_time);
 }
 
 void orders_view::on_order_tapped(int index)

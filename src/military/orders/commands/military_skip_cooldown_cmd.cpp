@@ -1,6 +1,8 @@
 #include "military/orders/commands/military_skip_cooldown_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "military/orders/commands/order_command_checks.h"
@@ -19,7 +21,7 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
         fail("{}: the order is not in cooldown for index= {}", wire_name, params.text("order_index"));
     const amount price = military_board()->skip_cooldown_price;
     if (state.gold < price)
-        fail("Not enought gold. Have: {} need: {}", state.gold, price);
+        fail_as(refusal_kind::money_short, "Not enought gold. Have: {} need: {}", state.gold, price);
 
     state.gold -= price;
     order.is_empty = true;
@@ -34,6 +36,12 @@ vorn_scriptable_command create_military_skip_cooldown_cmd(int index)
     command.append_complete_callback([] { vrblog("commands", "{} success callback", wire_name); });
     command.append_error_callback([] { vrblog("commands", "{} error callback", wire_name); });
     return command;
+}
+
+bool offers_skip_cooldown(int index)
+{
+    const rule_verdict verdict = framework().cmd_processor().dry_run(create_military_skip_cooldown_cmd(index));
+    return verdict.passes || verdict.is_refused_as(refusal_kind::money_short);
 }
 
 void military_skip_cooldown_cmd_init()
