@@ -589,9 +589,9 @@ TEST_F(checks_test, random_play_gives_the_game_that_never_sent_a_refused_command
 /// What sends a claim, whose refusal leaves a mark.
 enum class claim_cause { task_of_a_tap, answer_to_a_tap, timer, answer_to_a_timer };
 
-/// A claim sent in a turn after a tap, by a task that the tap posts or in the answer to a command that it sends; or
-/// by a timer each minute, on its tick or a second after the answer to a command sent on it. Only what follows from
-/// the timer has the game sent by itself as time passed.
+/// A claim sent in a turn after a tap, by a task that the tap posts or a second after the answer to a command that it
+/// sends; or by a timer each minute, on its tick or a second after the answer to a command sent on it. Only what
+/// follows from the timer has the game sent by itself as time passed.
 game_setup claim_after(claim_cause cause)
 {
     return {[cause](engine& host) {
@@ -600,6 +600,21 @@ game_setup claim_after(claim_cause cause)
         host.cmd_processor().add_native_command("ask", "", taken);
         const callback mark = [] { game().city_name += "*"; };
         const callback claim = [mark] { schedule(vorn_command::native("claim"), {}, mark); };
+        // A second after the answer, in a step of its own: an answer that comes at once lands in the step that asked,
+        // where the claim would go out beside the ask, and a single refusal is compared only in a step that sent
+        // nothing else. At most one ask a second, so that the claims of many taps do not go out together once time
+        // passes.
+        const auto next_ask = std::make_shared<millis>(0);
+        const callback ask_then_claim = [mark, next_ask] {
+            if (framework().clock().tick() < *next_ask)
+                return;
+            *next_ask = framework().clock().tick() + 1000;
+            schedule(vorn_command::native("ask"), [mark] {
+                vorn_command later = vorn_command::native("claim");
+                later.append_error_callback(mark);
+                framework().cmd_processor().schedule(std::move(later), 1000);
+            });
+        };
         if (cause == claim_cause::timer || cause == claim_cause::answer_to_a_timer) {
             const auto due = std::make_shared<millis>(60'000);
             host.cmd_processor().add_lua_handler("asker",
@@ -607,25 +622,18 @@ game_setup claim_after(claim_cause cause)
                     .get_process_end = [due] { return *due; },
                     .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
                     .run_tick_command =
-                        [due, claim, mark, cause] {
+                        [due, claim, ask_then_claim, cause] {
                             *due = 60'000;
-                            if (cause == claim_cause::timer)
-                                return claim();
-                            // A second later, in a step of its own.
-                            schedule(vorn_command::native("ask"), [mark] {
-                                vorn_command later = vorn_command::native("claim");
-                                later.append_error_callback(mark);
-                                framework().cmd_processor().schedule(std::move(later), 1000);
-                            });
+                            (cause == claim_cause::timer ? claim : ask_then_claim)();
                         },
                 });
             return;
         }
-        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([cause, claim] {
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([cause, claim, ask_then_claim] {
             if (cause == claim_cause::task_of_a_tap)
                 framework().post(claim);
             else
-                schedule(vorn_command::native("ask"), claim);
+                ask_then_claim();
         });
     }};
 }
@@ -1148,10 +1156,11 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
 }
 
 /// A tap that the field's takings pays, by the room that the command goes with, whose rule trusts that room to be the
-/// one that it acts in: the processor checks it, or, wrongly, takes another value for it (`takes_room`).
-game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {})
+/// one that it acts in: the processor checks it, or, wrongly, takes another value for it (`takes_room`). The command
+/// carries a share, or, `keyless`, no key but the room.
+game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {}, bool keyless = false)
 {
-    return {[takes_room](engine& host) {
+    return {[takes_room, keyless](engine& host) {
         command_processor& processor = host.cmd_processor();
         if (takes_room) {
             key_kind any_room = *processor.find_key_kind(command_room_kind);
@@ -1161,14 +1170,15 @@ game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {
             };
             processor.add_key_kind(command_room_kind, std::move(any_room));
         }
-        processor.add_native_command(
-            "take_takings", "share=N", [](const command_params& params, local_state& state, auto&) {
+        processor.add_native_command("take_takings", keyless ? "" : "share=N",
+            [keyless](const command_params& params, local_state& state, auto&) {
                 const std::map<std::int64_t, amount> takings = {{game().room_id, 5}};
-                state.coins += takings.at(params.integer("room_id")) * params.integer("share", 1, 2);
+                state.coins += takings.at(params.integer("room_id")) * (keyless ? 1 : params.integer("share", 1, 2));
                 return cmd_local_processed;
             });
-        desktop().create_child({300, 200, 80, 80}).set_tag("takings").set_action([] {
-            schedule(vorn_command::native("take_takings", {{"share", 1}}));
+        desktop().create_child({300, 200, 80, 80}).set_tag("takings").set_action([keyless] {
+            schedule(
+                keyless ? vorn_command::native("take_takings") : vorn_command::native("take_takings", {{"share", 1}}));
         });
     }};
 }
@@ -1179,12 +1189,15 @@ TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_i
     const auto any_room = [](std::int64_t) { return true; };
     // A room cut to 32 bits before it is compared: only a room 2^32 past the one it acts in passes for it.
     const auto cut_room = [](std::int64_t room) { return static_cast<std::int32_t>(room) == game().room_id; };
-    for (const auto& takes_room :
-        {std::function<bool(std::int64_t)>(any_room), std::function<bool(std::int64_t)>(cut_room)})
-        expect_found_only_with_the_fault(check_random_play, takings_by_room(takes_room), takings_by_room(), bare_game,
-            games,
-            Contains(
-                AllOf(HasSubstr("take_takings share=1 room_id="), HasSubstr("exception in command take_takings"))));
+    for (const bool keyless : {false, true}) {
+        SCOPED_TRACE(keyless ? "a command of no keys" : "a command with a share");
+        const std::string sent = keyless ? "take_takings room_id=" : "take_takings share=1 room_id=";
+        for (const auto& takes_room :
+            {std::function<bool(std::int64_t)>(any_room), std::function<bool(std::int64_t)>(cut_room)})
+            expect_found_only_with_the_fault(check_random_play, takings_by_room(takes_room, keyless),
+                takings_by_room({}, keyless), bare_game, games,
+                Contains(AllOf(HasSubstr(sent), HasSubstr("exception in command take_takings"))));
+    }
 }
 
 /// A button for the command `name` and one for a clap that changes nothing: a refused clap makes that command, sent
@@ -1887,8 +1900,9 @@ TEST_F(checks_test, random_play_finds_an_answer_from_another_room_on_the_field_t
 
 TEST_F(checks_test, random_play_finds_an_answer_from_home_on_a_friends_field_of_the_same_room)
 {
-    // The player visits a friend's main city before the answers to builds sent from his own come.
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    // The player visits a friend's main city before the answers to builds sent from his own come: in a few of the
+    // games.
+    const check_options games = {.games = 6, .steps = 200, .sequences_by_percent = 30};
     EXPECT_THAT(result_of(check_random_play, cottage_order(minding::room), bare_game, games).failures,
         Contains(AllOf(HasSubstr("the field of room 0 that the player stands on is not the server's copy of it"),
             HasSubstr("nothing became \"reed_cottage\""))));
@@ -2120,7 +2134,8 @@ TEST_F(checks_test, random_play_takes_the_oil_that_a_pumping_counts_as_its_time_
 
 /// A button whose command asks for a cargo ship's order, and then takes the player to another part of the same room
 /// before the answer: the answer lands on the field that he stands on. Its slot leaves out whether it is loaded, which
-/// the game reads as not, and saves as 0; and whatever else `slot` leaves out.
+/// the game reads as not, and saves as 0; and whatever else `slot` leaves out. Sent from a field without the ship, as
+/// from another room, the answer tells of no ship.
 game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
     std::string slot = R"({"index": 0, "resource_id": 20070, "quantity": 10})")
 {
@@ -2135,6 +2150,8 @@ game_setup cargo_order_in_the_room_that_the_player_comes_back_to(
     }};
     setup.add_own_responders = [slot = std::move(slot)](fake_server& server) {
         server.add_responder("order", [slot](const wire_command&) {
+            if (!field().get_object_by_id(8420))
+                return response_from(json_value::object().view());
             return response_from(json_value::parse(
                 R"({"country": {"field": {"object": [{"id": 8420, "has_order": true, "slot": [)" + slot + "]}]}}}")
                                      ->view());

@@ -406,13 +406,18 @@ std::string random_player::send_again()
     if (sent.empty())
         return "";
     const auto& [step, command] = *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
-    if (command->params.all().empty() || m_dice.below(2) == 0)
+    if (m_dice.below(2) == 0)
         return "try " + step;
-    if (m_dice.below(3) == 0)
+    const bool is_keyless = command->params.all().empty();
+    if (!is_keyless && m_dice.below(3) == 0)
         if (std::string unlisted = send_unlisted(*command); !unlisted.empty())
             return unlisted;
-    // One of its keys, or now and then the room that it goes with undeclared.
-    const std::string name = m_dice.below(4) == 0 ? "room_id" : m_dice.pick(command->params.all()).name;
+    // One of its keys, or now and then the room that it goes with undeclared. A command of no keys has only the room,
+    // damaged as often, and goes out sound otherwise.
+    const bool damages_room = m_dice.below(4) == 0;
+    if (is_keyless && !damages_room)
+        return "try " + step;
+    const std::string name = damages_room ? "room_id" : m_dice.pick(command->params.all()).name;
     command_params damaged = command->params;
     const std::vector<std::string> others = named_otherwise(*command, name);
     damaged.set(name, others.empty() ? damaged_value(name, command->params.text(name)) : m_dice.pick(others));
