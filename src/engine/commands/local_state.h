@@ -249,6 +249,7 @@ enum class refusal_kind {
     money_short,     ///< The coins or gold that it costs are more than the player has: the shop is the way on.
     items_short,     ///< The storage holds fewer of an item than it takes.
     limit_reached,   ///< A maximum has been reached: it waits until that ends.
+    not_ready,       ///< An object that it needs stands in none of the states that allow it: it waits for that one.
     awaiting_answer, ///< The same action awaits the server's answer.
 };
 

@@ -49,7 +49,8 @@ vorn_command vorn_ask_material_gift_command(
 /// What the features add to the rules of the engine's own purchases, placements and sales: a component of the
 /// engine's, which the features fill as they register.
 struct purchase_rules {
-    /// Why a type that is no building is not sold now ("create"), or empty when it is.
+    /// Why a type that is no building is not sold now ("create"), or empty when it is; one whose refusal a window
+    /// acts on throws it with its kind (`fail_as`).
     std::vector<std::function<std::string(const object_info& pack)>> pack_refusals;
     /// Why a building that the money pays for is not placed now ("create"), or empty when it is: what a feature's shop
     /// asks of it before it hands it to the field.

@@ -1,10 +1,12 @@
 #include "engine/workshops/toy_product.h"
 
+#include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
 #include "engine/model/object_states.h"
+#include "support/text.h"
 
 namespace city {
 
@@ -33,6 +35,19 @@ amount toy_product_roll_quantity(const object_info& product, std::string_view ty
     return 0;
 }
 
+bool toy_product_has_material(const object_info& product, std::string_view type_name)
+{
+    return game().get_barn_items_count_by_type_name(type_name) >= std::abs(toy_product_roll_quantity(product, type_name));
+}
+
+std::vector<std::string> toy_product_missing_materials(const object_info& product)
+{
+    std::vector<std::string> missing = product.facet<toy_product_info>().get_consume_items();
+    std::erase_if(
+        missing, [&product](const std::string& type_name) { return toy_product_has_material(product, type_name); });
+    return missing;
+}
+
 std::string toy_product_waiting_tag(const object_info& product)
 {
     for (const auto& [tag, states] : product.facet<toy_product_info>().get_required_conditions())
@@ -49,17 +64,20 @@ bool toy_product_fits(const object_info& product)
     return toy_product_roll_quantity(product, toys) <= free_room;
 }
 
-std::string toy_product_refusal(const object_info& product)
+std::optional<toy_product_hold> toy_product_refusal(const object_info& product)
 {
     const std::string& toys = product.facet<toy_product_info>().produce_item;
     if (toys.empty())
-        return "";
+        return std::nullopt;
+    if (const std::vector<std::string> missing = toy_product_missing_materials(product); !missing.empty())
+        return toy_product_hold{
+            refusal_kind::items_short, fmt::format("{} lacks {}", product.type_name, join(missing, ", "))};
     if (const std::string tag = toy_product_waiting_tag(product); !tag.empty())
-        return fmt::format("{} waits for {}", product.type_name, tag);
+        return toy_product_hold{refusal_kind::not_ready, fmt::format("{} waits for {}", product.type_name, tag)};
     if (!toy_product_fits(product))
-        return fmt::format(
-            "{} has no room for {} {}", product.type_name, toy_product_roll_quantity(product, toys), toys);
-    return "";
+        return toy_product_hold{refusal_kind::limit_reached,
+            fmt::format("{} has no room for {} {}", product.type_name, toy_product_roll_quantity(product, toys), toys)};
+    return std::nullopt;
 }
 
 } // namespace city

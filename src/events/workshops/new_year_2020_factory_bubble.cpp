@@ -89,7 +89,10 @@ void new_year_2020_factory_bubble::fill_production(const game_object& object)
 {
     const widget production = child("production");
     const produce_manager& rules = *m_produce_manager;
-    if (rules.can_create_product()) {
+    // The creation's rules answer once as the bubble fills: short materials lead to the mine, the airship and the toy
+    // room to the text that says which holds it back.
+    const rule_verdict verdict = rules.ask_create();
+    if (verdict) {
         production.set_active(true).set_action([this, id = object.id()] {
             if (m_lock)
                 return;
@@ -106,17 +109,15 @@ void new_year_2020_factory_bubble::fill_production(const game_object& object)
         return;
     }
     production.set_active(false);
-    if (!rules.is_enought_material()) {
+    if (verdict.is_refused_as(refusal_kind::items_short)) {
         production.set_unactive_action(
             [missing = rules.get_missing_materials(), caption = rules.produce_object_info()->description] {
                 show_dialog(new_year_2020_missing_material_dlg::name, missing_material_params{missing, caption});
             });
         return;
     }
-    production.set_unactive_action([this] {
-        if (m_produce_manager->need_show_tooltip())
-            m_produce_manager->show_tooltip();
-    });
+    if (verdict.is_refused_as(refusal_kind::not_ready) || verdict.is_refused_as(refusal_kind::limit_reached))
+        production.set_unactive_action([this] { m_produce_manager->show_tooltip(); });
 }
 
 void new_year_2020_factory_bubble::fill_upgrade(const game_object& object)

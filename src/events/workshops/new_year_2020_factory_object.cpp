@@ -70,9 +70,11 @@ bool new_year_2020_factory_object::process_custom_logic(const vorn_action_params
 {
     if (!m_produce_manager)
         return true;
-    if (m_produce_manager->can_create_product())
+    // Each tap asks the creation's rules again; short materials say nothing here.
+    const rule_verdict verdict = m_produce_manager->ask_create();
+    if (verdict)
         m_produce_manager->on_create_product(id(), [] { framework().sound().play_mp3_sample(produced_sound); }, {});
-    else if (m_produce_manager->need_show_tooltip())
+    else if (verdict.is_refused_as(refusal_kind::not_ready) || verdict.is_refused_as(refusal_kind::limit_reached))
         m_produce_manager->show_tooltip();
     return true;
 }

@@ -65,21 +65,17 @@ std::vector<std::string> produce_manager::source_material() const
 
 std::vector<std::string> produce_manager::get_missing_materials() const
 {
-    std::vector<std::string> missing = source_material();
-    std::erase_if(
-        missing, [this](const std::string& type_name) { return is_enought_material_by_type_name(type_name); });
-    return missing;
+    return m_produce_object_info ? toy_product_missing_materials(*m_produce_object_info) : std::vector<std::string>{};
 }
 
 bool produce_manager::is_enought_material_by_type_name(std::string_view type_name) const
 {
-    return game().get_barn_items_count_by_type_name(type_name) >= std::abs(get_roll_quantity_by_type_name(type_name));
+    return !m_produce_object_info || toy_product_has_material(*m_produce_object_info, type_name);
 }
 
 bool produce_manager::is_enought_material() const
 {
-    return std::ranges::all_of(source_material(),
-        [this](const std::string& type_name) { return is_enought_material_by_type_name(type_name); });
+    return get_missing_materials().empty();
 }
 
 bool produce_manager::is_enought_capacity() const
@@ -95,6 +91,16 @@ bool produce_manager::is_object_in_valid_state(const game_object& object, const 
 bool produce_manager::check_require_conditions() const
 {
     return m_produce_object_info && toy_product_waiting_tag(*m_produce_object_info).empty();
+}
+
+bool produce_manager::can_create_product() const
+{
+    return m_produce_object_info && !toy_product_refusal(*m_produce_object_info);
+}
+
+rule_verdict produce_manager::ask_create() const
+{
+    return framework().cmd_processor().dry_run(new_year2020_commands::make_create_command(m_produce_type_name));
 }
 
 void produce_manager::on_create_product(object_id factory, callback on_success, callback on_error) const
@@ -172,9 +178,14 @@ void produce_manager::show_tooltip_for_created_product(object_id factory) const
 
 namespace new_year2020_commands {
 
+vorn_command make_create_command(std::string_view contract_type_name)
+{
+    return vorn_create_command(contract_type_name, {0, 0}, false, game().room_id);
+}
+
 void create_command(std::string_view contract_type_name, callback complete_callback, callback error_callback)
 {
-    vorn_command command = vorn_create_command(contract_type_name, {0, 0}, false, game().room_id);
+    vorn_command command = make_create_command(contract_type_name);
     command.append_complete_callback(std::move(complete_callback)).append_error_callback(std::move(error_callback));
     schedule(std::move(command));
 }

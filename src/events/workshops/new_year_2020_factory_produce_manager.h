@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command_processor.h"
 #include "engine/model/game_object.h"
 
 #include <string>
@@ -34,10 +35,11 @@ public:
     /// Every object of each required quest tag stands in one of its states.
     bool check_require_conditions() const;
     bool need_show_tooltip() const { return !check_require_conditions() || !is_enought_capacity(); }
-    bool can_create_product() const
-    {
-        return check_require_conditions() && is_enought_material() && is_enought_capacity();
-    }
+    /// The check of the create command's rules themselves, which hold the product back for its materials, the
+    /// required objects and the toys' room alike.
+    bool can_create_product() const;
+    /// What the create command's rules answer of a creation now, asked without sending it: for a window as it fills.
+    rule_verdict ask_create() const;
 
     /// Sends the creation; checks nothing itself.
     void on_create_product(object_id factory, callback on_success = {}, callback on_error = {}) const;
@@ -55,8 +57,10 @@ private:
     bool m_valid = false;
 };
 
-/// The engine's create command for the type, sent with delay 0.
 namespace new_year2020_commands {
+/// The engine's create command for the type, in the current room.
+vorn_command make_create_command(std::string_view contract_type_name);
+/// That command, sent with delay 0.
 void create_command(std::string_view contract_type_name, callback complete_callback, callback error_callback);
 }
 
