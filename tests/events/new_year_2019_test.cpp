@@ -610,6 +610,20 @@ TEST_F(new_year_manager_test, a_refused_first_entry_leaves_the_storage_button_to
     EXPECT_FALSE(tutorial().is_show_barn());
 }
 
+TEST_F(new_year_manager_test, a_clicker_tutorial_begun_behind_a_refused_first_entry_keeps_the_storage_button)
+{
+    play("set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"started\": true}}}}\n"
+         "server refuse quest_complete after 2s\n"
+         "state {\"country\": {\"quests\": {\"20209201\": {\"quest_ready\": true}}}}\n"
+         "expect sent quest_complete quest_id=20209201\n"
+         "notify vorn_quests_processor_event quest_complete_20209204:touch");
+    ASSERT_TRUE(tutorial().is_active_quest(59100));
+    play("wait 2s\nexpect trace server refused quest_complete");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(59100));
+    EXPECT_TRUE(tutorial().is_show_barn()) << "the clicker tutorial keeps it in view while it runs";
+}
+
 TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
 {
     play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "
