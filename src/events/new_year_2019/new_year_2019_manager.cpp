@@ -180,8 +180,12 @@ void new_year_2019_manager::on_map_jump_ended()
         chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
 
     if (is_enter_location_tutorial_armed() && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
-        framework().cmd_processor().land_outside(
-            "the enter-location tutorial's start", [this] { start_enter_location_tutorial.set(false); });
+        // The mark goes where the start begins: played again behind a refusal, a start that can no longer be made
+        // leaves the tutorial armed for the next arrival.
+        framework().cmd_processor().land_outside("the enter-location tutorial's start", [this] {
+            if (can_start(config::TUTORIAL_ENTER_LOCATION_QUEST))
+                start_enter_location_tutorial.set(false);
+        });
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
     }
     if (chosen) {
