@@ -89,9 +89,10 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
-/// A refusal tells the money and the storage as they were before its command; what the answers to the commands before
-/// it have said of the same counts since is what the server holds as it refuses.
-void take_counts_said_since(state_node& refusal, const state_node& since)
+/// A refusal tells the money, the storage and the records as they were before its command; what the answers to the
+/// commands before it have said of the same counts since, and each record that they have told whole in its text (a
+/// list that the server has generated anew), is what the server holds as it refuses.
+void take_values_said_since(state_node& refusal, const state_node& since)
 {
     state_node* country = refusal.find("country");
     const state_node* said = since.find("country");
@@ -106,6 +107,11 @@ void take_counts_said_since(state_node& refusal, const state_node& since)
     for (const std::string_view table : {"barn", "resources"})
         if (state_node* told = country->find(table); told && said->find(table))
             take(*told, *said->find(table));
+    for (const state_node& record : said->get_childs_vector())
+        if (state_node* told = country->find(record.get_name()); told && !record.text().empty()) {
+            told->set_text(record.text());
+            take(*told, record);
+        }
 }
 
 /// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
@@ -511,7 +517,7 @@ void fake_server::answer(const wire_command& command, command_reply reply)
     if (const auto said = m_said_before_refusals.find(command.serial); said != m_said_before_refusals.end()) {
         if (reply.content && !reply.is_success)
             for (const state_node& since : said->second)
-                take_counts_said_since(*reply.content, since);
+                take_values_said_since(*reply.content, since);
         m_said_before_refusals.erase(said);
     }
     if (on_answer) {

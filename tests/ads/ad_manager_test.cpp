@@ -189,21 +189,29 @@ TEST_F(ad_auction_test, a_countdown_keeps_its_fraction_and_an_unanswered_auction
     EXPECT_EQ(traced("ad_mediator waterfalls"), std::vector<std::string>{"ad_mediator waterfalls 002:1"});
 }
 
+/// The cloud first waits a minute since the game started, then five between two videos; the first auction has run.
+class cloud_delay_test : public ad_auction_test {
+protected:
+    void SetUp() override
+    {
+        play(R"(config ad_monetization {"mechanics": {"bubbles": {"id": "b", "available_level": 1, "max_count": 10,
+                  "cooldown": 0, "view_cooldown": 300000, "session_cooldown": 60000,
+                  "rewards": [{"type_name": "gold", "min_quantity": 2}]}}})");
+        // The next video waits longer than the first delay, so that the start of the auctions does not use it up.
+        play(R"(state {"country": {"video_ab_test_group": "bidder_mediation",
+                  "cooldowns": {"next_midnight": 43200, "bubbles": {"$text": {"t": 100, "c": []}}}}}
+                open ads_bidder answer=complete waterfall=1
+                open ads_restart)");
+        play("expect log \"reset auction cooldown for placement:001 100\"");
+        mark();
+        ASSERT_GT(passes_until("ad_mediator waterfalls 001:1", 120), 0);
+    }
+};
+
 /// The cloud's first delay since the game started is reported once: a reward that reports it and is refused leaves it
 /// to report, as if the reward had never been sent.
-TEST_F(ad_auction_test, a_refused_cloud_reward_leaves_the_session_delay_to_report)
+TEST_F(cloud_delay_test, a_refused_cloud_reward_leaves_the_session_delay_to_report)
 {
-    play(R"(config ad_monetization {"mechanics": {"bubbles": {"id": "b", "available_level": 1, "max_count": 10,
-              "cooldown": 0, "view_cooldown": 300000, "session_cooldown": 60000,
-              "rewards": [{"type_name": "gold", "min_quantity": 2}]}}})");
-    // The next video waits longer than the first delay, so that the start of the auctions does not use it up.
-    play(R"(state {"country": {"video_ab_test_group": "bidder_mediation",
-              "cooldowns": {"next_midnight": 43200, "bubbles": {"$text": {"t": 100, "c": []}}}}}
-            open ads_bidder answer=complete waterfall=1
-            open ads_restart)");
-    play("expect log \"reset auction cooldown for placement:001 100\"");
-    mark();
-    ASSERT_GT(passes_until("ad_mediator waterfalls 001:1", 120), 0);
     play("jump 2m\nopen ads_request_video mechanic=bubbles\nwait 100ms\nserver refuse pick_bubble after 1s");
     manager().show_ad(
         {.mechanic_name = std::string(bubbles), .item_id = find_ad_monetization()->processor().place_cloud()});
@@ -212,6 +220,21 @@ TEST_F(ad_auction_test, a_refused_cloud_reward_leaves_the_session_delay_to_repor
     settle();
     EXPECT_EQ(manager().get_cooldown_for_mechanic(bubbles), 60'000);
     EXPECT_EQ(manager().get_cooldown_for_mechanic(bubbles), 300'000);
+}
+
+/// A skipped video asks the cloud's delay as its countdown lands: played again behind a refused command, the countdown
+/// asks the delay as it was when it first came, and waits the first delay since the game started.
+TEST_F(cloud_delay_test, a_countdown_played_again_behind_a_refusal_waits_the_delay_it_first_reported)
+{
+    play("jump 2m\nopen ads_request_video mechanic=bubbles\nwait 100ms\nopen ads_network network=1 show=skipped\n"
+         "server refuse sell_barn after 2s\nschedule sell_barn klass=copper_coil quantity=1\nexpect sent sell_barn");
+    manager().show_ad(
+        {.mechanic_name = std::string(bubbles), .item_id = find_ad_monetization()->processor().place_cloud()});
+    play("wait 100ms\nexpect log \"reset auction cooldown for placement:001 60\"");
+    mark();
+    play("wait 2s\nexpect trace server refused sell_barn");
+    settle();
+    EXPECT_GT(passes_until("ad_mediator waterfalls 001:1", 80), 0) << "the countdown of the first delay, not the next";
 }
 
 TEST_F(ad_auction_test, a_waterfall_of_auction_networks_only_is_used_with_a_warning)

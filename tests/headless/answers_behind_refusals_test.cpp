@@ -55,6 +55,17 @@ TEST_F(answers_behind_refusals, a_refusal_tells_the_gold_that_an_answer_before_i
     play("expect gold 30\nwait 2s\nexpect trace server refused spend\nexpect gold 150");
 }
 
+/// The same for a record that an answer tells whole: the global list generated before the refused spending stays, and
+/// the refusal, which tells the list as it stood before, does not bring the old one back.
+TEST_F(answers_behind_refusals, a_refusal_tells_the_record_that_an_answer_before_it_has_brought_since)
+{
+    play("server-time 1000000\nserver delay 2s\nschedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001");
+    play(R"(server refuse {"country": {"marketplace": {"$text": "{\"own\": {}, \"global\": {\"generated_at\": 5}}"}}})"
+         "\nschedule spend gold=20");
+    play("wait 2s\nexpect trace server confirmed marketplace_generate_list\nexpect trace server refused spend");
+    play(R"(expect state country/marketplace text~"\"generated_at\":1000000")");
+}
+
 /// A purchase in the marketplace behind a refused spending: the server takes the price from the gold that it counts.
 TEST_F(answers_behind_refusals, a_purchase_behind_a_refusal_costs_its_price_alone)
 {

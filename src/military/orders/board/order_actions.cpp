@@ -224,7 +224,8 @@ void order_actions::send_military_skip_cooldown_cmd()
 
 void order_actions::on_skip_failed(int index)
 {
-    m_view.dialog().child("force_button").set_active(offers_skip_cooldown(index));
+    // The press moved the selection on: the plate shows the order now selected, and its button follows that one's skip.
+    m_view.dialog().child("force_button").set_active(offers_skip_cooldown(m_view.selected_index()));
     m_view.lock_order(index, cell_state::watch);
     m_view.show_network_error_message();
 }
