@@ -385,9 +385,9 @@ TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
     m_engine.plug_in<seasonal_location>(nullptr);
 }
 
-/// A step ends on a pick that a command counted, and the boosters window, opened while the command is unanswered, offers
-/// its tutorial with the storage button in view. Refused, the command never counted: the first step runs still, the
-/// window's start cannot begin behind it, and the button stays as that step has it.
+/// A step ends on a pick that a command counted, and the boosters window, opened while the command is unanswered,
+/// offers its tutorial with the storage button in view. Refused, the command never counted: the first step runs still,
+/// the window's start cannot begin behind it, and the button stays as that step has it.
 TEST_F(boosters_test, a_tutorial_offered_behind_a_refused_command_brings_the_storage_button_only_with_its_start)
 {
     framework().cmd_processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
