@@ -213,7 +213,8 @@ void new_year_2019_tools_production_dlg::fill_ready_place(int index, const widge
     cell.child("active_contract_image")
         .set_texture_name(ui_utils::get_texture_name("new_year_2019_factory_active_contract_ready"));
     cell.child("active_contract_button").set_action(pick);
-    cell.child("to_base_button").show().set_action([pick] {
+    // The pick goes out with no bonus ids; the line's rules answer once for each place until the queue is read again.
+    cell.child("to_base_button").show().set_active(conveyor().offers_pick(index, "")).set_action([pick] {
         framework().sound().play_sample("contract_take");
         tutorial().fire_event("to_base_button:touch");
         pick();

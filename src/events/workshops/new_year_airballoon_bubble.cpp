@@ -41,6 +41,14 @@ millis to_millis(double seconds)
     return static_cast<millis>(std::llround(seconds * static_cast<double>(second)));
 }
 
+/// The airship's trip with `count` toys, as the send button puts it.
+vorn_command load_command(const game_object& airballoon, const object_info& contract, amount count)
+{
+    vorn_command command = vorn_put_command(contract.type_name, airballoon.id(), game().room_id);
+    command.add_param("resources_to_send", std::to_string(count));
+    return command;
+}
+
 /// The quest tag of the object that the lock-put window shows; "" when the configuration names none.
 std::string lock_fast_move_object()
 {
@@ -147,7 +155,10 @@ void new_year_airballoon_bubble::fill_send(const game_object& object, amount loa
 {
     const bool standby = object.object_state == object_state_standby;
     const widget send = child("button_send").set_visible(standby);
-    send.set_active(!(standby && loaded == 0));
+    // The send carries the whole load: in standby the put's rules say whether they take that load now.
+    const object_info* contract = airballoon_figures::first_contract(object.info());
+    send.set_active(
+        !standby || (contract && framework().cmd_processor().dry_run(load_command(object, *contract, loaded))));
     send.set_unactive_action([id = object.id()] {
         show_dialog(new_year2020_airballoon_lock_put_info::name,
             airballoon_lock_put_params{.object = id, .fast_move_object = lock_fast_move_object()});
@@ -172,8 +183,7 @@ void new_year_airballoon_bubble::send_load(const object_info& contract, amount c
     const game_object* object = get_object();
     if (!object)
         return;
-    vorn_command command = vorn_put_command(contract.type_name, object->id(), game().room_id);
-    command.add_param("resources_to_send", std::to_string(count));
+    vorn_command command = load_command(*object, contract, count);
     const callback release = guard([this] { m_lock_interface = false; });
     command.append_complete_callback(release).append_error_callback(release);
     schedule(std::move(command));
