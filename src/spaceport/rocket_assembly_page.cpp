@@ -350,7 +350,8 @@ void rocket_assembly_page::put_contract()
     game_object* object = get_object();
     if (!object)
         return;
-    load_contract(*object, *m_target_contract, [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); });
+    load_contract(
+        *object, *m_target_contract, [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); });
 }
 
 void rocket_assembly_page::force_button_pressed()

@@ -1,9 +1,11 @@
 #include "boosters/boosters_utils.h"
 #include "boosters/seasonal_location.h"
 #include "engine/boosters/boosted_factory.h"
+#include "engine/commands/command_processor.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
+#include "engine/quests/tutorial.h"
 #include "harness/game_test.h"
 
 namespace city::boosters {
@@ -381,6 +383,35 @@ TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
         expect not window
         expect not focus)");
     m_engine.plug_in<seasonal_location>(nullptr);
+}
+
+/// A step ends on a pick that a command counted, and the boosters window, opened while the command is unanswered,
+/// offers its tutorial with the storage button in view. Refused, the command never counted: the first step runs still,
+/// the window's start cannot begin behind it, and the button stays as that step has it.
+TEST_F(boosters_test, a_tutorial_offered_behind_a_refused_command_brings_the_storage_button_only_with_its_start)
+{
+    framework().cmd_processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    play(R"(quests {"tutorial": {"59100": {"event": "stall:pick"},
+                                 "59200": {"script": "boosters_tutorial_custom_script",
+                                           "event": "golden_watch:booster_activate", "after": [59100]}}}
+        give golden_watch 1
+        start-tutorial 59100
+        server refuse pick after 1s
+        schedule pick
+        expect sent pick
+        expect trace tutorial_end
+        open show_boosters_dialog type=workroom
+        expect trace tutorial_step 59200)");
+    ASSERT_TRUE(tutorial().is_active_quest(59200));
+    EXPECT_TRUE(tutorial().is_show_barn());
+
+    play("wait 1s\nexpect trace server refused pick");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(59100));
+    EXPECT_FALSE(tutorial().is_show_barn()) << "no step that shows the storage button runs";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/new_year_2019/new_year_2019.h"
@@ -608,6 +609,46 @@ TEST_F(new_year_manager_test, a_refused_first_entry_leaves_the_storage_button_to
     settle();
     EXPECT_FALSE(manager().start_enter_location_tutorial);
     EXPECT_FALSE(tutorial().is_show_barn());
+}
+
+TEST_F(new_year_manager_test, a_clicker_tutorial_begun_behind_a_refused_first_entry_keeps_the_storage_button)
+{
+    play("set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"started\": true}}}}\n"
+         "server refuse quest_complete after 2s\n"
+         "state {\"country\": {\"quests\": {\"20209201\": {\"quest_ready\": true}}}}\n"
+         "expect sent quest_complete quest_id=20209201\n"
+         "notify vorn_quests_processor_event quest_complete_20209204:touch");
+    ASSERT_TRUE(tutorial().is_active_quest(59100));
+    play("wait 2s\nexpect trace server refused quest_complete");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(59100));
+    EXPECT_TRUE(tutorial().is_show_barn()) << "the clicker tutorial keeps it in view while it runs";
+}
+
+/// Step 59102 ends on a pick that a command counted; the arrival, while the command is unanswered, starts the
+/// enter-location tutorial. Refused, the command never counted: 59102 runs still, the start cannot begin behind it, and
+/// the arrival's tutorial stays armed for the next arrival.
+TEST_F(new_year_manager_test, an_arrival_behind_a_refused_command_disarms_the_tutorial_only_with_its_start)
+{
+    framework().cmd_processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    play("quests {\"tutorial\": {\"59102\": {\"event\": \"stall:pick\"}}}\n"
+         "set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"completed\": true}}}}\n"
+         "notify quests_provider_id quests_new_quest_complete 20209201\n"
+         "start-tutorial 59102\n"
+         "server refuse pick after 1s\n"
+         "schedule pick\n"
+         "expect sent pick\n"
+         "expect trace tutorial_end\n"
+         "notify vorn::framework::city_map_jump_dlg end_dialog\n"
+         "expect trace tutorial_step 59000");
+    ASSERT_FALSE(manager().start_enter_location_tutorial);
+    play("wait 1s\nexpect trace server refused pick");
+    settle();
+    EXPECT_FALSE(tutorial().get_quest_by(59000)->started);
+    EXPECT_TRUE(manager().is_enter_location_tutorial_armed());
 }
 
 TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)

@@ -1156,24 +1156,23 @@ TEST_F(checks_test, random_play_sends_an_index_one_past_the_last_cell_of_a_list)
 }
 
 /// A tap that the field's takings pays, by the room that the command goes with, whose rule trusts that room to be the
-/// one that it acts in: the processor checks it, or, wrongly, takes another value for it (`takes_room`). The command
-/// carries a share, or, `keyless`, no key but the room.
-game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {}, bool keyless = false)
+/// one that it acts in: the processor checks it, or, wrongly, takes another value for it too (`takes_room`). The
+/// command carries a share, or, `keyless`, no key but the room.
+game_setup takings_by_room(std::function<bool(std::string_view room)> takes_room = {}, bool keyless = false)
 {
     return {[takes_room, keyless](engine& host) {
         command_processor& processor = host.cmd_processor();
         if (takes_room) {
-            key_kind any_room = *processor.find_key_kind(command_room_kind);
-            any_room.names = [takes_room](std::string_view value, const command_params&) {
-                const auto room = to_exact_integer(value);
-                return room && takes_room(*room);
+            key_kind room_kind = *processor.find_key_kind(command_room_kind);
+            room_kind.names = [takes_room, own = room_kind.names](std::string_view value, const command_params& params) {
+                return own(value, params) || takes_room(value);
             };
-            processor.add_key_kind(command_room_kind, std::move(any_room));
+            processor.add_key_kind(command_room_kind, std::move(room_kind));
         }
         processor.add_native_command("take_takings", keyless ? "" : "share=N",
             [keyless](const command_params& params, local_state& state, auto&) {
-                const std::map<std::int64_t, amount> takings = {{game().room_id, 5}};
-                state.coins += takings.at(params.integer("room_id")) * (keyless ? 1 : params.integer("share", 1, 2));
+                const std::map<std::string, amount> takings = {{fmt::format("{}", game().room_id), 5}};
+                state.coins += takings.at(params.text("room_id")) * (keyless ? 1 : params.integer("share", 1, 2));
                 return cmd_local_processed;
             });
         desktop().create_child({300, 200, 80, 80}).set_tag("takings").set_action([keyless] {
@@ -1185,18 +1184,46 @@ game_setup takings_by_room(std::function<bool(std::int64_t room)> takes_room = {
 
 TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_it_acts_in)
 {
-    const check_options games = {.games = 2, .steps = 200, .sequences_by_percent = 0};
-    const auto any_room = [](std::int64_t) { return true; };
-    // A room cut to 32 bits before it is compared: only a room 2^32 past the one it acts in passes for it.
-    const auto cut_room = [](std::int64_t room) { return static_cast<std::int32_t>(room) == game().room_id; };
+    const check_options games = {.games = 6, .steps = 200, .sequences_by_percent = 0};
+    const auto in_city = [](std::int64_t room) { return room >= 0 && room < vorn_city_room_id_count; };
+    // Each mistake takes one kind of wrong room for the command's own, and only that kind: a command of no keys is
+    // sent with each. One with a share, whose damage goes to the share as well, with any wrong room and with the one
+    // cut to 32 bits.
+    struct mistake {
+        std::string_view kind;
+        std::function<bool(std::string_view)> takes_room;
+    };
+    const mistake mistakes[] = {
+        {"another room of the city",
+            [in_city](std::string_view value) {
+                const auto room = to_exact_integer(value);
+                return room && in_city(*room);
+            }},
+        {"a room that the city does not have",
+            [in_city](std::string_view value) {
+                const auto room = to_exact_integer(value);
+                return room && !in_city(*room) && *room < std::int64_t{1} << 31;
+            }},
+        {"a fraction read by its whole part",
+            [](std::string_view value) {
+                return value.find('.') != std::string_view::npos &&
+                       value.substr(0, value.find('.')) == fmt::format("{}", game().room_id);
+            }},
+        {"a room cut to 32 bits",
+            [](std::string_view value) {
+                const auto room = to_exact_integer(value);
+                return room && *room != game().room_id && static_cast<std::int32_t>(*room) == game().room_id;
+            }},
+    };
+    const mistake with_a_share[] = {{"any room", [](std::string_view) { return true; }}, mistakes[3]};
     for (const bool keyless : {false, true}) {
-        SCOPED_TRACE(keyless ? "a command of no keys" : "a command with a share");
         const std::string sent = keyless ? "take_takings room_id=" : "take_takings share=1 room_id=";
-        for (const auto& takes_room :
-            {std::function<bool(std::int64_t)>(any_room), std::function<bool(std::int64_t)>(cut_room)})
+        for (const auto& [kind, takes_room] : keyless ? std::span<const mistake>(mistakes) : with_a_share) {
+            SCOPED_TRACE(fmt::format("{}, {}", keyless ? "a command of no keys" : "a command with a share", kind));
             expect_found_only_with_the_fault(check_random_play, takings_by_room(takes_room, keyless),
                 takings_by_room({}, keyless), bare_game, games,
                 Contains(AllOf(HasSubstr(sent), HasSubstr("exception in command take_takings"))));
+        }
     }
 }
 

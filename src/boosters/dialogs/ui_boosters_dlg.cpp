@@ -124,8 +124,7 @@ void ui_boosters_dlg::offer_tutorial()
         !m_manager->can_activate_booster(m_booster_type))
         return;
     dont_close_by_back_button = true;
-    tutorial().set_show_barn(true);
-    tutorial().start_tutorial_quest(boosters_tutorial_quest_id, false, true);
+    tutorial().start_tutorial_quest(boosters_tutorial_quest_id, false, true, true);
 }
 
 void ui_boosters_dlg::update_data()

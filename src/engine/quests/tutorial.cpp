@@ -119,9 +119,11 @@ tutorial_quest& tutorial_service::change(tutorial_quest& step, code_place where)
 
 void tutorial_service::set_show_barn(bool show)
 {
-    if (m_running->show_barn != show)
-        framework().cmd_processor().land_outside(
-            "the storage button's place", [this, show] { m_running.write().show_barn = show; });
+    // Compared as it plays: played again behind a refusal, the button may stand otherwise than when it was asked.
+    framework().cmd_processor().land_outside("the storage button's place", [this, show] {
+        if (m_running->show_barn != show)
+            m_running.write().show_barn = show;
+    });
 }
 
 bool tutorial_service::awaits_event(std::string_view event_id) const
@@ -146,20 +148,21 @@ bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
         std::ranges::all_of(step->after, is_completed);
 }
 
-void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool show_now)
+void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool show_now, bool show_barn)
 {
     const tutorial_quest* step = get_quest_by(id);
     if (!step || !(force || check_can_start_quest(id))) {
         warnlog("[tutorial] can't start quest {}", id);
         return;
     }
-    framework().cmd_processor().land_outside("a tutorial step's start", [this, id, force] { run_step(id, force); });
+    framework().cmd_processor().land_outside(
+        "a tutorial step's start", [this, id, force, show_barn] { run_step(id, force, show_barn); });
     begin_step();
     if (show_now && is_active_quest(id))
         show_step();
 }
 
-void tutorial_service::run_step(vorn_quest_id id, bool force)
+void tutorial_service::run_step(vorn_quest_id id, bool force, bool show_barn)
 {
     tutorial_quest* step = find_in(m_quests, id);
     if (!step || !(force || check_can_start_quest(id)))
@@ -170,7 +173,9 @@ void tutorial_service::run_step(vorn_quest_id id, bool force)
     step->started = true;
     step->completed = false;
     ++step->run;
-    m_running.write().step = id;
+    running& now = m_running.write();
+    now.step = id;
+    now.show_barn = now.show_barn || show_barn;
 }
 
 const tutorial_quest* tutorial_service::find_military_entry() const

@@ -81,8 +81,10 @@ public:
 
     /// On the own field, with no step running: the step is not completed, and its level and earlier steps are reached.
     bool check_can_start_quest(vorn_quest_id id) const;
-    /// `force` starts it whatever `check_can_start_quest` says. Without `show_now` it is shown on the next turn.
-    void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now);
+    /// `force` starts it whatever `check_can_start_quest` says. Without `show_now` it is shown on the next turn. With
+    /// `show_barn` the storage button comes into view with the start, and only where the step starts: played again
+    /// behind a refusal, a start that may no longer begin leaves the button as it stands.
+    void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now, bool show_barn = false);
     bool check_can_start_military_tutorial() const { return find_military_entry() != nullptr; }
     void start_military_tutorial();
     /// Each of its entries is completed, and so are the steps that they lead to.
@@ -128,7 +130,7 @@ private:
     const tutorial_quest* find_military_entry() const;
     /// What a start changes: the step runs, in a run of its own, in place of the one that ran. Played again, it
     /// stands as it would have then.
-    void run_step(vorn_quest_id id, bool force);
+    void run_step(vorn_quest_id id, bool force, bool show_barn = false);
     void end_step(vorn_quest_id id, ending& first);
     void begin_step();
     void show_step();

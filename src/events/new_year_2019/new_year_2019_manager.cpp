@@ -160,8 +160,7 @@ void new_year_2019_manager::on_arrival_notification(const notification& event)
         on_map_jump_ended();
     } else if (event.is({quests_processor_provider, clicker_touched})) {
         if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST)) {
-            tutorial().set_show_barn(true);
-            tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true);
+            tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true, true);
         }
     } else if (event.is(events::country_field_changed)) {
         if (ny_2019_chests_manager* chests = get_ny_2019_chests_manager())
@@ -181,13 +180,16 @@ void new_year_2019_manager::on_map_jump_ended()
         chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
 
     if (is_enter_location_tutorial_armed() && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
-        framework().cmd_processor().land_outside(
-            "the enter-location tutorial's start", [this] { start_enter_location_tutorial.set(false); });
+        // The mark goes where the start begins: played again behind a refusal, a start that can no longer be made
+        // leaves the tutorial armed for the next arrival.
+        framework().cmd_processor().land_outside("the enter-location tutorial's start", [this] {
+            if (can_start(config::TUTORIAL_ENTER_LOCATION_QUEST))
+                start_enter_location_tutorial.set(false);
+        });
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
     }
     if (chosen) {
-        tutorial().set_show_barn(true);
-        tutorial().start_tutorial_quest(*chosen, true, true);
+        tutorial().start_tutorial_quest(*chosen, true, true, true);
         if (clickers && clickers->has_clickers_config())
             clickers->activate_tutorial_animation();
     } else if (!is_clickers_progress_disable() && !tutorial_clicker) {

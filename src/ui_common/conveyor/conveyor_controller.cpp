@@ -82,7 +82,7 @@ bool conveyor_controller::offers_put(std::string_view type_name, std::string_vie
     const rule_verdict verdict = ask_put(type_name, object->id(), game().room_id, boost);
     // Short of coins the press leads to the shop; with the queue full it only tells the tutorial.
     return m_offered_puts[std::move(key)] = verdict || verdict.is_refused_as(refusal_kind::money_short) ||
-                                            verdict.is_refused_as(refusal_kind::limit_reached);
+        verdict.is_refused_as(refusal_kind::limit_reached);
 }
 
 void conveyor_controller::put_contract(std::string_view type_name, callback on_put, std::string_view boost)

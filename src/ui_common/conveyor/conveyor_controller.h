@@ -59,8 +59,9 @@ public:
     }
 
     /// Whether the line's rules take the put of that contract now, or would once the player has its coins, which is
-    /// where the put's button leads to the shop, or once the queue has room, where the press only tells the tutorial. Asked once for each contract and booster after each reading of the
-    /// line, whatever the number of cells drawn from it.
+    /// where the put's button leads to the shop, or once the queue has room, where the press only tells the tutorial.
+    /// Asked once for each contract and booster after each reading of the line, whatever the number of cells drawn
+    /// from it.
     bool offers_put(std::string_view type_name, std::string_view boost = "");
     /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh. `boost` names
     /// the running booster that speeds the contract up. The rules are asked again at the press: a put that they
