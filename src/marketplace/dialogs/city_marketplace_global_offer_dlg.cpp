@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/field.h"
@@ -350,6 +351,14 @@ void city_marketplace_global_offer_dlg::request_slot_lists()
             update_empty_labels();
         }));
     lock_interface();
+}
+
+// The seller's offers are those of the field that the window opened on: once the player leaves it, for his own
+// city or another's, they are no longer his to buy from here. The player's own list goes with him.
+void city_marketplace_global_offer_dlg::notify_callback(const notification& event)
+{
+    if (m_current_freind_offers && event.is(events::country_field_owner_changed))
+        close();
 }
 
 void city_marketplace_global_offer_dlg::on_timer(millis tick)

@@ -44,6 +44,7 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
     bool is_lock_interface() const override { return m_is_locked; }
     void end_dialog() override;
 
