@@ -15,12 +15,6 @@ void send_sell_barn_command(
         vorn_sell_barn_command(type_id, quantity, room_id), std::move(complete_callback), std::move(error_callback));
 }
 
-bool is_selling(std::string_view type_name)
-{
-    return framework().cmd_processor().is_awaiting_answer(
-        "sell_barn", [type_name](const command_params& params) { return params.text("klass") == type_name; });
-}
-
 bool offers_sale(const object_info& item)
 {
     return framework().cmd_processor().dry_run(vorn_sell_barn_command(item.type_id, 1, game().room_id)).passes;

@@ -2,8 +2,6 @@
 
 #include "support/types.h"
 
-#include <string_view>
-
 namespace city {
 
 struct object_info;
@@ -14,7 +12,5 @@ void send_sell_barn_command(object_type_id type_id, int room_id, amount quantity
 /// Whether the rules would take a sale of one unit of the stored item now: a window's sell button offers it only then.
 /// A window asks once per redraw.
 bool offers_sale(const object_info& item);
-/// Whether a sale of the stored item is unanswered: a window whose button waits for its sale's answer asks it.
-bool is_selling(std::string_view type_name);
 
 } // namespace city

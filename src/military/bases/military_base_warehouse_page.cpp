@@ -28,12 +28,6 @@ void show_headquarters()
         errlog("[military_base_warehouse_dlg::show_on_field] ERROR! object is nil!");
 }
 
-/// The sell button waits while a sale of its kind is unanswered, then offers one where the rules would take it.
-bool offers_sale_now(const object_info& equipment)
-{
-    return !is_selling(equipment.type_name) && offers_sale(equipment);
-}
-
 } // namespace
 
 void military_base_warehouse_page::on_init_page()
@@ -110,7 +104,7 @@ void military_base_warehouse_page::notify_callback(const notification& event)
     for (int index = 0; index < list.cell_count(); ++index)
         if (const auto* stored = element_at(m_arms, index))
             if (const object_info* equipment = find_info(stored->type_name))
-                list.cell(index).find_child("sell_button").set_active(offers_sale_now(*equipment));
+                list.cell(index).find_child("sell_button").set_active(offers_sale(*equipment));
 }
 
 void military_base_warehouse_page::fill_cell(int index, const widget& cell)
@@ -134,7 +128,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
-    sell_button.set_active(offers_sale_now(*equipment));
+    sell_button.set_active(offers_sale(*equipment));
     show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
@@ -145,8 +139,8 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    // Once answered, the button offers what the rules would take.
-    const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale_now(equipment)); };
+    // The button offers what the rules would take: it follows the storage, never a sale on its way.
+    const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); };
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();

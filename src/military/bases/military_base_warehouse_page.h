@@ -8,8 +8,7 @@
 namespace city::military {
 
 /// Lists the equipment in a base, and sells it by the unit. It follows the storage: a sale refused or run again, or a
-/// change from outside, redraws what it lists, and a sell button waits while a sale of its kind is unanswered, and
-/// offers one where the rules would take it.
+/// change from outside, redraws what it lists, and a sell button offers a sale where the rules would take it.
 class military_base_warehouse_page final : public page {
 public:
     /// Whether the page of the base that stores the equipment lists it, and so offers it for sale.
