@@ -100,11 +100,21 @@ void military_base_warehouse_page::notify_callback(const notification& event)
     }
     if (read_arms() != m_arms)
         return update_content();
+    redraw_sell_buttons();
+}
+
+bool military_base_warehouse_page::offers_sale_now(const object_info& equipment) const
+{
+    return !m_selling.contains(equipment.type_name) && offers_sale(equipment);
+}
+
+void military_base_warehouse_page::redraw_sell_buttons() const
+{
     const list_widget list(child("spinboard"));
     for (int index = 0; index < list.cell_count(); ++index)
         if (const auto* stored = element_at(m_arms, index))
             if (const object_info* equipment = find_info(stored->type_name))
-                list.cell(index).find_child("sell_button").set_active(offers_sale(*equipment));
+                list.cell(index).find_child("sell_button").set_active(offers_sale_now(*equipment));
 }
 
 void military_base_warehouse_page::fill_cell(int index, const widget& cell)
@@ -128,7 +138,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
-    sell_button.set_active(offers_sale(*equipment));
+    sell_button.set_active(offers_sale_now(*equipment));
     show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
@@ -139,16 +149,26 @@ void military_base_warehouse_page::sell_barn_item(const object_info& equipment, 
     if (!find_first(arms, [&](const auto& each) { return each.type_name == equipment.type_name; }))
         return errlog("[military_base_warehouse_page] [sell_barn_item] arms[loc_idx] nil for loc_idx: {}", index);
 
-    // The button offers what the rules would take: it follows the storage, never a sale on its way.
-    const auto release_button = [sell_button, &equipment] { sell_button.set_active(offers_sale(equipment)); };
+    // The kind's button waits for the answers to the sales that it sent, whatever the list redraws meanwhile; the
+    // hold follows those answers alone, never the commands in flight, so a refusal of another command leaves it be.
+    ++m_selling[equipment.type_name];
+    sell_button.set_active(false);
+    const callback release_button = guard([this, kind = equipment.type_name] { release_sale(kind); });
     const auto on_sold = [release_button, update = guard([this] { update_content(); })] {
         release_button();
         update();
         if (const vorn_military_board* board = military_board())
             board->on_update_board();
     };
-    sell_button.set_active(false);
     send_sell_barn_command(equipment.type_id, game().room_id, 1, on_sold, release_button);
+}
+
+void military_base_warehouse_page::release_sale(const std::string& kind)
+{
+    if (const auto held = m_selling.find(kind); held != m_selling.end() && --held->second == 0)
+        m_selling.erase(held);
+    if (m_has_list)
+        redraw_sell_buttons();
 }
 
 void military_base_warehouse_page::go_to_factory(void (window::*close_window)() const) const
