@@ -70,11 +70,11 @@ bool new_year_2020_factory_object::process_custom_logic(const vorn_action_params
 {
     if (!m_produce_manager)
         return true;
-    // Each tap asks the creation's rules again; short materials say nothing here.
-    const rule_verdict verdict = m_produce_manager->ask_create();
-    if (verdict)
+    // Each tap asks the creation's rules again. Held back, it tells of the airship or the toys' room whenever either
+    // holds it back, short materials or not: only the bubble leads to the mine.
+    if (m_produce_manager->ask_create())
         m_produce_manager->on_create_product(id(), [] { framework().sound().play_mp3_sample(produced_sound); }, {});
-    else if (verdict.is_refused_as(refusal_kind::not_ready) || verdict.is_refused_as(refusal_kind::limit_reached))
+    else if (m_produce_manager->need_show_tooltip())
         m_produce_manager->show_tooltip();
     return true;
 }
