@@ -5,6 +5,7 @@
 #include "engine/platform/resources.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/info_script.h"
+#include "engine/ui/list.h"
 #include "events/new_year_2019/board/ny_2019_cache.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/new_year_2019_sounds.h"
@@ -400,6 +401,24 @@ TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_
         waiting.slot(1, 1)->qa = fill_refused ? 0 : 1;
         EXPECT_EQ(text_of({orders[1]}), text_of({waiting}));
     }
+}
+
+TEST_F(new_year_board_test, a_refused_completion_redraws_the_open_board_once)
+{
+    // The completion moves the next order up and sets its deadline: its take-back puts back both.
+    play("wait 2s\nset gold 100\nopen show_new_year_2019_dialogs custom_action_param=orders_desc\n"
+         "server refuse room_board_buy_completion after 1s\n"
+         "schedule scriptable room_board_buy_completion name=dreamy_bali gold=37");
+    const std::int64_t deadline = board().next_expire_time;
+    ASSERT_EQ(board().get_active_order()->oi, 2);
+    const list_widget slots(at("board_orders_dlg/slot_table"));
+    const std::int64_t before = slots.cells_made();
+    wait(millis(1000));
+    settle();
+    play("expect trace server refused room_board_buy_completion");
+    ASSERT_EQ(board().get_active_order()->oi, 1);
+    ASSERT_NE(board().next_expire_time, deadline);
+    EXPECT_EQ(slots.cells_made() - before, slots.cell_count());
 }
 
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)

@@ -173,6 +173,7 @@ TEST_F(clan_cache, a_take_back_puts_back_the_fields_and_members_that_the_change_
     start.need_update = false;
     for (const take_back_case& each : cases) {
         SCOPED_TRACE(each.name);
+        cache.reset();
         cache.set_cached_neighborhood_info(start, false);
         journal_segment changes;
         {
@@ -289,6 +290,8 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
                 later.exp = 50;
                 cache.try_update_cached_neighborhood_info(later, false);
             }},
+        {"a typed update alone",
+            [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("9", &to_private); }},
         {"a whole record, then a typed update",
             [&](neighborhood_cache& cache) {
                 cache.try_update_cached_neighborhood_info(with_a_member, true);

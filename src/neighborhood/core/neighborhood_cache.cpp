@@ -86,7 +86,7 @@ constexpr std::string_view record_name = "clans";
 } // namespace
 
 neighborhood_cache::neighborhood_cache()
-    : m_clan_fields(std::string(record_name), unless_brought_anew{},
+    : m_clan_fields(std::string(record_name), beneath_answers{take_back_clan},
           {.take = [this](const std::string& id) { return take_fields(id); },
               .put = [this](const std::string& id, kept_fields fields) { put_fields(id, std::move(fields)); }},
           follow_clans()),
@@ -104,11 +104,34 @@ unsigned neighborhood_cache::coming_of(std::string_view id) const
     return coming ? coming->count : 0;
 }
 
+void neighborhood_cache::note_brought(std::string_view id)
+{
+    if (game().journal().is_open())
+        return;
+    if (clan_coming* coming = find_in(m_clan_comings, id))
+        coming->is_brought_since = true;
+}
+
+std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_clan(
+    const kept_fields& before, const kept_fields& after, const kept_fields& now)
+{
+    // A clan that came anew since is the answer's.
+    if (now.clan_coming != after.clan_coming)
+        return std::nullopt;
+    // A clan that the change made goes, unless a clan's record has been written into it since.
+    if (!before.fields)
+        return now.fields && !now.is_brought_since_coming ? std::optional(before) : std::nullopt;
+    // A record that was written into the clan and changed nothing leaves the change's to put back.
+    return now.fields == after.fields ? std::optional(before) : std::nullopt;
+}
+
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
 {
     // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
     const held_clan* held = find_clan(id);
-    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming_of(id)};
+    const clan_coming* coming = find_in(m_clan_comings, id);
+    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming ? coming->count : 0U,
+        coming && coming->is_brought_since};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
@@ -163,6 +186,7 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         clan_coming& coming = m_clan_comings[id];
         ++coming.count;
         coming.is_made_by_a_kept_change = game().journal().is_open();
+        coming.is_brought_since = false;
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -317,6 +341,7 @@ std::optional<bool> neighborhood_cache::merge(
         return false;
     }
 
+    note_brought(patch.id);
     neighborhood_info merged_record = **cached;
     const merge_result merged = merge_fields(merged_record, patch);
     if (merged.is_changed && !exhaustive)

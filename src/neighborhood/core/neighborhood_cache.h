@@ -109,10 +109,13 @@ private:
     /// Each record of a clan is kept with the coming of the clan it was read in: a clan that an answer or a state
     /// brought anew after it was gone, or stored whole after a command made it, comes with records of its own, and no
     /// take-back puts an older one into it, nor takes the clan away.
-    /// A clan's own fields as the journal keeps them: none where the clan is not there.
+    /// A clan's own fields as the journal keeps them: none where the clan is not there. A clan that a change made goes
+    /// with its take-back, as the game that never made that change has no such clan, unless a clan's record has been
+    /// written into it from outside since: a search's clan has, an access type that a message changes in place has not.
     struct kept_fields {
         std::optional<neighborhood_info> fields;
         unsigned clan_coming = 0;
+        bool is_brought_since_coming = false;
         bool operator==(const kept_fields&) const = default;
     };
     /// A member: none where he is not there.
@@ -144,7 +147,14 @@ private:
     struct clan_coming {
         unsigned count = 0;
         bool is_made_by_a_kept_change = false;
+        /// Whether a record from outside has been written into the clan since it came.
+        bool is_brought_since = false;
     };
+    /// From outside any change that a take-back may undo, a clan's record has been written into the clan.
+    void note_brought(std::string_view id);
+    /// What a take-back puts back of a clan's fields that have changed since the change left them.
+    static std::optional<kept_fields> take_back_clan(
+        const kept_fields& before, const kept_fields& after, const kept_fields& now);
     name_map<clan_coming> m_clan_comings;
     unsigned coming_of(std::string_view id) const;
     /// Each clan's own fields (its members aside) and each member are records of the journal: a command's change is
