@@ -89,29 +89,60 @@ state_node merged_field(const state_node& kept, const state_node& changes)
     return field;
 }
 
+/// The attributes that a later answer has said of those that the refusal tells.
+void take_attributes(state_node& told, const state_node& later)
+{
+    for (const auto& [name, value] : later.attributes())
+        if (told.find_attribute(name))
+            told.set_attribute(name, value);
+}
+
+/// How many children of each name the node holds.
+std::map<std::string_view, int> names_counted(const state_node& node)
+{
+    std::map<std::string_view, int> counted;
+    for (const state_node& child : node.get_childs_vector())
+        ++counted[child.get_name()];
+    return counted;
+}
+
+/// Each record that a later answer has told whole in its text, at whatever depth, takes the place of the one that the
+/// refusal tells at the same place, with the attributes said beside it. A place is the names from the country down;
+/// children that share a name are the elements of a list, which have no place of their own.
+void take_records_told_whole(state_node& told, const state_node& later)
+{
+    const std::map<std::string_view, int> in_told = names_counted(told);
+    const std::map<std::string_view, int> in_later = names_counted(later);
+    for (const state_node& record : later.get_childs_vector()) {
+        const std::string& name = record.get_name();
+        const int* held_here = find_in(in_told, name);
+        if (!held_here || *held_here != 1 || in_later.at(name) != 1)
+            continue;
+        state_node& held = *told.find(name);
+        if (record.text().empty())
+            take_records_told_whole(held, record);
+        else {
+            held.set_text(record.text());
+            take_attributes(held, record);
+        }
+    }
+}
+
 /// A refusal tells the money, the storage and the records as they were before its command; what the answers to the
 /// commands before it have said of the same counts since, and each record that they have told whole in its text (a
-/// list that the server has generated anew), is what the server holds as it refuses.
+/// list that the server has generated anew, a board's orders among the boards), is what the server holds as it
+/// refuses.
 void take_values_said_since(state_node& refusal, const state_node& since)
 {
     state_node* country = refusal.find("country");
     const state_node* said = since.find("country");
     if (!country || !said)
         return;
-    const auto take = [](state_node& told, const state_node& later) {
-        for (const auto& [name, value] : later.attributes())
-            if (told.find_attribute(name))
-                told.set_attribute(name, value);
-    };
-    take(*country, *said);
+    take_attributes(*country, *said);
     for (const std::string_view table : {"barn", "resources"})
         if (state_node* told = country->find(table); told && said->find(table))
-            take(*told, *said->find(table));
-    for (const state_node& record : said->get_childs_vector())
-        if (state_node* told = country->find(record.get_name()); told && !record.text().empty()) {
-            told->set_text(record.text());
-            take(*told, record);
-        }
+            take_attributes(*told, *said->find(table));
+    take_records_told_whole(*country, *said);
 }
 
 /// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and

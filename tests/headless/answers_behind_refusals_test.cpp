@@ -1,6 +1,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "harness/game_test.h"
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
@@ -64,6 +65,25 @@ TEST_F(answers_behind_refusals, a_refusal_tells_the_record_that_an_answer_before
          "\nschedule spend gold=20");
     play("wait 2s\nexpect trace server confirmed marketplace_generate_list\nexpect trace server refused spend");
     play(R"(expect state country/marketplace text~"\"generated_at\":1000000")");
+}
+
+/// The same for a record that an answer tells whole deeper down: the New Year board's orders, one board of the boards.
+/// The board asks for its next order once the running one has expired; the spending behind it is refused with the
+/// board as it stood as it went out, the second place empty, and the order that the server has given stays.
+TEST_F(answers_behind_refusals, a_refusal_tells_the_record_within_a_record_that_an_answer_before_it_has_brought_since)
+{
+    play("set room 115\nplace bali_workroom_1\nexpect sent room_board_generate_order name=dreamy_bali room_boards=1");
+    play("server delay room_board_generate_order 2s\nwait 86404s\nexpect sent room_board_expire_order");
+    play("expect sent room_board_generate_order\nexpect state country/room_board_orders/dreamy_bali text~\",{}]\"");
+    const std::string board =
+        m_engine.game_state().save().find_in_country("room_board_orders")->find("dreamy_bali")->text();
+    json_value refusal = json_value::object();
+    refusal.set("country",
+        json_value::object().set(
+            "room_board_orders", json_value::object().set("dreamy_bali", json_value::object().set("$text", board))));
+    play(fmt::format("server refuse {}\nschedule spend gold=20", refusal.dump()));
+    play("wait 2s\nexpect trace server confirmed room_board_generate_order\nexpect trace server refused spend");
+    play(R"(expect state country/room_board_orders/dreamy_bali text~"{\"oi\":3,")");
 }
 
 /// A purchase in the marketplace behind a refused spending: the server takes the price from the gold that it counts.
