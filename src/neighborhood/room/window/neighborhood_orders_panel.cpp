@@ -4,6 +4,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -100,8 +101,14 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
     const widget cancel = m_page.child("cancel_quest_button");
     if (own && m_active_quest) {
         take.hide();
-        force.show();
-        cancel.show().set_action([this] { cancel_quest(); });
+        // The task's own commands say what it offers: one whose completion is under way is no longer cancelled, and
+        // too few tarvbucks still lead to the shop.
+        const rule_verdict forced = m_quests->ask_force_complete_quest(
+            *m_active_quest, m_quests->get_first_open_goal_index(m_active_quest.get()));
+        force.set_visible(forced.passes || forced.is_refused_as(refusal_kind::money_short));
+        cancel.set_visible(m_quests->ask_cancel_quest(m_active_quest->id).passes).set_action([this] {
+            cancel_quest();
+        });
         const amount price = m_slots->get_order_force_complete_price(&order);
         m_page.child("complete_quest_button_caption")
             .set_caption(replace_fields(
