@@ -290,6 +290,25 @@ void neighborhood_manager::send_neighborhood_item_get_order(
         std::move(on_complete), slot_error_callback(request, std::move(on_error)));
 }
 
+rule_verdict neighborhood_manager::ask_order_take(
+    const order_request& request, std::optional<std::string_view> item_ids) const
+{
+    order_slots_service* slots = order_slots();
+    if (!request.house_id || !request.slot_number || !find_object(*request.house_id) || !slots ||
+        !slots->get_order_by_item_and_index(
+            std::to_string(*request.house_id), *request.slot_number, request.version, false))
+        return {.passes = false, .reason = "no such order slot"};
+    const neighborhood_commands::get_order_params params =
+        order_params(request, item_ids ? std::optional<std::string>(*item_ids) : std::nullopt);
+    const std::optional<std::string_view> clan = params.neighborhood_id;
+    const vorn_scriptable_command take = item_ids
+        ? create_neighborhood_item_get_order_cmd(
+              *params.item_id, *params.klass, *params.order_index, *params.order_version, *item_ids, clan)
+        : create_neighborhood_item_port_get_order_cmd(
+              *params.item_id, *params.klass, *params.order_index, *params.order_version, clan);
+    return framework().cmd_processor().dry_run(take);
+}
+
 neighborhood_commands::get_order_params neighborhood_manager::order_params(
     const order_request& request, std::optional<std::string> item_ids) const
 {

@@ -26,6 +26,15 @@
 namespace city::neighborhood {
 namespace {
 
+/// The buildings that an administration order takes, as its take names them.
+std::string join_ids(const std::vector<object_id>& ids)
+{
+    std::vector<std::string> texts;
+    for (const object_id id : ids)
+        texts.push_back(to_text(id));
+    return join(texts, ",");
+}
+
 } // namespace
 
 void neighborhood_orders_page::update_selected_order_description()
@@ -125,7 +134,10 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
         const std::int64_t index = order.data_index;
         const std::int64_t version = order.data_version;
         const std::vector<object_id> ids = order.game_object_list_ids;
-        take.set_active(true).set_action([this, index, version, ids] { get_order_action(index, version, ids); });
+        // The take's own rules say whether it goes: an order done or held since is not offered.
+        take.set_active(ask_take(index, version, ids).passes)
+            .set_action([this, index, version, ids] { get_order_action(index, version, ids); })
+            .set_unactive_action({});
     } else {
         // The button is shared by every order: a touch says only what holds for this one.
         take.set_active(false).set_unactive_action({});
@@ -151,6 +163,18 @@ void neighborhood_orders_page::update_get_order_button() const
         return;
     caption.set_visible(!m_lock_get_order_btn);
     take.find_child("check_circular_progress").set_visible(m_lock_get_order_btn);
+}
+
+rule_verdict neighborhood_orders_page::ask_take(
+    std::int64_t order_idx, std::int64_t order_version, const std::vector<object_id>& ids) const
+{
+    const game_object* house = m_host.object();
+    if (!house || !m_manager)
+        return {.passes = false, .reason = "no order house"};
+    const neighborhood_manager::order_request request{house->id(), order_idx, order_version};
+    if (m_order_type == order_type::buildsite)
+        return m_manager->ask_order_take(request, std::nullopt);
+    return m_manager->ask_order_take(request, join_ids(ids));
 }
 
 void neighborhood_orders_page::get_order_action(
@@ -185,10 +209,7 @@ void neighborhood_orders_page::get_order_action(
     });
     if (is_port)
         return m_manager->send_neighborhood_item_port_get_order(request, on_success, on_error);
-    std::vector<std::string> texts;
-    for (const object_id id : ids)
-        texts.push_back(to_text(id));
-    m_manager->send_neighborhood_item_get_order(request, join(texts, ","), on_success, on_error);
+    m_manager->send_neighborhood_item_get_order(request, join_ids(ids), on_success, on_error);
 }
 
 void neighborhood_orders_page::confirm_force_complete(amount price)
