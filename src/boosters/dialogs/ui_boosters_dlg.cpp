@@ -139,8 +139,7 @@ void ui_boosters_dlg::notify_callback(const notification& event)
     if (event.is(booster_activated) || event.is(events::country_state_changed)) {
         follow_tutorial();
         on_activated();
-    }
-    else if (event.is(events::command_processor_command_error))
+    } else if (event.is(events::command_processor_command_error))
         update_rows();
 }
 

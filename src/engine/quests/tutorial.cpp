@@ -137,14 +137,15 @@ bool tutorial_service::check_transport_tutorial_resource(
     return effects().check_transport_tutorial_resource(type_name, transport, kind);
 }
 
-bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
+bool tutorial_service::check_can_start_quest(vorn_quest_id id, std::optional<vorn_quest_id> in_place_of) const
 {
     const auto is_completed = [this](vorn_quest_id earlier) {
         const tutorial_quest* step = get_quest_by(earlier);
         return step && step->completed;
     };
     const tutorial_quest* step = get_quest_by(id);
-    return step && !step->completed && !is_active() && game().is_own_field() && game().level >= step->level &&
+    const bool is_free = !is_active() || (in_place_of && is_active_quest(*in_place_of));
+    return step && !step->completed && is_free && game().is_own_field() && game().level >= step->level &&
         std::ranges::all_of(step->after, is_completed);
 }
 

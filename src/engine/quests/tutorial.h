@@ -81,17 +81,18 @@ public:
         std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 
     /// On the own field, with no step running: the step is not completed, and its level and earlier steps are reached.
-    bool check_can_start_quest(vorn_quest_id id) const;
-    /// What a window asked of the game before it offered a step (that what the step points at can be done); the
-    /// start asks it too, and again whenever it is played again.
+    /// With `in_place_of`, that step may be running: a forced start takes its place.
+    bool check_can_start_quest(vorn_quest_id id, std::optional<vorn_quest_id> in_place_of = std::nullopt) const;
+    /// What the caller asked of the game before it started a step (a window, that what the step points at can be
+    /// done); the start asks it too, and again whenever it is played again.
     using start_condition = std::function<bool()>;
     /// `force` starts it whatever `check_can_start_quest` says. Without `show_now` it is shown on the next turn. With
     /// `show_barn` the storage button comes into view with the start, and only where the step starts: played again
     /// behind a refusal, a start that may no longer begin leaves the button as it stands. A start with a `condition`
     /// begins only where it holds, as the start is made and as it is played again: a refusal that takes back what
     /// the window saw leaves the step unbegun.
-    void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now, bool show_barn = false,
-        const start_condition& condition = {});
+    void start_tutorial_quest(
+        vorn_quest_id id, bool force, bool show_now, bool show_barn = false, const start_condition& condition = {});
     bool check_can_start_military_tutorial() const { return find_military_entry() != nullptr; }
     void start_military_tutorial();
     /// Each of its entries is completed, and so are the steps that they lead to.
