@@ -13,6 +13,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/upgrade_rules.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 
@@ -218,9 +219,8 @@ material_monetization_button::supply material_monetization_button::produced_buil
     // A buildsite that makes no known building asks nothing of the city.
     if (!produced)
         return {};
-    const city_game& city = game();
-    return {city.max_water - (city.water + produced->water_consume - site->info().water_consume) >= 0,
-        city.max_power - (city.power + produced->power_consume - site->info().power_consume) >= 0};
+    // As the buildsite's finish refuses it.
+    return {!upgrade_lacks_water(site->info(), *produced), !upgrade_lacks_power(site->info(), *produced)};
 }
 
 bool material_monetization_button::can_apply_material(amount material_count) const
