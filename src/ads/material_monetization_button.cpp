@@ -1,6 +1,7 @@
 #include "ads/material_monetization_button.h"
 
 #include "ads/ad_monetization_manager.h"
+#include "ads/apply_materials_with_event_cmd.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
@@ -28,12 +29,6 @@ struct monetization_material_flag {
 
     bool is_set;
 };
-
-amount units_of(const item_amounts& amounts, const std::string& material)
-{
-    const amount* found = find_in(amounts, material);
-    return found ? std::max<amount>(*found, 0) : 0;
-}
 
 amount total_of(const item_amounts& amounts)
 {
@@ -83,9 +78,7 @@ void material_monetization_button::update_content()
     if (const std::string suffix = "_" + m_material; !view().tag().ends_with(suffix))
         view().set_tag(view().tag() + suffix);
     const game_object* site = buildsite();
-    const amount required = units_of(site->info().materials, m_material);
-    const amount applied = units_of(site->applied_materials, m_material);
-    m_flies_to_storage = required < applied + material_count;
+    m_flies_to_storage = material_units_lacking(*site, m_material) < material_count;
     if (cooldown == 0)
         show_ready(material_count, is_video_available);
     else
@@ -132,7 +125,7 @@ bool material_monetization_button::decide(amount& material_count, double& cooldo
         log("skip material: {}", m_material);
         return false;
     }
-    if (units_of(site->info().materials, m_material) <= units_of(site->applied_materials, m_material)) {
+    if (material_units_lacking(*site, m_material) <= 0) {
         log("material {} is full for object", m_material);
         return false;
     }
@@ -230,8 +223,7 @@ bool material_monetization_button::can_apply_material(amount material_count) con
         return true;
     const game_object* site = buildsite();
     const amount all_missing = total_of(site->info().materials) - total_of(site->applied_materials);
-    const amount row_missing =
-        units_of(site->info().materials, m_material) - units_of(site->applied_materials, m_material);
+    const amount row_missing = material_units_lacking(*site, m_material);
     return !(all_missing <= material_count && all_missing == row_missing);
 }
 
