@@ -303,8 +303,8 @@ void board_orders_dlg::unpdate_board_orders_data(bool animation_reward)
             open->follow_board();
         return;
     }
-    // The expiry has been answered: its order has left the board, and the bubble of its slot with it. The model has
-    // shifted the order already: the earned rewards are those of the columns as they stand.
+    // The expiry has been answered: the order has ended for good, and an open bubble closes as at its end. The model
+    // has shifted the order already: the earned rewards are those of the columns as they stand.
     close_bubble();
     fly(m_earned_list);
 }
