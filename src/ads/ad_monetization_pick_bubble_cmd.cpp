@@ -22,7 +22,7 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
         fail("ad_monetization_pick_bubble_cmd ad_monetization is nil");
     ad_monetization_scripting* manager = host->scripting_object();
     if (!manager)
-        return cmd_local_processed;
+        fail("ad_monetization_pick_bubble_cmd ad_monetization_scripting is nil");
     // The manager sends the command at the end of the cloud's video, and only then, for that cloud.
     require_shown_for(*manager, bubbles, {params.text("cooldown_event_id"), item_id});
     // The cloud is the one whose bubble showed the video, a cloud of the field.

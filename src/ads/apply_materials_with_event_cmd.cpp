@@ -13,12 +13,6 @@ namespace {
 
 constexpr auto wire_name = "apply_materials_with_event";
 
-amount units_of(const item_amounts& amounts, const std::string& material)
-{
-    const auto found = amounts.find(material);
-    return found == amounts.end() ? 0 : std::max<amount>(found->second, 0);
-}
-
 vorn_cmd_local_status apply_materials_with_event(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
@@ -62,12 +56,11 @@ vorn_cmd_local_status apply_materials_with_event(
     const amount stored = game.get_barn_items_count_by_type_name(material);
     if (stored < material_count)
         fail("not enought materials in barn for {}; current ={}; need = {}", material, stored, material_count);
-    const amount required = units_of(required_materials, material);
-    const amount applied = units_of(real_object->applied_materials, material);
-    if (required <= applied)
+    const amount lacking = material_units_lacking(*real_object, material);
+    if (lacking <= 0)
         fail("material {} is full for object {}", material, item_id);
 
-    const amount units = std::min(required - applied, material_count);
+    const amount units = std::min(lacking, material_count);
     for (amount unit = 0; unit < units; ++unit) {
         checks.apply_material(game.room_id, state, *real_object, *material_info);
         state.append_barn_quantity(material, -1);
@@ -80,6 +73,15 @@ vorn_cmd_local_status apply_materials_with_event(
 }
 
 } // namespace
+
+amount material_units_lacking(const game_object& site, const std::string& material)
+{
+    const auto units_of = [&material](const item_amounts& amounts) {
+        const auto found = amounts.find(material);
+        return found == amounts.end() ? amount{0} : std::max<amount>(found->second, 0);
+    };
+    return std::max<amount>(units_of(site.info().materials) - units_of(site.applied_materials), 0);
+}
 
 vorn_scriptable_command create_apply_materials_with_event_cmd(
     const std::string& cooldown_event_id, object_id item_id, const std::string& material_name)

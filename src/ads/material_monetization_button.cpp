@@ -1,6 +1,7 @@
 #include "ads/material_monetization_button.h"
 
 #include "ads/ad_monetization_manager.h"
+#include "ads/apply_materials_with_event_cmd.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/upgrade_rules.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 
@@ -27,12 +29,6 @@ struct monetization_material_flag {
 
     bool is_set;
 };
-
-amount units_of(const item_amounts& amounts, const std::string& material)
-{
-    const amount* found = find_in(amounts, material);
-    return found ? std::max<amount>(*found, 0) : 0;
-}
 
 amount total_of(const item_amounts& amounts)
 {
@@ -82,9 +78,7 @@ void material_monetization_button::update_content()
     if (const std::string suffix = "_" + m_material; !view().tag().ends_with(suffix))
         view().set_tag(view().tag() + suffix);
     const game_object* site = buildsite();
-    const amount required = units_of(site->info().materials, m_material);
-    const amount applied = units_of(site->applied_materials, m_material);
-    m_flies_to_storage = required < applied + material_count;
+    m_flies_to_storage = material_units_lacking(*site, m_material) < material_count;
     if (cooldown == 0)
         show_ready(material_count, is_video_available);
     else
@@ -131,7 +125,7 @@ bool material_monetization_button::decide(amount& material_count, double& cooldo
         log("skip material: {}", m_material);
         return false;
     }
-    if (units_of(site->info().materials, m_material) <= units_of(site->applied_materials, m_material)) {
+    if (material_units_lacking(*site, m_material) <= 0) {
         log("material {} is full for object", m_material);
         return false;
     }
@@ -218,9 +212,8 @@ material_monetization_button::supply material_monetization_button::produced_buil
     // A buildsite that makes no known building asks nothing of the city.
     if (!produced)
         return {};
-    const city_game& city = game();
-    return {city.max_water - (city.water + produced->water_consume - site->info().water_consume) >= 0,
-        city.max_power - (city.power + produced->power_consume - site->info().power_consume) >= 0};
+    // As the buildsite's finish refuses it.
+    return {!upgrade_lacks_water(site->info(), *produced), !upgrade_lacks_power(site->info(), *produced)};
 }
 
 bool material_monetization_button::can_apply_material(amount material_count) const
@@ -230,8 +223,7 @@ bool material_monetization_button::can_apply_material(amount material_count) con
         return true;
     const game_object* site = buildsite();
     const amount all_missing = total_of(site->info().materials) - total_of(site->applied_materials);
-    const amount row_missing =
-        units_of(site->info().materials, m_material) - units_of(site->applied_materials, m_material);
+    const amount row_missing = material_units_lacking(*site, m_material);
     return !(all_missing <= material_count && all_missing == row_missing);
 }
 

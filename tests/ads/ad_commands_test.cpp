@@ -99,6 +99,16 @@ TEST_F(ad_commands, a_reward_is_taken_only_at_the_end_of_its_video)
         "no video of buildsites is being shown");
 }
 
+/// Without the manager no video has been shown, and neither reward is paid or goes out.
+TEST_F(ad_commands, without_the_manager_no_reward_goes_out)
+{
+    find_ad_monetization()->set_scripting(nullptr, {});
+    expect_refused("pick_bubble cooldown_event_id=7 item_id=1",
+        "ad_monetization_pick_bubble_cmd ad_monetization_scripting is nil");
+    expect_refused("apply_materials_with_event cooldown_event_id=7 item_id=3600 material=clay_brick",
+        "ad_monetization_manager is nil");
+}
+
 /// A reward that the server refuses has not been paid: its video waits for the reward still, and the command that the
 /// manager sent may go again.
 TEST_F(ad_commands, a_reward_that_the_server_refuses_may_be_sent_again)

@@ -414,5 +414,43 @@ TEST_F(boosters_test, a_tutorial_offered_behind_a_refused_command_brings_the_sto
     EXPECT_FALSE(tutorial().is_show_barn()) << "no step that shows the storage button runs";
 }
 
+/// The window offers its tutorial where the rules would take the activation that the tutorial points at. A gift of
+/// that watch is unanswered as the window opens; refused, the gift never came: without a watch of his own the player
+/// has none to activate, so the tutorial's start, played again, does not begin and the window lets the back button go;
+/// with one, the start stands.
+TEST_F(boosters_test, a_tutorial_offered_on_a_refused_gift_begins_behind_the_refusal_only_with_a_watch_left)
+{
+    framework().cmd_processor().add_native_command("take_gift", "", [](auto&, local_state& state, auto&) {
+        state.add_to_barn("golden_watch", 1);
+        return cmd_local_processed;
+    });
+    play(R"(quests {"tutorial": {"59200": {"script": "boosters_tutorial_custom_script",
+                                           "event": "golden_watch:booster_activate"}}}
+        open show_boosters_dialog type=workroom
+        expect not trace tutorial_step 59200
+        back
+        expect not window)");
+    for (const amount held : {0, 1}) {
+        if (held > 0)
+            play(fmt::format("give golden_watch {}", held));
+        play(fmt::format(R"(server refuse take_gift after 1s
+            schedule take_gift
+            expect sent take_gift
+            open show_boosters_dialog type=workroom
+            expect trace tutorial_step 59200
+            expect widget booster_cell_2/tutorial_apply_button active=true
+            wait 1s
+            expect trace server refused take_gift
+            expect barn golden_watch {}
+            expect widget booster_cell_2/{} active={})",
+            held, held > 0 ? "tutorial_apply_button" : "apply_button", held > 0));
+        settle();
+        EXPECT_EQ(tutorial().is_active_quest(59200), held > 0) << held;
+        EXPECT_EQ(tutorial().is_show_barn(), held > 0) << held;
+        EXPECT_EQ(tutorial().get_quest_by(59200)->started, held > 0) << held;
+        play(held > 0 ? "back\nexpect window ui_boosters_dlg" : "back\nexpect not window");
+    }
+}
+
 } // namespace
 } // namespace city::boosters

@@ -22,35 +22,35 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"cn_take_rewards_for_competitions only_head=1 cn_numbers=57,58",
             "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 58"},
-        {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1",
+        {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init season 1 not in seasons list"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=,",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=, neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
         // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,1 not valid"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1.5 not valid"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,x",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,x neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,x not valid"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=9223372036854775807",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=9223372036854775807 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 9223372036854775807 not valid"},
-        {"cn_take_rewards_for_season cn_season_number=2.5 reward_indexes=1",
+        {"cn_take_rewards_for_season cn_season_number=2.5 reward_indexes=1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init season 2.5 not in seasons list"},
         {"cn_take_extra_rewards_for_competition cn_number=58.5",
             "[clans_competitions] [clans_competitions_command_take_extra_rewards_for_competition]  "
             "clans_competitions_command_take_extra_rewards_for_competition:init cn_number = nil"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=0",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=0 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init for season = 2 reward = 0 is clan reward"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init can't handle reward_indexes = 2"},
         {"cn_take_extra_rewards_for_competition cn_number=57",
@@ -95,8 +95,7 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
     manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
     // The window sends the player's own clan.
     expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=9",
-        "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
-        "clans_competitions_command_take_rewards_for_season:init the player is in neighborhood 7, not 9");
+        "neighborhood_id=9 is not the player's clan in the season that cn_season_number names (season_clan)");
     play("schedule cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=7");
     EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 0U);
     const auto completed = manager().get_season_rewards_completed("2");
@@ -104,7 +103,7 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
     EXPECT_EQ(completed[0].view().number(), 1);
     EXPECT_EQ(completed[1].view().number(), 2);
     play("expect barn season_medal 4\nexpect barn clan_laurel 2");
-    expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1",
+    expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1 neighborhood_id=7",
         "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
         "clans_competitions_command_take_rewards_for_season:init reward = 1 is in rewards_completed");
 }

@@ -670,6 +670,49 @@ TEST_F(new_year_manager_test, an_arrival_behind_a_refused_command_disarms_the_tu
     EXPECT_TRUE(manager().is_enter_location_tutorial_armed());
 }
 
+/// Step 59102 ends on a pick that a command counted, and while the command is unanswered a clicker tutorial starts: on
+/// a touch of the tutorial's clicker, or on an arrival, with the enter-location tutorial armed or not. Refused, the
+/// command never counted: 59102 runs still, and the game that never sent it has begun no clicker tutorial.
+TEST_F(new_year_manager_test, a_clicker_tutorial_started_behind_a_refused_command_is_not_begun_where_it_could_not_be)
+{
+    framework().cmd_processor().add_native_command("pick", "", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    play("quests {\"tutorial\": {\"59102\": {\"event\": \"stall:pick\"}}}\n"
+         "set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"completed\": true}}}}");
+    for (const std::string_view start : {"notify vorn_quests_processor_event quest_complete_20209204:touch",
+             "notify vorn::framework::city_map_jump_dlg end_dialog",
+             "notify quests_provider_id quests_new_quest_complete 20209201\n"
+             "notify vorn::framework::city_map_jump_dlg end_dialog"}) {
+        mark();
+        play(fmt::format("start-tutorial 59102\nserver refuse pick after 1s\nschedule pick\nexpect sent pick\n"
+                         "expect trace tutorial_end\n{}\nexpect trace tutorial_step 59100",
+            start));
+        ASSERT_TRUE(tutorial().is_active_quest(59100)) << start;
+        play("wait 1s\nexpect trace server refused pick");
+        settle();
+        EXPECT_TRUE(tutorial().is_active_quest(59102)) << start;
+        EXPECT_FALSE(tutorial().get_quest_by(59100)->started) << start;
+    }
+}
+
+/// Behind a refusal that changes no tutorial, the arrival's starts play again as they came: the clicker tutorial takes
+/// the place of the enter-location step that the arrival began.
+TEST_F(new_year_manager_test, an_arrival_behind_a_refusal_of_another_kind_keeps_its_clicker_tutorial)
+{
+    framework().cmd_processor().add_native_command("pick", "", [](auto&, auto&, auto&) { return cmd_local_processed; });
+    play("set room 115\nstate {\"country\": {\"quests\": {\"20209201\": {\"completed\": true}}}}\n"
+         "notify quests_provider_id quests_new_quest_complete 20209201\n"
+         "server refuse pick after 1s\nschedule pick\nexpect sent pick\n"
+         "notify vorn::framework::city_map_jump_dlg end_dialog\n"
+         "expect trace tutorial_step 59000\nexpect trace tutorial_step 59100\n"
+         "wait 1s\nexpect trace server refused pick");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(59100));
+    EXPECT_FALSE(manager().is_enter_location_tutorial_armed());
+}
+
 TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
 {
     play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "

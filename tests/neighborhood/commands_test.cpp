@@ -5,6 +5,7 @@
 #include "engine/model/journal.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "harness/game_test.h"
+#include "neighborhood/commands/neighborhood_command_builders.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
@@ -88,6 +89,21 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     EXPECT_EQ(chat.common.messages[0].expire_at, 0) << "the player's own request ends with the cooldown";
     EXPECT_EQ(chat.common.messages[1].expire_at, 5e12);
     play("expect gold 0");
+}
+
+TEST_F(clan_commands, a_force_or_a_skip_short_of_tarvbucks_is_refused_as_money_short_and_leads_to_the_shop)
+{
+    play("set gold 9");
+    chat.next_request_time.set(static_cast<double>(game().get_server_time_sec() + 60));
+    command_processor& rules = framework().cmd_processor();
+    EXPECT_TRUE(rules.dry_run(create_neighborhood_send_material_request_cmd("7", 9001, true))
+                    .is_refused_as(refusal_kind::money_short));
+    EXPECT_TRUE(
+        rules.dry_run(create_neighborhood_skip_material_cooldown_cmd("7")).is_refused_as(refusal_kind::money_short));
+
+    manager().skip_material_cooldown();
+    play("expect not sent neighborhood_skip_material_cooldown");
+    play("expect opened not_enough_bucks_dlg");
 }
 
 TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)

@@ -52,9 +52,12 @@ TEST_F(ring_road, a_refresh_fills_the_tooltips_and_totals_anew_and_leaves_the_re
 
 TEST_F(ring_road, a_built_road_or_a_locked_zone_refuses_the_road)
 {
-    expect_refused("beltway_build_road item_id=19601", "beltway_build_road: the road of hub 19601 is built");
-    expect_refused("beltway_build_road item_id=19604", "beltway_build_road: the zone of hub 19604 is locked");
-    expect_refused("beltway_build_road item_id=19700", "beltway_build_road: no hub");
+    expect_refused("beltway_build_road item_id=19601 station_tag=beltway_solar",
+        "beltway_build_road: the road of hub 19601 is built");
+    expect_refused("beltway_build_road item_id=19604 station_tag=beltway_geo_vextrum",
+        "beltway_build_road: the zone of hub 19604 is locked");
+    expect_refused("beltway_build_road item_id=19700 station_tag=beltway_solar",
+        "station_tag=beltway_solar is not the station of the hub that item_id names (hub_station)");
 }
 
 } // namespace

@@ -73,6 +73,30 @@ void info_button_action_callback()
         errlog("[ ui_boosters_dlg ] [ info_button_action_callback ] error: invalid mechanics_info_images");
 }
 
+/// The items of the type that the window lists, in its order: those that the object factory knows.
+std::vector<const object_info*> listed_items(std::string_view type)
+{
+    std::vector<const object_info*> listed;
+    for (const std::string& item : get_boosters(type))
+        if (const object_info* info = find_info(item))
+            listed.push_back(info);
+    return listed;
+}
+
+rule_verdict activation_verdict(const std::string& item, std::string_view type)
+{
+    return framework().cmd_processor().dry_run(
+        create_booster_activate_cmd(item, boosters_utils::get_factories_to_boost(type)));
+}
+
+/// The tutorial points at one row's button: it is offered, and begins, only where the rules take that row's item.
+bool takes_tutorial_row(const std::string& type)
+{
+    const std::vector<const object_info*> listed = listed_items(type);
+    const object_info* const* item = element_at(listed, tutorial_row);
+    return item && activation_verdict((*item)->type_name, type).passes;
+}
+
 } // namespace
 
 void ui_boosters_dlg::on_init_dialog()
@@ -112,35 +136,42 @@ void ui_boosters_dlg::notify_callback(const notification& event)
 {
     // An answer that comes to another window, or to one closed since, also gives this window's button back; a
     // take-back, a command run again or an outside change may move the items and the acceleration.
-    if (event.is(booster_activated) || event.is(events::country_state_changed))
+    if (event.is(booster_activated) || event.is(events::country_state_changed)) {
+        follow_tutorial();
         on_activated();
-    else if (event.is(events::command_processor_command_error))
+    } else if (event.is(events::command_processor_command_error))
         update_rows();
 }
 
 void ui_boosters_dlg::offer_tutorial()
 {
-    if (!tutorial().check_can_start_quest(boosters_tutorial_quest_id) ||
-        !m_manager->can_activate_booster(m_booster_type))
+    if (!tutorial().check_can_start_quest(boosters_tutorial_quest_id))
         return;
-    dont_close_by_back_button = true;
-    tutorial().start_tutorial_quest(boosters_tutorial_quest_id, false, true, true);
+    tutorial().start_tutorial_quest(
+        boosters_tutorial_quest_id, false, true, true, [type = m_booster_type] { return takes_tutorial_row(type); });
+    m_has_offered_tutorial = tutorial().is_active_quest(boosters_tutorial_quest_id);
+    follow_tutorial();
+}
+
+void ui_boosters_dlg::follow_tutorial()
+{
+    // The back button stays held from the tutorial's start on; a refusal that leaves the start unbegun lets it go.
+    const tutorial_quest* step = tutorial().get_quest_by(boosters_tutorial_quest_id);
+    dont_close_by_back_button = m_has_offered_tutorial && step && step->started;
 }
 
 void ui_boosters_dlg::update_data()
 {
     m_rows.clear();
-    for (const std::string& item : get_boosters(m_booster_type))
-        if (const object_info* info = find_info(item))
-            m_rows.push_back(
-                {item, info->description, info->shop_image_path, game().get_barn_items_count_by_type_name(item)});
+    for (const object_info* info : listed_items(m_booster_type))
+        m_rows.push_back({info->type_name, info->description, info->shop_image_path,
+            game().get_barn_items_count_by_type_name(info->type_name)});
 }
 
 void ui_boosters_dlg::review_rows()
 {
-    const std::string factories = boosters_utils::get_factories_to_boost(m_booster_type);
     for (booster_row& row : m_rows)
-        row.activation = framework().cmd_processor().dry_run(create_booster_activate_cmd(row.booster_class, factories));
+        row.activation = activation_verdict(row.booster_class, m_booster_type);
 }
 
 void ui_boosters_dlg::update_rows()

@@ -30,6 +30,7 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
     void on_timer(millis tick) override;
     void notify_callback(const notification& event) override;
     void offer_tutorial();
+    void follow_tutorial();
 
     void update_data();
     /// Asks the activation's rules of each row, once a redraw.
@@ -50,7 +51,8 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
     const boosters_manager* m_manager = nullptr;
     std::vector<booster_row> m_rows;
     double m_maximum = 0;
-    bool m_is_active = false; ///< What the last progress update found.
+    bool m_is_active = false;            ///< What the last progress update found.
+    bool m_has_offered_tutorial = false; ///< Its tutorial began as the window opened.
     tick_throttle m_progress_updates{more_than(progress_period)};
 };
 

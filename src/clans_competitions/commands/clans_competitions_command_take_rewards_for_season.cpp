@@ -6,11 +6,13 @@
 #include "core/city_utils.h"
 #include "core/scriptable_commands.h"
 #include "engine/clans_competitions/clans_competition_config.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season {
@@ -128,18 +130,29 @@ vorn_cmd_local_status take_rewards_for_season(
         }
     }
 
-    // The season window and the manager send the player's own clan; one who has just left it sends the clan that he
-    // left, which is no longer his.
-    const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
-    const auto own = neighborhoods ? neighborhoods->get_own_neighborhood_id() : std::nullopt;
-    if (own && params.text("neighborhood_id") != *own)
-        refuse(prefix, "{}the player is in neighborhood {}, not {}", step, *own, params.text("neighborhood_id"));
-
     // Only the season's reward lists are written here; the items given undo themselves.
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);
     return cmd_local_processed_need_send;
+}
+
+/// The clans that the player belonged to in the season that the take names.
+std::vector<std::int64_t> season_clans(const command_params& params)
+{
+    auto* manager = framework().find_component<clans_competitions_manager>();
+    return manager ? manager->data().get_season_clan_ids(params.text("cn_season_number")) : std::vector<std::int64_t>{};
+}
+
+/// The clan that a take names (its key's kind): the season window and the manager send the player's own clan; one who
+/// has just left it sends the clan that he left, which the season lists among those he belonged to.
+bool names_season_clan(std::string_view value, const command_params& params)
+{
+    const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
+    if (const auto own = neighborhoods ? neighborhoods->get_own_neighborhood_id() : std::nullopt)
+        return value == *own;
+    const auto clan = to_exact_integer(value);
+    return clan && contains(season_clans(params), *clan);
 }
 
 } // namespace
@@ -155,8 +168,18 @@ vorn_scriptable_command create(
 
 void init()
 {
-    city_scriptable_commands().add_command(wire_name, "cn_season_number=N reward_indexes=N neighborhood_id=ID",
-        take_rewards_for_season, [](std::string_view) { return true; });
+    framework().cmd_processor().add_key_kind("season_clan",
+        {names_season_clan, "the player's clan in the season that cn_season_number names",
+            [](const command_params& params) {
+                std::vector<std::string> others{"0"};
+                for (const std::int64_t clan : season_clans(params))
+                    if (!names_season_clan(to_text(clan), params))
+                        others.push_back(to_text(clan));
+                return others;
+            }});
+    city_scriptable_commands().add_command(wire_name,
+        "cn_season_number=N reward_indexes=N neighborhood_id=ID:season_clan", take_rewards_for_season,
+        [](std::string_view) { return true; });
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season

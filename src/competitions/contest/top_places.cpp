@@ -3,11 +3,13 @@
 #include "competitions/competition_utils.h"
 #include "competitions/contest/contest_utils.h"
 #include "competitions/top/competition_top_table.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quest.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 
 namespace city::competitions::contest {
@@ -57,7 +59,9 @@ top_places::own_reward top_places::show_own_reward(
     panel.child("yours_reward").set_caption(tr("*MilitaryCompetitionYoursReward", "Yours reward"));
 
     const widget take = panel.child("take_reward_button");
-    if (!reward.quest || !reward.quest->quest_ready) {
+    // Offered where the completion's rule would take it now: a quest that is ready, and not on a friend's field.
+    if (!reward.quest ||
+        !framework().cmd_processor().dry_run(quests_processor().create_quest_complete_command(*reward.quest))) {
         take.hide();
         return own_reward::shown;
     }

@@ -75,7 +75,8 @@ void pay_rolls(const drop_rolls& price, local_state& state, delegate_obj_info& s
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     for (const auto& [type_name, quantity] : check_drop_rolls_all_rewards(price)) {
         if (!check.check_item_quantity(type_name, quantity))
-            fail("not enought quantity for {}; need = {}", type_name, std::abs(quantity));
+            fail_as(type_name == "gold" ? refusal_kind::money_short : refusal_kind::items_short,
+                "not enought quantity for {}; need = {}", type_name, std::abs(quantity));
     }
     apply_rolls(price, state, services);
 }

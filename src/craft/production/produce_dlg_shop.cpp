@@ -3,11 +3,14 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "core/upgrade_plates.h"
+#include "craft/factories/craft_contract_cmds.h"
 #include "craft/factories/craft_objects_commands.h"
 #include "craft/production/contract_cell.h"
 #include "craft/production/production_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
+#include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -110,8 +113,12 @@ const craft_slot* produce_dlg_shop::slot_at(int position) const
 
 bool produce_dlg_shop::sells_slots() const
 {
-    const auto& shop = building().facet<craft_object_info>();
-    return shop.buy_slots && count_of(active_contracts()) - count_of(shop.buy_slots->all()) < shop.initial_slots;
+    // Where the purchase's rule would take it; short of tarvbucks, the buy cell leads to the shop.
+    const game_object* shop = current_object();
+    if (!shop)
+        return false;
+    const rule_verdict verdict = framework().cmd_processor().dry_run(create_craft_buy_slot_cmd(*shop));
+    return verdict.passes || verdict.is_refused_as(refusal_kind::money_short);
 }
 
 void produce_dlg_shop::build_first_cell(bool is_kept)

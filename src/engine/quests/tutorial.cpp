@@ -137,35 +137,43 @@ bool tutorial_service::check_transport_tutorial_resource(
     return effects().check_transport_tutorial_resource(type_name, transport, kind);
 }
 
-bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
+bool tutorial_service::check_can_start_quest(vorn_quest_id id, std::optional<vorn_quest_id> in_place_of) const
 {
     const auto is_completed = [this](vorn_quest_id earlier) {
         const tutorial_quest* step = get_quest_by(earlier);
         return step && step->completed;
     };
     const tutorial_quest* step = get_quest_by(id);
-    return step && !step->completed && !is_active() && game().is_own_field() && game().level >= step->level &&
+    const bool is_free = !is_active() || (in_place_of && is_active_quest(*in_place_of));
+    return step && !step->completed && is_free && game().is_own_field() && game().level >= step->level &&
         std::ranges::all_of(step->after, is_completed);
 }
 
-void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool show_now, bool show_barn)
+bool tutorial_service::may_begin(vorn_quest_id id, bool force, const start_condition& condition) const
 {
-    const tutorial_quest* step = get_quest_by(id);
-    if (!step || !(force || check_can_start_quest(id))) {
+    return get_quest_by(id) && (force || check_can_start_quest(id)) && (!condition || condition());
+}
+
+void tutorial_service::start_tutorial_quest(
+    vorn_quest_id id, bool force, bool show_now, bool show_barn, const start_condition& condition)
+{
+    if (!may_begin(id, force, condition)) {
         warnlog("[tutorial] can't start quest {}", id);
         return;
     }
-    framework().cmd_processor().land_outside(
-        "a tutorial step's start", [this, id, force, show_barn] { run_step(id, force, show_barn); });
+    framework().cmd_processor().land_outside("a tutorial step's start",
+        [this, id, force, show_barn, condition] { run_step(id, force, show_barn, condition); });
+    if (!is_active_quest(id))
+        return;
     begin_step();
-    if (show_now && is_active_quest(id))
+    if (show_now)
         show_step();
 }
 
-void tutorial_service::run_step(vorn_quest_id id, bool force, bool show_barn)
+void tutorial_service::run_step(vorn_quest_id id, bool force, bool show_barn, const start_condition& condition)
 {
     tutorial_quest* step = find_in(m_quests, id);
-    if (!step || !(force || check_can_start_quest(id)))
+    if (!step || !may_begin(id, force, condition))
         return;
     if (tutorial_quest* ran = in_play())
         change(*ran).started = ran->completed;

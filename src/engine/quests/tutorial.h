@@ -6,6 +6,7 @@
 #include "engine/platform/transport_object_type.h"
 #include "engine/quests/quest.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,11 +81,18 @@ public:
         std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 
     /// On the own field, with no step running: the step is not completed, and its level and earlier steps are reached.
-    bool check_can_start_quest(vorn_quest_id id) const;
+    /// With `in_place_of`, that step may be running: a forced start takes its place.
+    bool check_can_start_quest(vorn_quest_id id, std::optional<vorn_quest_id> in_place_of = std::nullopt) const;
+    /// What the caller asked of the game before it started a step (a window, that what the step points at can be
+    /// done); the start asks it too, and again whenever it is played again.
+    using start_condition = std::function<bool()>;
     /// `force` starts it whatever `check_can_start_quest` says. Without `show_now` it is shown on the next turn. With
     /// `show_barn` the storage button comes into view with the start, and only where the step starts: played again
-    /// behind a refusal, a start that may no longer begin leaves the button as it stands.
-    void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now, bool show_barn = false);
+    /// behind a refusal, a start that may no longer begin leaves the button as it stands. A start with a `condition`
+    /// begins only where it holds, as the start is made and as it is played again: a refusal that takes back what
+    /// the window saw leaves the step unbegun.
+    void start_tutorial_quest(
+        vorn_quest_id id, bool force, bool show_now, bool show_barn = false, const start_condition& condition = {});
     bool check_can_start_military_tutorial() const { return find_military_entry() != nullptr; }
     void start_military_tutorial();
     /// Each of its entries is completed, and so are the steps that they lead to.
@@ -130,7 +138,8 @@ private:
     const tutorial_quest* find_military_entry() const;
     /// What a start changes: the step runs, in a run of its own, in place of the one that ran. Played again, it
     /// stands as it would have then.
-    void run_step(vorn_quest_id id, bool force, bool show_barn = false);
+    void run_step(vorn_quest_id id, bool force, bool show_barn = false, const start_condition& condition = {});
+    bool may_begin(vorn_quest_id id, bool force, const start_condition& condition) const;
     void end_step(vorn_quest_id id, ending& first);
     void begin_step();
     void show_step();

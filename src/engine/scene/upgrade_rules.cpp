@@ -44,9 +44,9 @@ const object_info& require_upgrade(scriptable_game_object& object)
         fail("{} still needs materials", current.type_name);
     if (object.is_locked_by_quest() || !misc_functions::check_requires(*next))
         fail("{} is locked", next->type_name);
-    if (next->power_consume > current.power_consume && is_not_enough_power(current, *next))
+    if (upgrade_lacks_power(current, *next))
         fail("not enough power");
-    if (next->water_consume > current.water_consume && is_not_enough_water(current, *next))
+    if (upgrade_lacks_water(current, *next))
         fail("not enough water");
     return *next;
 }
@@ -66,6 +66,16 @@ bool is_not_enough_power(const object_info& current, const object_info& next)
 bool is_not_enough_water(const object_info& current, const object_info& next)
 {
     return game().water + next.water_consume - current.water_consume > game().max_water;
+}
+
+bool upgrade_lacks_power(const object_info& current, const object_info& next)
+{
+    return next.power_consume > current.power_consume && is_not_enough_power(current, next);
+}
+
+bool upgrade_lacks_water(const object_info& current, const object_info& next)
+{
+    return next.water_consume > current.water_consume && is_not_enough_water(current, next);
 }
 
 bool sells_missing_materials(scriptable_game_object& object)

@@ -16,6 +16,9 @@ const object_info* get_produced_obj_info(const object_info& stage);
 /// Whether the city's use after the upgrade would exceed its capacity.
 bool is_not_enough_power(const object_info& current, const object_info& next);
 bool is_not_enough_water(const object_info& current, const object_info& next);
+/// What the upgrade refuses: a next stage that takes more than the current one where the city has no room for it.
+bool upgrade_lacks_power(const object_info& current, const object_info& next);
+bool upgrade_lacks_water(const object_info& current, const object_info& next);
 
 /// Whether the building window sells the object the materials that it lacks: its buy buttons, and "buy_all_materials".
 bool sells_missing_materials(scriptable_game_object& object);

@@ -177,11 +177,25 @@ std::optional<beltway_hub_records> read_records()
     return records;
 }
 
-/// "beltway_build_road" with "item_id": a hub of an open zone, whose road is not built yet, gets it.
+/// The hub that a command's "item_id" names; null for any other object.
+game_object* named_hub(const command_params& params)
+{
+    game_object* object = find_named_object(params);
+    return object && is_hub(*object) ? object : nullptr;
+}
+
+/// The station whose road the hub builds, as its bubble sends it.
+const std::string& station_of(const game_object& hub)
+{
+    return hub.info().facet<transport_info>().station_tag;
+}
+
+/// "beltway_build_road" with "item_id": a hub of an open zone, whose road is not built yet, gets it; "station_tag" is
+/// the hub's own station (its key's kind).
 vorn_cmd_local_status build_road(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    game_object* hub = find_named_object(params);
-    if (!hub || !is_hub(*hub))
+    game_object* hub = named_hub(params);
+    if (!hub)
         fail("beltway_build_road: no hub");
     auto* road = hub->facet<beltway_hub_state>();
     if (!road || road->active)
@@ -319,7 +333,21 @@ void register_ring_road(engine& host)
     classes.add_kind<vorn_city_beltway_base>(beltway_kind, "vorn_building_base");
     host.game().get_field().add_facet<beltway_hub_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, beltway_kind); });
-    host.cmd_processor().add_native_command(build_road_command, "item_id=ID station_tag=TEXT", build_road);
+    host.cmd_processor().add_key_kind("hub_station",
+        {[](std::string_view value, const command_params& params) {
+             const game_object* hub = named_hub(params);
+             return hub && station_of(*hub) == value;
+         },
+            "the station of the hub that item_id names",
+            [](const command_params& params) {
+                const game_object* named = named_hub(params);
+                std::vector<std::string> others{""};
+                for (const game_object* hub : hubs_on_field())
+                    if (!named || station_of(*hub) != station_of(*named))
+                        others.push_back(station_of(*hub));
+                return others;
+            }});
+    host.cmd_processor().add_native_command(build_road_command, "item_id=ID station_tag=TEXT:hub_station", build_road);
 
     auto& scene = host.scene_view();
     scene.add_action(action_beltway_zone, [](game_object&, const vorn_action_params& params) {

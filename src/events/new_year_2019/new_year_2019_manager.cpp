@@ -34,9 +34,9 @@ christmas_warehouse_capacity* warehouse()
     return framework().find_component<christmas_warehouse_capacity>();
 }
 
-bool can_start(vorn_quest_id id)
+bool can_start(vorn_quest_id id, std::optional<vorn_quest_id> in_place_of = std::nullopt)
 {
-    return tutorial().check_can_start_quest(id);
+    return tutorial().check_can_start_quest(id, in_place_of);
 }
 
 } // namespace
@@ -159,9 +159,10 @@ void new_year_2019_manager::on_arrival_notification(const notification& event)
     if (event.is(map_jump_ended)) {
         on_map_jump_ended();
     } else if (event.is({quests_processor_provider, clicker_touched})) {
-        if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST)) {
-            tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true, true);
-        }
+        // Played again behind a refusal, the start asks this again: a step that the refusal left running keeps on.
+        const auto startable = [] { return can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST); };
+        if (startable())
+            tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true, true, startable);
     } else if (event.is(events::country_field_changed)) {
         if (ny_2019_chests_manager* chests = get_ny_2019_chests_manager())
             chests->update_button_position();
@@ -173,12 +174,10 @@ void new_year_2019_manager::on_map_jump_ended()
     // The clicker tutorial is chosen before the arrival's own starts, so that both can run, the arrival's first.
     ny_2019_clickers* clickers = get_clickers_manager();
     const bool tutorial_clicker = clickers && clickers->tutorial_clicker_enable();
-    std::optional<vorn_quest_id> chosen;
-    if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST))
-        chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST;
-    else if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS) && tutorial_clicker)
-        chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
+    const std::optional<vorn_quest_id> chosen = choose_clicker_tutorial(std::nullopt);
 
+    // The run of the enter-location step that the arrival begins, which the clicker tutorial then takes the place of.
+    std::optional<unsigned> entered;
     if (is_enter_location_tutorial_armed() && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
         // The mark goes where the start begins: played again behind a refusal, a start that can no longer be made
         // leaves the tutorial armed for the next arrival.
@@ -187,14 +186,36 @@ void new_year_2019_manager::on_map_jump_ended()
                 start_enter_location_tutorial.set(false);
         });
         tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
+        if (tutorial().is_active_quest(config::TUTORIAL_ENTER_LOCATION_QUEST))
+            entered = tutorial().get_quest_by(config::TUTORIAL_ENTER_LOCATION_QUEST)->run;
     }
     if (chosen) {
-        tutorial().start_tutorial_quest(*chosen, true, true, true);
+        // Played again behind a refusal, the start makes the arrival's choice again, beside the enter-location step
+        // only where this arrival has begun it: a step that the refusal left running keeps on.
+        tutorial().start_tutorial_quest(*chosen, true, true, true, [this, id = *chosen, entered] {
+            const tutorial_quest* entry = tutorial().get_active_quest();
+            const bool beside_entry =
+                entered && entry && entry->id == config::TUTORIAL_ENTER_LOCATION_QUEST && entry->run == *entered;
+            return choose_clicker_tutorial(
+                       beside_entry ? std::optional(config::TUTORIAL_ENTER_LOCATION_QUEST) : std::nullopt) == id;
+        });
         if (clickers && clickers->has_clickers_config())
             clickers->activate_tutorial_animation();
     } else if (!is_clickers_progress_disable() && !tutorial_clicker) {
         complete_interrupted_clicker_tutorial();
     }
+}
+
+std::optional<vorn_quest_id> new_year_2019_manager::choose_clicker_tutorial(
+    std::optional<vorn_quest_id> in_place_of) const
+{
+    if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST, in_place_of))
+        return config::TUTORIAL_MIDDLE_CLICKER_QUEST;
+    const ny_2019_clickers* clickers = get_clickers_manager();
+    if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS, in_place_of) && clickers &&
+        clickers->tutorial_clicker_enable())
+        return config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
+    return std::nullopt;
 }
 
 bool new_year_2019_manager::is_enter_location_tutorial_armed() const

@@ -118,6 +118,9 @@ private:
     /// As the first-enter quest's record has it now.
     static bool is_first_enter_completed();
     void on_map_jump_ended();
+    /// The clicker tutorial that an arrival starts: the middle one, else the one in progress while the tutorial's
+    /// clicker holds rewards. `in_place_of` is a step that may run, which the start takes the place of.
+    std::optional<vorn_quest_id> choose_clicker_tutorial(std::optional<vorn_quest_id> in_place_of) const;
     void complete_interrupted_clicker_tutorial() const;
     void register_clickers_handler() const;
 

@@ -9,6 +9,13 @@ constexpr vorn_quest_id second_tutorial_step = 56008;
 constexpr vorn_quest_id handing_over_step = 56017;
 constexpr vorn_quest_id taking_over_step = 56004;
 
+/// A step is hidden as it ends, and also where a refusal or a state takes its start back: only an end hands over.
+bool is_completed(vorn_quest_id id)
+{
+    const tutorial_quest* step = tutorial().get_quest_by(id);
+    return step && step->completed;
+}
+
 } // namespace
 
 bool is_first_tutor_active()
@@ -31,7 +38,7 @@ void military_tutorial_custom_script::custom_hide()
 {
     if (quest_id == 0)
         errlog("[{}] error: can't get quest id ", module_name());
-    else if (quest_id == handing_over_step)
+    else if (quest_id == handing_over_step && is_completed(handing_over_step))
         tutorial().start_tutorial_quest(taking_over_step, true, true);
 }
 

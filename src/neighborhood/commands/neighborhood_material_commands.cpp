@@ -50,7 +50,7 @@ vorn_cmd_local_status send_material_request(
         fail("[neighborhood_send_material_request] no force while the cooldown runs");
     const amount cost = force ? force_cost(services) : 0;
     if (force && services.get_game().gold < cost)
-        return cmd_local_error_processing;
+        fail_as(refusal_kind::money_short, "[neighborhood_send_material_request] the force costs {} tarvbucks", cost);
 
     state.gold -= cost;
     const clans_config* config = services.get_object_info_provider().config<clans_config>();
@@ -63,7 +63,7 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
 {
     const amount cost = force_cost(services);
     if (services.get_game().gold < cost)
-        return cmd_local_error_processing;
+        fail_as(refusal_kind::money_short, "[neighborhood_skip_material_cooldown] the skip costs {} tarvbucks", cost);
     neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_skip_material_cooldown");
     if (!manager.need_force_material_request())

@@ -35,6 +35,7 @@ struct neighborhood_area;
 struct role_ability;
 struct neighborhood_level;
 struct shop_sale;
+struct rule_verdict;
 } // namespace city
 
 namespace city::neighborhood {
@@ -420,6 +421,9 @@ public:
         const order_request& request, callback on_complete = {}, callback on_error = {}) const;
     void send_neighborhood_item_get_order(const order_request& request, std::string_view item_ids,
         callback on_complete = {}, callback on_error = {}) const;
+    /// What the rules of the take that the senders above would send answer of the slot now, asked without sending
+    /// it; `item_ids` are those of the administration house's take, none for the port's.
+    rule_verdict ask_order_take(const order_request& request, std::optional<std::string_view> item_ids) const;
     /// What keeps the take of an order slot from going out, asked alike by the take senders and the take commands:
     /// a holder (on the port house even one whose time is over), or no clan of the player's own.
     enum class order_take_refusal { none, taken, no_neighborhood };

@@ -9,12 +9,12 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/rooms_api.h"
-#include "engine/neighborhood/clans_config.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
+#include "neighborhood/commands/neighborhood_command_builders.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -30,17 +30,11 @@ void show_need_connect_message()
     framework().rooms_api().show_need_connect_message(false);
 }
 
-amount force_cost()
+/// Whether the command's rules would take its tarvbucks: too few lead to the shop's not-enough dialog, and nothing
+/// goes out. Any other refusal is the rules' to tell as the command runs.
+bool can_pay_forcing(const vorn_command& command)
 {
-    // Without a configuration there is no price to pay.
-    const clans_config* config = get_clans_config();
-    return config ? config->material_request_force_cost : 0;
-}
-
-/// Forcing while too poor shows the shop's not-enough dialog.
-bool can_pay_forcing(bool is_forced)
-{
-    if (!is_forced || game().gold >= force_cost())
+    if (!framework().cmd_processor().dry_run(command).is_refused_as(refusal_kind::money_short))
         return true;
     framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
     return false;
@@ -126,7 +120,7 @@ void neighborhood_manager::focus_on_object_with_name(const std::optional<std::st
 void neighborhood_manager::ask_choose_material(object_type_id material, callback on_success, callback on_error)
 {
     const bool force = need_force_material_request();
-    if (!can_pay_forcing(force))
+    if (!can_pay_forcing(create_neighborhood_send_material_request_cmd((*m_own_clan).value_or(""), material, force)))
         return;
     neighborhood_commands::send_material_request_command(
         (*m_own_clan).value_or(""), material, force, std::move(on_success), std::move(on_error));
@@ -167,7 +161,7 @@ void neighborhood_manager::send_local_help_request(object_type_id material)
 
 void neighborhood_manager::skip_material_cooldown(callback on_success, callback on_error)
 {
-    if (!can_pay_forcing(need_force_material_request()))
+    if (!can_pay_forcing(create_neighborhood_skip_material_cooldown_cmd((*m_own_clan).value_or(""))))
         return;
     neighborhood_commands::send_skip_material_cooldown(
         (*m_own_clan).value_or(""), std::move(on_success), std::move(on_error));
@@ -294,6 +288,25 @@ void neighborhood_manager::send_neighborhood_item_get_order(
         return;
     neighborhood_commands::send_neighborhood_item_get_order(order_params(request, std::string(item_ids)),
         std::move(on_complete), slot_error_callback(request, std::move(on_error)));
+}
+
+rule_verdict neighborhood_manager::ask_order_take(
+    const order_request& request, std::optional<std::string_view> item_ids) const
+{
+    order_slots_service* slots = order_slots();
+    if (!request.house_id || !request.slot_number || !find_object(*request.house_id) || !slots ||
+        !slots->get_order_by_item_and_index(
+            std::to_string(*request.house_id), *request.slot_number, request.version, false))
+        return {.passes = false, .reason = "no such order slot"};
+    const neighborhood_commands::get_order_params params =
+        order_params(request, item_ids ? std::optional<std::string>(*item_ids) : std::nullopt);
+    const std::optional<std::string_view> clan = params.neighborhood_id;
+    const vorn_scriptable_command take = item_ids
+        ? create_neighborhood_item_get_order_cmd(
+              *params.item_id, *params.klass, *params.order_index, *params.order_version, *item_ids, clan)
+        : create_neighborhood_item_port_get_order_cmd(
+              *params.item_id, *params.klass, *params.order_index, *params.order_version, clan);
+    return framework().cmd_processor().dry_run(take);
 }
 
 neighborhood_commands::get_order_params neighborhood_manager::order_params(

@@ -83,7 +83,7 @@ void require_active(const generated_quests_manager& manager, const generated_que
 void require_gold(const local_state& state, amount cost)
 {
     if (state.gold < cost)
-        fail("not enought gold. Have: {}. need: {}", state.gold, cost);
+        fail_as(refusal_kind::money_short, "not enought gold. Have: {}. need: {}", state.gold, cost);
 }
 
 vorn_cmd_local_status complete(const command_params& params, local_state& state, delegate_obj_info& services)

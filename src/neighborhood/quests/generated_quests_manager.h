@@ -19,6 +19,7 @@ namespace city {
 class engine;
 class state_node;
 class widget;
+struct rule_verdict;
 } // namespace city
 
 namespace city::neighborhood {
@@ -113,6 +114,12 @@ public:
     void send_cancel_quest_cmd(std::optional<std::int64_t> quest_id, callback on_complete = {}, callback on_error = {});
     void send_clean_quest_cmd(std::optional<std::int64_t> quest_id, callback on_complete = {}, callback on_error = {});
     void send_skip_cooldown(std::string_view quest_type, callback on_complete = {}, callback on_error = {});
+
+    /// What the rules of the clean, the cancel and the force of a goal (from 0) answer of the quest now, asked of the
+    /// commands that the senders above would send, without sending anything.
+    rule_verdict ask_clean_quest(std::int64_t quest_id) const;
+    rule_verdict ask_cancel_quest(std::int64_t quest_id) const;
+    rule_verdict ask_force_complete_quest(const generated_quest& quest, std::size_t goal_index) const;
 
     // Their local effects.
 

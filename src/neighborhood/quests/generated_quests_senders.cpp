@@ -1,9 +1,11 @@
 // The clan quest manager's senders, the local effects of its commands, and the completion of quests whose goals are
 // done.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -37,6 +39,41 @@ void fire(event_name name, vorn_call_type call_type, std::int64_t quest_id)
     framework().notify_center().fire_event(name, call_type, quest_id);
 }
 
+/// The windows hear of a command's change once its rules have passed: rules that a window only asks about tell no one.
+void announce_quest_updated()
+{
+    game().journal().on_commit([] { framework().notify_center().fire_event(quests_events::quest_updated, call_sync); });
+}
+
+/// What the command's rules answer of it now; nothing to ask of without the clan layer.
+rule_verdict ask(const std::optional<vorn_scriptable_command>& command)
+{
+    if (!command)
+        return {.passes = false, .reason = "no clan to send for"};
+    return framework().cmd_processor().dry_run(*command);
+}
+
+/// The force of that goal, as its sender sends it.
+std::optional<vorn_scriptable_command> force_complete_cmd(const generated_quest& quest, std::size_t goal_index)
+{
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!neighborhood_id)
+        return std::nullopt;
+    return create_generated_quest_force_complete_cmd(quest.id, goal_index, *neighborhood_id);
+}
+
+using quest_id_builder = vorn_scriptable_command (*)(std::int64_t, std::string_view);
+
+/// Cancel and clean: the quest's id and the own clan.
+std::optional<vorn_scriptable_command> quest_id_cmd(
+    const generated_quests_manager& manager, std::optional<std::int64_t> quest_id, quest_id_builder build)
+{
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!quest_id || !manager.get_generated_quest_by_id(*quest_id) || !neighborhood_id)
+        return std::nullopt;
+    return build(*quest_id, *neighborhood_id);
+}
+
 } // namespace
 
 void generated_quests_manager::send_complete_quest_cmd(shared_quest quest, callback on_complete, callback on_error)
@@ -62,11 +99,10 @@ void generated_quests_manager::send_force_complete_quest_cmd(
         errlog("[generated_quests_manager] not enought gold to force complete, need {}", cost);
         return refuse(on_error);
     }
-    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
-    if (!neighborhood_id)
+    std::optional<vorn_scriptable_command> built = force_complete_cmd(*quest, goal_index);
+    if (!built)
         return refuse(on_error);
-    vorn_scriptable_command command =
-        create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
+    vorn_scriptable_command& command = *built;
     command.append_complete_callback(guard([this, quest, on_complete, on_error] {
         if (check_quest_counters_ready(quest.get()))
             send_complete_quest_cmd(quest, on_complete, on_error);
@@ -79,15 +115,14 @@ void generated_quests_manager::send_force_complete_quest_cmd(
 
 namespace {
 
-/// Cancel and clean: the quest's id and the own clan, the caller's callbacks, then the event of the completed command.
+/// Cancel and clean: the command, the caller's callbacks, then the event of the completed command.
 void send_quest_id_cmd(const generated_quests_manager& manager, std::optional<std::int64_t> quest_id,
-    vorn_scriptable_command (*build)(std::int64_t, std::string_view), event_name done, callback on_complete,
-    callback on_error)
+    quest_id_builder build, event_name done, callback on_complete, callback on_error)
 {
-    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
-    if (!quest_id || !manager.get_generated_quest_by_id(*quest_id) || !neighborhood_id)
+    std::optional<vorn_scriptable_command> built = quest_id_cmd(manager, quest_id, build);
+    if (!built)
         return refuse(on_error);
-    vorn_scriptable_command command = build(*quest_id, *neighborhood_id);
+    vorn_scriptable_command& command = *built;
     command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
     command.append_complete_callback([done, id = *quest_id] { fire(done, call_sync, id); });
     schedule(std::move(command));
@@ -124,6 +159,22 @@ void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, c
     schedule(std::move(command));
 }
 
+rule_verdict generated_quests_manager::ask_clean_quest(std::int64_t quest_id) const
+{
+    return ask(quest_id_cmd(*this, quest_id, create_generated_quest_clean_cmd));
+}
+
+rule_verdict generated_quests_manager::ask_cancel_quest(std::int64_t quest_id) const
+{
+    return ask(quest_id_cmd(*this, quest_id, create_generated_quest_cancel_cmd));
+}
+
+rule_verdict generated_quests_manager::ask_force_complete_quest(
+    const generated_quest& quest, std::size_t goal_index) const
+{
+    return ask(force_complete_cmd(quest, goal_index));
+}
+
 // The local effects.
 
 void generated_quests_manager::on_generated_quest_complete(std::int64_t quest_id)
@@ -134,7 +185,7 @@ void generated_quests_manager::on_generated_quest_complete(std::int64_t quest_id
     quest->state = static_cast<int>(quest_state::completed);
     if (order_slots_manager* slot_store = slots())
         slot_store->on_quest_complete(quest);
-    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+    announce_quest_updated();
 }
 
 void generated_quests_manager::on_generated_quest_cancel(std::int64_t quest_id, std::int64_t now_sec)
@@ -149,15 +200,15 @@ void generated_quests_manager::on_generated_quest_cancel(std::int64_t quest_id, 
     quest->state = static_cast<int>(quest_state::canceled);
     if (order_slots_manager* slot_store = slots())
         slot_store->on_quest_cancel(quest);
-    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+    announce_quest_updated();
 }
 
 void generated_quests_manager::on_generated_quest_goal_force_complete(std::int64_t quest_id, std::size_t goal_index)
 {
     if (generated_quest* quest = write_quest(quest_id))
         set_quest_counter_ready(*quest, goal_index);
-    // Only the quest's counters change, and no quest event tells of it; the quest list shows it at once.
-    show_in_quest_list();
+    // Only the quest's counters change, and no quest event tells of it; the quest list shows it as the rules pass.
+    game().journal().on_commit(guard([this] { show_in_quest_list(); }));
 }
 
 void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view quest_type)
@@ -167,7 +218,7 @@ void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view
             write_quest(id)->time = 0;
             break;
         }
-    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+    announce_quest_updated();
 }
 
 void generated_quests_manager::advance_goal(std::int64_t quest_id, std::size_t goal_number, double count)

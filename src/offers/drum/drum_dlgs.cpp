@@ -141,10 +141,12 @@ void drum_main_dlg::on_init_dialog()
     }
     find_child("win_circle").hide();
 
-    if (action->version != info->version && action->is_available) {
+    // What the wheel does as it opens is what the start's and the draw's rules would take now.
+    command_processor& commands = framework().cmd_processor();
+    if (commands.dry_run(vorn_start_drum_action_command(game().room_id))) {
         start_action();
         get_bonuses();
-    } else if (action->bonus == 0) {
+    } else if (commands.dry_run(vorn_gen_drum_bonus_command(game().room_id))) {
         get_bonuses();
     } else {
         host().delay_destroy_dialog();

@@ -5,6 +5,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -101,12 +102,15 @@ void ui_generated_quests_dlg::update_dialog()
 {
     m_generated_quests.clear();
     m_timers.fill(std::nullopt);
+    m_offers.fill({});
     if (!m_quests)
         m_quests = framework().find_component<generated_quests_manager>();
     if (!m_quests)
         return;
     m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_order));
     m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_buildsite));
+    for (int index = 1; index <= row_count; ++index)
+        m_offers[static_cast<std::size_t>(index - 1)] = ask_offer(first_quest(index).get());
     if (const list_widget table{find_child("quests_table")}) {
         if (!refill_rows(table))
             table.update_content();
@@ -183,26 +187,39 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     }
 }
 
+ui_generated_quests_dlg::row_offer ui_generated_quests_dlg::ask_offer(const generated_quest* quest) const
+{
+    if (!quest || !m_quests)
+        return {};
+    const rule_verdict force =
+        m_quests->ask_force_complete_quest(*quest, m_quests->get_first_open_goal_index(quest));
+    return {.clean = m_quests->ask_clean_quest(quest->id).passes,
+        .cancel = m_quests->ask_cancel_quest(quest->id).passes,
+        .force_complete = force.passes || force.is_refused_as(refusal_kind::money_short)};
+}
+
 void ui_generated_quests_dlg::update_buttons(const widget& cell, const shared_quest& quest, int index, bool active)
 {
-    cell.find_child("clear_task_button").set_visible(!active).set_action(guard([this, id = quest->id] {
+    // What the quest's commands would take decides its buttons: a task whose completion is under way is no longer
+    // cancelled, nor cleaned once its time is up.
+    const row_offer offer = m_offers[static_cast<std::size_t>(index - 1)];
+    cell.find_child("clear_task_button").set_visible(offer.clean).set_action(guard([this, id = quest->id] {
         m_quests->send_clean_quest_cmd(id);
     }));
     cell.find_child("search_button").set_visible(active).set_action([quest] {
         if (quest->goals && !quest->goals->empty())
             generated_quests_targets::show_goal_target(&quest->goals->front());
     });
-    cell.find_child("cancel_button").set_visible(active).set_action(guard([this, quest, index] {
+    cell.find_child("cancel_button").set_visible(offer.cancel).set_action(guard([this, quest, index] {
         cancel_quest(quest, index);
     }));
     if (is_material_row(index))
-        cell.find_child("delete_button_image").set_visible(active);
+        cell.find_child("delete_button_image").set_visible(offer.cancel);
     else
-        cell.find_child("cancel_button_image").set_visible(active);
+        cell.find_child("cancel_button_image").set_visible(offer.cancel);
     const widget complete = cell.find_child("complete_button");
-    complete.set_visible(active);
-    if (!active)
-        return;
+    // Filled alike whether shown or not: a row refilled reads as one drawn afresh.
+    complete.set_visible(offer.force_complete);
     const amount cost = m_quests->get_force_complete_cost(quest.get());
     complete.find_child("complete_button_label")
         .set_caption(replace_fields(

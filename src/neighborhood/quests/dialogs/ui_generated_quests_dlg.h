@@ -56,6 +56,14 @@ private:
         bool is_active = false;
     };
 
+    /// The commands that a row's quest offers: those whose rules would take them at the last refresh. Too few
+    /// tarvbucks still offer the force, whose press leads to the shop.
+    struct row_offer {
+        bool clean = false;
+        bool cancel = false;
+        bool force_complete = false;
+    };
+
     /// A row as it was last filled.
     struct filled_row {
         widget cell;
@@ -78,6 +86,7 @@ private:
     /// Fills a row of the look that `look_of` gives for its quest.
     void update_cell(const widget& cell, const shared_quest& quest, int index, row_look look);
     void update_buttons(const widget& cell, const shared_quest& quest, int index, bool active);
+    row_offer ask_offer(const generated_quest* quest) const;
     void update_progress(const widget& cell, const generated_quest& quest, bool active) const;
     void update_reward(const widget& cell, const generated_quest& quest, int index, bool active) const;
     void update_cell_label(const widget& cell, const generated_quest& quest, bool active) const;
@@ -96,6 +105,7 @@ private:
     std::vector<std::vector<shared_quest>> m_generated_quests;
     /// The countdown of each active row, by the row's number less one.
     std::array<std::optional<widget>, row_count> m_timers;
+    std::array<row_offer, row_count> m_offers;
     std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
     millis num_tick = 0;

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace city {
+struct rule_verdict;
+}
+
 namespace city::neighborhood {
 
 class generated_quests_manager;
@@ -88,6 +92,8 @@ private:
     void fill_panel_buttons(const order_view& order, bool own);
     void fill_holder(const order_view& order);
     void update_get_order_button() const;
+    /// What the take's rules answer of that order of the house now.
+    rule_verdict ask_take(std::int64_t order_idx, std::int64_t order_version, const std::vector<object_id>& ids) const;
     void get_order_action(std::int64_t order_idx, std::int64_t order_version, const std::vector<object_id>& ids);
     void confirm_force_complete(amount price);
     void cancel_quest();

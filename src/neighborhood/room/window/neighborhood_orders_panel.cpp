@@ -4,6 +4,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -24,6 +25,15 @@
 
 namespace city::neighborhood {
 namespace {
+
+/// The buildings that an administration order takes, as its take names them.
+std::string join_ids(const std::vector<object_id>& ids)
+{
+    std::vector<std::string> texts;
+    for (const object_id id : ids)
+        texts.push_back(to_text(id));
+    return join(texts, ",");
+}
 
 } // namespace
 
@@ -100,8 +110,14 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
     const widget cancel = m_page.child("cancel_quest_button");
     if (own && m_active_quest) {
         take.hide();
-        force.show();
-        cancel.show().set_action([this] { cancel_quest(); });
+        // The task's own commands say what it offers: one whose completion is under way is no longer cancelled, and
+        // too few tarvbucks still lead to the shop.
+        const rule_verdict forced = m_quests->ask_force_complete_quest(
+            *m_active_quest, m_quests->get_first_open_goal_index(m_active_quest.get()));
+        force.set_visible(forced.passes || forced.is_refused_as(refusal_kind::money_short));
+        cancel.set_visible(m_quests->ask_cancel_quest(m_active_quest->id).passes).set_action([this] {
+            cancel_quest();
+        });
         const amount price = m_slots->get_order_force_complete_price(&order);
         m_page.child("complete_quest_button_caption")
             .set_caption(replace_fields(
@@ -118,7 +134,10 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
         const std::int64_t index = order.data_index;
         const std::int64_t version = order.data_version;
         const std::vector<object_id> ids = order.game_object_list_ids;
-        take.set_active(true).set_action([this, index, version, ids] { get_order_action(index, version, ids); });
+        // The take's own rules say whether it goes: an order done or held since is not offered.
+        take.set_active(ask_take(index, version, ids).passes)
+            .set_action([this, index, version, ids] { get_order_action(index, version, ids); })
+            .set_unactive_action({});
     } else {
         // The button is shared by every order: a touch says only what holds for this one.
         take.set_active(false).set_unactive_action({});
@@ -144,6 +163,18 @@ void neighborhood_orders_page::update_get_order_button() const
         return;
     caption.set_visible(!m_lock_get_order_btn);
     take.find_child("check_circular_progress").set_visible(m_lock_get_order_btn);
+}
+
+rule_verdict neighborhood_orders_page::ask_take(
+    std::int64_t order_idx, std::int64_t order_version, const std::vector<object_id>& ids) const
+{
+    const game_object* house = m_host.object();
+    if (!house || !m_manager)
+        return {.passes = false, .reason = "no order house"};
+    const neighborhood_manager::order_request request{house->id(), order_idx, order_version};
+    if (m_order_type == order_type::buildsite)
+        return m_manager->ask_order_take(request, std::nullopt);
+    return m_manager->ask_order_take(request, join_ids(ids));
 }
 
 void neighborhood_orders_page::get_order_action(
@@ -178,10 +209,7 @@ void neighborhood_orders_page::get_order_action(
     });
     if (is_port)
         return m_manager->send_neighborhood_item_port_get_order(request, on_success, on_error);
-    std::vector<std::string> texts;
-    for (const object_id id : ids)
-        texts.push_back(to_text(id));
-    m_manager->send_neighborhood_item_get_order(request, join(texts, ","), on_success, on_error);
+    m_manager->send_neighborhood_item_get_order(request, join_ids(ids), on_success, on_error);
 }
 
 void neighborhood_orders_page::confirm_force_complete(amount price)
