@@ -1,12 +1,29 @@
 #include "ui_common/workshop_bubble.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/dialogs.h"
 #include "ui_common/price_labels.h"
 
 namespace city {
+namespace {
+
+/// Whether the force's rules take it now. Short of gold, the player is led to the shop instead.
+bool force_is_taken(const game_object& object)
+{
+    const rule_verdict verdict =
+        framework().cmd_processor().dry_run(vorn_force_contract_command(object.id(), game().room_id));
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        framework().dialogs().show_not_enough_bucks_dialog();
+    return verdict.passes;
+}
+
+} // namespace
 
 void force_price_label::show(const widget& label, const game_object& object)
 {
@@ -43,7 +60,8 @@ const game_object* fill_workshop_bubble_head(
         owner.use_action(action_show_metro_style, params);
     });
     owner.child("force_button").set_action([&owner, &price] {
-        if (const game_object* forced = owner.get_object(); forced && !price.holds(*forced))
+        const game_object* forced = owner.get_object();
+        if (!forced || !price.holds(*forced) || !force_is_taken(*forced))
             return;
         owner.use_action(action_force_contract, owner.create_action_params());
     });

@@ -30,8 +30,9 @@ private:
 
 /// What the bubbles of workshops begin with: the layout (the one with "_non_upgrade" behind its name when the
 /// workshop's next stage is no buildsite), the workshop's name in "caption", "upgrade_button" into the upgrade page
-/// and "force_button", which forces the contract for at most the price that `price` shows. Null, with a log line, when
-/// the bubble has no object.
+/// and "force_button", which forces the contract for at most the price that `price` shows, where the force's rules
+/// take it: short of gold, it opens the shop's "not enough" window instead. Null, with a log line, when the bubble has
+/// no object.
 const game_object* fill_workshop_bubble_head(
     const bubble& owner, std::string_view layout, std::string_view log_name, force_price_label& price);
 
