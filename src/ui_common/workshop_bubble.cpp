@@ -11,10 +11,8 @@
 #include "ui_common/price_labels.h"
 
 namespace city {
-namespace {
 
-/// Whether the force's rules take it now. Short of gold, the player is led to the shop instead.
-bool force_is_taken(const game_object& object)
+bool ask_force(const game_object& object)
 {
     const rule_verdict verdict =
         framework().cmd_processor().dry_run(vorn_force_contract_command(object.id(), game().room_id));
@@ -22,8 +20,6 @@ bool force_is_taken(const game_object& object)
         framework().dialogs().show_not_enough_bucks_dialog();
     return verdict.passes;
 }
-
-} // namespace
 
 void force_price_label::show(const widget& label, const game_object& object)
 {
@@ -61,7 +57,7 @@ const game_object* fill_workshop_bubble_head(
     });
     owner.child("force_button").set_action([&owner, &price] {
         const game_object* forced = owner.get_object();
-        if (!forced || !price.holds(*forced) || !force_is_taken(*forced))
+        if (!forced || !price.holds(*forced) || !ask_force(*forced))
             return;
         owner.use_action(action_force_contract, owner.create_action_params());
     });
