@@ -94,7 +94,7 @@ void city_industrial_ship_dlg::on_init_dialog()
     }
     if (!ship_order->has_order)
         generate_shipping_resources(*object);
-    else if (ship_order->awaits_activation(*object))
+    else if (may_activate_ship(*object))
         activate_ship(*object);
 
     host().set_theme_flags(ship_theme_flags);
@@ -127,8 +127,7 @@ void city_industrial_ship_dlg::notify_callback(const notification& event)
         framework().scene_view().focus_on_object(*found, true);
         return;
     }
-    const cargo_ship_state* ship_order = order();
-    if (ship_order && ship_order->awaits_activation(*found))
+    if (order() && may_activate_ship(*found))
         activate_ship(*found);
     update_data();
 }

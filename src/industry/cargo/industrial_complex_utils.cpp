@@ -1,5 +1,7 @@
 #include "industry/cargo/industrial_complex_utils.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/industry/cargo_ship.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -64,6 +66,11 @@ void resources_load(
 {
     schedule(create_shipping_resources_load_cmd(ship.id(), slot.index, buy_real), std::move(on_complete),
         std::move(on_error));
+}
+
+bool may_activate_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_activate_cmd(ship.id())));
 }
 
 void activate_ship(const game_object& ship)
