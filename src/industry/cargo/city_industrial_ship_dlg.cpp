@@ -336,7 +336,11 @@ void city_industrial_ship_dlg::update_send_button()
     switch (is_closing ? m_state_before_closing : m_ship_state) {
     case state_all_conteners_empty:
         label.set_caption(tr("*CityIndustrialShipButtonCancel", "Cancel"));
-        button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
+        // The change is offered where the ship would leave for the next; a closing container keeps the look.
+        if (is_closing || (ship() && may_skip_ship(*ship())))
+            button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
+        else
+            button.set_button_type(grey_look).set_action({});
         break;
     case state_one_contener_fill:
         label.set_caption(send);
@@ -349,7 +353,11 @@ void city_industrial_ship_dlg::update_send_button()
         break;
     case state_all_conteners_fill:
         label.set_caption(send);
-        button.set_button_type(normal_look).set_action([this] { run_start_ship_cmd(); });
+        // A full ship is sent where it would sail.
+        if (is_closing || (ship() && may_start_ship(*ship())))
+            button.set_button_type(normal_look).set_action([this] { run_start_ship_cmd(); });
+        else
+            button.set_button_type(grey_look).set_action({});
         break;
     default:
         label.set_caption(send);

@@ -78,6 +78,16 @@ void activate_ship(const game_object& ship)
     schedule_logged(create_industrial_ship_activate_cmd(ship.id()));
 }
 
+bool may_start_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_start_cmd(ship.id())));
+}
+
+bool may_skip_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_skip_cmd(ship.id())));
+}
+
 void start_ship(const game_object& ship)
 {
     schedule_logged(create_industrial_ship_start_cmd(ship.id()), [id = ship.id()] { on_ship_started(id); });
