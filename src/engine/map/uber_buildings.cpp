@@ -82,9 +82,10 @@ vorn_cmd_local_status gather(const command_params& params, local_state& state, d
             items.empty() ? "none" : items);
 
     const amount quantity = gathered->resources.main_resource;
-    // The bubble offers no collection that the city has no room for.
+    // No collection that the city has no room for: the bubble shows the limit instead.
     if (is_pick && quantity > free_population_room())
-        fail("house {} gathers {} residents for a room of {}", house->id(), quantity, free_population_room());
+        fail_as(refusal_kind::limit_reached, "house {} gathers {} residents for a room of {}", house->id(), quantity,
+            free_population_room());
     if (is_pick)
         state.add_resource(population, quantity);
     else
@@ -99,10 +100,14 @@ vorn_cmd_local_status gather(const command_params& params, local_state& state, d
 }
 
 /// Both gatherings go as one command; the house's kind says what it gives.
+vorn_command gather_command(std::string_view items)
+{
+    return std::move(vorn_command::native("multi_pick_object").add_param("items", items));
+}
+
 void send_gather(game_object& house, vorn_action action, std::string_view items)
 {
-    framework().scene_view().send_action_command(
-        house, action, std::move(vorn_command::native("multi_pick_object").add_param("items", items)));
+    framework().scene_view().send_action_command(house, action, gather_command(items));
 }
 
 } // namespace
@@ -195,6 +200,15 @@ void uber_house_state::store(const game_object&, state_node& node) const
 bool is_population_house(const uber_house_info& info)
 {
     return !info.pick_params.empty() && info.pick_params.front() == "house";
+}
+
+rule_verdict ask_gather(const game_object& house)
+{
+    // As the scene sends the bubble's action: on the house, from the buildings that it lists.
+    vorn_command command = gather_command(joined_ids(objects_list(house)));
+    command.item_id = house.id();
+    command.add_param_without_duplicate("item_id", house.id());
+    return framework().cmd_processor().dry_run(command);
 }
 
 amount free_population_room()

@@ -11,6 +11,7 @@
 namespace city {
 
 class engine;
+struct rule_verdict;
 
 /// What a GSM tower stage or a building of the GSM collection says of itself.
 struct gsm_stage_info {
@@ -87,6 +88,10 @@ uber_house_resources resources(const game_object& house);
 std::vector<object_id> objects_list(const game_object& house);
 /// Ids as the wire lists them: "1,3".
 std::string joined_ids(const std::vector<object_id>& ids);
+/// Whether the house would gather now what it holds, from all the buildings that it lists, as its bubble offers it:
+/// the rules of "multi_pick_object", asked without sending. A population house that the city has no room for is
+/// refused as `refusal_kind::limit_reached`.
+rule_verdict ask_gather(const game_object& house);
 
 void register_uber_buildings(engine& host);
 

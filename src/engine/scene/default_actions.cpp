@@ -77,6 +77,11 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
 {
     if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
         play_pick_resource_sound(object.info(), contract->produce_material);
+    framework().scene_view().send_action_command(object, action_pick, pick_action_command(object, params));
+}
+
+vorn_command pick_action_command(const game_object& object, const vorn_action_params& params)
+{
     vorn_command pick = vorn_command::native("pick");
     framework().scene_view().add_command_extras(action_pick, object, pick);
     if (params.coins_to_pick > 0)
@@ -85,7 +90,14 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
         pick.add_param("resources_to_pick", params.resources_to_pick).add_param("resource_name", params.resource_name);
     for (const auto& [name, value] : params.string_map_params)
         pick.add_param(name, value);
-    framework().scene_view().send_action_command(object, action_pick, std::move(pick));
+    pick.item_id = object.id();
+    pick.add_param_without_duplicate("item_id", object.id());
+    return pick;
+}
+
+rule_verdict ask_pick_action(const game_object& object, const vorn_action_params& params)
+{
+    return framework().cmd_processor().dry_run(pick_action_command(object, params));
 }
 
 vorn_command put_action_command(const game_object& object, const vorn_action_params& params)

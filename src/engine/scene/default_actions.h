@@ -19,5 +19,9 @@ rule_verdict ask_put_action(const game_object& object, const vorn_action_params&
 
 /// For a handler of `action_pick` that knows only its own kind of object.
 void default_pick_action(game_object& object, const vorn_action_params& params);
+/// The command that `default_pick_action` sends for the object with those parameters.
+vorn_command pick_action_command(const game_object& object, const vorn_action_params& params);
+/// What the rules of that command answer now, sent nowhere: what a bubble asks before it offers the pick.
+rule_verdict ask_pick_action(const game_object& object, const vorn_action_params& params);
 
 } // namespace city

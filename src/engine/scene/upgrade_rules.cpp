@@ -91,6 +91,15 @@ item_amounts missing_materials(scriptable_game_object& object, std::string_view 
     return missing;
 }
 
+item_amounts materials_to_apply(scriptable_game_object& object, std::string_view only, amount limit)
+{
+    item_amounts taken;
+    for (const auto& [material, lack] : missing_materials(object, only))
+        if (const amount stored = game().get_barn_items_count_by_type_name(material); stored > 0)
+            taken[material] = std::min({lack, stored, limit});
+    return taken;
+}
+
 std::optional<amount> materials_price(const item_amounts& materials)
 {
     amount price = 0;
@@ -121,10 +130,9 @@ bool scriptable_game_object::local_proc_apply_barn(
     const amount limit = params.integer_or("quantity", std::numeric_limits<amount>::max());
     if (limit < 1)
         fail("wrong quantity: {}", limit);
-    item_amounts taken;
-    for (const auto& [material, lack] : require_missing_materials(*this, params))
-        if (const amount stored = game().get_barn_items_count_by_type_name(material); stored > 0)
-            taken[material] = std::min({lack, stored, limit});
+    require_missing_materials(*this, params);
+    const std::string* material = params.find("klass");
+    const item_amounts taken = materials_to_apply(*this, material ? std::string_view(*material) : "", limit);
     if (taken.empty())
         fail("the storage holds nothing that object {} needs", id());
 

@@ -29,4 +29,8 @@ std::optional<amount> materials_price(const item_amounts& materials);
 /// What the object still lacks of `only`, or of every material where `only` is empty: what "buy_all_materials" buys.
 item_amounts missing_materials(scriptable_game_object& object, std::string_view only = {});
 
+/// What "apply_item_from_barn" takes from the storage now: of each material that the object lacks (of `only`, where
+/// given) and the storage holds, as many units as both have, and no more than `limit`. Empty where it takes nothing.
+item_amounts materials_to_apply(scriptable_game_object& object, std::string_view only, amount limit);
+
 } // namespace city

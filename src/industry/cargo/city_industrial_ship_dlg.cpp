@@ -94,7 +94,7 @@ void city_industrial_ship_dlg::on_init_dialog()
     }
     if (!ship_order->has_order)
         generate_shipping_resources(*object);
-    else if (ship_order->awaits_activation(*object))
+    else if (may_activate_ship(*object))
         activate_ship(*object);
 
     host().set_theme_flags(ship_theme_flags);
@@ -127,8 +127,7 @@ void city_industrial_ship_dlg::notify_callback(const notification& event)
         framework().scene_view().focus_on_object(*found, true);
         return;
     }
-    const cargo_ship_state* ship_order = order();
-    if (ship_order && ship_order->awaits_activation(*found))
+    if (order() && may_activate_ship(*found))
         activate_ship(*found);
     update_data();
 }
@@ -337,7 +336,11 @@ void city_industrial_ship_dlg::update_send_button()
     switch (is_closing ? m_state_before_closing : m_ship_state) {
     case state_all_conteners_empty:
         label.set_caption(tr("*CityIndustrialShipButtonCancel", "Cancel"));
-        button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
+        // The change is offered where the ship would leave for the next; a closing container keeps the look.
+        if (is_closing || (ship() && may_skip_ship(*ship())))
+            button.set_button_type(normal_look).set_action([this] { show_new_ship_dlg(); });
+        else
+            button.set_button_type(grey_look).set_action({});
         break;
     case state_one_contener_fill:
         label.set_caption(send);
@@ -350,7 +353,11 @@ void city_industrial_ship_dlg::update_send_button()
         break;
     case state_all_conteners_fill:
         label.set_caption(send);
-        button.set_button_type(normal_look).set_action([this] { run_start_ship_cmd(); });
+        // A full ship is sent where it would sail.
+        if (is_closing || (ship() && may_start_ship(*ship())))
+            button.set_button_type(normal_look).set_action([this] { run_start_ship_cmd(); });
+        else
+            button.set_button_type(grey_look).set_action({});
         break;
     default:
         label.set_caption(send);

@@ -1,5 +1,7 @@
 #include "industry/cargo/industrial_complex_utils.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/industry/cargo_ship.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -66,9 +68,24 @@ void resources_load(
         std::move(on_error));
 }
 
+bool may_activate_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_activate_cmd(ship.id())));
+}
+
 void activate_ship(const game_object& ship)
 {
     schedule_logged(create_industrial_ship_activate_cmd(ship.id()));
+}
+
+bool may_start_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_start_cmd(ship.id())));
+}
+
+bool may_skip_ship(const game_object& ship)
+{
+    return bool(framework().cmd_processor().dry_run(create_industrial_ship_skip_cmd(ship.id())));
 }
 
 void start_ship(const game_object& ship)

@@ -21,7 +21,12 @@ amount get_slot_cost_in_tb(const shipping_slot& slot);
 
 void resources_load(const game_object& ship, const shipping_slot& slot, amount buy_real, callback on_complete = {},
     callback on_error = {});
+/// Whether the ship's order would start its loading period now: the activation's own rules, asked without sending.
+bool may_activate_ship(const game_object& ship);
 void activate_ship(const game_object& ship);
+/// Whether a full ship would sail, and an empty one leave for the next, now: their rules, asked without sending.
+bool may_start_ship(const game_object& ship);
+bool may_skip_ship(const game_object& ship);
 /// Its answer fires the quest events of a sent ship.
 void start_ship(const game_object& ship);
 void skip_ship(const game_object& ship);

@@ -1,6 +1,7 @@
 #include "map/services/city_uber_house_bubble.h"
 
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/platform/formats.h"
@@ -79,9 +80,13 @@ void city_uber_house_bubble::fill_upper_panel(const std::array<double, max_bonus
 void city_uber_house_bubble::fill_lower_panel()
 {
     const widget panel = child("background_bottom");
-    const uber_house_resources waiting = resources(*get_object());
+    const game_object& house = *get_object();
+    const uber_house_resources waiting = resources(house);
+    // The collection is offered where its command would take it; a population house that the city has no room for
+    // shows the limit.
+    const rule_verdict gathering = ask_gather(house);
     if (waiting.main_resource > 0) {
-        if (m_kind == "population" && waiting.main_resource > free_population_room()) {
+        if (gathering.is_refused_as(refusal_kind::limit_reached)) {
             panel.find_child("description_limit_population").show();
         } else {
             const widget active = panel.find_child("active_bottom").show();
@@ -92,7 +97,10 @@ void city_uber_house_bubble::fill_lower_panel()
                 .set_pos(static_cast<double>(waiting.main_resource));
             fill_template(background.find_child("progress_label"),
                 {{"value1", bucks_coins(waiting.main_resource)}, {"value2", bucks_coins(waiting.main_resource_limit)}});
-            active.find_child("collect_button").set_action([this] { collect(); });
+            const widget collect_button = active.find_child("collect_button");
+            collect_button.set_disabled(!gathering);
+            if (gathering)
+                collect_button.set_action([this] { collect(); });
         }
     } else if (waiting.main_resource_limit == 0) {
         panel.find_child("description_no_buildings_" + m_kind).show();

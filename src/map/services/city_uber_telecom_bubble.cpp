@@ -1,11 +1,13 @@
 #include "map/services/city_uber_telecom_bubble.h"
 
 #include "core/string_extensions.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/game_object.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/default_actions.h"
 #include "engine/ui/dialog.h"
 #include "map/services/city_uber_telecom_info_bubble_dlg.h"
 #include "map/services/city_uber_telecom_util.h"
@@ -67,7 +69,8 @@ void city_uber_telecom_bubble::fill_lower_panel(const object_info& stage)
 {
     const widget panel = child("background_bottom");
     const amount limit = tower_limit(stage);
-    if (m_coins_left > 0) {
+    // The collection is offered where the tower would give what it holds.
+    if (const game_object* tower = get_object(); tower && ask_pick_action(*tower, pick_params())) {
         const widget with_button = panel.find_child("progress_with_btn").show();
         fill_progress(with_button, limit);
         with_button.find_child("collect_button").set_action([this] { collect(); });
@@ -112,10 +115,15 @@ void city_uber_telecom_bubble::fill_upgrade_button(const game_object& tower)
 void city_uber_telecom_bubble::collect()
 {
     child("progress_with_btn").find_child("collect_button").set_active(false);
+    use_action(action_pick, pick_params());
+}
+
+vorn_action_params city_uber_telecom_bubble::pick_params() const
+{
     vorn_action_params params = create_action_params();
     params.coins_to_pick = m_coins_left;
     params.do_not_reset_selected_object = true;
-    use_action(action_pick, params);
+    return params;
 }
 
 void city_uber_telecom_bubble::open_info(int type_info) const

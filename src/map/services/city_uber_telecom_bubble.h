@@ -23,6 +23,8 @@ private:
     void fill_progress(const widget& panel, amount limit) const;
     void fill_upgrade_button(const game_object& tower);
     void collect();
+    /// What the collect action hands to the tower: all the coins that it holds.
+    vorn_action_params pick_params() const;
     void open_info(int type_info) const;
 
     amount m_coins_left = 0;

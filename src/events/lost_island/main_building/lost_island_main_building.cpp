@@ -13,6 +13,7 @@
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/object_classes.h"
+#include "engine/scene/upgrade_rules.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -65,9 +66,10 @@ void lost_island_main_building::on_state_changed()
 {
     conlog("--- [lost_island_main_building] on_state_changed()");
     const object_info_provider& factory = framework().object_factory();
-    for (const auto& [material, needed] : get_need_materials()) {
+    // The first material that the storage command would take, one unit of it.
+    for (const auto& [material, quantity] : materials_to_apply(*this, {}, 1)) {
         const object_info* info = factory.get_object_info_by_type_name(material);
-        if (!info || game().get_barn_items_count_by_type_name(info->type_name) <= 0)
+        if (!info)
             continue;
         vorn_command command = apply_item_from_barn_command("", id(), info->type_id, info->type_name, game().room_id);
         command.append_complete_callback([] { conlog("command apply_item_from_barn_command complete sucess"); });
