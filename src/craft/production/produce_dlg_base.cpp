@@ -102,9 +102,12 @@ void produce_dlg_base::end()
 void produce_dlg_base::on_level_changed()
 {
     m_recipes.remove();
-    hide_bubble();
+    m_craft_info_bubble->hide();
     create_contract_slots();
     set_headline();
+    // The upgrade bubble's form is the level's: it stays and follows it, so that a level that a refusal takes back
+    // leaves it as the game that never had that level shows it.
+    m_craft_upgrade_bubble.follow_level();
 }
 
 void produce_dlg_base::set_headline()
