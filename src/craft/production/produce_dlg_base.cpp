@@ -101,12 +101,16 @@ void produce_dlg_base::end()
 
 void produce_dlg_base::on_level_changed()
 {
+    // The bubbles stay and follow the level that decides what they show, so that a level that a refusal takes back
+    // leaves them as the game that never had that level shows them: a held recipe's beside its slot built anew, the
+    // upgrade bubble in the level's form.
+    const std::optional<int> held = m_craft_info_bubble->shown_slot();
     m_recipes.remove();
     m_craft_info_bubble->hide();
     create_contract_slots();
     set_headline();
-    // The upgrade bubble's form is the level's: it stays and follows it, so that a level that a refusal takes back
-    // leaves it as the game that never had that level shows it.
+    if (const contract_slot* slot = held ? m_stage.tools.find_open_contract_slot(*held) : nullptr)
+        show_slot_info_bubble(*slot);
     m_craft_upgrade_bubble.follow_level();
 }
 
