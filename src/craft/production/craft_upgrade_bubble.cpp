@@ -43,18 +43,9 @@ void craft_upgrade_bubble::action(const widget& level_up_touch_widget, int need_
         show_slot_info_bubble(level_up_touch_widget, need_level);
 }
 
-void craft_upgrade_bubble::follow_level()
-{
-    if (!is_showing())
-        return;
-    hide();
-    show_slot_info_bubble(m_touched, m_need_level);
-}
-
 void craft_upgrade_bubble::show_slot_info_bubble(const widget& level_up_touch_widget, int need_level)
 {
-    m_touched = level_up_touch_widget;
-    m_need_level = need_level;
+    hide();
     const bool is_open = game().level >= need_level;
     const widget anchor = m_dialog.find_child(is_open ? "upgrade_bubble" : "lock_upgrade_bubble");
     const game_object* shop = find_object(m_shop);

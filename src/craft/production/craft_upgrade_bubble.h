@@ -11,20 +11,17 @@ public:
 
     /// Shows it, or hides it when it is showing.
     void action(const widget& level_up_touch_widget, int need_level);
+    /// Built anew, in the form that the player's level gives it now.
+    void show_slot_info_bubble(const widget& level_up_touch_widget, int need_level);
     void hide() const { m_bubble.destroy(); }
     bool is_showing() const { return static_cast<bool>(m_bubble); }
-    /// Where it shows, built anew in the form that the player's level gives it now.
-    void follow_level();
 
 private:
-    void show_slot_info_bubble(const widget& level_up_touch_widget, int need_level);
     void place_at(const rectangle& button) const;
 
     widget m_dialog;
     object_id m_shop;
     widget m_bubble;
-    widget m_touched;
-    int m_need_level = 0;
 };
 
 } // namespace city::craft
