@@ -137,10 +137,12 @@ void craft_object_dlg::notify_callback(const notification& event)
         on_field_changed();
     else if (event.is(events::country_level_changed))
         m_produce_dlg_item->on_level_changed();
-    // A refusal, an answer or a state may have changed the slots, or the building's stage, without a callback of the
-    // window's own: a take-back gives the building its stage back without a change of the field.
+    // A refusal, an answer or a state may have changed the slots, the building's stage or the other buildings without
+    // a callback of the window's own: a take-back gives the objects their types and states back without a change of
+    // the field.
     if (!m_produce_dlg_item || !event.is(events::country_state_changed))
         return;
+    set_up_arrow_buttons();
     follow_building();
     if (m_produce_dlg_item)
         m_produce_dlg_item->follow_slots();
