@@ -5,6 +5,8 @@
 #include "craft/craft_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game_object.h"
 #include "engine/model/object_info.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
@@ -25,6 +27,16 @@ void show_need_build_factory_msgbox(
     if (!box)
         return conlog("[craft] [craft_utils] failed to create show_need_build_factory_msgbox dialog");
     box.do_modal();
+}
+
+bool has_object_with_quest_tag(std::string_view quest_tag)
+{
+    if (quest_tag.empty())
+        return false;
+    bool found = false;
+    field().read_objects_of_types([quest_tag](const object_info& info) { return info.has_quest_tag(quest_tag); },
+        [&found](const game_object&) { found = true; });
+    return found;
 }
 
 void show_refusal_tooltip(std::string_view text)

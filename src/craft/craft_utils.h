@@ -29,6 +29,10 @@ craft_manager& get_craft_manager();
 void show_need_build_factory_msgbox(
     int order_index, const object_info* needed_factory_object_info, object_type_id material_type_id);
 
+/// Whether an object of a type with that quest tag stands on the field, read from the field at each call so that it
+/// follows every change of it: a sale, a take-back, a state or another room. An empty tag names none.
+bool has_object_with_quest_tag(std::string_view quest_tag);
+
 /// The red line that floats up from the middle of the screen when something cannot be done.
 void show_refusal_tooltip(std::string_view text);
 void show_storage_full_tooltip();

@@ -146,7 +146,7 @@ void assembly_factory_bubble::on_pick_button_pressed() const
     if (!contract)
         return errlog(
             "[{}:on_pick_button_pressed] Cant find contract with id {}", m_chain.assembly_bubble, contract_id);
-    if (game().get_barn_items_count_by_type_name(contract->facet<chain_contract>().production_slot) <= 0)
+    if (!contract->facet<chain_contract>().stores_production_slot())
         return void(show_dialog(m_chain.assembly_locked_dlg, object_dialog_params{object->id()}));
     use_action(action_pick, create_action_params());
 }

@@ -387,7 +387,7 @@ void rocket_assembly_page::pick_contract()
     const object_info* contract = find_info(contract_id);
     if (!contract)
         return errlog("[{}:pick_contract] Cant find contract with id {}", m_chain.assembly_page, contract_id);
-    if (game().get_barn_items_count_by_type_name(contract->facet<chain_contract>().production_slot) <= 0)
+    if (!contract->facet<chain_contract>().stores_production_slot())
         return void(show_dialog(m_chain.assembly_locked_dlg, object_dialog_params{object->id()}));
     pick_product(*object, [event = event("pick_rocket_contract")] {
         tutorial().fire_event(event, 1);

@@ -1,5 +1,6 @@
 #include "ui_common/city_buff_bubble.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
@@ -51,7 +52,9 @@ void city_buff_bubble::show_standby(const buff_state& buff)
     child("description_label").set_caption(effect_text("*CityFortune_", buff));
     // The key comes from the server, which may know more buffs than the layout does.
     find_child(buff.prize_buff_type + "_icon").show();
-    child("run_button").set_action([this] { use_action(action_run_buff, create_action_params()); });
+    // A buff that stands by with no runs left, as a state may bring it, is shown but not run.
+    if (const game_object* object = get_object(); object && ask_run_buff(*object))
+        child("run_button").set_action([this] { use_action(action_run_buff, create_action_params()); });
 }
 
 void city_buff_bubble::show_working(const buff_state& buff, int all_attempts)

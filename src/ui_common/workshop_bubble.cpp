@@ -1,12 +1,25 @@
 #include "ui_common/workshop_bubble.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/dialogs.h"
 #include "ui_common/price_labels.h"
 
 namespace city {
+
+bool ask_force(const game_object& object)
+{
+    const rule_verdict verdict =
+        framework().cmd_processor().dry_run(vorn_force_contract_command(object.id(), game().room_id));
+    if (verdict.is_refused_as(refusal_kind::money_short))
+        framework().dialogs().show_not_enough_bucks_dialog();
+    return verdict.passes;
+}
 
 void force_price_label::show(const widget& label, const game_object& object)
 {
@@ -43,7 +56,8 @@ const game_object* fill_workshop_bubble_head(
         owner.use_action(action_show_metro_style, params);
     });
     owner.child("force_button").set_action([&owner, &price] {
-        if (const game_object* forced = owner.get_object(); forced && !price.holds(*forced))
+        const game_object* forced = owner.get_object();
+        if (!forced || !price.holds(*forced) || !ask_force(*forced))
             return;
         owner.use_action(action_force_contract, owner.create_action_params());
     });

@@ -28,10 +28,14 @@ private:
     amount m_shown = 0;
 };
 
+/// Whether the rules of a force of the object's running contract take it now, asked once at the tap. Short of gold,
+/// the player is led to the shop's "not enough" window instead.
+bool ask_force(const game_object& object);
+
 /// What the bubbles of workshops begin with: the layout (the one with "_non_upgrade" behind its name when the
 /// workshop's next stage is no buildsite), the workshop's name in "caption", "upgrade_button" into the upgrade page
-/// and "force_button", which forces the contract for at most the price that `price` shows. Null, with a log line, when
-/// the bubble has no object.
+/// and "force_button", which forces the contract for at most the price that `price` shows, where `ask_force` takes
+/// it. Null, with a log line, when the bubble has no object.
 const game_object* fill_workshop_bubble_head(
     const bubble& owner, std::string_view layout, std::string_view log_name, force_price_label& price);
 

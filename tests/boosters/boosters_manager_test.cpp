@@ -428,6 +428,7 @@ TEST_F(boosters_test, a_tutorial_offered_on_a_refused_gift_begins_behind_the_ref
                                            "event": "golden_watch:booster_activate"}}}
         open show_boosters_dialog type=workroom
         expect not trace tutorial_step 59200
+        expect not log warning "can't start quest"
         back
         expect not window)");
     for (const amount held : {0, 1}) {

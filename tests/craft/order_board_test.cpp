@@ -313,7 +313,6 @@ TEST_F(order_board, what_the_board_would_not_send_is_refused)
         play("set room 0\nset level 5");
     }
     play("remove craft_factory_1");
-    board().factories_existing_state_checker();
     expect_refused_here("get_orders", none_waits);
     expect_refused_here("skip_cooldown order=0", "shows no cooldown to skip for index= 0");
 }

@@ -290,6 +290,13 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
                 later.exp = 50;
                 cache.try_update_cached_neighborhood_info(later, false);
             }},
+        {"a search's partial record that changes nothing",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(clan("9", 40), false); }},
+        {"a search's partial record, then a typed update",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(clan("9", 40), false);
+                cache.update_type_cached_neighborhood_info("9", &to_private);
+            }},
         {"a typed update alone",
             [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("9", &to_private); }},
         {"a whole record, then a typed update",

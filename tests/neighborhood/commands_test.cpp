@@ -106,6 +106,17 @@ TEST_F(clan_commands, a_force_or_a_skip_short_of_tarvbucks_is_refused_as_money_s
     play("expect opened not_enough_bucks_dlg");
 }
 
+TEST_F(clan_commands, a_skip_while_no_wait_runs_asks_no_tarvbucks_and_opens_no_shop)
+{
+    // Nothing to skip: the skip goes to its rules, which refuse it, and no shop offers tarvbucks for it.
+    play("set gold 9");
+    manager().skip_material_cooldown();
+    play("expect refused neighborhood_skip_material_cooldown");
+    play("expect not sent neighborhood_skip_material_cooldown");
+    play("expect not window");
+    play("expect gold 9");
+}
+
 TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
 {
     play("server refuse neighborhood_send_material_request");

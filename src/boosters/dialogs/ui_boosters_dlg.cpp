@@ -145,10 +145,11 @@ void ui_boosters_dlg::notify_callback(const notification& event)
 
 void ui_boosters_dlg::offer_tutorial()
 {
-    if (!tutorial().check_can_start_quest(boosters_tutorial_quest_id))
+    // The window asks before it starts, as the start asks again when it is played again.
+    const auto takes_row = [type = m_booster_type] { return takes_tutorial_row(type); };
+    if (!tutorial().check_can_start_quest(boosters_tutorial_quest_id) || !takes_row())
         return;
-    tutorial().start_tutorial_quest(
-        boosters_tutorial_quest_id, false, true, true, [type = m_booster_type] { return takes_tutorial_row(type); });
+    tutorial().start_tutorial_quest(boosters_tutorial_quest_id, false, true, true, takes_row);
     m_has_offered_tutorial = tutorial().is_active_quest(boosters_tutorial_quest_id);
     follow_tutorial();
 }

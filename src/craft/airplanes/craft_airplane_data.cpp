@@ -72,7 +72,7 @@ bool is_factory_on_field()
 {
     const auto* config = framework().object_factory().config<airplane_orders_config>();
     if (config && !config->factories_quest_tag.empty())
-        return field().find_object_by_quest_tag(config->factories_quest_tag) != nullptr;
+        return craft_utils::has_object_with_quest_tag(config->factories_quest_tag);
     vrblog("general", "{} factories quest tag is empty", log_prefix);
     return false;
 }
@@ -143,8 +143,6 @@ craft_airplane_data::craft_airplane_data()
 
 void craft_airplane_data::parse_data(const state_node& state, bool is_response)
 {
-    if (!is_response)
-        update_factories_existing_state();
     std::optional<airplane_orders> parsed = craft_airplane_parser::parse_orders_data(state);
     if (!parsed)
         return;
@@ -163,7 +161,6 @@ void craft_airplane_data::reset_data()
     conlog("{} reset data", log_prefix);
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
-    m_factories_on_field_flag.reset();
 }
 
 std::optional<airplane_order> craft_airplane_data::get_airplane_data(std::string_view airplane_idx) const
@@ -388,16 +385,9 @@ bool craft_airplane_data::is_in_service()
     return is_mechanics_available() && does_factories_created();
 }
 
-bool craft_airplane_data::does_factories_created()
+bool craft_airplane_data::does_factories_created() const
 {
-    if (!m_factories_on_field_flag)
-        update_factories_existing_state();
-    return *m_factories_on_field_flag;
-}
-
-void craft_airplane_data::update_factories_existing_state()
-{
-    m_factories_on_field_flag = is_factory_on_field();
+    return is_factory_on_field();
 }
 
 void craft_airplane_data::on_notification_received(const notification& event)

@@ -69,11 +69,11 @@ public:
     /// that changes what it shows.
     void show_phase_of_order(std::string_view airplane_idx) const;
 
-    /// Without a craft factory there are no orders.
-    bool does_factories_created();
+    /// Without a craft factory there are no orders. Read from the field at each call, so that it follows every change
+    /// of it.
+    bool does_factories_created() const;
     /// The craft mechanics is there and a craft factory stands: what a request for an order needs.
     bool is_in_service();
-    void update_factories_existing_state();
 
 private:
     void on_notification_received(const notification& event);
@@ -84,7 +84,6 @@ private:
     craft_airplane_cache m_cache;
     /// The planes whose next order has been asked for, and how often they have looked since.
     kept_map<std::string, int> m_orders_send_cache{"plane order requests"};
-    std::optional<bool> m_factories_on_field_flag;
     bool m_is_following_storage = false;
     lifetime m_listening;
 };

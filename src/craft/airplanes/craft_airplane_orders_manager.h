@@ -30,7 +30,8 @@ public:
     /// A flight is timed by its plane's object.
     void on_timer(millis /*tick*/) override {}
     void reset_data() override { m_data.reset_data(); }
-    void factories_existing_state_checker() override { m_data.update_factories_existing_state(); }
+    /// The planes read the field's factories as they look, and its change brings them to look.
+    void factories_existing_state_checker() override {}
     std::optional<std::string> get_airplane_orders_json() const override { return m_data.get_data_json(); }
     void update_airplanes_statuses() override { m_data.update_airplanes_statuses(); }
 

@@ -70,8 +70,8 @@ craft_board_orders_data::craft_board_orders_data()
 void craft_board_orders_data::parse_data(const state_node& state, bool is_response)
 {
     std::optional<board_update> update = craft_board_orders_parser::parse_orders_data(state);
-    if (!is_response && is_available_on_location())
-        update_factories_existing_state();
+    if (!is_response && is_available_on_location() && settings().factories_quest_tag.empty())
+        log_board_data("factories_quest_tag is empty");
     if (!update)
         return;
 
@@ -87,7 +87,6 @@ void craft_board_orders_data::reset_data()
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
     m_settings = {};
-    m_factories_on_field_flag.reset();
 }
 
 std::optional<std::string> craft_board_orders_data::get_data_json() const
@@ -261,26 +260,15 @@ void craft_board_orders_data::end_passed_cooldowns()
 
 // Factories. No order is asked for while nothing could make its goods.
 
-void craft_board_orders_data::update_factories_existing_state()
+bool craft_board_orders_data::does_factories_created() const
 {
-    const std::string& tag = settings().factories_quest_tag;
-    if (tag.empty())
-        log_board_data("factories_quest_tag is empty");
-    m_factories_on_field_flag = !tag.empty() && field().find_object_by_quest_tag(tag);
-}
-
-bool craft_board_orders_data::does_factories_created()
-{
-    if (!m_factories_on_field_flag)
-        update_factories_existing_state();
-    return *m_factories_on_field_flag;
+    return craft_utils::has_object_with_quest_tag(settings().factories_quest_tag);
 }
 
 void craft_board_orders_data::factories_existing_state_checker()
 {
-    const bool had_factories = does_factories_created();
-    update_factories_existing_state();
-    if (had_factories || !does_factories_created())
+    // A factory built or sold: while one stands, the cells that wait for an order ask for it.
+    if (!does_factories_created())
         return;
     check_and_send_get_orders();
     notify_board();
@@ -310,7 +298,7 @@ void craft_board_orders_data::cancel_order(int index, callback on_success, callb
     craft_orders_commands::cancel_order(index, std::move(on_success), std::move(on_error));
 }
 
-bool craft_board_orders_data::can_skip_cooldown(const board_order& order)
+bool craft_board_orders_data::can_skip_cooldown(const board_order& order) const
 {
     return can_order_cooldown_be_skipped(order) && does_factories_created();
 }

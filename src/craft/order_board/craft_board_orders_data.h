@@ -48,7 +48,8 @@ public:
     /// The earliest end of a cooldown, read from the orders.
     std::optional<millis> next_update_timestamp() const;
 
-    bool does_factories_created();
+    /// Read from the field at each call, so that it follows every change of it.
+    bool does_factories_created() const;
     void factories_existing_state_checker();
 
     // What the player does. A refused operation calls `on_error` at once and sends nothing.
@@ -58,7 +59,7 @@ public:
     void cancel_order(int index, callback on_success, callback on_error) const;
     void skip_cooldown_order(int index, callback on_success, callback on_error);
     /// What the waiting plate's force button asks: a cooldown that runs, and a factory on the field.
-    bool can_skip_cooldown(const board_order& order);
+    bool can_skip_cooldown(const board_order& order) const;
 
 private:
     /// Without the board's configuration, its level, the city's field or a factory, no order is asked for.
@@ -71,12 +72,10 @@ private:
     bool remove_closed_stubs();
     void end_passed_cooldowns();
     void on_level_changed();
-    void update_factories_existing_state();
 
     craft_board_orders_cache m_cache;
     mutable craft_board_settings m_settings;
     tick_counter m_tick;
-    std::optional<bool> m_factories_on_field_flag;
     /// The cells and versions of the used-up orders whose successors have been asked for.
     std::set<std::pair<int, std::optional<std::int64_t>>> m_orders_send_cache;
     lifetime m_listening;

@@ -1,6 +1,7 @@
 #include "engine/boosters/production_chain.h"
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 
@@ -96,6 +97,11 @@ chain_contract::chain_contract(json_view source)
     : produce_item(source["produce_item"].text()), consume_items(source["consume_items"].texts()),
       production_slot(source["production_slot"].text()), launch_rocket(source["launch_rocket"].text())
 {
+}
+
+bool chain_contract::stores_production_slot() const
+{
+    return game().get_barn_items_count_by_type_name(production_slot) > 0;
 }
 
 chain_prototype_info::chain_prototype_info(json_view source)

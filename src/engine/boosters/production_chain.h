@@ -142,6 +142,10 @@ struct chain_contract {
     std::vector<std::string> consume_items;
     std::string production_slot; ///< The item that must be in the storage before the product can be picked.
     std::string launch_rocket;   ///< Of a launch contract: the rocket that it consumes and launches.
+
+    /// Whether the storage holds the item that picking the product needs: an assembly factory's pick is taken only
+    /// then, and its windows offer it only then.
+    bool stores_production_slot() const;
 };
 
 /// The facet of a prototype building's object info, and of the buildings that make it up.

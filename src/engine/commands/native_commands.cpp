@@ -233,7 +233,7 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
         for (const auto& [type_name, terms] : *set)
             price = bounded_sum(price, std::abs(terms.cost_buy_real));
     if (state.gold < price)
-        fail("not enough gold for sale {}", sale_id);
+        fail_as(refusal_kind::money_short, "not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
     const std::vector<callback> checks = guard_purchase(fmt::format("sale {}", sale_id));
     for (const auto* set : sets)

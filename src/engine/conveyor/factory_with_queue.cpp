@@ -109,7 +109,7 @@ bool vorn_factory_with_queue_base::local_proc_force_contract(
         fail("line {} runs no contract", id());
     const amount price = get_contract_force_cost();
     if (state.gold < price)
-        fail("not enough gold");
+        fail_as(refusal_kind::money_short, "not enough gold");
 
     state.gold -= price;
     native().process_end = std::min<millis>(native().process_end, 0);

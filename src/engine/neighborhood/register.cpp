@@ -62,14 +62,14 @@ void add_train_commands(command_processor& processor)
         });
 }
 
-/// The clan's materials have a storage of their own, which a purchase does not overfill, as their sales window
-/// refuses it: `before` is what the storage held before the purchase was given.
+/// The clan's materials have a storage of their own, which a purchase does not overfill: its sales window shows the
+/// storage's message on this refusal. `before` is what the storage held before the purchase was given.
 void require_clan_storage(amount before, std::string_view what)
 {
     const amount after = get_clan_materials_in_barn();
     const neighborhood_room_options* options = get_neighborhood_room_options();
     if (const amount room = options ? options->get_max_materials_quantity() : 0; after > before && after > room)
-        fail("{} does not fit the clan's storage: {} of {}", what, after, room);
+        fail_as(refusal_kind::limit_reached, "{} does not fit the clan's storage: {} of {}", what, after, room);
 }
 
 } // namespace

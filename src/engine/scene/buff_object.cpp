@@ -17,7 +17,7 @@ vorn_cmd_local_status run_buff(const command_params& params, local_state& state,
     auto* buff = object ? object->facet<buff_state>() : nullptr;
     if (!buff)
         fail("object {} is no buff", params.text("item_id"));
-    if (object->object_state != object_state_standby || buff->buff_attempts <= 0)
+    if (!can_run_buff(*object))
         fail("the buff is not available");
 
     --buff->buff_attempts;
@@ -28,6 +28,19 @@ vorn_cmd_local_status run_buff(const command_params& params, local_state& state,
 }
 
 } // namespace
+
+bool can_run_buff(const game_object& object)
+{
+    const auto* buff = object.facet<buff_state>();
+    return buff && object.object_state == object_state_standby && buff->buff_attempts > 0;
+}
+
+rule_verdict ask_run_buff(const game_object& object)
+{
+    vorn_command command = vorn_command::native("run_buff", {{"item_id", object.id()}});
+    command.item_id = object.id();
+    return framework().cmd_processor().dry_run(command);
+}
 
 void buff_state::parse(game_object& object, const state_node& node)
 {

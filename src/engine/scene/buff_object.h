@@ -7,6 +7,7 @@
 namespace city {
 
 class engine;
+struct rule_verdict;
 
 /// What a buff building keeps.
 struct buff_state : object_facet<buff_state> {
@@ -19,6 +20,12 @@ struct buff_state : object_facet<buff_state> {
     amount buff_attempts = 0; ///< Runs left.
 };
 
+/// Whether the buff may be run now: standing by with runs left. The run's rule asks it, and so do the tap and the
+/// status image.
+bool can_run_buff(const game_object& object);
+/// What the rules of a run of the buff answer now, for the bubble that offers it.
+rule_verdict ask_run_buff(const game_object& object);
+
 /// A building that raises its neighbours' taxes while it runs. After its last run it rests, and gets its runs back.
 class vorn_buff_object_base : public vorn_building_base {
 public:
@@ -28,7 +35,7 @@ public:
     bool local_proc_do_tick(local_state& state, delegate_obj_info& services) override;
 
 private:
-    bool can_run() const { return native().object_state == object_state_standby; }
+    bool can_run() const { return can_run_buff(native()); }
 };
 
 void register_buff_object(engine& host);

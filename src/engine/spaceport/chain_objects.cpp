@@ -74,6 +74,26 @@ std::string city_assembly_factory_base::get_status_image_path_impl(int subobject
     return hooks->get_assembly_standby_status_image(native());
 }
 
+const object_info* city_assembly_factory_base::contract_short_of_slot()
+{
+    const object_info* contract = available_for_pick() ? find_info(get_contract_id()) : nullptr;
+    return contract && !contract->facet<chain_contract>().stores_production_slot() ? contract : nullptr;
+}
+
+vorn_action city_assembly_factory_base::get_default_action(vorn_action_params* params)
+{
+    return contract_short_of_slot() ? action_nop : city_chain_factory_base::get_default_action(params);
+}
+
+bool city_assembly_factory_base::local_proc_pick(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    if (const object_info* contract = contract_short_of_slot())
+        fail_as(refusal_kind::items_short, "object {} picks {} only with {} in the storage", id(), contract->type_name,
+            contract->facet<chain_contract>().production_slot);
+    return city_chain_factory_base::local_proc_pick(params, state, services);
+}
+
 vorn_action city_launch_pad_base::get_default_action(vorn_action_params* params)
 {
     return available_for_pick() ? vorn_building_base::get_default_action(params) : action_nop;

@@ -89,6 +89,16 @@ public:
 class city_assembly_factory_base : public city_chain_factory_base {
 public:
     std::string get_status_image_path_impl(int subobject) override;
+    /// A finished rocket whose launch permit the storage lacks is not picked by a tap: the tap selects the factory,
+    /// whose bubble leads to the permit.
+    vorn_action get_default_action(vorn_action_params* params) override;
+    /// The finished rocket goes only while the storage holds its contract's production slot item, as the factory's
+    /// bubble and page ask.
+    bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override;
+
+private:
+    /// The finished rocket's contract, whose production slot item the storage lacks; null otherwise.
+    const object_info* contract_short_of_slot();
 };
 
 /// Launches the rockets that reach it. `action_load_single_contract` starts a launch contract; only its bubble does

@@ -300,8 +300,9 @@ void new_year_2017_top_page::on_take_reward_button(vorn_quest_id quest_id)
     const vorn_quest* quest = quests_processor().get_quest_by(quest_id);
     if (!quest)
         return;
-    // The quests make no completion that their rules would refuse: Take stays, and so does the counter.
-    if (!quests_processor().accepts_completion(*quest))
+    // The quests make no completion that their rules would refuse (not ready, or on a friend's field): Take stays, and
+    // so does the counter.
+    if (!framework().cmd_processor().dry_run(quests_processor().create_quest_complete_command(*quest)))
         return log_line(fmt::format("on_take_reward_button() command empty for quest {}", quest_id));
     // The prize is the player's whatever becomes of the window: only the page's own part is guarded.
     vorn_command command = competitions::competition_utils::create_place_reward_command(*quest, guard([this] {

@@ -115,6 +115,12 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     station.object_state = object_state_working;
     station.process_end = duration;
     pumping.start(total, rate_text, duration);
+    // The start counts for the tutorial and the quests in every mode, and a refusal takes the count back.
+    for (const std::string& tag : station.info().quest_tags) {
+        const std::string event = tag + ":put";
+        tutorial().fire_event(event, 1);
+        quests_processor().fire_event(event, 1);
+    }
     field_changed(state, station);
     vrblog("commands", "[start_pump] processed!");
     return cmd_local_processed_need_send;

@@ -339,11 +339,6 @@ void petroleum_pumping_station_page::pump_button_action()
     schedule(create_petroleum_start_pump_cmd(station->id(), to_text(m_number_throughput),
         make_pump_data(reserve ? reserve->choosen : 0, warehouse ? warehouse->choosen : 0)));
 
-    for (const std::string& tag : station->info().quest_tags) {
-        const std::string event = tag + ":put";
-        tutorial().fire_event(event, 1);
-        quests_processor().fire_event(event, 1);
-    }
     if (is_tutorial_mode())
         oil_storage_animation(tutorial_portion);
     else

@@ -104,12 +104,14 @@ unsigned neighborhood_cache::coming_of(std::string_view id) const
     return coming ? coming->count : 0;
 }
 
-void neighborhood_cache::note_brought(std::string_view id)
+void neighborhood_cache::note_brought(std::string_view id, bool is_merge, bool need_update)
 {
     if (game().journal().is_open())
         return;
-    if (clan_coming* coming = find_in(m_clan_comings, id))
-        coming->is_brought_since = true;
+    // A merge into a clan that the game does not hold stores the record as due; a store with no record written into
+    // the clan before it finds no clan there.
+    if (clan_coming* coming = find_in(m_clan_comings, id); coming && (is_merge || coming->brought_need_update))
+        coming->brought_need_update = need_update;
 }
 
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_clan(
@@ -119,8 +121,13 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_cla
     if (now.clan_coming != after.clan_coming)
         return std::nullopt;
     // A clan that the change made goes, unless a clan's record has been written into it since.
-    if (!before.fields)
-        return now.fields && !now.is_brought_since_coming ? std::optional(before) : std::nullopt;
+    if (!before.fields) {
+        if (!now.fields || !now.need_update_brought_since_coming)
+            return now.fields ? std::optional(before) : std::nullopt;
+        kept_fields left = now;
+        left.fields->need_update = *now.need_update_brought_since_coming;
+        return left;
+    }
     // A record that was written into the clan and changed nothing leaves the change's to put back.
     return now.fields == after.fields ? std::optional(before) : std::nullopt;
 }
@@ -131,7 +138,7 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(s
     const held_clan* held = find_clan(id);
     const clan_coming* coming = find_in(m_clan_comings, id);
     return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming ? coming->count : 0U,
-        coming && coming->is_brought_since};
+        coming ? coming->brought_need_update : std::nullopt};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
@@ -186,7 +193,7 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         clan_coming& coming = m_clan_comings[id];
         ++coming.count;
         coming.is_made_by_a_kept_change = game().journal().is_open();
-        coming.is_brought_since = false;
+        coming.brought_need_update.reset();
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -265,8 +272,10 @@ void neighborhood_cache::store(neighborhood_info record, std::optional<bool> nee
         coming->is_made_by_a_kept_change = false;
     }
     // The same record brought again, as a change from outside plays again after a refusal, changes nothing shown.
+    const bool is_due = record.need_update.value_or(false);
     write_clan(id, std::move(record), true);
-    m_expired_times.set(id, {server_clock() + info_life(), coming_of(id)});
+    note_brought(id, false, is_due);
+    m_expired_times.set(id, {server_clock() + info_life(), coming_of(id), !game().journal().is_open()});
 }
 
 bool neighborhood_cache::change_cached_neighborhood_info(neighborhood_info record)
@@ -341,7 +350,7 @@ std::optional<bool> neighborhood_cache::merge(
         return false;
     }
 
-    note_brought(patch.id);
+    note_brought(patch.id, true, !exhaustive);
     neighborhood_info merged_record = **cached;
     const merge_result merged = merge_fields(merged_record, patch);
     if (merged.is_changed && !exhaustive)

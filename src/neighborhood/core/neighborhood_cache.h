@@ -112,10 +112,11 @@ private:
     /// A clan's own fields as the journal keeps them: none where the clan is not there. A clan that a change made goes
     /// with its take-back, as the game that never made that change has no such clan, unless a clan's record has been
     /// written into it from outside since: a search's clan has, an access type that a message changes in place has not.
+    /// Such a clan stays as due to be asked for again as those records leave it, the change's freshness aside.
     struct kept_fields {
         std::optional<neighborhood_info> fields;
         unsigned clan_coming = 0;
-        bool is_brought_since_coming = false;
+        std::optional<bool> need_update_brought_since_coming;
         bool operator==(const kept_fields&) const = default;
     };
     /// A member: none where he is not there.
@@ -124,10 +125,12 @@ private:
         unsigned clan_coming = 0;
         bool operator==(const kept_member&) const = default;
     };
-    /// A clan's expiry.
+    /// A clan's expiry, and whether a store from outside any change that a take-back may undo set it: such a store
+    /// stays, though it renewed the clan to the very moment that the change had.
     struct kept_expiry {
         millis at = 0;
         unsigned clan_coming = 0;
+        bool is_set_from_outside = false;
         bool operator==(const kept_expiry&) const = default;
     };
     /// A clan as the cache holds it, the one place where it is written.
@@ -147,11 +150,13 @@ private:
     struct clan_coming {
         unsigned count = 0;
         bool is_made_by_a_kept_change = false;
-        /// Whether a record from outside has been written into the clan since it came.
-        bool is_brought_since = false;
+        /// Once a record from outside has been written into the clan since it came: whether the records written so
+        /// leave it due to be asked for again, as they would leave it in a game that never made the clan.
+        std::optional<bool> brought_need_update;
     };
-    /// From outside any change that a take-back may undo, a clan's record has been written into the clan.
-    void note_brought(std::string_view id);
+    /// From outside any change that a take-back may undo, a clan's record has been written into the clan (`is_merge`)
+    /// or the clan has been stored again with that need for an update.
+    void note_brought(std::string_view id, bool is_merge, bool need_update);
     /// What a take-back puts back of a clan's fields that have changed since the change left them.
     static std::optional<kept_fields> take_back_clan(
         const kept_fields& before, const kept_fields& after, const kept_fields& now);

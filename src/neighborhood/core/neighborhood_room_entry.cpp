@@ -161,7 +161,9 @@ void neighborhood_manager::send_local_help_request(object_type_id material)
 
 void neighborhood_manager::skip_material_cooldown(callback on_success, callback on_error)
 {
-    if (!can_pay_forcing(create_neighborhood_skip_material_cooldown_cmd((*m_own_clan).value_or(""))))
+    // Only a wait that runs is paid for: with none the skip goes to its rules, which refuse it, and no shop opens.
+    if (need_force_material_request() &&
+        !can_pay_forcing(create_neighborhood_skip_material_cooldown_cmd((*m_own_clan).value_or(""))))
         return;
     neighborhood_commands::send_skip_material_cooldown(
         (*m_own_clan).value_or(""), std::move(on_success), std::move(on_error));

@@ -47,6 +47,13 @@ bool is_prize_place(int place)
     return place >= 1 && place <= prize_places;
 }
 
+/// A reward that its completion's rules would take now: ready, and not on a friend's field, for one.
+bool can_take(const place_reward& reward)
+{
+    return reward.quest &&
+        framework().cmd_processor().dry_run(quests_processor().create_quest_complete_command(*reward.quest));
+}
+
 void report_top_request()
 {
     if (framework().find_component<competitions::competition_scripting_manager>())
@@ -339,7 +346,7 @@ void railway_competition_top_dlg::set_place_reward(int place)
     const widget panel = child("place_reward").show();
     show_place_pictures(panel, place);
     panel.child("yours_reward").set_caption(tr("*MilitaryCompetitionYoursReward", "Yours reward"));
-    if (!reward.quest || !reward.quest->quest_ready) {
+    if (!can_take(reward)) {
         child("take_reward_button").hide();
         return;
     }

@@ -23,7 +23,8 @@ void assembly_bubble::build_content(const game_object& object, callback upgrade)
 void assembly_bubble::add_force_countdown(const game_object& object)
 {
     add_section(child("force_button").set_action([this] {
-        if (const game_object* forced = get_object(); forced && !m_countdown.price_holds(*forced))
+        const game_object* forced = get_object();
+        if (!forced || !m_countdown.price_holds(*forced) || !ask_force(*forced))
             return;
         vorn_action_params params = create_action_params();
         params.do_not_schedule_action = m_force == force_sending::unscheduled;

@@ -55,9 +55,8 @@ void show_working_contract(const widget& bubble_view, bubble_stack& stack, const
     const auto price = std::make_shared<force_price_label>();
     price->show(button.child("force_label"), object);
     button.set_action([price, id = object.id(), force = std::move(force)] {
-        if (const game_object* forced = find_object(id); forced && !price->holds(*forced))
-            return;
-        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price->shown()))
+        // The price may have fallen since it was shown: the force's rules say whether the gold pays the one of now.
+        if (const game_object* forced = find_object(id); forced && price->holds(*forced) && ask_force(*forced))
             force();
     });
 }

@@ -142,7 +142,6 @@ TEST_F(airplane_orders_test, a_refused_request_for_an_order_is_asked_again)
 TEST_F(airplane_orders_test, a_placeholder_asks_only_while_a_craft_factory_stands_and_is_not_sent)
 {
     play("remove craft_factory_1");
-    model().update_factories_existing_state();
     receive("state", with_slot(full_slot, R"("stub": true,)"));
     EXPECT_THAT(sent_for_planes(), IsEmpty());
     expect_refused(

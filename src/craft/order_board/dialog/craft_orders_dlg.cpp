@@ -245,6 +245,11 @@ void craft_orders_dlg::do_cancel_order(int index)
     m_plate->lock_orders_plate_control(true);
     const auto unlock_orders_plate_control = [this] { m_plate->lock_orders_plate_control(false); };
     m_board->cancel_order(index, guard(unlock_orders_plate_control), update_dialog_callback(true));
+    // With no factory on the field a deleted order waits for no next one: the cell and the plate show it as the board
+    // draws it, in place of the waiting plate that the animation brought, so that a later redraw changes nothing.
+    if (const std::optional<board_order> order = m_board->get_order(index);
+        order && is_order_in_waiting_state(*order) && !m_board->does_factories_created())
+        update_dialog(false, tutorial().is_active(), true);
     take_own_change();
 }
 

@@ -303,7 +303,9 @@ void board_orders_dlg::unpdate_board_orders_data(bool animation_reward)
             open->follow_board();
         return;
     }
-    // The model has shifted the order already: the earned rewards are those of the columns as they stand.
+    // The expiry has been answered: the order has ended for good, and an open bubble closes as at its end. The model
+    // has shifted the order already: the earned rewards are those of the columns as they stand.
+    close_bubble();
     fly(m_earned_list);
 }
 
@@ -425,7 +427,12 @@ void board_orders_dlg::on_timer(millis tick)
         if (remaining >= 0)
             child("date_time").set_time(static_cast<double>(remaining));
         if (ny_2019_room_board_orders::is_time_up(m_end_date, m_endless) && m_first_workroom) {
-            close_bubble();
+            // The board as drawn has run out and takes no input until it is drawn again. A slot's bubble goes with the
+            // order itself: while the order's time is up, or once its expiry has been answered. An expiry on its way
+            // has moved the order on already, and a refusal brings it back as the bubble still shows it.
+            const ny_2019_room_board_orders* model = board();
+            if (model && model->is_order_time_up())
+                close_bubble();
             lock();
         }
     }

@@ -3,7 +3,10 @@
 #include "core/ui_utils.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
+#include "engine/ui/list.h"
 #include "events/new_year_2019/new_year_2019_dialogs.h"
+#include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_utils.h"
 #include "support/containers.h"
 
 namespace city::new_year {
@@ -28,6 +31,18 @@ void next_board_order_bubble_dlg::on_init_dialog()
             "next_board_order_slot", [this] { return row_count(); },
             [this](int index, const widget& row) { fill_row(index, row); }));
     load_content(next_board_order_bubble_dlg_name);
+}
+
+void next_board_order_bubble_dlg::follow_board()
+{
+    // The preview shows the board's second place as it stands now: a refused shift brings the next order back.
+    const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
+    if (!manager)
+        return;
+    const room_board_orders orders = manager->get_room_board_orders().get_data();
+    const room_board_order* next = element_at(orders, ny_2019_room_board_orders::second_order_idx - 1);
+    next_order = next ? *next : room_board_order();
+    list_widget(child("next_slot_table")).update_content();
 }
 
 int next_board_order_bubble_dlg::row_count() const

@@ -10,6 +10,7 @@ namespace city::new_year {
 class next_board_order_bubble_dlg final : public order_bubble_dlg, public next_board_order_bubble_params {
 public:
     std::string get_init_tag() const override { return init_tag; }
+    void follow_board() override;
 
 private:
     void on_init_dialog() override;

@@ -8,7 +8,6 @@
 #include "engine/military/military_board.h"
 #include "engine/military/military_order_dialogs.h"
 #include "engine/model/object_info.h"
-#include "engine/quests/quests_processor.h"
 #include "military/military_utils.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/commands/military_cancel_order_cmd.h"
@@ -33,14 +32,6 @@ void need_update_cooldown_flag()
 {
     if (vorn_military_board* board = military_board())
         board->need_update_cooldown_flag();
-}
-
-void fire_completion_events(std::string_view order_class)
-{
-    const std::string event = fmt::format("{}:military_complete_order", order_class);
-    tutorial().fire_event("do_button:touch");
-    tutorial().fire_event(event);
-    quests_processor().fire_event(event);
 }
 
 std::string get_buff_ids()
@@ -103,9 +94,9 @@ void order_actions::send_military_complete_order_cmd(amount premium_sum)
     if (!order || order->is_empty || order->missing_price() > premium_sum)
         return m_view.lock_orders_gui(false);
     const amount price = order->missing_price();
-    const bool is_simple = order->mark <= 0;
-    m_close_after_first_tutorial |= is_simple && is_first_tutor_active();
-    fire_completion_events(is_simple ? "simple" : "stimulative");
+    m_close_after_first_tutorial |= order->mark <= 0 && is_first_tutor_active();
+    // The tap is the window's to tell; what the order's completion counts comes with the command.
+    tutorial().fire_event("do_button:touch");
 
     const int index = m_view.select_next_order();
     m_view.lock_order(index, cell_state::progress);

@@ -8,6 +8,7 @@
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/commands/order_command_checks.h"
@@ -31,6 +32,15 @@ void pay_rewards(const military_order& order, local_state& state, delegate_obj_i
     const amount points = bounded_sum(game().get_resource(military_points_resource), order.military_points);
     game().set_resource(military_points_resource, points);
     services.get_objects_checks().update_level(state);
+}
+
+/// The completion counts for the tutorial and the quests by the order's class, with the command: a refusal takes
+/// the count back.
+void fire_completion_event(const military_order& order)
+{
+    const std::string event = fmt::format("{}:military_complete_order", order.mark > 0 ? "stimulative" : "simple");
+    tutorial().fire_event(event);
+    quests_processor().fire_event(event);
 }
 
 vorn_cmd_local_status complete_order(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -67,6 +77,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     take_equipment(*order, state);
     pay_rewards(*order, state, services);
     add_order_competition_points(order->military_points, state);
+    fire_completion_event(*order);
     if (is_tutorial_mode())
         board->delete_board_order(index);
     else

@@ -218,8 +218,9 @@ void ui_generated_quests_dlg::update_buttons(const widget& cell, const shared_qu
     else
         cell.find_child("cancel_button_image").set_visible(offer.cancel);
     const widget complete = cell.find_child("complete_button");
-    // Filled alike whether shown or not: a row refilled reads as one drawn afresh.
-    complete.set_visible(offer.force_complete);
+    // Filled alike whether shown or not: a row refilled reads as one drawn afresh. A task whose time is up offers
+    // no force, though its completion is under way and the force's rules would still take it.
+    complete.set_visible(active && offer.force_complete);
     const amount cost = m_quests->get_force_complete_cost(quest.get());
     complete.find_child("complete_button_label")
         .set_caption(replace_fields(

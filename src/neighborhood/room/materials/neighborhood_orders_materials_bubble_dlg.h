@@ -77,6 +77,9 @@ private:
     void init_sales();
     void update_dialog();
     void fill_cell(int index, const widget& cell);
+    /// The command that buys the pack: at the sale's price with the set that holds it (none without the sale), or at
+    /// its own.
+    std::optional<vorn_command> purchase_command(const material_pack_cell_info& pack, bool is_sale) const;
     void buy_material_sale(int idx);
     void buy_material(int idx);
     void on_buy_item_success(int idx);

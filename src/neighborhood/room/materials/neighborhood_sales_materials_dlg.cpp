@@ -182,14 +182,18 @@ void neighborhood_sales_materials_dlg_module::prepare_buy_material(int idx, bool
     // The terms that the cell shows, as it was built.
     const sale_entry* sale = pack->sale_item ? &*pack->sale_item : nullptr;
     const amount price = is_sale && sale ? std::abs(sale->cost_buy_real) : std::abs(pack->gold);
-    if (price > game().gold) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-        return;
-    }
-    if (m_manager->get_quantity_neighborhood_materials_in_barn() + pack->quantity >
-        m_manager->get_neighborhood_max_materials()) {
-        neighborhood_utils::show_not_enough_space_for_sale();
-        return;
+    // The purchase's rules decide: short gold leads to the shop, a full clan storage to its message. Without the sale
+    // there is nothing to ask, and the purchase says so itself.
+    if (const std::optional<vorn_command> command = purchase_command(*pack, is_sale)) {
+        const rule_verdict verdict = framework().cmd_processor().dry_run(*command);
+        if (verdict.is_refused_as(refusal_kind::money_short)) {
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+            return;
+        }
+        if (verdict.is_refused_as(refusal_kind::limit_reached))
+            return neighborhood_utils::show_not_enough_space_for_sale();
+        if (!verdict)
+            return errlog("can't buy item {}: {}", pack->pack, verdict.reason);
     }
     auto purchase = guard([this, idx, is_sale] { is_sale ? buy_material_sale(idx) : buy_material(idx); });
     if (framework().settings_controller().gold_warning_enabled)
@@ -197,6 +201,17 @@ void neighborhood_sales_materials_dlg_module::prepare_buy_material(int idx, bool
             {.product = pack->caption, .price = price, .ok_callback = purchase});
     else
         purchase();
+}
+
+std::optional<vorn_command> neighborhood_sales_materials_dlg_module::purchase_command(
+    const material_pack_cell_info& pack, bool is_sale) const
+{
+    if (!is_sale)
+        return vorn_create_command(pack.pack, off_field, false, game().room_id, std::abs(pack.gold));
+    const shop_sale* sale = m_manager->get_active_neighborhood_materials_sale();
+    if (!sale || !pack.sale_item)
+        return std::nullopt;
+    return vorn_buy_sales_command(sale->get_sale_info().id, {pack.sale_item->sale_index}, {}, game().room_id);
 }
 
 void neighborhood_sales_materials_dlg_module::buy_material_sale(int idx)
@@ -210,10 +225,9 @@ void neighborhood_sales_materials_dlg_module::buy_material_sale(int idx)
     const shop_sale* sale = m_manager->get_active_neighborhood_materials_sale();
     if (!sale)
         return errlog("active_sale is empty");
-    const sale_entry* entry = pack->sale_item ? &*pack->sale_item : nullptr;
-    if (!entry)
+    if (!pack->sale_item)
         return errlog("item.sale_item is nil");
-    vorn_command command = vorn_buy_sales_command(sale->get_sale_info().id, {entry->sale_index}, {}, game().room_id);
+    vorn_command command = *purchase_command(*pack, true);
     command.append_complete_callback(guard([this, idx] {
         balance_widget(child("balance_widget_priority")).update_bucks(game().gold);
         on_buy_item_success(idx);
@@ -230,7 +244,7 @@ void neighborhood_sales_materials_dlg_module::buy_material(int idx)
     if (m_is_buy_item)
         return;
     const material_pack_cell_info& pack = m_cells[idx - 1];
-    vorn_command command = vorn_create_command(pack.pack, off_field, false, game().room_id, std::abs(pack.gold));
+    vorn_command command = *purchase_command(pack, false);
     create_state().set_source(pack.pack);
     command.append_complete_callback(guard([this, idx] { on_buy_item_success(idx); }));
     command.append_error_callback(guard([this, idx] { on_buy_item_error(idx); }));

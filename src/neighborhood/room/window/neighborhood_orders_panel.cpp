@@ -134,8 +134,9 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
         const std::int64_t index = order.data_index;
         const std::int64_t version = order.data_version;
         const std::vector<object_id> ids = order.game_object_list_ids;
-        // The take's own rules say whether it goes: an order done or held since is not offered.
-        take.set_active(ask_take(index, version, ids).passes)
+        // The take's own rules say whether it goes: an order done or held since is not offered. While a take waits
+        // for its answer the button stays as it was pressed, its spinner turning; the take lock holds a second press.
+        take.set_active(m_lock_get_order_btn || ask_take(index, version, ids).passes)
             .set_action([this, index, version, ids] { get_order_action(index, version, ids); })
             .set_unactive_action({});
     } else {
