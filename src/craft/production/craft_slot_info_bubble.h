@@ -25,10 +25,7 @@ public:
     void show_slot_info_bubble(const contract_slot& slot_item, const std::vector<std::string>& conveyor_contracts);
     void hide() const { m_slot_info_bubble.destroy(); }
     /// The number of the recipe slot that it stands beside while it shows.
-    std::optional<int> shown_slot() const
-    {
-        return m_slot_info_bubble ? std::optional(m_shown_slot) : std::nullopt;
-    }
+    std::optional<int> shown_slot() const { return m_slot_info_bubble ? std::optional(m_shown_slot) : std::nullopt; }
 
 protected:
     struct widget_data {
