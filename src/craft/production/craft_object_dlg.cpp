@@ -137,19 +137,33 @@ void craft_object_dlg::notify_callback(const notification& event)
         on_field_changed();
     else if (event.is(events::country_level_changed))
         m_produce_dlg_item->on_level_changed();
-    // A refusal, an answer or a state may have changed the slots without a callback of the window's own.
-    if (m_produce_dlg_item && event.is(events::country_state_changed))
+    // A refusal, an answer or a state may have changed the slots, the building's stage or the other buildings without
+    // a callback of the window's own: a take-back gives the objects their types and states back without a change of
+    // the field.
+    if (!m_produce_dlg_item || !event.is(events::country_state_changed))
+        return;
+    set_up_arrow_buttons();
+    follow_building();
+    if (m_produce_dlg_item)
         m_produce_dlg_item->follow_slots();
 }
 
 void craft_object_dlg::on_field_changed()
 {
     set_up_arrow_buttons();
-
     // The server may have replaced the building with another stage, or taken it away.
+    follow_building();
+}
+
+void craft_object_dlg::follow_building()
+{
     const game_object* shown = find_object(object);
-    if (!shown || &shown->info() != &m_produce_dlg_item->building())
-        show_object();
+    if (shown && &shown->info() == &m_produce_dlg_item->building())
+        return;
+    const produce_dlg_base::shown_bubbles bubbles = m_produce_dlg_item->bubbles();
+    show_object();
+    if (m_produce_dlg_item)
+        m_produce_dlg_item->show_again(bubbles);
 }
 
 void craft_object_dlg::on_touch(vector2 point, lumo_touch_action action)

@@ -35,6 +35,8 @@ private:
     void show_object();
     void focus_on_object() const;
     void on_field_changed();
+    /// Built anew for the stage that the building has now, or closed once it has gone.
+    void follow_building();
 
     const game_object* find_other_object(bool forward) const;
     void set_up_arrow_buttons();

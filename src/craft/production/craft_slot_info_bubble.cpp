@@ -74,6 +74,7 @@ void base_info_bubble::show_slot_info_bubble(
         return;
 
     m_slot_info_bubble = m_dialog.create_child(layout.json_name, placeholder.rect()).set_rect(placeholder.rect());
+    m_shown_slot = slot_item.idx;
     place_beside(slot_item.widget.screen_rect());
     if (const object_info* product = find_info(contract->produce_material))
         bubble().child("contract_name").set_caption(product->description);

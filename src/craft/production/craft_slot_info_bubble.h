@@ -2,6 +2,7 @@
 
 #include "engine/ui/widget.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     /// A slot that is no recipe shows nothing.
     void show_slot_info_bubble(const contract_slot& slot_item, const std::vector<std::string>& conveyor_contracts);
     void hide() const { m_slot_info_bubble.destroy(); }
+    /// The number of the recipe slot that it stands beside while it shows.
+    std::optional<int> shown_slot() const { return m_slot_info_bubble ? std::optional(m_shown_slot) : std::nullopt; }
 
 protected:
     struct widget_data {
@@ -45,6 +48,7 @@ private:
     widget m_dialog;
     const object_info& m_building;
     widget m_slot_info_bubble;
+    int m_shown_slot = 0;
 };
 
 class factory_info_bubble final : public base_info_bubble {

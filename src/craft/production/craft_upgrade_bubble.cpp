@@ -45,6 +45,7 @@ void craft_upgrade_bubble::action(const widget& level_up_touch_widget, int need_
 
 void craft_upgrade_bubble::show_slot_info_bubble(const widget& level_up_touch_widget, int need_level)
 {
+    hide();
     const bool is_open = game().level >= need_level;
     const widget anchor = m_dialog.find_child(is_open ? "upgrade_bubble" : "lock_upgrade_bubble");
     const game_object* shop = find_object(m_shop);

@@ -11,11 +11,12 @@ public:
 
     /// Shows it, or hides it when it is showing.
     void action(const widget& level_up_touch_widget, int need_level);
+    /// Built anew, in the form that the player's level gives it now.
+    void show_slot_info_bubble(const widget& level_up_touch_widget, int need_level);
     void hide() const { m_bubble.destroy(); }
     bool is_showing() const { return static_cast<bool>(m_bubble); }
 
 private:
-    void show_slot_info_bubble(const widget& level_up_touch_widget, int need_level);
     void place_at(const rectangle& button) const;
 
     widget m_dialog;

@@ -68,6 +68,11 @@ void drag_tools::remove_items(const std::function<bool(const item&)>& is_gone)
     std::erase_if(m_items, is_gone);
 }
 
+const contract_slot* drag_tools::find_open_contract_slot(int idx) const
+{
+    return find_first(m_items, [idx](const item& each) { return each.idx == idx; });
+}
+
 drag_tools::item* drag_tools::find_item(std::optional<int> idx)
 {
     return find_first(m_items, [idx](const item& each) { return each.idx == idx; });

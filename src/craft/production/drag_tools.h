@@ -45,6 +45,7 @@ public:
     /// Its picture goes back to its place, even from under the finger.
     void remove_open_contract_slot(int idx);
     void clear_open_contract_slots();
+    const contract_slot* find_open_contract_slot(int idx) const;
 
     /// Apply widgets are told apart by their tags.
     void add_apply_widget(const widget& target, drop_target idx = {});

@@ -101,10 +101,12 @@ void produce_dlg_base::end()
 
 void produce_dlg_base::on_level_changed()
 {
+    const shown_bubbles shown = bubbles();
     m_recipes.remove();
     hide_bubble();
     create_contract_slots();
     set_headline();
+    show_again(shown);
 }
 
 void produce_dlg_base::set_headline()
@@ -133,6 +135,19 @@ void produce_dlg_base::hide_bubble() const
 {
     m_craft_info_bubble->hide();
     m_craft_upgrade_bubble.hide();
+}
+
+produce_dlg_base::shown_bubbles produce_dlg_base::bubbles() const
+{
+    return {m_craft_info_bubble->shown_slot(), m_craft_upgrade_bubble.is_showing()};
+}
+
+void produce_dlg_base::show_again(const shown_bubbles& shown)
+{
+    if (const contract_slot* held = shown.held_slot ? m_stage.tools.find_open_contract_slot(*shown.held_slot) : nullptr)
+        show_slot_info_bubble(*held);
+    if (shown.is_upgrade_open)
+        open_upgrade_bubble();
 }
 
 game_object* produce_dlg_base::current_object() const

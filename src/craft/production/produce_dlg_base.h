@@ -48,6 +48,16 @@ public:
 
     void show_slot_info_bubble(const contract_slot& slot) const;
     void hide_bubble() const;
+    /// What the bubbles show: the recipe held down, and whether the upgrade bubble is open.
+    struct shown_bubbles {
+        std::optional<int> held_slot;
+        bool is_upgrade_open = false;
+    };
+    shown_bubbles bubbles() const;
+    /// After the window is built anew for another level or another stage of its building, the bubbles that were shown
+    /// show again, drawn for what it shows now: a level or a stage that a refusal takes back leaves them as the game
+    /// that never had it shows them.
+    void show_again(const shown_bubbles& shown);
     const base_info_bubble& info_bubble() const { return *m_craft_info_bubble; }
     craft_upgrade_bubble& upgrade_bubble() { return m_craft_upgrade_bubble; }
 
@@ -76,6 +86,8 @@ protected:
 
     virtual void set_headline();
     virtual void remove_build_widget();
+    /// At its button, where the building has a next stage.
+    virtual void open_upgrade_bubble() {}
 
     /// Gives a cell the look of that slot, and offers it to the drag tools as a picture or as a drop target.
     void update_active_contract_slot(const widget& cell, const craft_slot& slot, int idx);

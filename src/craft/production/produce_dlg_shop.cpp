@@ -62,6 +62,12 @@ void produce_dlg_shop::set_level_up_button(const object_info* next_stage)
     button.set_action(guard([this, button, level] { upgrade_bubble().action(button, level); }));
 }
 
+void produce_dlg_shop::open_upgrade_bubble()
+{
+    if (const object_info* next = build_stage(building()).next)
+        upgrade_bubble().show_slot_info_bubble(m_stage.dialog.child("level_up_button"), next->level);
+}
+
 void produce_dlg_shop::remove_build_widget()
 {
     produce_dlg_base::remove_build_widget();

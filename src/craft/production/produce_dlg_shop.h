@@ -19,6 +19,7 @@ private:
     void update_active_contract(std::optional<int> idx) override;
     void timer_update() const override;
     void remove_build_widget() override;
+    void open_upgrade_bubble() override;
     void show_preview_widget(const contract_slot* item, drag_tools::drop_target idx) const override;
     void hide_preview_widget() const override;
 
