@@ -11,7 +11,9 @@
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/object_classes.h"
+#include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "support/text.h"
 
@@ -397,6 +399,11 @@ std::optional<std::string> spaceport_scripting_common::get_required_mission_desc
 bool spaceport_scripting_common::can_launch(const game_object& pad, std::string_view contract)
 {
     return can_launch_contract(pad, contract);
+}
+
+void spaceport_scripting_common::show_pick_locked(game_object& assembly_factory)
+{
+    show_dialog(chain_of_object(assembly_factory).assembly_locked_dlg, object_dialog_params{assembly_factory.id()});
 }
 
 void register_scripting_common(engine& host)

@@ -91,6 +91,7 @@ public:
     callback get_mission_callback(std::string_view type_name) override;
     std::optional<std::string> get_required_mission_description(std::string_view type_name) override;
     bool can_launch(const game_object& pad, std::string_view contract) override;
+    void show_pick_locked(game_object& assembly_factory) override;
 };
 
 /// The research centres' buildsite tables, the kinds and the engine-called functions of both chains.

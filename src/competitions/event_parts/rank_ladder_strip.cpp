@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -357,10 +358,11 @@ bool rank_ladder_strip::take(int position)
         return refuse("quest not ready");
 
     quest_service& quests = framework().quests_processor();
-    // What the rules refuse is never sent: the rank stays as it was, to be taken once it can be.
-    if (!quests.accepts_completion(*rank.quest))
-        return refuse(log.no_command);
     vorn_command command = quests.create_quest_complete_command(*rank.quest);
+    // What the rules refuse (not ready, or on a friend's field) is never sent: the rank stays as it was, to be taken
+    // once it can be.
+    if (!framework().cmd_processor().dry_run(command))
+        return refuse(log.no_command);
     command.append_complete_callback(
         [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });
     command.append_error_callback([page = m_look.page_name, log] { log_refusal(log, page, log.not_completed); });

@@ -80,9 +80,13 @@ const object_info* city_assembly_factory_base::contract_short_of_slot()
     return contract && !contract->facet<chain_contract>().stores_production_slot() ? contract : nullptr;
 }
 
-vorn_action city_assembly_factory_base::get_default_action(vorn_action_params* params)
+bool city_assembly_factory_base::preprocess_action(vorn_action action, const vorn_action_params& params)
 {
-    return contract_short_of_slot() ? action_nop : city_chain_factory_base::get_default_action(params);
+    if (action != action_pick || !contract_short_of_slot())
+        return city_chain_factory_base::preprocess_action(action, params);
+    if (production_chain_hooks* hooks = find_production_chain_hooks())
+        hooks->show_pick_locked(native());
+    return false;
 }
 
 bool city_assembly_factory_base::local_proc_pick(

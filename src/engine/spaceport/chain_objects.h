@@ -72,6 +72,9 @@ public:
     virtual std::optional<std::string> get_required_mission_description(std::string_view type_name) = 0;
     /// The pad's bubble offers that launch contract now.
     virtual bool can_launch(const game_object& pad, std::string_view contract) = 0;
+    /// A finished rocket was to be taken while the storage lacks its launch permit: the chain's locked dialog, which
+    /// leads to the launch pad, opens for the assembly factory instead.
+    virtual void show_pick_locked(game_object& assembly_factory) = 0;
 };
 
 production_chain_hooks* find_production_chain_hooks();
@@ -89,9 +92,9 @@ public:
 class city_assembly_factory_base : public city_chain_factory_base {
 public:
     std::string get_status_image_path_impl(int subobject) override;
-    /// A finished rocket whose launch permit the storage lacks is not picked by a tap: the tap selects the factory,
-    /// whose bubble leads to the permit.
-    vorn_action get_default_action(vorn_action_params* params) override;
+    /// A finished rocket whose launch permit the storage lacks is not picked, by a tap or any other use of the pick:
+    /// the chain's locked dialog opens instead, as it does from the factory's bubble and page.
+    bool preprocess_action(vorn_action action, const vorn_action_params& params) override;
     /// The finished rocket goes only while the storage holds its contract's production slot item, as the factory's
     /// bubble and page ask.
     bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override;
