@@ -330,6 +330,35 @@ TEST_F(checks_test, random_play_finds_the_mark_of_a_single_refusal_that_both_gam
             HasSubstr("/country/claims_refused: \"0\" became \"1\""))));
 }
 
+/// A claim that crashes where its refusal's state comes while it is being sent, as only the game that never sent it
+/// hears it.
+game_setup claim_that_crashes_on_a_refusal_heard_at_once()
+{
+    return {[](engine& host) {
+        const auto is_sending = std::make_shared<bool>(false);
+        host.game_state().add_handler({.name = "claims", .parse_server_response = [is_sending](const state_node&) {
+                                           if (*is_sending)
+                                               std::abort();
+                                       }});
+        framework().cmd_processor().add_native_command(
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([is_sending] {
+            *is_sending = true;
+            schedule(vorn_command::native("claim"));
+            *is_sending = false;
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_fails_where_the_game_that_never_sent_a_refused_command_crashes)
+{
+    const auto failures = result_of(check_random_play, claim_that_crashes_on_a_refusal_heard_at_once(), bare_game,
+        {.games = 4, .steps = 150, .sequences_by_percent = 0})
+                              .failures;
+    EXPECT_THAT(failures, Contains(AllOf(HasSubstr("the same game that never sent claim ended as it played `"),
+                              testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer")))));
+}
+
 /// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
 /// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
 /// left the tap's command out, the quest's own ask is no mark of the refusal.

@@ -898,6 +898,7 @@ private:
     void play_noted(const std::string& step)
     {
         m_trials.note(step);
+        tell_step(step);
         try {
             m_player->play(step, "random step");
         } catch (const std::exception& failure) {
@@ -1043,6 +1044,7 @@ private:
             m_trials.watch_copy();
             m_is_twin = true;
             m_twin = {0, -1, from_twin[1]};
+            tell_step(m_step);
             return true;
         }
         close(to_twin[0]);
@@ -1259,7 +1261,20 @@ private:
                 "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
     }
 
-    void play_unnoted(const std::string& step) { m_player->play(step, "random step"); }
+    void play_unnoted(const std::string& step)
+    {
+        tell_step(step);
+        m_player->play(step, "random step");
+    }
+
+    /// Each step as it begins: the twin tells the other game, which names it where the twin ends otherwise than of
+    /// itself.
+    void tell_step(const std::string& step)
+    {
+        m_step = step;
+        if (m_is_twin)
+            write_all(m_twin->answers, fmt::format("{}{}\n", twin_step, json_value(step).dump()));
+    }
 
     bool stand_by_in_sequence(std::string_view name)
     {
@@ -1490,10 +1505,10 @@ private:
             draws.push(std::move(each));
         }
         question.set("draws", std::move(draws));
-        const std::optional<std::string> told = ask_twin(question.view().dump());
-        if (!was_refused || framework().cmd_processor().unanswered_count() != 0 || !told || told->starts_with('!'))
+        const std::string told = ask_twin(question.view().dump(), played.refused);
+        if (!was_refused || framework().cmd_processor().unanswered_count() != 0 || told.starts_with('!'))
             return;
-        const auto there = json_value::parse(*told);
+        const auto there = json_value::parse(told);
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
@@ -1652,6 +1667,7 @@ private:
             const window_in_motion shown = front_window_in_motion();
             const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
             watch()->keep_next_outcome();
+            tell_step(m_question);
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
             write_all(m_twin->answers,
@@ -1663,23 +1679,36 @@ private:
         std::quick_exit(EXIT_SUCCESS);
     }
 
-    /// Sends the twin the step that sends the command again, or nothing, and gives its answer.
-    std::optional<std::string> ask_twin(const std::string& step)
+    /// Sends the twin its question, or nothing, and gives its answer, which begins with `!` where it cannot tell. A
+    /// twin that a crash, a sanitizer or a step that does not end has ended fails the game, as this game's own would:
+    /// it plays on from this game's state, and the refused command has left nothing there.
+    std::string ask_twin(const std::string& question, std::string_view refused)
     {
-        write_all(m_twin->questions, step);
+        write_all(m_twin->questions, question);
         close(std::exchange(m_twin->questions, -1));
         std::string answer = read_all(m_twin->answers);
-        int status = 0;
-        waitpid(m_twin->process, &status, 0);
         close(m_twin->answers);
-        m_twin.reset();
-        return status == 0 ? std::optional(std::move(answer)) : std::nullopt;
+        const pid_t process = std::exchange(m_twin, std::nullopt)->process;
+        std::string step;
+        while (answer.starts_with(twin_step)) {
+            const std::size_t end = answer.find('\n');
+            const auto told = json_value::parse(answer.substr(twin_step.size(), end - twin_step.size()));
+            step = told ? std::string(told->view().text()) : std::string();
+            answer.erase(0, end == answer.npos ? answer.size() : end + 1);
+        }
+        if (const std::optional<std::string> ended = trial_runner::end_of_copy(process)) {
+            m_trials.note(fmt::format("# The same game that never sent {} ended as it played this: {}", refused,
+                replace_all(step, "\n", "\n# ")));
+            m_trials.fail_trial(fmt::format("the same game that never sent {} ended as it played `{}`: {}", refused,
+                step.substr(0, step.find('\n')), *ended));
+        }
+        return answer;
     }
 
     void release_twin()
     {
         if (m_twin && m_twin->process > 0)
-            ask_twin("");
+            ask_twin("", "");
         m_twin.reset();
         if (!m_sequence && !m_is_twin)
             m_driver->server().on_answer = {};
@@ -1747,10 +1776,11 @@ private:
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
         // Where the twin cannot tell, there is nothing to compare.
-        const std::optional<std::string> answer =
-            ask_twin(fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step));
-        if (!answer || answer->starts_with('!'))
+        const std::string told = ask_twin(
+            fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step), name);
+        if (told.starts_with('!'))
             return;
+        const std::string* answer = &told;
 
         // The twin tells first what its front window shows, then what the refused command's own steps changed there,
         // then what the command came to there.
@@ -1799,6 +1829,9 @@ private:
             name, describe(here)));
     }
 
+    /// Begins each line by which the twin tells a step that it begins.
+    static constexpr std::string_view twin_step = "step ";
+
     struct twin {
         pid_t process = 0;
         int questions = -1;
@@ -1809,6 +1842,7 @@ private:
     trial_runner& m_trials;
     const bool m_compares_windows;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
+    std::string m_step;               ///< The step being played.
     /// What the answers to the requests of the sequence being played wrote among the held records.
     struct held_write {
         std::string request; ///< As the trace tells it.

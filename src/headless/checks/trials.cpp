@@ -210,6 +210,14 @@ void trial_runner::watch_copy() const
     restart_watchdog(m_stuck_after);
 }
 
+std::optional<std::string> trial_runner::end_of_copy(pid_t copy)
+{
+    const auto [status, peak] = wait_for(copy);
+    if (status == 0)
+        return std::nullopt;
+    return cause_of_death(status, peak);
+}
+
 std::string trial_runner::take_notes()
 {
     // The position in the file is shared with the trial.
