@@ -1268,12 +1268,14 @@ private:
     }
 
     /// Each step as it begins: the twin tells the other game, which names it where the twin ends otherwise than of
-    /// itself.
+    /// itself, and gives it the time that any step has before it counts as one that does not end.
     void tell_step(const std::string& step)
     {
         m_step = step;
-        if (m_is_twin)
-            write_all(m_twin->answers, fmt::format("{}{}\n", twin_step, json_value(step).dump()));
+        if (!m_is_twin)
+            return;
+        write_all(m_twin->answers, fmt::format("{}{}\n", twin_step, json_value(step).dump()));
+        m_trials.watch_copy();
     }
 
     bool stand_by_in_sequence(std::string_view name)
@@ -1696,12 +1698,9 @@ private:
             step = told ? std::string(told->view().text()) : std::string();
             answer.erase(0, end == answer.npos ? answer.size() : end + 1);
         }
-        if (const std::optional<std::string> ended = trial_runner::end_of_copy(process)) {
-            m_trials.note(fmt::format("# The same game that never sent {} ended as it played this: {}", refused,
-                replace_all(step, "\n", "\n# ")));
-            m_trials.fail_trial(fmt::format("the same game that never sent {} ended as it played `{}`: {}", refused,
-                step.substr(0, step.find('\n')), *ended));
-        }
+        if (const std::optional<std::string> ended = trial_runner::end_of_copy(process))
+            m_trials.fail_trial(
+                fmt::format("the same game that never sent {} ended as it played `{}`: {}", refused, step, *ended));
         return answer;
     }
 
@@ -1780,17 +1779,16 @@ private:
             fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step), name);
         if (told.starts_with('!'))
             return;
-        const std::string* answer = &told;
 
         // The twin tells first what its front window shows, then what the refused command's own steps changed there,
         // then what the command came to there.
-        const std::size_t end_of_window = answer->find('\n');
-        const std::size_t end_of_marks = answer->find('\n', end_of_window + 1);
-        if (end_of_window == answer->npos || end_of_marks == answer->npos)
+        const std::size_t end_of_window = told.find('\n');
+        const std::size_t end_of_marks = told.find('\n', end_of_window + 1);
+        if (end_of_window == told.npos || end_of_marks == told.npos)
             return;
-        const auto shown_there = json_value::parse(answer->substr(0, end_of_window));
-        const auto marks_there = json_value::parse(answer->substr(end_of_window + 1, end_of_marks - end_of_window - 1));
-        const std::string outcome_there = answer->substr(end_of_marks + 1);
+        const auto shown_there = json_value::parse(told.substr(0, end_of_window));
+        const auto marks_there = json_value::parse(told.substr(end_of_window + 1, end_of_marks - end_of_window - 1));
+        const std::string outcome_there = told.substr(end_of_marks + 1);
         const std::size_t end_of_verdict = outcome_there.find('\n');
         std::optional<refusal_watch::outcome> there;
         if (!outcome_there.empty())
