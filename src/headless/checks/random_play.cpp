@@ -1089,6 +1089,9 @@ private:
         bool sends_without_a_window = false;
         /// One of the steps failed as the copy played them.
         bool fails = false;
+        /// What ended the copy, where a crash, a sanitizer or a step that does not end did: the steps are those that
+        /// it had begun.
+        std::string ended;
     };
 
     bool can_begin_sequence() const
@@ -1113,20 +1116,29 @@ private:
     /// Plays the sequence out in a copy of the process: its steps, and what the refusal is to carry.
     std::optional<sequence> plan_sequence(random_player& anybody)
     {
-        const auto planned = m_trials.ask_a_copy([&] {
-            json_value steps = json_value::array();
-            try {
-                return plan_out(anybody, steps);
-            } catch (const std::exception&) {
-                // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
-                // stand, so that the report tells them.
-                json_value failed = json_value::object();
-                failed.set("steps", std::move(steps));
-                failed.set("failed", true);
-                return failed.view().dump();
-            }
-        });
-        if (!planned || planned->empty())
+        // Each step as the copy begins it, where a copy that ends on one leaves them.
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> begun(std::tmpfile(), std::fclose);
+        if (!begun)
+            fail("no temporary file: {}", std::strerror(errno));
+        std::string ended;
+        const auto planned = m_trials.ask_a_copy(
+            [&] {
+                json_value steps = json_value::array();
+                try {
+                    return plan_out(anybody, steps, fileno(begun.get()));
+                } catch (const std::exception&) {
+                    // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
+                    // stand, so that the report tells them.
+                    json_value failed = json_value::object();
+                    failed.set("steps", std::move(steps));
+                    failed.set("failed", true);
+                    return failed.view().dump();
+                }
+            },
+            &ended);
+        if (!planned)
+            return steps_begun_by_a_copy_that_ended(fileno(begun.get()), std::move(ended));
+        if (planned->empty())
             return std::nullopt;
         const auto plan = json_value::parse(*planned);
         if (!plan)
@@ -1145,13 +1157,29 @@ private:
         return planned_sequence;
     }
 
-    /// In the copy: plays the sequence out, noting its steps, and gives the plan, or nothing where none fits.
-    std::string plan_out(random_player& anybody, json_value& steps)
+    /// The steps that a copy had begun as it planned a sequence, where something ended it: this game plays them.
+    static sequence steps_begun_by_a_copy_that_ended(int begun, std::string ended)
+    {
+        std::string lines(static_cast<std::size_t>(lseek(begun, 0, SEEK_CUR)), '\0');
+        if (pread(begun, lines.data(), lines.size(), 0) != std::ssize(lines))
+            fail("the steps of a sequence cannot be read: {}", std::strerror(errno));
+        sequence played{.fails = true, .ended = std::move(ended)};
+        for (const std::string& line : split_keeping_empty(lines, '\n'))
+            if (const auto step = json_value::parse(line))
+                played.steps.emplace_back(step->view().text());
+        return played;
+    }
+
+    /// In the copy: plays the sequence out, noting its steps, each in `begun` too as it begins, and gives the plan,
+    /// or nothing where none fits.
+    std::string plan_out(random_player& anybody, json_value& steps, int begun)
     {
         m_plan = plan{};
         fake_server& server = m_driver->server();
         const auto play = [&](const std::string& step) {
             steps.push(step);
+            write_all(begun, json_value(step).dump() + "\n");
+            m_trials.watch_copy();
             m_player->play(step, "random step");
             if (std::exchange(m_plan->awaits_after, false))
                 m_plan->after = framework().game_state().save();
@@ -1217,11 +1245,15 @@ private:
     int play_sequence(random_player& anybody, int steps_left)
     {
         std::optional<sequence> planned = plan_sequence(anybody);
-        if (!planned || std::ssize(planned->steps) > steps_left)
+        if (!planned || (planned->ended.empty() && std::ssize(planned->steps) > steps_left))
             return 0;
         if (planned->fails) {
             for (const std::string& step : planned->steps)
                 play_noted(step);
+            // Played here, the steps may not end the game as they ended the copy: it fails all the same.
+            if (!planned->ended.empty())
+                m_trials.fail_trial(
+                    fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
             return static_cast<int>(planned->steps.size());
         }
         m_sequence = std::move(planned);
@@ -1522,8 +1554,9 @@ private:
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
-        // have asked for other lists, or at other moments, soundly, and each holds what it was answered. Only what the answers to those
-        // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
+        // have asked for other lists, or at other moments, soundly, and each holds what it was answered. Only what the
+        // answers to those requests wrote, in either game, is left to each; every other held record is compared, and so
+        // is the save.
         std::erase_if(changes,
             leaves_out(held_written_by(
                 requests_made_otherwise(m_requests, split_marks(std::string((*there)["requests"].text()))),
@@ -1735,8 +1768,8 @@ private:
         const auto sent = std::ranges::find_if(m_lines, [&](const auto& line) { return is_mine(line, "sent"); });
         if (processed != 1 || refusals != 1 || sent == m_lines.end())
             return;
-        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has heard
-        // it before it set out.
+        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has
+        // heard it before it set out.
         if (std::any_of(std::next(sent), m_lines.end(), [](const auto& line) { return line.starts_with("travel "); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||

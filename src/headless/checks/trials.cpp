@@ -201,7 +201,8 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
     if (status == 0)
         return answer;
     if (why)
-        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
+        *why =
+            WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
     return std::nullopt;
 }
 
