@@ -330,6 +330,61 @@ TEST_F(checks_test, random_play_finds_the_mark_of_a_single_refusal_that_both_gam
             HasSubstr("/country/claims_refused: \"0\" became \"1\""))));
 }
 
+/// A claim that crashes where its refusal's state comes while it is being sent, as only the game that never sent it
+/// hears it.
+game_setup claim_that_crashes_on_a_refusal_heard_at_once()
+{
+    return {[](engine& host) {
+        const auto is_sending = std::make_shared<bool>(false);
+        host.game_state().add_handler({.name = "claims", .parse_server_response = [is_sending](const state_node&) {
+                                           if (*is_sending)
+                                               std::abort();
+                                       }});
+        framework().cmd_processor().add_native_command(
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([is_sending] {
+            *is_sending = true;
+            schedule(vorn_command::native("claim"));
+            *is_sending = false;
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_fails_where_the_game_that_never_sent_a_refused_command_crashes)
+{
+    const auto failures = result_of(check_random_play, claim_that_crashes_on_a_refusal_heard_at_once(), bare_game,
+        {.games = 4, .steps = 150, .sequences_by_percent = 0})
+                              .failures;
+    EXPECT_THAT(failures,
+        Contains(AllOf(HasSubstr("the same game that never sent claim ended as it played `"),
+            testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer")))));
+}
+
+/// A claim that crashes where its refusal comes while another command is unanswered, as only a sequence has it.
+game_setup claim_that_crashes_on_a_refusal_behind_another()
+{
+    return {[](engine&) {
+        framework().cmd_processor().add_native_command(
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([] {
+            schedule(
+                vorn_command::native("claim"), [] {},
+                [] {
+                    if (framework().cmd_processor().unanswered_count() > 0)
+                        std::abort();
+                });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_fails_where_a_sequence_crashes_the_copy_that_plans_it)
+{
+    const auto failures = result_of(check_random_play, claim_that_crashes_on_a_refusal_behind_another(), bare_game,
+        {.games = 4, .steps = 150, .sequences_by_percent = 30})
+                              .failures;
+    EXPECT_THAT(failures, Contains(testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer"))));
+}
+
 /// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
 /// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
 /// left the tap's command out, the quest's own ask is no mark of the refusal.
@@ -853,10 +908,8 @@ game_setup clan_news_behind_a_completion(bool is_put_back_whole)
         host.chat_client().set_extension_response_callback([exp](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 21)
                 return;
-            framework().cmd_processor().land_outside(
-                "chat: clan experience", [exp, total = response.params.get_long("neighborhood_exp")] {
-                    exp->set(std::max(**exp, total));
-                });
+            framework().cmd_processor().land_outside("chat: clan experience",
+                [exp, total = response.params.get_long("neighborhood_exp")] { exp->set(std::max(**exp, total)); });
         });
         host.cmd_processor().add_native_command("complete", "", [exp](const auto&, auto&, auto&) {
             exp->write() += 30;
@@ -866,9 +919,8 @@ game_setup clan_news_behind_a_completion(bool is_put_back_whole)
             const std::int64_t gained = **exp + 60;
             schedule(vorn_command::native("complete"), {}, [exp, is_put_back_whole, before = **exp] {
                 if (is_put_back_whole)
-                    framework().cmd_processor().land_outside("clan experience put back", [exp, before] {
-                        exp->set(before);
-                    });
+                    framework().cmd_processor().land_outside(
+                        "clan experience put back", [exp, before] { exp->set(before); });
             });
             framework().post([gained] {
                 chat_extension_params news;
@@ -885,8 +937,8 @@ TEST_F(checks_test, random_play_gives_the_game_that_never_sent_a_refused_command
     // the completion is sent again.
     expect_found_only_with_the_fault(check_random_play, clan_news_behind_a_completion(true),
         clan_news_behind_a_completion(false), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 0},
-        Contains(AllOf(
-            HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
+        Contains(
+            AllOf(HasSubstr("as if never sent: after the server refused complete"), HasSubstr("/country/clan_exp: "))));
 }
 
 /// A clan's total held only in memory, which a tap raises by 30 and whose answer tells the server's total. With
@@ -1164,9 +1216,8 @@ game_setup takings_by_room(std::function<bool(std::string_view room)> takes_room
         command_processor& processor = host.cmd_processor();
         if (takes_room) {
             key_kind room_kind = *processor.find_key_kind(command_room_kind);
-            room_kind.names = [takes_room, own = room_kind.names](std::string_view value, const command_params& params) {
-                return own(value, params) || takes_room(value);
-            };
+            room_kind.names = [takes_room, own = room_kind.names](std::string_view value,
+                                  const command_params& params) { return own(value, params) || takes_room(value); };
             processor.add_key_kind(command_room_kind, std::move(room_kind));
         }
         processor.add_native_command("take_takings", keyless ? "" : "share=N",
@@ -1207,7 +1258,7 @@ TEST_F(checks_test, random_play_sends_a_command_with_another_room_than_the_one_i
         {"a fraction read by its whole part",
             [](std::string_view value) {
                 return value.find('.') != std::string_view::npos &&
-                       value.substr(0, value.find('.')) == fmt::format("{}", game().room_id);
+                    value.substr(0, value.find('.')) == fmt::format("{}", game().room_id);
             }},
         {"a room cut to 32 bits",
             [](std::string_view value) {

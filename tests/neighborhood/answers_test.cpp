@@ -1,3 +1,4 @@
+#include "engine/commands/command_processor.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/neighborhood/clans_buildsite.h"
@@ -567,6 +568,27 @@ TEST_F(clan_answers, a_member_is_asked_back_once_per_cooldown)
     manager().send_afk_request("", {}, [&] { ++errors; });
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(manager().get_player_info("").user_id, "") << "the default description";
+}
+
+TEST_F(clan_answers, a_member_is_asked_back_to_the_clan_that_the_request_was_sent_from)
+{
+    // A state that comes while the command is being sent (a refusal heard at once) takes the player out of the clan.
+    auto& hooks = framework().cmd_processor().hooks;
+    const auto before = hooks.command_additional_processing;
+    hooks.command_additional_processing = [this, before](vorn_command& command) {
+        if (before)
+            before(command);
+        if (command.get_command_name() == "neighborhood_send_return_friend_request")
+            play(R"(response {"country": {"neighborhoods": {"$text": [{"id": 7, "users": {"2002": {"role": 2}}}]}}})");
+    };
+    mark();
+    manager().send_afk_request("2002");
+    hooks.command_additional_processing = before;
+    EXPECT_FALSE(manager().has_own_neighborhood());
+    settle();
+    const auto requests = traced("request neighborhood_return_friend");
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_NE(requests.front().find("neighborhood_id=7"), std::string::npos) << requests.front();
 }
 
 // Membership actions.

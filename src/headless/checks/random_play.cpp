@@ -898,6 +898,7 @@ private:
     void play_noted(const std::string& step)
     {
         m_trials.note(step);
+        tell_step(step);
         try {
             m_player->play(step, "random step");
         } catch (const std::exception& failure) {
@@ -1043,6 +1044,7 @@ private:
             m_trials.watch_copy();
             m_is_twin = true;
             m_twin = {0, -1, from_twin[1]};
+            tell_step(m_step);
             return true;
         }
         close(to_twin[0]);
@@ -1087,6 +1089,9 @@ private:
         bool sends_without_a_window = false;
         /// One of the steps failed as the copy played them.
         bool fails = false;
+        /// What ended the copy, where a crash, a sanitizer or a step that does not end did: the steps are those that
+        /// it had begun.
+        std::string ended;
     };
 
     bool can_begin_sequence() const
@@ -1111,20 +1116,29 @@ private:
     /// Plays the sequence out in a copy of the process: its steps, and what the refusal is to carry.
     std::optional<sequence> plan_sequence(random_player& anybody)
     {
-        const auto planned = m_trials.ask_a_copy([&] {
-            json_value steps = json_value::array();
-            try {
-                return plan_out(anybody, steps);
-            } catch (const std::exception&) {
-                // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
-                // stand, so that the report tells them.
-                json_value failed = json_value::object();
-                failed.set("steps", std::move(steps));
-                failed.set("failed", true);
-                return failed.view().dump();
-            }
-        });
-        if (!planned || planned->empty())
+        // Each step as the copy begins it, where a copy that ends on one leaves them.
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> begun(std::tmpfile(), std::fclose);
+        if (!begun)
+            fail("no temporary file: {}", std::strerror(errno));
+        std::string ended;
+        const auto planned = m_trials.ask_a_copy(
+            [&] {
+                json_value steps = json_value::array();
+                try {
+                    return plan_out(anybody, steps, fileno(begun.get()));
+                } catch (const std::exception&) {
+                    // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
+                    // stand, so that the report tells them.
+                    json_value failed = json_value::object();
+                    failed.set("steps", std::move(steps));
+                    failed.set("failed", true);
+                    return failed.view().dump();
+                }
+            },
+            &ended);
+        if (!planned)
+            return steps_begun_by_a_copy_that_ended(fileno(begun.get()), std::move(ended));
+        if (planned->empty())
             return std::nullopt;
         const auto plan = json_value::parse(*planned);
         if (!plan)
@@ -1143,13 +1157,29 @@ private:
         return planned_sequence;
     }
 
-    /// In the copy: plays the sequence out, noting its steps, and gives the plan, or nothing where none fits.
-    std::string plan_out(random_player& anybody, json_value& steps)
+    /// The steps that a copy had begun as it planned a sequence, where something ended it: this game plays them.
+    static sequence steps_begun_by_a_copy_that_ended(int begun, std::string ended)
+    {
+        std::string lines(static_cast<std::size_t>(lseek(begun, 0, SEEK_CUR)), '\0');
+        if (pread(begun, lines.data(), lines.size(), 0) != std::ssize(lines))
+            fail("the steps of a sequence cannot be read: {}", std::strerror(errno));
+        sequence played{.fails = true, .ended = std::move(ended)};
+        for (const std::string& line : split_keeping_empty(lines, '\n'))
+            if (const auto step = json_value::parse(line))
+                played.steps.emplace_back(step->view().text());
+        return played;
+    }
+
+    /// In the copy: plays the sequence out, noting its steps, each in `begun` too as it begins, and gives the plan,
+    /// or nothing where none fits.
+    std::string plan_out(random_player& anybody, json_value& steps, int begun)
     {
         m_plan = plan{};
         fake_server& server = m_driver->server();
         const auto play = [&](const std::string& step) {
             steps.push(step);
+            write_all(begun, json_value(step).dump() + "\n");
+            m_trials.watch_copy();
             m_player->play(step, "random step");
             if (std::exchange(m_plan->awaits_after, false))
                 m_plan->after = framework().game_state().save();
@@ -1215,11 +1245,15 @@ private:
     int play_sequence(random_player& anybody, int steps_left)
     {
         std::optional<sequence> planned = plan_sequence(anybody);
-        if (!planned || std::ssize(planned->steps) > steps_left)
+        if (!planned || (planned->ended.empty() && std::ssize(planned->steps) > steps_left))
             return 0;
         if (planned->fails) {
             for (const std::string& step : planned->steps)
                 play_noted(step);
+            // Played here, the steps may not end the game as they ended the copy: it fails all the same.
+            if (!planned->ended.empty())
+                m_trials.fail_trial(
+                    fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
             return static_cast<int>(planned->steps.size());
         }
         m_sequence = std::move(planned);
@@ -1259,7 +1293,22 @@ private:
                 "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
     }
 
-    void play_unnoted(const std::string& step) { m_player->play(step, "random step"); }
+    void play_unnoted(const std::string& step)
+    {
+        tell_step(step);
+        m_player->play(step, "random step");
+    }
+
+    /// Each step as it begins: the twin tells the other game, which names it where the twin ends otherwise than of
+    /// itself, and gives it the time that any step has before it counts as one that does not end.
+    void tell_step(const std::string& step)
+    {
+        m_step = step;
+        if (!m_is_twin)
+            return;
+        write_all(m_twin->answers, fmt::format("{}{}\n", twin_step, json_value(step).dump()));
+        m_trials.watch_copy();
+    }
 
     bool stand_by_in_sequence(std::string_view name)
     {
@@ -1490,10 +1539,10 @@ private:
             draws.push(std::move(each));
         }
         question.set("draws", std::move(draws));
-        const std::optional<std::string> told = ask_twin(question.view().dump());
-        if (!was_refused || framework().cmd_processor().unanswered_count() != 0 || !told || told->starts_with('!'))
+        const std::string told = ask_twin(question.view().dump(), played.refused);
+        if (!was_refused || framework().cmd_processor().unanswered_count() != 0 || told.starts_with('!'))
             return;
-        const auto there = json_value::parse(*told);
+        const auto there = json_value::parse(told);
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
@@ -1505,8 +1554,9 @@ private:
         const std::vector<std::string> lines_there = split_keeping_empty((*there)["lines"].text(), '\n');
         // What the game holds beside its save is what the server answered to the requests that it made. A listener
         // asks on what a record shows: where the refused command had changed that record for the while, the two games
-        // have asked for other lists, or at other moments, soundly, and each holds what it was answered. Only what the answers to those
-        // requests wrote, in either game, is left to each; every other held record is compared, and so is the save.
+        // have asked for other lists, or at other moments, soundly, and each holds what it was answered. Only what the
+        // answers to those requests wrote, in either game, is left to each; every other held record is compared, and so
+        // is the save.
         std::erase_if(changes,
             leaves_out(held_written_by(
                 requests_made_otherwise(m_requests, split_marks(std::string((*there)["requests"].text()))),
@@ -1652,6 +1702,7 @@ private:
             const window_in_motion shown = front_window_in_motion();
             const std::string marks = json_value(join(watch()->refusal_steps_of_what_the_player_sent(), "\n")).dump();
             watch()->keep_next_outcome();
+            tell_step(m_question);
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
             write_all(m_twin->answers,
@@ -1663,23 +1714,33 @@ private:
         std::quick_exit(EXIT_SUCCESS);
     }
 
-    /// Sends the twin the step that sends the command again, or nothing, and gives its answer.
-    std::optional<std::string> ask_twin(const std::string& step)
+    /// Sends the twin its question, or nothing, and gives its answer, which begins with `!` where it cannot tell. A
+    /// twin that a crash, a sanitizer or a step that does not end has ended fails the game, as this game's own would:
+    /// it plays on from this game's state, and the refused command has left nothing there.
+    std::string ask_twin(const std::string& question, std::string_view refused)
     {
-        write_all(m_twin->questions, step);
+        write_all(m_twin->questions, question);
         close(std::exchange(m_twin->questions, -1));
         std::string answer = read_all(m_twin->answers);
-        int status = 0;
-        waitpid(m_twin->process, &status, 0);
         close(m_twin->answers);
-        m_twin.reset();
-        return status == 0 ? std::optional(std::move(answer)) : std::nullopt;
+        const pid_t process = std::exchange(m_twin, std::nullopt)->process;
+        std::string step;
+        while (answer.starts_with(twin_step)) {
+            const std::size_t end = answer.find('\n');
+            const auto told = json_value::parse(answer.substr(twin_step.size(), end - twin_step.size()));
+            step = told ? std::string(told->view().text()) : std::string();
+            answer.erase(0, end == answer.npos ? answer.size() : end + 1);
+        }
+        if (const std::optional<std::string> ended = trial_runner::end_of_copy(process))
+            m_trials.fail_trial(
+                fmt::format("the same game that never sent {} ended as it played `{}`: {}", refused, step, *ended));
+        return answer;
     }
 
     void release_twin()
     {
         if (m_twin && m_twin->process > 0)
-            ask_twin("");
+            ask_twin("", "");
         m_twin.reset();
         if (!m_sequence && !m_is_twin)
             m_driver->server().on_answer = {};
@@ -1707,8 +1768,8 @@ private:
         const auto sent = std::ranges::find_if(m_lines, [&](const auto& line) { return is_mine(line, "sent"); });
         if (processed != 1 || refusals != 1 || sent == m_lines.end())
             return;
-        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has heard
-        // it before it set out.
+        // So is a travel begun once the command went out: here the refusal may come on the way, where the twin has
+        // heard it before it set out.
         if (std::any_of(std::next(sent), m_lines.end(), [](const auto& line) { return line.starts_with("travel "); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
@@ -1747,20 +1808,20 @@ private:
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
         // Where the twin cannot tell, there is nothing to compare.
-        const std::optional<std::string> answer =
-            ask_twin(fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step));
-        if (!answer || answer->starts_with('!'))
+        const std::string told = ask_twin(
+            fmt::format("{} {}\n{}\n{}", generators.drop, generators.number, refusal->to_json().dump(), step), name);
+        if (told.starts_with('!'))
             return;
 
         // The twin tells first what its front window shows, then what the refused command's own steps changed there,
         // then what the command came to there.
-        const std::size_t end_of_window = answer->find('\n');
-        const std::size_t end_of_marks = answer->find('\n', end_of_window + 1);
-        if (end_of_window == answer->npos || end_of_marks == answer->npos)
+        const std::size_t end_of_window = told.find('\n');
+        const std::size_t end_of_marks = told.find('\n', end_of_window + 1);
+        if (end_of_window == told.npos || end_of_marks == told.npos)
             return;
-        const auto shown_there = json_value::parse(answer->substr(0, end_of_window));
-        const auto marks_there = json_value::parse(answer->substr(end_of_window + 1, end_of_marks - end_of_window - 1));
-        const std::string outcome_there = answer->substr(end_of_marks + 1);
+        const auto shown_there = json_value::parse(told.substr(0, end_of_window));
+        const auto marks_there = json_value::parse(told.substr(end_of_window + 1, end_of_marks - end_of_window - 1));
+        const std::string outcome_there = told.substr(end_of_marks + 1);
         const std::size_t end_of_verdict = outcome_there.find('\n');
         std::optional<refusal_watch::outcome> there;
         if (!outcome_there.empty())
@@ -1799,6 +1860,9 @@ private:
             name, describe(here)));
     }
 
+    /// Begins each line by which the twin tells a step that it begins.
+    static constexpr std::string_view twin_step = "step ";
+
     struct twin {
         pid_t process = 0;
         int questions = -1;
@@ -1809,6 +1873,7 @@ private:
     trial_runner& m_trials;
     const bool m_compares_windows;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
+    std::string m_step;               ///< The step being played.
     /// What the answers to the requests of the sequence being played wrote among the held records.
     struct held_write {
         std::string request; ///< As the trace tells it.

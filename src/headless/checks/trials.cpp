@@ -201,13 +201,22 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
     if (status == 0)
         return answer;
     if (why)
-        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
+        *why =
+            WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
     return std::nullopt;
 }
 
 void trial_runner::watch_copy() const
 {
     restart_watchdog(m_stuck_after);
+}
+
+std::optional<std::string> trial_runner::end_of_copy(pid_t copy)
+{
+    const auto [status, peak] = wait_for(copy);
+    if (status == 0)
+        return std::nullopt;
+    return cause_of_death(status, peak);
 }
 
 std::string trial_runner::take_notes()

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
 
     /// In a copy made otherwise: a step that does not end ends it, as in a trial.
     void watch_copy() const;
+    /// Waits for a copy made otherwise to end: nothing where it has ended of itself, with no error, else what has
+    /// ended it (a crash, a sanitizer, a step that does not end), as a failed trial tells it.
+    static std::optional<std::string> end_of_copy(pid_t copy);
 
     int count() const { return m_count; }
     /// Of the trial that has held the most memory, in its resident pages, those it shares with the original included.

@@ -86,13 +86,16 @@ void neighborhood_manager::send_afk_request(std::string_view user_id, callback o
     const clans_config* config = get_clans_config();
     // Seconds, with a fraction when the cooldown is not whole seconds.
     const double timeout = config ? static_cast<double>(config->return_friend_cooldown) / ms_per_second : 0;
+    // A state heard as the command goes out (a refusal at once) may take the player out of the clan: the request
+    // names the clan that the command was sent from.
+    const std::string own_id = *(*m_own_clan);
     if (!neighborhood_commands::create_neighborhood_send_return_friend_request_cmd(
-            user_id, *(*m_own_clan), timeout, on_complete, on_error)) {
+            user_id, own_id, timeout, on_complete, on_error)) {
         vrblog("neighborhood", "[send_afk_request] the command can't be made");
         return on_error();
     }
     vrblog("neighborhood", "[send_afk_request] sent to {}", user_id);
-    send_request(return_friend_name, *(*m_own_clan), user_id);
+    send_request(return_friend_name, own_id, user_id);
 }
 
 void neighborhood_manager::send_request(
