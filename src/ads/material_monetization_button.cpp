@@ -213,13 +213,14 @@ material_monetization_button::supply material_monetization_button::produced_buil
     if (!produced)
         return {};
     // As the buildsite's finish refuses it.
-    return {!upgrade_lacks_water(site->info(), *produced), !upgrade_lacks_power(site->info(), *produced)};
+    return {!upgrade_lacks_water(site->info(), *produced), !upgrade_lacks_power(site->info(), *produced),
+        !upgrade_is_locked(site->scripting_object(), *produced)};
 }
 
 bool material_monetization_button::can_apply_material(amount material_count) const
 {
     const supply enough = produced_building_supply();
-    if (enough.has_water && enough.has_power)
+    if (enough.has_water && enough.has_power && enough.is_open)
         return true;
     const game_object* site = buildsite();
     const amount all_missing = total_of(site->info().materials) - total_of(site->applied_materials);

@@ -22,13 +22,16 @@ public:
     void on_destroy() override;
     void notify_callback(const notification& event) override;
 
-    /// False keeps the ready button inactive: the video would finish the buildsite while the city lacks supply.
+    /// False keeps the ready button inactive: the video would finish the buildsite while the finish would refuse it,
+    /// for the supply that the city lacks or a building that is not open to it yet.
     bool can_apply_material(amount material_count) const;
 
 private:
     struct supply {
         bool has_water = true;
         bool has_power = true;
+        /// The building is open to the buildsite: no quest holds it and the player has what it requires.
+        bool is_open = true;
     };
 
     bool decide(amount& material_count, double& cooldown, bool& is_video_available);

@@ -42,7 +42,7 @@ const object_info& require_upgrade(scriptable_game_object& object)
         fail("{} has no next stage", current.type_name);
     if (!object.get_need_materials().empty())
         fail("{} still needs materials", current.type_name);
-    if (object.is_locked_by_quest() || !misc_functions::check_requires(*next))
+    if (upgrade_is_locked(object, *next))
         fail("{} is locked", next->type_name);
     if (upgrade_lacks_power(current, *next))
         fail("not enough power");
@@ -66,6 +66,11 @@ bool is_not_enough_power(const object_info& current, const object_info& next)
 bool is_not_enough_water(const object_info& current, const object_info& next)
 {
     return game().water + next.water_consume - current.water_consume > game().max_water;
+}
+
+bool upgrade_is_locked(scriptable_game_object& object, const object_info& next)
+{
+    return object.is_locked_by_quest() || !misc_functions::check_requires(next);
 }
 
 bool upgrade_lacks_power(const object_info& current, const object_info& next)

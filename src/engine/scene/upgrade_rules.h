@@ -16,7 +16,10 @@ const object_info* get_produced_obj_info(const object_info& stage);
 /// Whether the city's use after the upgrade would exceed its capacity.
 bool is_not_enough_power(const object_info& current, const object_info& next);
 bool is_not_enough_water(const object_info& current, const object_info& next);
-/// What the upgrade refuses: a next stage that takes more than the current one where the city has no room for it.
+/// What the upgrade refuses, its materials aside: a next stage that the object may not become yet (a quest holds it,
+/// or the player lacks what the stage requires), or one that takes more than the current one where the city has no
+/// room for it.
+bool upgrade_is_locked(scriptable_game_object& object, const object_info& next);
 bool upgrade_lacks_power(const object_info& current, const object_info& next);
 bool upgrade_lacks_water(const object_info& current, const object_info& next);
 
