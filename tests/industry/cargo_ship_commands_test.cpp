@@ -10,9 +10,12 @@ class cargo_ship_commands : public game_test {
 protected:
     void SetUp() override
     {
+        // The gas well stands at its last stage, so gold may buy the gas that the stock lacks.
         play(R"(config cost_algorithms {"contract_force": {"step": 60000, "step_cost": 1}}
                 set gold 20
-                set coins 0)");
+                set coins 0
+                remove 8408
+                place gas_well_2 id=8408 x=84 y=66)");
     }
 
     static const cargo_ship_state& order() { return *find_object(8420)->facet<cargo_ship_state>(); }
@@ -60,6 +63,8 @@ const refusal refusals[] = {
     {activated + "\nset resource coal_res 4\nset gold 11", load + "slot=0 buy_real=12",
         "Not enought gold. Have: 11 need: 12"},
     {activated + "\nschedule " + load_0, load_0, "Slot already loaded:0(3) ship:8420"},
+    {activated + "\nremove 8408\nplace gas_well_1 id=8408 x=84 y=66", load + "slot=1 buy_real=6",
+        "Station is not built for: gas_res"},
     {"", start, "Wrong object state 2"},
     {activated, start, "Ship slots are empty 8420"},
     // The ship window sends only a ship whose every container is loaded.

@@ -93,6 +93,9 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
     const amount price = industrial_complex_utils::get_slot_cost_in_tb(slot);
     if (buy_real != price)
         fail("Wrong buy_real parameter: {} must be:{}", buy_real, price);
+    // Gold buys what the stock lacks only from a station at its last stage, as the ship's window offers it.
+    if (taken < slot.quantity && !industrial_complex_utils::is_built_station(*resource))
+        fail("Station is not built for: {}", resource->type_name);
     if (state.gold < buy_real)
         fail("Not enought gold. Have: {} need: {}", state.gold, buy_real);
 

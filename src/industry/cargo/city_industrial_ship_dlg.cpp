@@ -47,20 +47,6 @@ std::string door_frame(int frame)
     return ui_utils::get_device_texture_name(fmt::format("industrial_container_doors_{}", frame));
 }
 
-/// A station that produces the resource stands at its last stage.
-bool is_built_station(const object_info& resource)
-{
-    const shipping_resources_config* config = get_shipping_resources_config();
-    const shipping_resource_info* industrial = config ? config->get_shipping_resource_info("industrial") : nullptr;
-    if (!industrial)
-        return false;
-    for (const std::string& tag : industrial->get_buildings_by_resource(resource.type_name))
-        if (game_object* station = quests_processor().find_object_on_field_by_quest_tag(tag);
-            station && station->scripting_object().is_final_stage())
-            return true;
-    return false;
-}
-
 amount reward_of(const item_amounts& rewards, std::string_view name)
 {
     const auto found = rewards.find(name);

@@ -52,6 +52,19 @@ void load()
     shipping_resources_load_init();
 }
 
+bool is_built_station(const object_info& resource)
+{
+    const shipping_resources_config* config = get_shipping_resources_config();
+    const shipping_resource_info* industrial = config ? config->get_shipping_resource_info("industrial") : nullptr;
+    if (!industrial)
+        return false;
+    for (const std::string& tag : industrial->get_buildings_by_resource(resource.type_name))
+        if (game_object* station = quests_processor().find_object_on_field_by_quest_tag(tag);
+            station && station->scripting_object().is_final_stage())
+            return true;
+    return false;
+}
+
 amount get_slot_cost_in_tb(const shipping_slot& slot)
 {
     const object_info* resource = find_info(slot.resource_id);

@@ -4,6 +4,7 @@
 
 namespace city {
 class game_object;
+struct object_info;
 struct shipping_slot;
 } // namespace city
 
@@ -18,6 +19,9 @@ void load();
 
 /// The tarvbucks price of what the stock lacks of the container; 0 when it holds it all.
 amount get_slot_cost_in_tb(const shipping_slot& slot);
+/// Whether a station that produces the resource stands at its last stage: only then may gold buy what the stock lacks
+/// of a container. The ship's window offers the purchase and the load refuses it by this one answer.
+bool is_built_station(const object_info& resource);
 
 void resources_load(const game_object& ship, const shipping_slot& slot, amount buy_real, callback on_complete = {},
     callback on_error = {});
