@@ -269,6 +269,11 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
             moved_in.users.erase(member);
             moved.id = new_id;
             moved_in.users[new_id] = std::move(moved);
+            // A friend stays a friend under his new id. Played again over a refusal, the friends list already knows
+            // only the new id while the record put back still has the old one, so either id counts.
+            const friends_service& friends = framework().friends();
+            if (friends.find_friend(old_id) || friends.find_friend(new_id))
+                moved_in.has_friends = true;
             manager.cache().try_update_cached_neighborhood_info(moved_in, true);
         }
         city_game& city = game();
