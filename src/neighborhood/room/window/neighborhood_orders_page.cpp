@@ -267,6 +267,11 @@ void neighborhood_orders_page::update_header()
 void neighborhood_orders_page::notify(const notification& event)
 {
     using namespace quests_events;
+    // The clan's experience changes only the header's progress and level.
+    if (event.is(events::on_neighborhood_exp_changed)) {
+        update_header();
+        return;
+    }
     const bool refreshes = event.is(new_quest_complete) ||
         event.is(event_name{provider, "generate_quests_new_quest_ready"}) || event.is(new_quest_cancel) ||
         event.is(new_quest_clean) || event.is(new_quest_accepted) || event.is(quest_updated) ||
