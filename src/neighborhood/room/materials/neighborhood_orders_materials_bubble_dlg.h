@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command.h"
 #include "engine/ui/dialog.h"
 #include "ui_common/reward_flight.h"
 
