@@ -329,14 +329,10 @@ void chat_manager::process_visible_chat_message(
     if (message.type == message_types::user_left)
         remove_by_serials(same_member_help_requests([](const chat_message&) { return true; }));
     if (message.type == message_types::material_request_removed) {
-        const int position = find_newest(m_common_messages, [&](const chat_message& listed) {
-            return listed.type == message_types::help_request && listed.user_id == message.user_id;
-        });
-        if (position > 0) {
-            remove_help_request(position);
-            if (chat_window_entries* window = find_chat_window())
-                window->on_material_request_removed();
-        }
+        // The withdrawal lands beneath the commands in flight: a gift sent before it still finds the request when a
+        // refusal beneath it has it run again.
+        framework().cmd_processor().land_outside(
+            "a withdrawn help request", [this, member = message.user_id] { withdraw_help_request(member); });
         return;
     }
     if (message.type == message_types::join_request_removed) {
@@ -461,6 +457,33 @@ bool chat_manager::find_and_update_message(const chat_message& message)
     framework().cmd_processor().land_outside(
         "a help request's progress", [this, message] { merge_help_request_progress(message); });
     return true;
+}
+
+void chat_manager::withdraw_help_request(const std::string& member_id)
+{
+    const int position = find_newest(m_common_messages, [&](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.user_id == member_id;
+    });
+    if (position == 0)
+        return;
+    chat_message& found = m_common_messages.messages[position - 1];
+    if (found.serial == 0)
+        found.serial = next_serial();
+    const std::uint64_t serial = found.serial;
+    // Kept before it goes, with its timed entries, so that a take-back lists it again as it was.
+    chat_message request = *write_help_request(serial);
+    const int unread = m_common_messages.unread_message_count;
+    remove_help_request(position);
+    // An open window takes the cell away, and the request with it.
+    if (chat_window_entries* window = find_chat_window())
+        window->on_material_request_removed();
+    const bool gone = find_newest(m_common_messages, [serial](const chat_message& listed) {
+        return listed.serial == serial;
+    }) == 0;
+    // Only a refusal beneath it lists it again; with nothing unanswered the withdrawal is final.
+    if (gone && framework().cmd_processor().is_keeping_changes())
+        m_taken_away.insert_or_assign(
+            serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
 }
 
 void chat_manager::merge_help_request_progress(const chat_message& message)

@@ -234,6 +234,8 @@ private:
     bool find_and_update_message(const chat_message& message);
     /// The larger of the listed request's progress and the message's; taken back with a refusal beneath it.
     void merge_help_request_progress(const chat_message& message);
+    /// A member's newest help request, withdrawn by the chat.
+    void withdraw_help_request(const std::string& member_id);
     bool consume_own_live_message(const chat_message& message);
     void process_migration(const chat_message& message, neighborhood_manager& manager);
     void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;
