@@ -257,15 +257,21 @@ void order_actions::on_timer_refresh_failed()
     if (is_tutorial_mode() || !military_board())
         return;
     // Only positions whose cooldown is over: an order that was never deleted can still be completed.
-    bool is_any_emptied = false;
-    framework().cmd_processor().land_outside("military orders: the refresh failed", [&is_any_emptied] {
+    const auto is_over = [](const military_order& order) { return !order.is_undef_time() && order.time() <= 0; };
+    const vorn_military_board& shown = *military_board();
+    bool is_any_over = false;
+    for (int index = 0; index < shown.count(); ++index)
+        is_any_over = is_any_over || is_over(*shown.board_order(index));
+    if (!is_any_over)
+        return;
+    // The write is played again beneath a later refusal, long after this call: it keeps nothing of this frame.
+    framework().cmd_processor().land_outside("military orders: the refresh failed", [is_over] {
         vorn_military_board& board = *military_board();
         for (int index = 0; index < board.count(); ++index)
-            if (const military_order& order = *board.board_order(index); !order.is_undef_time() && order.time() <= 0)
-                is_any_emptied = board.write_board_order(index)->is_empty = true;
+            if (is_over(*board.board_order(index)))
+                board.write_board_order(index)->is_empty = true;
     });
-    if (is_any_emptied)
-        redraw(true);
+    redraw(true);
 }
 
 } // namespace city::military
