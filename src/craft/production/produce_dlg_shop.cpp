@@ -16,6 +16,8 @@
 #include "engine/ui/list.h"
 #include "support/containers.h"
 
+#include <numeric>
+
 namespace city::craft {
 namespace {
 

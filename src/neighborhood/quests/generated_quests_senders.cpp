@@ -208,7 +208,7 @@ void generated_quests_manager::on_generated_quest_goal_force_complete(std::int64
     if (generated_quest* quest = write_quest(quest_id))
         set_quest_counter_ready(*quest, goal_index);
     // Only the quest's counters change, and no quest event tells of it; the quest list shows it as the rules pass.
-    game().journal().on_commit(guard([this] { show_in_quest_list(); }));
+    game().journal().on_commit([] { show_in_quest_list(); });
 }
 
 void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view quest_type)
