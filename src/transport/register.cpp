@@ -40,17 +40,16 @@ void register_transport(engine& host)
     for (const station_bubble_look* look : {&mining_station_bubble_look(), &railway_station_bubble_look()})
         modules.add<station_bubble>(look->name, std::cref(*look));
     // A station's pick names the bonus buildings that raise its limits, as its bubble finds them.
+    const auto standing_bonus_ids = [](const command_params& params) -> std::optional<std::string> {
+        const game_object* station = find_named_object(params);
+        return station ? std::optional(station_bonus_ids(*station)) : std::nullopt;
+    };
     host.cmd_processor().add_key_kind("station_bonus_ids",
-        {[](std::string_view value, const command_params& params) {
-             const game_object* station = find_named_object(params);
-             return station && station_bonus_ids(*station) == value;
-         },
-            "the bonus buildings that raise the limits of the station that item_id names",
-            [](const command_params& params) {
-                const game_object* station = find_named_object(params);
-                const std::string standing = station ? station_bonus_ids(*station) : "";
+        text_of_kind("the bonus buildings that raise the limits of the station that item_id names", standing_bonus_ids,
+            [standing_bonus_ids](const command_params& params) {
+                const std::string standing = standing_bonus_ids(params).value_or("");
                 return standing.empty() ? std::vector<std::string>{"1"} : std::vector<std::string>{standing + ",0", ""};
-            }});
+            }));
 }
 
 } // namespace city

@@ -97,6 +97,17 @@ key_kind index_kind(std::string described, std::function<std::size_t(const comma
         }};
 }
 
+key_kind text_of_kind(std::string described,
+    std::function<std::optional<std::string>(const command_params& params)> expected,
+    std::function<std::vector<std::string>(const command_params& params)> others)
+{
+    return {[expected](std::string_view value, const command_params& params) {
+                const std::optional<std::string> text = expected(params);
+                return text && *text == value;
+            },
+        std::move(described), std::move(others)};
+}
+
 bool command_keys::declares(std::string_view key) const
 {
     return m_passes_others_on || contains(m_names, key);

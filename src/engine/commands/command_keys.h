@@ -38,6 +38,12 @@ std::optional<std::size_t> index_into(std::string_view value, std::size_t size);
 /// positions just past either end.
 key_kind index_kind(std::string described, std::function<std::size_t(const command_params& params)> list_size);
 
+/// A kind whose value must be the text that the record named by the command's other keys gives (a hub's station, a
+/// station's bonus buildings): `expected` reads it, none where the keys name no such record; `others` as in `key_kind`.
+key_kind text_of_kind(std::string described,
+    std::function<std::optional<std::string>(const command_params& params)> expected,
+    std::function<std::vector<std::string>(const command_params& params)> others);
+
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
 /// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and
 /// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; `{FAMILY}=`

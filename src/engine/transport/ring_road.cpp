@@ -334,11 +334,12 @@ void register_ring_road(engine& host)
     host.game().get_field().add_facet<beltway_hub_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, beltway_kind); });
     host.cmd_processor().add_key_kind("hub_station",
-        {[](std::string_view value, const command_params& params) {
-             const game_object* hub = named_hub(params);
-             return hub && station_of(*hub) == value;
-         },
+        text_of_kind(
             "the station of the hub that item_id names",
+            [](const command_params& params) -> std::optional<std::string> {
+                const game_object* hub = named_hub(params);
+                return hub ? std::optional(station_of(*hub)) : std::nullopt;
+            },
             [](const command_params& params) {
                 const game_object* named = named_hub(params);
                 std::vector<std::string> others{""};
@@ -346,7 +347,7 @@ void register_ring_road(engine& host)
                     if (!named || station_of(*hub) != station_of(*named))
                         others.push_back(station_of(*hub));
                 return others;
-            }});
+            }));
     host.cmd_processor().add_native_command(build_road_command, "item_id=ID station_tag=TEXT:hub_station", build_road);
 
     auto& scene = host.scene_view();
