@@ -13,6 +13,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// How many times a timed read runs: one read takes microseconds, below the noise of a loaded machine.
+constexpr int reads_timed = 100;
+
 /// Has a timer of its own, which it ends by itself.
 struct oven : object_facet<oven> {
     void parse(game_object&, const state_node& node) override { left = node.get_integer("baking"); }
@@ -115,7 +118,10 @@ TEST_F(city_field, a_country_node_is_saved_as_the_whole_state_has_it_at_a_cost_a
         load(fmt::format(R"("barn": {{"fieldstone": 3}}, "field": {{"object": [{}]}})", join(kiosks, ",")));
         // The first look at the time after a load reviews every object's timers, once.
         state_node barn = m_engine.game_state().save_country_node("barn");
-        const double seconds = seconds_of([&] { barn = m_engine.game_state().save_country_node("barn"); });
+        const double seconds = seconds_of([&] {
+            for (int read = 0; read < reads_timed; ++read)
+                barn = m_engine.game_state().save_country_node("barn");
+        });
         EXPECT_EQ(barn.get_integer("fieldstone"), 3);
         return seconds;
     });
@@ -165,8 +171,10 @@ TEST_F(city_field, what_the_buildsites_lack_is_read_at_a_cost_apart_from_the_oth
         std::optional<need_materials_by_rooms> needs;
         bool is_needed = false;
         const double seconds = seconds_of([&] {
-            needs = get_need_materials_by_rooms();
-            is_needed = misc_functions::is_necessary_material("fieldstone");
+            for (int read = 0; read < reads_timed; ++read) {
+                needs = get_need_materials_by_rooms();
+                is_needed = misc_functions::is_necessary_material("fieldstone");
+            }
         });
         EXPECT_EQ(needs->get_need_materials_by_rooms_map().at(game().room_id).at(fieldstone), 4);
         EXPECT_TRUE(is_needed);
