@@ -29,7 +29,10 @@ class stale_frames_found {
 public:
 #ifdef CITY_FINDS_STALE_FRAMES
     stale_frames_found() : m_was(std::exchange(__asan_option_detect_stack_use_after_return, 1)) {}
-    ~stale_frames_found() { __asan_option_detect_stack_use_after_return = m_was; }
+    ~stale_frames_found()
+    {
+        __asan_option_detect_stack_use_after_return = m_was;
+    }
     stale_frames_found(const stale_frames_found&) = delete;
     stale_frames_found& operator=(const stale_frames_found&) = delete;
 
