@@ -27,20 +27,35 @@ orders_view::orders_view(window dialog)
 
 void orders_view::update_orders(bool has_error)
 {
-    if (!m_dialog || !military_board())
-        return;
-    m_drawn_count = military_board()->count();
-    draw_orders(has_error);
-    select_order(m_selected);
+    draw(has_error, selection_drawn::taught_first);
 }
 
 void orders_view::update_orders_and_progress(bool has_error)
 {
+    redraw(has_error, selection_drawn::taught_first);
+}
+
+void orders_view::redraw(bool has_error, selection_drawn selection)
+{
     if (!military_board())
         return;
     m_drawn = take_picture();
-    update_orders(has_error);
+    draw(has_error, selection);
     update_progress();
+}
+
+void orders_view::draw(bool has_error, selection_drawn selection)
+{
+    if (!m_dialog || !military_board())
+        return;
+    m_drawn_count = military_board()->count();
+    draw_orders(has_error, selection);
+    if (selection == selection_drawn::taught_first)
+        return select_order(m_selected);
+    // The order picked last outlasts its position's absence: a take-back that brings the position back shows it again.
+    const int picked = m_picked;
+    select_order(picked);
+    m_picked = picked;
 }
 
 void orders_view::follow_board()
@@ -51,7 +66,7 @@ void orders_view::follow_board()
     // the tooltip that the player opened beside one of them.
     const auto drawn_technics = m_drawn_technics;
     const std::optional<std::size_t> tool_tip_place = equipment_with_tool_tip(m_dialog);
-    update_orders_and_progress();
+    redraw(false, selection_drawn::kept);
     if (const military_order* order = selected_order();
         order && tool_tip_place && drawn_technics && m_drawn_technics == drawn_technics)
         reopen_equipment_tool_tip(m_dialog, *order, *tool_tip_place);
@@ -143,7 +158,7 @@ widget orders_view::cell_at(int index) const
     return m_dialog.child("orders_plate").find_child(to_text(index));
 }
 
-void orders_view::draw_orders(bool has_error)
+void orders_view::draw_orders(bool has_error, selection_drawn selection)
 {
     hide_tool_tip(m_dialog);
     const widget plate = m_dialog.child("orders_plate").remove_childs();
@@ -153,7 +168,7 @@ void orders_view::draw_orders(bool has_error)
     for (int index = 0; index < order_position_count; ++index) {
         const military_order* order = find_military_order(index);
         if (order && !order->is_empty) {
-            draw_order(plate, index, *order);
+            draw_order(plate, index, *order, selection);
             promised_count = order->is_tutorial ? 0 : promised_count;
         } else if (order || index < promised_count) {
             draw_empty_position(plate, index, has_error);
@@ -163,10 +178,10 @@ void orders_view::draw_orders(bool has_error)
     }
 }
 
-void orders_view::draw_order(const widget& plate, int index, const military_order& order)
+void orders_view::draw_order(const widget& plate, int index, const military_order& order, selection_drawn selection)
 {
     add_order_cell(plate, index, order).set_action([this, index] { on_order_tapped(index); });
-    if (is_taught_now(order))
+    if (selection == selection_drawn::taught_first && is_taught_now(order))
         m_selected = index;
 }
 
@@ -190,6 +205,7 @@ void orders_view::select_order(int index)
         m_selected = invalid_selected_index(index) ? 0 : index;
         set_cell_selected(cell_at(m_selected), true);
     }
+    m_picked = m_selected;
     draw_technics_plate_data();
 }
 

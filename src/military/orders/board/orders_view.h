@@ -25,8 +25,10 @@ public:
     void update_orders(bool has_error);
     void update_orders_and_progress(bool has_error = false);
     /// After a change of the game's state: redraws the board when its orders, the points or the equipment in storage
-    /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back. A tooltip
-    /// stays open beside the selected order's equipment while that order is drawn again with the same equipment.
+    /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back. The
+    /// order picked last (by the player, or by the window as it drew the board or moved on) stays selected, in a
+    /// tutorial too, and comes back selected once its position does; meanwhile the first order is. A tooltip stays
+    /// open beside the selected order's equipment while that order is drawn again with the same equipment.
     void follow_board();
     /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
     /// shows that change itself, with its animation and on the answer.
@@ -56,8 +58,14 @@ private:
     widget cell_at(int index) const;
     bool invalid_selected_index(int index) const { return index < 0 || index >= m_drawn_count; }
 
-    void draw_orders(bool has_error);
-    void draw_order(const widget& plate, int index, const military_order& order);
+    /// How a draw chooses the selection: a tutorial's order comes forward, or the selection stays as it is.
+    enum class selection_drawn { taught_first, kept };
+
+    /// The board, its selected order and the rank progress, from the game as it is now.
+    void redraw(bool has_error, selection_drawn selection);
+    void draw(bool has_error, selection_drawn selection);
+    void draw_orders(bool has_error, selection_drawn selection);
+    void draw_order(const widget& plate, int index, const military_order& order, selection_drawn selection);
     void draw_empty_position(const widget& plate, int index, bool has_error);
     void select_order(int index);
     void draw_technics_plate_data();
@@ -79,6 +87,8 @@ private:
     window m_error_box;
     millis m_cooldown_time = 0;
     int m_selected = no_selection;
+    /// The selection before a redraw that follows the game moved it off a position no longer on the board.
+    int m_picked = no_selection;
     int m_drawn_count = 0;
     board_picture m_drawn;
     /// The order whose equipment the plate shows, and that equipment.
