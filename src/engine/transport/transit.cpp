@@ -81,9 +81,15 @@ void require_listed(const load_list& load, const std::vector<std::string>& liste
             fail("{} does not deal in {}", dealer, info->type_name);
 }
 
-/// Takes the load out of the stock, as it goes on the vehicle; the sum of what it sells for and costs to carry.
-std::pair<amount, amount> take_load(
-    local_state& state, const std::vector<std::pair<const object_info*, amount>>& load, amount capacity)
+/// What a load comes to: its units, what it sells for and what it costs to carry.
+struct load_sums {
+    amount total = 0;
+    amount sold = 0;
+    amount carried = 0;
+};
+
+/// Takes the load out of the stock, as it goes on the vehicle.
+load_sums take_load(local_state& state, const std::vector<std::pair<const object_info*, amount>>& load, amount capacity)
 {
     amount total = 0;
     amount sold = 0;
@@ -98,13 +104,33 @@ std::pair<amount, amount> take_load(
     }
     if (load.empty() || total > capacity)
         fail("a load of {} does not fit a vehicle of {}", total, capacity);
-    return {sold, carried};
+    return {total, sold, carried};
 }
 
 /// The vehicle's place at its station, which its window sends with the load.
 std::int64_t place_of(const game_object& vehicle)
 {
     return static_cast<std::int64_t>(vehicle.position.x);
+}
+
+/// A quest event of the vehicle's class: "tag:event" for each of its quest tags.
+void update_quest_event(const game_object& vehicle, std::string_view event, amount count)
+{
+    trace("quest_event {} {} {}", event, count, vehicle.id());
+    for (const std::string& tag : vehicle.info().quest_tags)
+        framework().quests_processor().fire_event(fmt::format("{}:{}", tag, event), count);
+}
+
+/// What a send counts for the quests, with its command: a refusal takes the count back. A wood load counts as a pick.
+void count_send(const game_object& vehicle, const load_list& load, amount total)
+{
+    for (const auto& [info, quantity] : load) {
+        if (info->type_name == "wood_res")
+            update_quest_event(vehicle, "pick", 1);
+        else if (info->type_name == "main_wood_res")
+            update_quest_event(vehicle, "send_resource_main_wood_res", 1);
+    }
+    update_quest_event(vehicle, "send_resources", total);
 }
 
 /// The vehicle sells its load, or carries it to the main city for its fee. The transit window sends it, for the vehicle
@@ -129,7 +155,7 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
         fail("the load \"{}\" is malformed", params.text("resources"));
     require_listed(*load, resources_manager_api::get_load_resources(*kind, &station->info(), 0),
         fmt::format("object {}", station->id()));
-    const auto [sold, carried] = take_load(state, *load, figures.capacity);
+    const auto [total, sold, carried] = take_load(state, *load, figures.capacity);
     if (*kind == transport_object_type::transit_port_object) {
         if (state.coins + sold < figures.send_cost)
             fail_as(refusal_kind::money_short, "the barge costs {} coins", figures.send_cost - sold);
@@ -146,6 +172,7 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
                     main_info && transit_of(*main_info).parent_resource == info->type_name)
                     state.add_to_barn(main, quantity);
     }
+    count_send(*vehicle, *load, total);
     return cmd_local_processed;
 }
 
@@ -167,7 +194,7 @@ vorn_cmd_local_status send_contract(const command_params& params, local_state& s
     require_listed(*load,
         resources_manager_api::get_load_resources(transport_object_type::plane_object, nullptr, contract->type_id),
         fmt::format("contract {}", contract->type_id));
-    const auto [sold, carried] = take_load(state, *load, transit_of(vehicle->info()).capacity);
+    const auto [total, sold, carried] = take_load(state, *load, transit_of(vehicle->info()).capacity);
     const amount fee = transit_of(*contract).send_cost;
     if (state.coins + sold + transit_of(*contract).pick_cost < fee)
         fail("the contract costs {} coins", fee - sold - transit_of(*contract).pick_cost);
@@ -202,12 +229,6 @@ public:
     {
         const game_object* object = find_object(vehicle);
         return object ? place_of(*object) : 0;
-    }
-
-    void update_quest_event(object_id vehicle, std::string_view event, amount count) override
-    {
-        trace("quest_event {} {} {}", event, count, vehicle);
-        framework().quests_processor().fire_event(event, count);
     }
 
     void send_contract(object_type_id contract, std::string_view resources) override

@@ -56,7 +56,6 @@ public:
     virtual amount get_send_cost(std::int64_t id) const = 0;
     virtual amount get_pick_cost(std::int64_t id) const = 0;
     virtual std::int64_t get_vehicle_place(object_id vehicle) const = 0;
-    virtual void update_quest_event(object_id vehicle, std::string_view event, amount count) = 0;
     /// Sends the cargo plane on its contract with the resources, "type_id:quantity,...".
     virtual void send_contract(object_type_id contract, std::string_view resources) = 0;
     /// Refreshes the controller's own window.

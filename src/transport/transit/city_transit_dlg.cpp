@@ -2,10 +2,10 @@
 
 #include "core/ui_utils.h"
 #include "engine/collections/airport_contracts.h"
-#include "engine/commands/command_processor.h"
 #include "engine/collections/buff_receivers.h"
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -573,8 +573,8 @@ void city_transit_dlg::send_resources()
         return errlog("[city_transit_dlg] the station {} has gone", controller->object());
     // The trip's rules say whether it goes: short of the coins that the train's fee or the barge's trip takes, the shop
     // is the way on and the window stays with its load.
-    const rule_verdict verdict = framework().cmd_processor().dry_run(vorn_send_resources_command(station->id(),
-        vehicle.object_id, controller->get_vehicle_place(vehicle.object_id), resources_string()));
+    const rule_verdict verdict = framework().cmd_processor().dry_run(vorn_send_resources_command(
+        station->id(), vehicle.object_id, controller->get_vehicle_place(vehicle.object_id), resources_string()));
     if (verdict.is_refused_as(refusal_kind::money_short)) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
         return;
@@ -593,19 +593,9 @@ void city_transit_dlg::send_resources()
     params.int_value = vehicle.object_id;
     params.subobject = controller->get_vehicle_place(vehicle.object_id);
     params.str_value = resources_string();
-    const amount total = loaded_resources_quantity();
-    const auto load = m_load_resources_vector;
-    const auto sender = controller;
+    // What the send counts for the quests comes with its command.
     framework().scene_view().get_tool_context().use_action(
         *station, action_send_resources, params, std::move(on_success), [] {}, schedule);
-
-    for (const load_entry& entry : load) {
-        if (entry.name == "wood_res")
-            sender->update_quest_event(vehicle.object_id, "pick", 1);
-        else if (entry.name == "main_wood_res")
-            sender->update_quest_event(vehicle.object_id, "send_resource_main_wood_res", 1);
-    }
-    sender->update_quest_event(vehicle.object_id, "send_resources", total);
     end_after_send();
 }
 
