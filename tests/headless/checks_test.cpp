@@ -2765,5 +2765,15 @@ expect trace server refused lid
             HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
 }
 
+TEST_F(checks_test, random_play_fails_where_the_copy_that_plans_a_sequence_fails_a_step_with_fewer_steps_left)
+{
+    // Each game's first step begins a sequence, in which the news comes while the lid is unanswered; there are fewer
+    // steps left than the copy played up to the one that failed, and the game plays them all the same.
+    EXPECT_THAT(result_of(check_random_play, counted_news(true), bare_game,
+                    {.first_seed = 7, .games = 4, .steps = 2, .sequences_by_percent = 100})
+                    .failures,
+        Contains(HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:")));
+}
+
 } // namespace
 } // namespace city::headless

@@ -1090,8 +1090,8 @@ private:
         bool sends_without_a_window = false;
         /// One of the steps failed as the copy played them.
         bool fails = false;
-        /// What ended the copy, where a crash, a sanitizer or a step that does not end did: the steps are those that
-        /// it had begun.
+        /// What ended the copy, where a crash, a sanitizer or a step that does not end did, or failed its last step:
+        /// the steps are those that it had begun.
         std::string ended;
     };
 
@@ -1127,12 +1127,12 @@ private:
                 json_value steps = json_value::array();
                 try {
                     return plan_out(anybody, steps, fileno(begun.get()));
-                } catch (const std::exception&) {
+                } catch (const std::exception& failure) {
                     // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
                     // stand, so that the report tells them.
                     json_value failed = json_value::object();
                     failed.set("steps", std::move(steps));
-                    failed.set("failed", true);
+                    failed.set("failed", failure.what());
                     return failed.view().dump();
                 }
             },
@@ -1146,8 +1146,9 @@ private:
             return std::nullopt;
         sequence planned_sequence;
         planned_sequence.steps = (*plan)["steps"].texts();
-        if ((*plan)["failed"].flag()) {
+        if (const json_view failed = (*plan)["failed"]; failed.is_text()) {
             planned_sequence.fails = true;
+            planned_sequence.ended = fmt::format("the step failed there: {}", failed.text());
             return planned_sequence;
         }
         planned_sequence.refusal = static_cast<std::size_t>((*plan)["refusal"].integer());
@@ -1246,15 +1247,15 @@ private:
     int play_sequence(random_player& anybody, int steps_left)
     {
         std::optional<sequence> planned = plan_sequence(anybody);
-        if (!planned || (planned->ended.empty() && std::ssize(planned->steps) > steps_left))
+        if (!planned || (!planned->fails && std::ssize(planned->steps) > steps_left))
             return 0;
         if (planned->fails) {
+            // However few steps the game has left, it has begun them.
             for (const std::string& step : planned->steps)
                 play_noted(step);
-            // Played here, the steps may not end the game as they ended the copy: it fails all the same.
-            if (!planned->ended.empty())
-                m_trials.fail_trial(
-                    fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
+            // Played here, the steps may not end or fail the game as they did the copy: it fails all the same.
+            m_trials.fail_trial(
+                fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
             return static_cast<int>(planned->steps.size());
         }
         m_sequence = std::move(planned);
