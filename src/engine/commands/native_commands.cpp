@@ -218,6 +218,7 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
     // sale's sets before the rules run.
     std::vector<const name_map<sale_buy_info>*> sets;
     std::set<std::size_t> indexes;
+    amount price = 0;
     for (const auto& [name, value] : params.all()) {
         if (name != "sale_index")
             continue;
@@ -225,13 +226,10 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
         if (!indexes.insert(index).second)
             fail("sale {} has no set {}", sale_id, value);
         sets.push_back(sale->get_sale_info().get_buy_objects_set(static_cast<int>(index)));
+        price = bounded_sum(price, sale->get_sale_info().get_buy_objects_set_price(static_cast<int>(index)));
     }
     if (sets.empty())
         fail("sale {} has no set {}", sale_id, params.text("sale_index"));
-    amount price = 0;
-    for (const auto* set : sets)
-        for (const auto& [type_name, terms] : *set)
-            price = bounded_sum(price, std::abs(terms.cost_buy_real));
     if (state.gold < price)
         fail_as(refusal_kind::money_short, "not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
