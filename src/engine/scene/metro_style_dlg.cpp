@@ -232,10 +232,11 @@ void metro_style_dlg::on_field_changed()
         // On the tab that it showed; a window of the materials alone stays one.
         const auto active = host().active_tab();
         const bool shows_tab = mode != metro_style_materials_only && active && *active < std::ssize(m_tabs);
-        open_again_if_brought_back(native_object, [building = native_object, mode = shows_tab ? m_tabs[*active].page_name : mode] {
-            if (!framework().windows().find_window(metro_style_dialog_tag))
-                show_metro_style_dialog(*find_object(building), mode);
-        });
+        open_again_if_brought_back(
+            native_object, [building = native_object, page = shows_tab ? m_tabs[*active].page_name : mode] {
+                if (!framework().windows().find_window(metro_style_dialog_tag))
+                    show_metro_style_dialog(*find_object(building), page);
+            });
         return close();
     }
     if (&object->info() != m_shown_stage) {
