@@ -132,7 +132,7 @@ void neighborhood_cache::note_brought(
 bool neighborhood_cache::is_first_brought(std::string_view id) const
 {
     const clan_coming* coming = find_in(m_clan_comings, id);
-    return coming && !coming->brought && !game().journal().is_open();
+    return coming && coming->is_made_by_a_kept_change && !coming->brought && !game().journal().is_open();
 }
 
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_clan(

@@ -106,9 +106,6 @@ private:
 
     /// A member's place: clan id, then member id.
     using member_key = std::pair<std::string, std::string>;
-    /// Each record of a clan is kept with the coming of the clan it was read in: a clan that an answer or a state
-    /// brought anew after it was gone, or stored whole after a command made it, comes with records of its own, and no
-    /// take-back puts an older one into it, nor takes the clan away.
     /// What records from outside have written into a clan since it came, as a game that never made the clan holds
     /// it: whether they leave it due to be asked for again, and the members of the first, which that game stores whole.
     struct brought_since_coming {
@@ -116,6 +113,9 @@ private:
         name_map<neighborhood_user> users;
         bool operator==(const brought_since_coming&) const = default;
     };
+    /// Each record of a clan is kept with the coming of the clan it was read in: a clan that an answer or a state
+    /// brought anew after it was gone, or stored whole after a command made it, comes with records of its own, and no
+    /// take-back puts an older one into it, nor takes the clan away.
     /// A clan's own fields as the journal keeps them: none where the clan is not there. A clan that a change made goes
     /// with its take-back, as the game that never made that change has no such clan, unless a clan's record has been
     /// written into it from outside since: a search's clan has, an access type that a message changes in place has not.
@@ -168,7 +168,7 @@ private:
     /// From outside any change that a take-back may undo, a clan's record has been written into the clan (`is_merge`,
     /// with the record's members) or the clan has been stored again with that need for an update.
     void note_brought(std::string_view id, bool is_merge, bool need_update, name_map<neighborhood_user> users = {});
-    /// Whether a record merged into the clan now would be the first from outside since it came.
+    /// Whether a record merged into the clan now would be the first from outside since a kept change made it.
     bool is_first_brought(std::string_view id) const;
     /// What a take-back puts back of a clan's fields that have changed since the change left them.
     static std::optional<kept_fields> take_back_clan(
