@@ -20,6 +20,19 @@ protected:
         return record;
     }
     static std::string shown(const neighborhood_info& record) { return neighborhood_parser::to_json(record).dump(); }
+    /// The clan is held as the game that never sent the refused change holds it, and as fresh.
+    void expect_as_never_sent(const neighborhood_cache& never_sent, std::string_view id) const
+    {
+        const shared_neighborhood here = cache.try_get_cached_neighborhood_info(id, true);
+        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info(id, true);
+        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
+        if (here) {
+            EXPECT_EQ(shown(*here), shown(*there));
+        }
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info(id)),
+            static_cast<bool>(never_sent.try_get_cached_neighborhood_info(id)))
+            << "as fresh";
+    }
 };
 
 TEST_F(clan_cache, a_partial_record_needs_an_update_before_a_plain_read_shows_it)
@@ -332,15 +345,7 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
 
         neighborhood_cache never_sent;
         answer(never_sent);
-        const shared_neighborhood here = cache.try_get_cached_neighborhood_info("9", true);
-        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info("9", true);
-        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
-        if (here) {
-            EXPECT_EQ(shown(*here), shown(*there));
-        }
-        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("9")),
-            static_cast<bool>(never_sent.try_get_cached_neighborhood_info("9")))
-            << "as fresh";
+        expect_as_never_sent(never_sent, "9");
     }
 }
 
@@ -387,11 +392,7 @@ TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
         neighborhood_cache never_sent;
         never_sent.set_cached_neighborhood_info(start, false);
         update(never_sent);
-        EXPECT_EQ(shown(*cache.try_get_cached_neighborhood_info("7", true)),
-            shown(*never_sent.try_get_cached_neighborhood_info("7", true)));
-        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("7")),
-            static_cast<bool>(never_sent.try_get_cached_neighborhood_info("7")))
-            << "as fresh";
+        expect_as_never_sent(never_sent, "7");
     }
 }
 
