@@ -359,12 +359,25 @@ TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
     neighborhood_info listed = start;
     listed.users.clear();
     listed.exp = 150;
+    const neighborhood_patch gain{.id = "7", .exp = 160, .exp_stat = 160};
+    // Another leader gave the clan the same description, and the server's whole record has it.
+    neighborhood_info brought = start;
+    brought.description = "Bridge builders";
+    brought.exp = 200;
     const cache_type_update to_private{.access_type = private_};
 
     using updates = std::function<void(neighborhood_cache & cache)>;
     const std::pair<std::string, updates> cases[] = {
         {"a typed update",
             [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("7", &to_private); }},
+        {"an answer's record of the experience alone",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(gain); }},
+        {"a whole record", [&](neighborhood_cache& cache) { cache.set_cached_neighborhood_info(brought, false); }},
+        {"a typed update, then a whole record",
+            [&](neighborhood_cache& cache) {
+                cache.update_type_cached_neighborhood_info("7", &to_private);
+                cache.try_update_cached_neighborhood_info(brought, true);
+            }},
         {"a search's partial record",
             [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(listed, false); }},
         {"a search's partial record, then a typed update",
@@ -391,6 +404,43 @@ TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
 
         neighborhood_cache never_sent;
         never_sent.set_cached_neighborhood_info(start, false);
+        update(never_sent);
+        expect_as_never_sent(never_sent, "7");
+    }
+}
+
+/// A refused command that stored a clan due for an update whole, as a gain does, leaves it due again, unless a record
+/// stored from outside since has said how fresh it is.
+TEST_F(clan_cache, a_refused_store_of_a_clan_due_for_an_update_leaves_the_freshness_that_came_since)
+{
+    neighborhood_info start = clan("7", 120);
+    start.description = "Builders of the marsh";
+    const cache_type_update to_private{.access_type = private_};
+    const neighborhood_patch gain{.id = "7", .exp = 160};
+    using updates = std::function<void(neighborhood_cache & cache)>;
+    const std::pair<std::string, updates> cases[] = {
+        {"nothing", [&](neighborhood_cache&) {}},
+        {"a typed update",
+            [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("7", &to_private); }},
+        {"an answer's record of the experience alone",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(gain); }},
+    };
+    for (const auto& [name, update] : cases) {
+        SCOPED_TRACE(name);
+        cache.reset();
+        cache.set_cached_neighborhood_info(start, true);
+        journal_segment changes;
+        {
+            transaction command(game());
+            neighborhood_info changed = start;
+            changed.exp = 130;
+            cache.try_update_cached_neighborhood_info(changed, true);
+            changes = command.commit();
+        }
+        update(cache);
+        changes.take_back(game());
+        neighborhood_cache never_sent;
+        never_sent.set_cached_neighborhood_info(start, true);
         update(never_sent);
         expect_as_never_sent(never_sent, "7");
     }

@@ -163,6 +163,9 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_cla
         &neighborhood_info::exp_stat, &neighborhood_info::country, &neighborhood_info::cn_rating_score,
         &neighborhood_info::unique_emblems, &neighborhood_info::cn_info, &neighborhood_info::cn_season_info,
         &neighborhood_info::emblem, &neighborhood_info::has_friends, &neighborhood_info::need_update);
+    // A store sets the need for an update whatever the change left there: the same value is that store's word too.
+    if (now.records_stored != after.records_stored)
+        back.fields->need_update = now.fields->need_update;
     return back;
 }
 
@@ -174,7 +177,7 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(s
     if (!coming)
         return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt};
     return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming->count, coming->brought,
-        coming->whole_records_stored};
+        coming->whole_records_stored, coming->records_stored};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
@@ -316,8 +319,10 @@ void neighborhood_cache::store(neighborhood_info record, std::optional<bool> nee
     const bool is_due = record.need_update.value_or(false);
     write_clan(id, std::move(record), true);
     note_brought(id, false, is_due);
-    if (clan_coming* coming = find_in(m_clan_comings, id); coming && is_brought && !game().journal().is_open())
-        ++coming->whole_records_stored;
+    if (clan_coming* coming = find_in(m_clan_comings, id); coming && !game().journal().is_open()) {
+        ++coming->records_stored;
+        coming->whole_records_stored += is_brought ? 1 : 0;
+    }
     m_expired_times.set(id, {server_clock() + info_life(), coming_of(id), !game().journal().is_open()});
 }
 

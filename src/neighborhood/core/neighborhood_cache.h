@@ -122,11 +122,13 @@ private:
     /// Such a clan stays with the members of that first record, as due to be asked for again as those records leave
     /// it, the change's freshness aside. A clan that was there before the change gets back the fields that the change
     /// wrote and nothing wrote since, unless a whole record has been stored from outside since: that stays as it came.
+    /// Its need for an update is that of the last record stored from outside since, if any.
     struct kept_fields {
         std::optional<neighborhood_info> fields;
         unsigned clan_coming = 0;
         std::optional<brought_since_coming> brought;
         unsigned whole_records_stored = 0;
+        unsigned records_stored = 0;
         bool operator==(const kept_fields&) const = default;
     };
     /// A member: none where he is not there.
@@ -164,6 +166,9 @@ private:
         std::optional<brought_since_coming> brought;
         /// How many whole records have been stored into the clan from outside any change that a take-back may undo.
         unsigned whole_records_stored = 0;
+        /// How many records have been stored so, whole or as the cache derives them (a new access type), each saying
+        /// whether the clan is due to be asked for again.
+        unsigned records_stored = 0;
     };
     /// From outside any change that a take-back may undo, a clan's record has been written into the clan (`is_merge`,
     /// with the record's members) or the clan has been stored again with that need for an update.
