@@ -232,8 +232,12 @@ void orders_view::draw_technics_plate_data()
 
 void orders_view::on_order_tapped(int index)
 {
-    if (find_military_order(index) && index != m_selected)
-        select_order(index);
+    if (!find_military_order(index))
+        return;
+    if (index != m_selected)
+        return select_order(index);
+    // Already selected, it stays as drawn; yet it is the player's pick now, over one that a redraw moved away from.
+    m_picked = index;
 }
 
 } // namespace city::military
