@@ -385,6 +385,93 @@ TEST_F(checks_test, random_play_fails_where_a_sequence_crashes_the_copy_that_pla
     EXPECT_THAT(failures, Contains(testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer"))));
 }
 
+/// A button that sends its command once and goes out of use for good; its action breaks the game when it runs again,
+/// as only a copy that makes the button active to try it runs it. The command's rule takes it whatever the button
+/// shows, so a copy that could tell would find that.
+game_setup button_that_crashes_when_run_again()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command(
+            "take", "item_id=ID", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        const widget button = desktop().create_child({300, 200, 80, 80}).set_tag("trap");
+        button.set_action([button, taken = std::make_shared<bool>(false)] {
+            if (*taken)
+                std::abort();
+            *taken = true;
+            schedule(vorn_command::native("take", {{"item_id", 5}}));
+            button.set_active(false);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_fails_where_the_copy_that_tries_an_inactive_button_crashes)
+{
+    EXPECT_THAT(failures_of(check_random_play, button_that_crashes_when_run_again(), bare_game, 150),
+        Contains(AllOf(HasSubstr("the copy that tries whether the button that sent `"),
+            HasSubstr("schedule take item_id=5` would send it ended: "),
+            testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer")))));
+}
+
+/// A window whose countdown flickers a second up and down each turn, so that a copy lets it settle as long as it
+/// may to see it stand still; it breaks the game after 400 turns with no time passing, which play does not come near.
+/// Its button sends a claim that the server may refuse.
+struct flicker_dlg final : dialog {
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        m_left = view().create_child(rectangle{0, 0, 200, 50}).set_tag("left").set_caption("00:10");
+        view().create_child(rectangle{0, 100, 80, 80}).set_tag("claim").set_action([] {
+            schedule(vorn_command::native("claim"));
+        });
+    }
+
+    void on_timer(millis tick) override
+    {
+        constexpr int most_turns_at_a_moment = 400;
+        m_turns_at_tick = tick == m_tick ? m_turns_at_tick + 1 : 0;
+        m_tick = tick;
+        if (m_turns_at_tick > most_turns_at_a_moment)
+            std::abort();
+        m_left.set_caption(m_turns_at_tick % 2 ? "00:11" : "00:10");
+    }
+
+private:
+    widget m_left;
+    millis m_tick = -1;
+    int m_turns_at_tick = 0;
+};
+
+TEST_F(checks_test, random_play_fails_where_a_copy_that_lets_the_front_window_settle_crashes)
+{
+    const game_setup flicker = {[](engine& host) {
+        host.cmd_processor().add_native_command(
+            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.modules().add<flicker_dlg>("flicker_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("flicker").set_action([] { show_dialog("flicker_dlg"); });
+    }};
+    // Where this game compares its front window, its own copy asks first; where it does not, the game that never sent
+    // the refused claim still lets its own copy settle, and tells what ended that.
+    const struct {
+        bool compares_windows;
+        int sequences_by_percent;
+        std::string_view copy;
+    } askers[] = {
+        {true, 0, "the copy that lets the front window settle after `"},
+        {false, 0, "the same game that never sent claim: the copy that lets the front window settle after `"},
+        {false, 40, "the same game that never sent claim: the copy that lets the front window settle after `"},
+    };
+    for (const auto& [compares_windows, sequences_by_percent, copy] : askers) {
+        const check_options games = {.games = 4,
+            .steps = 300,
+            .sequences_by_percent = sequences_by_percent,
+            .compares_windows = compares_windows};
+        EXPECT_THAT(result_of(check_random_play, flicker, bare_game, games).failures,
+            Contains(AllOf(HasSubstr(std::string(copy)), HasSubstr("` ended: "),
+                testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer")))))
+            << compares_windows << ", " << sequences_by_percent << " % in sequences";
+    }
+}
+
 /// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
 /// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
 /// left the tap's command out, the quest's own ask is no mark of the refusal.
@@ -2676,6 +2763,16 @@ expect trace server refused lid
         {.first_seed = 7, .games = 4, .steps = 200, .sequences_by_percent = 30},
         Contains(AllOf(HasSubstr("# Random play with seed "),
             HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
+}
+
+TEST_F(checks_test, random_play_fails_where_the_copy_that_plans_a_sequence_fails_a_step_with_fewer_steps_left)
+{
+    // Each game's first step begins a sequence, in which the news comes while the lid is unanswered; there are fewer
+    // steps left than the copy played up to the one that failed, and the game plays them all the same.
+    EXPECT_THAT(result_of(check_random_play, counted_news(true), bare_game,
+                    {.first_seed = 7, .games = 4, .steps = 2, .sequences_by_percent = 100})
+                    .failures,
+        Contains(HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:")));
 }
 
 } // namespace

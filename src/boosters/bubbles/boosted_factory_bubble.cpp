@@ -9,14 +9,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/animation.h"
-#include "engine/ui/dialogs.h"
-#include "ui_common/price_labels.h"
 
 namespace city::boosters {
 namespace {
@@ -64,7 +61,7 @@ bool boosted_factory_bubble::show_state(const game_object& factory)
         if (!contract)
             return false;
         show_product_in_work(*contract);
-        insert_timer_and_force(*contract);
+        insert_timer_and_force();
         return true;
     case object_state_abandoned:
         if (!contract)
@@ -82,10 +79,10 @@ widget boosted_factory_bubble::insert(std::string_view section_tag)
     return m_sections->insert(child(section_tag));
 }
 
-void boosted_factory_bubble::insert_timer_and_force(const object_info& contract)
+void boosted_factory_bubble::insert_timer_and_force()
 {
     m_timer = insert("timer_widget").child("timer").set_time(m_process_end);
-    update_force_price(contract, m_process_end);
+    update_force_price();
     insert("force").set_action([this] { force(); });
 }
 
@@ -140,25 +137,23 @@ void boosted_factory_bubble::update_on_timer(std::int64_t step_counter)
     if (to_whole(std::ceil(time_to_end)) % ui_utils::sec_in_min != 0)
         return;
     const game_object* factory = get_object();
-    if (const object_info* contract = active_contract(factory);
-        contract && factory->object_state == object_state_working)
-        update_force_price(*contract, time_to_end);
+    if (active_contract(factory) && factory->object_state == object_state_working)
+        update_force_price();
 }
 
-void boosted_factory_bubble::update_force_price(const object_info& contract, double work_left)
+void boosted_factory_bubble::update_force_price()
 {
-    m_force_price = misc_functions::get_contract_force_cost_helper(contract, to_whole(work_left * ms_per_second));
-    show_force_price(child("force_label"), m_force_price, "Force  {tb_icon}{value}");
+    // The price of the work left now, as the force command reckons it.
+    if (const game_object* factory = get_object())
+        m_force_price.show(child("force_label"), *factory);
 }
 
 void boosted_factory_bubble::force()
 {
     // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first.
+    // Short of gold for what the force takes, the shop's "not enough" window opens.
     const game_object* factory = get_object();
-    const object_info* contract = active_contract(factory);
-    if (contract && factory->scripting_object().get_contract_force_cost() > m_force_price)
-        return update_force_price(*contract, get_work_left(*factory));
-    if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, m_force_price))
+    if (factory && m_force_price.holds(*factory) && ask_force(*factory))
         use_action(action_force_contract, {.do_not_schedule_action = true});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
+#include "ui_common/workshop_bubble.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,12 +36,12 @@ private:
 
     /// False when the factory lacks the contract that its state calls for.
     bool show_state(const game_object& factory);
-    void insert_timer_and_force(const object_info& contract);
+    void insert_timer_and_force();
     void insert_upgrade_button(const game_object& factory);
     void show_boosted_look(double acceleration);
 
     void update_on_timer(std::int64_t step_counter);
-    void update_force_price(const object_info& contract, double work_left);
+    void update_force_price();
 
     void force();
     void take() const;
@@ -49,7 +50,8 @@ private:
     widget m_timer;
     widget m_sun;
     double m_process_end = 0; ///< The seconds of work that were left when the bubble opened.
-    amount m_force_price = 1;
+    /// What the factory's force command takes, as it was when the label last showed it.
+    force_price_label m_force_price;
 
     // A step is one second of work.
     double m_step_acceleration = 1;

@@ -3,15 +3,27 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
 #include "engine/platform/effects.h"
+
+#include <cstdlib>
 
 namespace city {
 
 const name_map<sale_buy_info>* sale_info::get_buy_objects_set(int index) const
 {
     return index >= 0 && index < get_buy_objects_set_count() ? &buy_objects_sets[index] : nullptr;
+}
+
+amount sale_info::get_buy_objects_set_price(int index) const
+{
+    amount price = 0;
+    if (const name_map<sale_buy_info>* set = get_buy_objects_set(index))
+        for (const auto& [type_name, terms] : *set)
+            price = bounded_sum(price, std::abs(terms.cost_buy_real));
+    return price;
 }
 
 double shop_sale::get_remaning_time() const

@@ -32,6 +32,8 @@ struct sale_info {
     int get_buy_objects_set_count() const { return static_cast<int>(buy_objects_sets.size()); }
     /// From 0; null outside.
     const name_map<sale_buy_info>* get_buy_objects_set(int index) const;
+    /// What buying the set takes, in tarvbucks: it is bought whole, each of its types at its price. 0 outside.
+    amount get_buy_objects_set_price(int index) const;
 };
 
 /// A sale of the shop, between its start and end in server milliseconds: a sale may end on a fraction of a second.

@@ -230,7 +230,7 @@ vorn_cmd_local_status research_book::force(const command_params& params, local_s
         fail("the research {} does not run", research.contract_name);
     const amount price = force_price(research, state.get_processing_time_ms());
     if (state.gold < price)
-        fail("not enough tarvbucks to finish {}", research.contract_name);
+        fail_as(refusal_kind::money_short, "not enough tarvbucks to finish {}", research.contract_name);
 
     state.gold -= price;
     complete(running(*current), state);

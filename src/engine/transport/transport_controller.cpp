@@ -92,8 +92,12 @@ void transport_controller::start_research(const research_item& item)
 
 void transport_controller::force_research(const research_item& item)
 {
-    if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, research_force_price(item)))
+    // The speed-up's own rules say whether the gold is enough for what it takes now.
+    const rule_verdict verdict = framework().cmd_processor().dry_run(
+        vorn_command::native(std::string(transport_commands::force_research), {{"contract_name", item.contract_name}}));
+    if (!verdict.is_refused_as(refusal_kind::money_short))
         return send(transport_commands::force_research, "contract_name", item.contract_name);
+    framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
     // Nothing changed, but the window has begun to show the speed-up and waits to hear back before it offers it again.
     framework().post(m_life.guard([this] { call_if_set(callback(m_on_update)); }));
 }

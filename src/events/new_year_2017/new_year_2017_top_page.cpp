@@ -290,7 +290,12 @@ void new_year_2017_top_page::set_place_reward(int place)
     }
     spinboard.hide();
     panel.show();
-    panel.child("take_reward_button").set_action([this, quest_id] { on_take_reward_button(quest_id); });
+    // Take is offered where the completion's rules would take it: not on a friend's field, for one.
+    const widget take = panel.child("take_reward_button");
+    if (framework().cmd_processor().dry_run(quests_processor().create_quest_complete_command(*quest)))
+        take.show().set_action([this, quest_id] { on_take_reward_button(quest_id); });
+    else
+        take.hide();
     panel.child("take_reward_button_label").set_caption(tr("*CityNewYearRewardTake", "Take"));
     m_tab_counter = 1;
 }

@@ -921,7 +921,9 @@ private:
         if (!watch() || !holds_back(button))
             return false;
         const std::size_t first = m_driver->server().received().size();
-        const auto answer = m_trials.ask_a_copy([&] {
+        const std::string copy =
+            fmt::format("the copy that tries whether the button that sent `{}` would send it", step);
+        return !ask_a_copy(copy, [&] {
             watch()->lets_through = {};
             const auto sends_it = [&] {
                 const auto& received = m_driver->server().received();
@@ -947,8 +949,7 @@ private:
                 outer.set_disabled(false);
             button.run_action();
             return sends_it() ? std::string("it would") : std::string();
-        });
-        return answer && !answer->empty();
+        }).empty();
     }
 
     void check_window_agrees(const std::string& step)
@@ -1089,8 +1090,8 @@ private:
         bool sends_without_a_window = false;
         /// One of the steps failed as the copy played them.
         bool fails = false;
-        /// What ended the copy, where a crash, a sanitizer or a step that does not end did: the steps are those that
-        /// it had begun.
+        /// What ended the copy, where a crash, a sanitizer or a step that does not end did, or failed its last step:
+        /// the steps are those that it had begun.
         std::string ended;
     };
 
@@ -1126,12 +1127,12 @@ private:
                 json_value steps = json_value::array();
                 try {
                     return plan_out(anybody, steps, fileno(begun.get()));
-                } catch (const std::exception&) {
+                } catch (const std::exception& failure) {
                     // A step that fails as the copy plays it fails this game too: the steps up to it are played as they
                     // stand, so that the report tells them.
                     json_value failed = json_value::object();
                     failed.set("steps", std::move(steps));
-                    failed.set("failed", true);
+                    failed.set("failed", failure.what());
                     return failed.view().dump();
                 }
             },
@@ -1145,8 +1146,9 @@ private:
             return std::nullopt;
         sequence planned_sequence;
         planned_sequence.steps = (*plan)["steps"].texts();
-        if ((*plan)["failed"].flag()) {
+        if (const json_view failed = (*plan)["failed"]; failed.is_text()) {
             planned_sequence.fails = true;
+            planned_sequence.ended = fmt::format("the step failed there: {}", failed.text());
             return planned_sequence;
         }
         planned_sequence.refusal = static_cast<std::size_t>((*plan)["refusal"].integer());
@@ -1245,15 +1247,15 @@ private:
     int play_sequence(random_player& anybody, int steps_left)
     {
         std::optional<sequence> planned = plan_sequence(anybody);
-        if (!planned || (planned->ended.empty() && std::ssize(planned->steps) > steps_left))
+        if (!planned || (!planned->fails && std::ssize(planned->steps) > steps_left))
             return 0;
         if (planned->fails) {
+            // However few steps the game has left, it has begun them.
             for (const std::string& step : planned->steps)
                 play_noted(step);
-            // Played here, the steps may not end the game as they ended the copy: it fails all the same.
-            if (!planned->ended.empty())
-                m_trials.fail_trial(
-                    fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
+            // Played here, the steps may not end or fail the game as they did the copy: it fails all the same.
+            m_trials.fail_trial(
+                fmt::format("a copy that played these steps ended on the last of them: {}", planned->ended));
             return static_cast<int>(planned->steps.size());
         }
         m_sequence = std::move(planned);
@@ -1657,25 +1659,24 @@ private:
         if (std::ranges::none_of(split_keeping_empty(seen.shown, '\n'),
                 [](const std::string& line) { return !read_countdowns(line).times.empty(); }))
             return seen;
-        const std::optional<std::string> told = m_trials.ask_a_copy([this, &seen] {
-            json_value then = json_value::object();
-            std::string shown = seen.shown;
-            for (int settling = 0; settling <= most_settlings_to_catch_up; ++settling) {
-                m_driver->settle();
-                std::string next = front_window_shows();
-                if (settling == 0)
-                    then.set("settled", next);
-                if (countdowns_in_motion(shown, next).empty()) {
-                    then.set("caught_up", std::move(next));
-                    break;
+        const std::string told =
+            ask_a_copy(fmt::format("the copy that lets the front window settle after `{}`", m_step), [this, &seen] {
+                json_value then = json_value::object();
+                std::string shown = seen.shown;
+                for (int settling = 0; settling <= most_settlings_to_catch_up; ++settling) {
+                    m_driver->settle();
+                    std::string next = front_window_shows();
+                    if (settling == 0)
+                        then.set("settled", next);
+                    if (countdowns_in_motion(shown, next).empty()) {
+                        then.set("caught_up", std::move(next));
+                        break;
+                    }
+                    shown = std::move(next);
                 }
-                shown = std::move(next);
-            }
-            return then.view().dump();
-        });
-        if (!told)
-            return seen;
-        const auto then = json_value::parse(*told);
+                return then.view().dump();
+            });
+        const auto then = json_value::parse(told);
         if (!then)
             return seen;
         seen.moving = countdowns_in_motion(seen.shown, std::string(then->view()["settled"].text()));
@@ -1714,9 +1715,26 @@ private:
         std::quick_exit(EXIT_SUCCESS);
     }
 
+    /// Asks a copy of the game, which `copy` names, and gives its answer. A copy that a crash, a sanitizer, a step that
+    /// does not end or an error has ended fails the game, as this game's own would: it plays on from this game's
+    /// state.
+    std::string ask_a_copy(std::string_view copy, const std::function<std::string()>& body) const
+    {
+        std::string ended;
+        if (std::optional<std::string> answer = m_trials.ask_a_copy(body, &ended))
+            return std::move(*answer);
+        const std::string failure = fmt::format("{} ended: {}", copy, ended);
+        if (!m_is_twin)
+            m_trials.fail_trial(failure);
+        // The twin leaves the report to the other game, which tells it.
+        write_all(m_twin->answers, fmt::format("{}{}\n", twin_copy_ended, json_value(failure).dump()));
+        std::quick_exit(EXIT_SUCCESS);
+    }
+
     /// Sends the twin its question, or nothing, and gives its answer, which begins with `!` where it cannot tell. A
-    /// twin that a crash, a sanitizer or a step that does not end has ended fails the game, as this game's own would:
-    /// it plays on from this game's state, and the refused command has left nothing there.
+    /// twin, or a copy that it has asked, that a crash, a sanitizer or a step that does not end has ended fails the
+    /// game, as this game's own would: it plays on from this game's state, and the refused command has left nothing
+    /// there.
     std::string ask_twin(const std::string& question, std::string_view refused)
     {
         write_all(m_twin->questions, question);
@@ -1724,16 +1742,24 @@ private:
         std::string answer = read_all(m_twin->answers);
         close(m_twin->answers);
         const pid_t process = std::exchange(m_twin, std::nullopt)->process;
-        std::string step;
-        while (answer.starts_with(twin_step)) {
+        // The lines that the twin tells as it plays come before its answer.
+        const auto told_after = [&answer](std::string_view mark) -> std::optional<std::string> {
+            if (!answer.starts_with(mark))
+                return std::nullopt;
             const std::size_t end = answer.find('\n');
-            const auto told = json_value::parse(answer.substr(twin_step.size(), end - twin_step.size()));
-            step = told ? std::string(told->view().text()) : std::string();
+            const auto told = json_value::parse(answer.substr(mark.size(), end - mark.size()));
             answer.erase(0, end == answer.npos ? answer.size() : end + 1);
-        }
+            return told ? std::string(told->view().text()) : std::string();
+        };
+        std::string step;
+        while (std::optional<std::string> next = told_after(twin_step))
+            step = std::move(*next);
+        const std::optional<std::string> copy_ended = told_after(twin_copy_ended);
         if (const std::optional<std::string> ended = trial_runner::end_of_copy(process))
             m_trials.fail_trial(
                 fmt::format("the same game that never sent {} ended as it played `{}`: {}", refused, step, *ended));
+        if (copy_ended)
+            m_trials.fail_trial(fmt::format("the same game that never sent {}: {}", refused, *copy_ended));
         return answer;
     }
 
@@ -1862,6 +1888,8 @@ private:
 
     /// Begins each line by which the twin tells a step that it begins.
     static constexpr std::string_view twin_step = "step ";
+    /// Begins the line by which the twin tells what has ended a copy that it asked, in place of its answer.
+    static constexpr std::string_view twin_copy_ended = "copy ended ";
 
     struct twin {
         pid_t process = 0;

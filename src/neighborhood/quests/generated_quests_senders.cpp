@@ -94,14 +94,14 @@ void generated_quests_manager::send_force_complete_quest_cmd(
 {
     if (!quest)
         return refuse(on_error);
-    const amount cost = get_force_complete_cost(quest.get());
-    if (cost > game().gold) {
-        errlog("[generated_quests_manager] not enought gold to force complete, need {}", cost);
-        return refuse(on_error);
-    }
     std::optional<vorn_scriptable_command> built = force_complete_cmd(*quest, goal_index);
     if (!built)
         return refuse(on_error);
+    if (ask(built).is_refused_as(refusal_kind::money_short)) {
+        errlog("[generated_quests_manager] not enought gold to force complete, need {}",
+            get_force_complete_cost(quest.get()));
+        return refuse(on_error);
+    }
     vorn_scriptable_command& command = *built;
     command.append_complete_callback(guard([this, quest, on_complete, on_error] {
         if (check_quest_counters_ready(quest.get()))
@@ -147,14 +147,14 @@ void generated_quests_manager::send_clean_quest_cmd(
 void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, callback on_complete, callback on_error)
 {
     const amount cost = get_skip_cooldown_cost(quest_type);
-    if (cost > game().gold) {
-        errlog("[generated_quests_manager] not enought gold to skip cooldown, need {}", cost);
-        return refuse(on_error);
-    }
     const std::optional<std::string> neighborhood_id = own_neighborhood_id();
     if (!neighborhood_id)
         return refuse(on_error);
     vorn_scriptable_command command = create_generated_quest_skip_cooldown_cmd(quest_type, cost, *neighborhood_id);
+    if (ask(command).is_refused_as(refusal_kind::money_short)) {
+        errlog("[generated_quests_manager] not enought gold to skip cooldown, need {}", cost);
+        return refuse(on_error);
+    }
     command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
     schedule(std::move(command));
 }

@@ -13,6 +13,8 @@
 #include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
+#include <functional>
+
 namespace city::neighborhood {
 namespace {
 
@@ -301,6 +303,44 @@ TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)
     EXPECT_TRUE(logged("not enought gold to skip cooldown, need 12"));
 }
 
+TEST_F(clan_quest_commands, the_gold_senders_send_where_the_rules_find_the_gold_enough)
+{
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7"); // the buildsite quests cool down
+    const struct {
+        std::function<void(generated_quests_manager&, callback)> send;
+        std::string_view command;
+        amount price;
+        std::string_view short_line;
+    } senders[] = {
+        {[this](generated_quests_manager& manager, callback on_error) {
+             manager.send_force_complete_quest_cmd(quest(21), 0, {}, std::move(on_error));
+         },
+            "generated_quest_goal_force_complete", 9, "not enought gold to force complete, need 9"},
+        {[](generated_quests_manager& manager, callback on_error) {
+             manager.send_skip_cooldown(generated_quest_buildsite, {}, std::move(on_error));
+         },
+            "generated_quest_skip_cooldown", 12, "not enought gold to skip cooldown, need 12"},
+    };
+    for (const auto& sender : senders) {
+        SCOPED_TRACE(sender.command);
+        int errors = 0;
+        play("set gold " + std::to_string(sender.price - 1));
+        mark();
+        sender.send(quests(), [&] { ++errors; });
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(logged(sender.short_line));
+        EXPECT_TRUE(sent().empty());
+
+        play("set gold " + std::to_string(sender.price));
+        sender.send(quests(), [&] { ++errors; });
+        settle();
+        EXPECT_EQ(errors, 1);
+        play("expect gold 0");
+        ASSERT_FALSE(sent().empty());
+        EXPECT_EQ(sent().front(), sender.command);
+    }
+}
+
 TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a_clan)
 {
     const std::vector<shared_quest> waiting = quests().get_waiting_generated_quests_natural();
@@ -546,7 +586,8 @@ TEST_F(clan_quest_counting, a_global_stations_pick_and_send_count_the_train_that
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"),
         "3 event:send_global_station_trains_passengers:reed_station:6:40:0");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"), "3 ");
-    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"), "<not sent: station 612 has no train 5>");
+    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"),
+        "<not sent: object_id=5 is not a train of the station that item_id names (station_train)>");
     EXPECT_EQ(
         acted(coins_goal, R"(action_pick "" 4)", "pick_bus"), "4 event:pick_global_station_coins:reed_station:7:40:0");
 }

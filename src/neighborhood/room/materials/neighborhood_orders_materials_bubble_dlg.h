@@ -49,6 +49,7 @@ public:
     /// A pack's terms in the running sale.
     struct sale_entry {
         double discount = 0;
+        /// What the purchase takes: the whole set's price, which is the pack's where the set holds it alone.
         amount cost_buy_real = 0;
         int sale_index = 0;
     };

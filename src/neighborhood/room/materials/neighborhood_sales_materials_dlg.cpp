@@ -127,7 +127,7 @@ void neighborhood_sales_materials_dlg_module::init_sales()
     const sale_info& info = sale->get_sale_info();
     for (int index = 0; index < info.get_buy_objects_set_count(); ++index)
         for (const auto& [pack, terms] : *info.get_buy_objects_set(index))
-            m_sale_items[pack] = {terms.discount, terms.cost_buy_real, index};
+            m_sale_items[pack] = {terms.discount, info.get_buy_objects_set_price(index), index};
     child("timer_image").show();
     m_time_label.set_time(sale->get_remaning_time());
 }
