@@ -150,10 +150,11 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
     load(island_clouds(slots({live(100), spent()})));
     expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",
         "[cloud_generate] wrong version. config: 2, command cloud_config_ver: 1");
-    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=-1 reward_index=0",
-        "[cloud_generate] wrong range of cloud_index: cloud_index < 0. cloud_index == -1");
-    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=3 reward_index=0",
-        "[cloud_generate] wrong range of cloud_index: cloud_index >= config.max_clouds. cloud_index == 3, max_clouds == 3");
+    // The index names a slot of the list or the one after its end, within the room's most clouds.
+    for (const std::string_view index : {"-1", "3", "2.5"})
+        expect_refused(fmt::format("cloud_generate cloud_config_ver=2 cloud_index={} reward_index=0", index),
+            fmt::format(
+                "cloud_index={} is not a slot of the island's clouds or the one after them (cloud_slot)", index));
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0",
         "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
@@ -166,10 +167,12 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
 
 TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
 {
-    // Asked three past the end, the cloud still goes into the next slot; filling the room, the countdown first
+    // The slot after the end takes the cloud, and one further on is refused; filling the room, the countdown first
     // covers the shortest life.
     load_at_rest(island_clouds(slots({live(300)})));
-    play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0",
+        "cloud_index=2 is not a slot of the island's clouds or the one after them (cloud_slot)");
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
     json_value clouds = held();
     EXPECT_EQ(clouds["c"].at(1).dump(), R"({"de":600,"r":"1:25","v":"2"})");
     EXPECT_DOUBLE_EQ(clouds["dt"].number(), 60);
@@ -189,7 +192,7 @@ TEST_F(clouds_test, a_pick_refused_late_gives_back_the_countdown_with_the_time_t
         "set coins 100\nserver refuse cloud_pick after 20s\nschedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0");
     ASSERT_EQ(last_refusal(), "");
     wait(10'000);
-    expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",
+    expect_refused("cloud_generate cloud_config_ver=1 cloud_index=1 reward_index=0",
         "[cloud_generate] wrong version. config: 2, command cloud_config_ver: 1");
     wait(10'500);
     settle();

@@ -201,7 +201,8 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
              "bubble city_buff_bubble", "command move_to_room item_id=ID target_klass=TYPE",
              "native_command quest_goal_complete quest_id=ID goal=N...", "command craft_board_get_orders",
-             "opener show_craft_object_dlg object=ID:room_object [material=TYPE]", "native_command send_bus item_id=ID [object_id=ID]",
+             "opener show_craft_object_dlg object=ID:room_object [material=TYPE]",
+             "native_command send_bus item_id=ID [object_id=ID:station_train]",
              "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
              "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
              "[room_id=N] [error_description=N] [has_additional_button=true|false] "
@@ -264,8 +265,8 @@ TEST_F(host_test, a_pick_carries_only_the_cargo_that_its_station_names)
             "fault: pick goes out with colour, which it does not declare"},
         {house + "schedule pick item_id=500 passengers=5\n",
             "fault: pick goes out with passengers, which it does not declare"},
-        {"schedule ask_material_gift item_id=10 message=Bricks addressee=friends\n"
-         "expect sent ask_material_gift item_id=10 message=Bricks addressee=friends\n",
+        {"schedule ask_material_gift item_id=10 message=Bricks addressee=2002\n"
+         "expect sent ask_material_gift item_id=10 message=Bricks addressee=2002\n",
             ""},
     };
     for (const auto& [steps, fault] : cases) {

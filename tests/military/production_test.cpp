@@ -61,7 +61,9 @@ TEST_F(military_line, a_refused_command_changes_nothing)
         {"pick_and_sell item_id=6002 index=0", "wrong contract klass: "},
         {"pick_and_sell item_id=6002 index=0 klass=light_tank_contract", "wrong contract klass: light_tank_contract"},
         // The server widens the base by the bonus buildings that the pick names: those that stand.
-        {"pick item_id=6002 index=0 klass=scout_car_contract mb_up_ids=6001", "wrong mb_up_ids: need = . have: 6001"},
+        {"pick item_id=6002 index=0 klass=scout_car_contract mb_up_ids=6001",
+            "mb_up_ids=6001 is not the bonus buildings that raise the room of the bases of the military line that item_id "
+            "names (military_bonus_ids)"},
     };
     for (const auto& [command, message] : cases) {
         SCOPED_TRACE(command);

@@ -31,7 +31,7 @@ const refusal refusals[] = {
     {"", "transport_produce_craft klass=drawing_train_transport1",
         "the drawing drawing_train_transport1 needs train_chassis_unlock1"},
     {"", "transport_research_tick", "no research has ended"},
-    {"", "produce_bus klass=bus_contract_city item_id=1 specialists=1", "object 1 is no depot"},
+    {"", "produce_bus klass=bus_contract_city item_id=1 level=0 specialists=1", "object 1 is no depot"},
 };
 
 class transport_refusals : public game_test, public testing::WithParamInterface<refusal> {};

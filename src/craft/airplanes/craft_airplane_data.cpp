@@ -403,9 +403,17 @@ void craft_airplane_data::update_factories_existing_state()
 void craft_airplane_data::on_notification_received(const notification& event)
 {
     // A refusal puts back what the refused commands changed on the field, a sold factory too: the flag follows the
-    // field as it now stands, as it would had they never been sent.
-    if (event.is(events::command_processor_command_error) && m_factories_on_field_flag)
+    // field as it now stands, as it would had they never been sent. The planes then look again, as the field's
+    // change brings them to, and the open window follows the flag.
+    if (event.is(events::command_processor_command_error) && m_factories_on_field_flag) {
+        const bool had_factories = *m_factories_on_field_flag;
         update_factories_existing_state();
+        if (*m_factories_on_field_flag != had_factories)
+            framework().cmd_processor().land_outside("planes: factories after a refusal", [this] {
+                process_airplanes_on_field();
+                notify_client();
+            });
+    }
     // A travel that fails leaves the player where he was: the pass that waited for its end looks at this field.
     else if (event.is(events::country_field_changed) || event.is(travel_failed))
         framework().cmd_processor().land_outside("planes: the field changed", [this] { process_airplanes_on_field(); });

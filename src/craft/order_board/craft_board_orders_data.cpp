@@ -65,10 +65,15 @@ craft_board_orders_data::craft_board_orders_data()
         if (event.is(events::country_level_changed))
             framework().cmd_processor().land_outside("craft order board: level changed", [this] { on_level_changed(); });
         // A refusal puts back what the refused commands changed on the field, a sold factory too: the flag follows
-        // the field as it now stands, as it would had they never been sent.
+        // the field as it now stands, as it would had they never been sent, and the open board follows the flag.
         else if (event.is(events::command_processor_command_error) && m_factories_on_field_flag &&
             is_available_on_location())
-            update_factories_existing_state();
+            framework().cmd_processor().land_outside("craft order board: factories after a refusal", [this] {
+                const bool had_factories = does_factories_created();
+                ask_if_factories_appeared();
+                if (does_factories_created() != had_factories)
+                    notify_board_followed();
+            });
     });
 }
 
@@ -283,12 +288,18 @@ bool craft_board_orders_data::does_factories_created()
 
 void craft_board_orders_data::factories_existing_state_checker()
 {
+    if (ask_if_factories_appeared())
+        notify_board();
+}
+
+bool craft_board_orders_data::ask_if_factories_appeared()
+{
     const bool had_factories = does_factories_created();
     update_factories_existing_state();
     if (had_factories || !does_factories_created())
-        return;
+        return false;
     check_and_send_get_orders();
-    notify_board();
+    return true;
 }
 
 // The player's operations.

@@ -72,6 +72,8 @@ private:
     void end_passed_cooldowns();
     void on_level_changed();
     void update_factories_existing_state();
+    /// Tests the field for factories again; where none stood before and one does now, asks for orders. True then.
+    bool ask_if_factories_appeared();
 
     craft_board_orders_cache m_cache;
     mutable craft_board_settings m_settings;

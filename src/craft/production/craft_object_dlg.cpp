@@ -12,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scene/window_brought_back.h"
 #include "engine/ui/windows.h"
 
 namespace city::craft {
@@ -160,6 +161,11 @@ void craft_object_dlg::follow_building()
     const game_object* shown = find_object(object);
     if (shown && &shown->info() == &m_produce_dlg_item->building())
         return;
+    if (!shown)
+        open_again_if_brought_back(object, [building = object, material = select_material_id] {
+            if (!framework().windows().find_window(craft_object_dlg_name))
+                show_craft_object_dlg(*find_object(building), material);
+        });
     const produce_dlg_base::shown_bubbles bubbles = m_produce_dlg_item->bubbles();
     show_object();
     if (m_produce_dlg_item)

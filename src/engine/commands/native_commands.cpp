@@ -10,6 +10,7 @@
 #include "engine/model/rooms_api.h"
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
+#include "engine/platform/friends.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "support/containers.h"
@@ -36,8 +37,8 @@ constexpr std::tuple<std::string_view, std::string_view, class_handler> class_co
         &scriptable_game_object::local_proc_put},
     {"pick",
         "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
-        "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT] [coins=N] [{station_cargo}=N] "
-        "[multi_pick=N]",
+        "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT:military_bonus_ids] [coins=N] "
+        "[{station_cargo}=N] [multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
     {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
@@ -390,6 +391,14 @@ void add_engine_key_kinds(command_processor& processor)
                     others.push_back(game().owner_id);
                 return others;
             }});
+    processor.add_key_kind("friend",
+        {[](std::string_view value, const command_params&) {
+             return framework().friends().find_friend(value) != nullptr;
+         },
+            "a friend of the player",
+            [](const command_params&) {
+                return std::vector<std::string>{"0", game().user_id};
+            }});
     processor.add_key_kind("item_type",
         {[](std::string_view value, const command_params& params) {
              const game_object* object = find_named_object(params);
@@ -466,9 +475,9 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID", tick, true);
-    // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
-    // (`object_info_provider::get_materials`).
-    processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT]",
+    // The server decides who of the player's friends is asked, unless the command names one; the material must be one
+    // that the clan chat's ask window lists (`object_info_provider::get_materials`).
+    processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT:friend]",
         [](const command_params& params, local_state&, delegate_obj_info&) {
             const auto type_id = params.find_integer("item_id");
             const object_info* material = type_id ? find_info(*type_id) : nullptr;

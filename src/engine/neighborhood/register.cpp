@@ -13,15 +13,40 @@
 namespace city {
 namespace {
 
+/// The train of the station that the number names; null where the station has no such train, as a plain bus station
+/// has none.
+train_station_stock::platform* find_train(game_object& station, std::string_view number)
+{
+    auto* stock = station.facet<train_station_stock>();
+    const std::optional<std::int64_t> id = to_exact_integer(number);
+    return stock && id ? find_in(stock->platforms, *id) : nullptr;
+}
+
 /// The train of a global station that the command names by its "object_id".
 train_station_stock::platform& require_train(game_object& station, const command_params& params)
 {
-    auto* stock = station.facet<train_station_stock>();
-    const std::optional<std::int64_t> id = params.find_integer("object_id");
-    auto* train = stock && id ? find_in(stock->platforms, *id) : nullptr;
+    auto* train = find_train(station, params.text("object_id"));
     if (!train)
         fail("station {} has no train {}", station.id(), params.text("object_id"));
     return *train;
+}
+
+/// The trains that a station's commands name: those of the station that item_id names.
+key_kind station_train_kind()
+{
+    return {[](std::string_view value, const command_params& params) {
+                game_object* station = find_named_object(params);
+                return station && find_train(*station, value);
+            },
+        "a train of the station that item_id names",
+        [](const command_params& params) {
+            std::vector<std::string> others{"0"};
+            const game_object* station = find_named_object(params);
+            const auto* stock = station ? station->facet<train_station_stock>() : nullptr;
+            if (stock && !stock->platforms.empty())
+                others.push_back(to_text(stock->platforms.rbegin()->first + 1));
+            return others;
+        }};
 }
 
 /// A global station sends, or collects the coins of, the train that the action names by its number.
@@ -38,10 +63,11 @@ scene_view_service::action_claim acts_on_train(vorn_action action, std::string c
 
 void add_train_commands(command_processor& processor)
 {
-    // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field. A
+    processor.add_key_kind("station_train", station_train_kind());
+    // A bus station's action sends its bus, naming no train; the server alone decides what comes of it. A
     // global station sends the train that the action names, with its passengers.
-    processor.add_native_command(
-        "send_bus", "item_id=ID [object_id=ID]", [](const command_params& params, local_state& state, auto&) {
+    processor.add_native_command("send_bus", "item_id=ID [object_id=ID:station_train]",
+        [](const command_params& params, local_state& state, auto&) {
             game_object& station = require_object(params);
             if (!is_global_train_station(station))
                 return cmd_local_not_processed;
@@ -49,8 +75,8 @@ void add_train_commands(command_processor& processor)
             return field_changed(state, station);
         });
     // A global station's pick collects the coins of the train that the action names.
-    processor.add_native_command(
-        "pick_bus", "item_id=ID object_id=ID", [](const command_params& params, local_state& state, auto&) {
+    processor.add_native_command("pick_bus", "item_id=ID object_id=ID:station_train",
+        [](const command_params& params, local_state& state, auto&) {
             game_object& station = require_object(params);
             if (!is_global_train_station(station))
                 fail("object {} is no global train station", station.id());

@@ -11,6 +11,7 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/scene/upgrade_panel.h"
 #include "engine/scene/upgrade_rules.h"
+#include "engine/scene/window_brought_back.h"
 #include "engine/ui/balance_widget.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/windows.h"
@@ -227,8 +228,17 @@ void metro_style_dlg::notify_callback(const notification& event)
 void metro_style_dlg::on_field_changed()
 {
     const game_object* object = get_object();
-    if (!object)
+    if (!object) {
+        // On the tab that it showed; a window of the materials alone stays one.
+        const auto active = host().active_tab();
+        const bool shows_tab = mode != metro_style_materials_only && active && *active < std::ssize(m_tabs);
+        open_again_if_brought_back(
+            native_object, [building = native_object, page = shows_tab ? m_tabs[*active].page_name : mode] {
+                if (!framework().windows().find_window(metro_style_dialog_tag))
+                    show_metro_style_dialog(*find_object(building), page);
+            });
         return close();
+    }
     if (&object->info() != m_shown_stage) {
         follow_upgrade_tab(*object);
         return rebuild_page();

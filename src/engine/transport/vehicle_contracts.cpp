@@ -46,14 +46,28 @@ class vorn_bus_depot_base final : public vorn_building_base {
     }
 };
 
-vorn_cmd_local_status produce_bus(const command_params& params, local_state& state, delegate_obj_info& services)
+/// The depot that the command names, which runs a contract.
+game_object& require_depot(const command_params& params)
 {
     game_object* depot = find_named_object(params);
     if (!depot || !depot->is_object_type(depot_kind))
         fail("object {} is no depot", params.text("item_id"));
-    const object_info* contract = offered_contract(depot->info());
-    if (!contract)
+    if (!offered_contract(depot->info()))
         fail("the depot does not run {}", params.text("klass"));
+    return *depot;
+}
+
+/// A contract has at least the one level that its window starts.
+std::size_t contract_levels(const command_params& params)
+{
+    const object_info& contract = *offered_contract(require_depot(params).info());
+    return static_cast<std::size_t>(std::max(contract.facet<vehicle_contract_info>().contract_lvl_count, 1));
+}
+
+vorn_cmd_local_status produce_bus(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    game_object* depot = &require_depot(params);
+    const object_info* contract = offered_contract(depot->info());
     if (contract->type_name != params.text("klass"))
         fail("the depot offers {}, not {}", contract->type_name, params.text("klass"));
     const auto& terms = contract->facet<vehicle_contract_info>();
@@ -100,8 +114,10 @@ vorn_command vorn_produce_bus(std::string_view type_name, object_id object, int 
 void register_vehicle_contracts(engine& host)
 {
     host.object_classes().add_kind<vorn_bus_depot_base>(depot_kind, "vorn_building_base");
+    host.cmd_processor().add_key_kind(
+        "contract_level", index_kind("a level of the contract that the depot runs", contract_levels));
     host.cmd_processor().add_native_command(
-        produce_bus_command, "item_id=ID klass=TYPE level=N specialists=N", produce_bus);
+        produce_bus_command, "item_id=ID klass=TYPE level=N:contract_level specialists=N", produce_bus);
 }
 
 } // namespace city

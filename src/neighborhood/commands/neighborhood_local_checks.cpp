@@ -7,6 +7,7 @@
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "support/text.h"
 
 namespace city::neighborhood::local_checks {
 
@@ -108,25 +109,34 @@ void register_key_kinds(command_processor& processor)
                 const neighborhood_manager* clans = manager();
                 return known_clans_but({clans ? clans->get_current_field_neighborhood_id() : std::nullopt});
             }});
+    const auto is_own_member = [manager](std::string_view value) {
+        const neighborhood_manager* clans = manager();
+        return clans && clans->has_own_neighborhood() && clans->get_own_neighborhood_users().contains(value);
+    };
+    // Members of the clans that the game knows, who are not in the own clan.
+    const auto other_members = [manager](const command_params&) {
+        std::vector<std::string> others;
+        const neighborhood_manager* clans = manager();
+        if (!clans)
+            return others;
+        const name_map<neighborhood_user> members = clans->get_own_neighborhood_users();
+        for (const std::string& id : known_clans_but({clans->get_own_neighborhood_id()}))
+            if (const shared_neighborhood record = clans->get_neighborhood_info(id, true))
+                for (const auto& [member, user] : record->users)
+                    if (!members.contains(member))
+                        others.push_back(member);
+        return others;
+    };
     processor.add_key_kind("own_member",
-        {[manager](std::string_view value, const command_params&) {
-             const neighborhood_manager* clans = manager();
-             return clans && clans->has_own_neighborhood() && clans->get_own_neighborhood_users().contains(value);
+        {[is_own_member](std::string_view value, const command_params&) { return is_own_member(value); },
+            "a member of the player's own clan", other_members});
+    // Ids joined by commas, as the fetch of the members' friend profiles names them.
+    processor.add_key_kind("own_members",
+        {[is_own_member](std::string_view value, const command_params&) {
+             const std::vector<std::string> ids = split_keeping_empty(value, ',');
+             return !ids.empty() && std::ranges::all_of(ids, is_own_member);
          },
-            "a member of the player's own clan",
-            [manager](const command_params&) {
-                std::vector<std::string> others;
-                const neighborhood_manager* clans = manager();
-                if (!clans)
-                    return others;
-                const name_map<neighborhood_user> members = clans->get_own_neighborhood_users();
-                for (const std::string& id : known_clans_but({clans->get_own_neighborhood_id()}))
-                    if (const shared_neighborhood record = clans->get_neighborhood_info(id, true))
-                        for (const auto& [member, user] : record->users)
-                            if (!members.contains(member))
-                                others.push_back(member);
-                return others;
-            }});
+            "a list of members of the player's own clan, joined by commas", other_members});
 }
 
 } // namespace city::neighborhood::local_checks

@@ -390,8 +390,8 @@ void register_membership_commands()
     commands.add_command("neighborhood_send_invite_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
         send_invite_request, on_any_field);
     commands.add_command("neighborhood_search", "name=TEXT", search);
-    commands.add_command("neighborhood_fetch_friends", "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT",
-        fetch_friends, on_any_field);
+    commands.add_command("neighborhood_fetch_friends",
+        "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT:own_members", fetch_friends, on_any_field);
     commands.add_command(
         "neighborhood_levelup", "user_id=ID:player nd_id=ID:own_clan nd_exp=N only_head=N", levelup, on_any_field);
     commands.add_command("neighborhood_send_return_friend_request",

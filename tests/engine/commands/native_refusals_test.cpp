@@ -344,7 +344,7 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
 }
 
 /// A station's action sends its bus; what comes of it the server decides, but the station is one of the field. A
-/// global station's send and pick name one of its trains.
+/// global station's send and pick name one of its trains, and a plain station has none to name.
 TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
 {
     set_up_mine();
@@ -356,10 +356,16 @@ TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
         {{}, "send_bus item_id=lots", "object not found on field with id lots"},
         {{}, "send_bus", "object not found on field with id "},
         {{}, "send_bus item_id=986", "station 986 has no train "},
-        {{}, "send_bus item_id=986 object_id=2.5", "station 986 has no train 2.5"},
-        {{}, "send_bus item_id=986 object_id=4294967298", "station 986 has no train 4294967298"},
-        {{}, "pick_bus item_id=980 object_id=2", "object 980 is no global train station"},
-        {{}, "pick_bus item_id=986 object_id=-2", "station 986 has no train -2"},
+        {{}, "send_bus item_id=986 object_id=2.5",
+            "object_id=2.5 is not a train of the station that item_id names (station_train)"},
+        {{}, "send_bus item_id=986 object_id=4294967298",
+            "object_id=4294967298 is not a train of the station that item_id names (station_train)"},
+        {{}, "send_bus item_id=980 object_id=2",
+            "object_id=2 is not a train of the station that item_id names (station_train)"},
+        {{}, "pick_bus item_id=980 object_id=2",
+            "object_id=2 is not a train of the station that item_id names (station_train)"},
+        {{}, "pick_bus item_id=986 object_id=-2",
+            "object_id=-2 is not a train of the station that item_id names (station_train)"},
     };
     expect_each(cases);
     expect_sent("send_bus item_id=980");

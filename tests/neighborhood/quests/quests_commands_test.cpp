@@ -586,7 +586,8 @@ TEST_F(clan_quest_counting, a_global_stations_pick_and_send_count_the_train_that
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"),
         "3 event:send_global_station_trains_passengers:reed_station:6:40:0");
     EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 3)", "send_bus"), "3 ");
-    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"), "<not sent: station 612 has no train 5>");
+    EXPECT_EQ(acted(passengers_goal, R"(action_send_bus "" 5)", "send_bus"),
+        "<not sent: object_id=5 is not a train of the station that item_id names (station_train)>");
     EXPECT_EQ(
         acted(coins_goal, R"(action_pick "" 4)", "pick_bus"), "4 event:pick_global_station_coins:reed_station:7:40:0");
 }

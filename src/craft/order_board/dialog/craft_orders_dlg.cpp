@@ -70,11 +70,15 @@ void craft_orders_dlg::on_timer(millis tick)
 
 void craft_orders_dlg::notify_callback(const notification& event)
 {
-    // A refusal, an answer or a state may also have changed the board without a callback of the window's own.
-    if (event.is(board_orders_updated))
-        update_dialog(false, tutorial().is_active(), event.value.as_text() == board_orders_followed);
+    // A refusal, an answer or a state may also have changed the board without a callback of the window's own. Drawn
+    // again to follow its records, the board still blames the connection where its last command failed: what a
+    // refusal took back is no news from the server.
+    if (event.is(board_orders_updated) && event.value.as_text() == board_orders_followed)
+        update_dialog(m_has_error, tutorial().is_active(), true);
+    else if (event.is(board_orders_updated))
+        update_dialog(false, tutorial().is_active());
     else if (event.is(events::country_state_changed) && take_picture() != m_drawn)
-        update_dialog(false, tutorial().is_active(), true);
+        update_dialog(m_has_error, tutorial().is_active(), true);
 }
 
 craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
@@ -130,6 +134,7 @@ void craft_orders_dlg::update_dialog(bool has_error, bool tutor_update, bool kee
     if (!keeps_tool_tip)
         hide_tool_tip(view());
     m_drawn = take_picture();
+    m_has_error = has_error;
     if (tutor_update)
         m_table->refresh_completable_orders();
     else

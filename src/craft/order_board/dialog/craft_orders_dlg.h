@@ -63,6 +63,8 @@ class craft_orders_dlg final : public dialog {
     /// shows that change itself, with its animation and on the answer.
     void take_own_change() { m_drawn = take_picture(); }
     board_picture m_drawn;
+    /// The last drawing followed a failed command: the cells that wait for an order blame the connection.
+    bool m_has_error = false;
 };
 
 } // namespace city::craft

@@ -1,7 +1,9 @@
 #include "events/lost_island/clouds/clouds_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/lost_island/lost_island_clouds_scripting.h"
 #include "engine/model/game.h"
@@ -50,12 +52,12 @@ struct clouds_context {
     }
 };
 
-clouds_context read_clouds(std::string_view prefix, const local_state& state)
+clouds_context read_clouds(std::string_view prefix, std::int64_t server_time)
 {
     lost_island_clouds_scripting* host = get_lost_island_clouds_scripting();
     if (!host)
         fail("{} the game hosts no clouds", prefix);
-    clouds_local_state local = host->get_local_state(state.server_time());
+    clouds_local_state local = host->get_local_state(server_time);
     std::optional<json_value> parsed = parse_clouds(local.clouds);
     if (!parsed)
         fail("{} can't parse node clouds, node not exsist", prefix);
@@ -103,23 +105,32 @@ std::string roll_reward_text(
     return join(items, ",");
 }
 
+/// The slots that a new cloud may take: those of the list and the one after its end, as far as the room holds clouds.
+std::size_t slots_to_fill(const clouds_context& clouds)
+{
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(clouds.max_clouds, 0, std::ssize(clouds.slots) + 1));
+}
+
 vorn_cmd_local_status cloud_generate(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     constexpr std::string_view prefix = "[cloud_generate]";
-    clouds_context clouds = read_clouds(prefix, state);
+    clouds_context clouds = read_clouds(prefix, state.server_time());
     const std::string config_ver = params.text("cloud_config_ver");
-    std::int64_t index = params.integer("cloud_index");
+    const std::int64_t index = params.integer("cloud_index");
     const std::optional<std::int64_t> reward_index = params.find_integer("reward_index");
 
     if (config_ver != clouds.version)
         fail("[cloud_generate] wrong version. config: {}, command cloud_config_ver: {}", clouds.version, config_ver);
     check_index_range(prefix, index, clouds.max_clouds);
-    if (index >= std::ssize(clouds.slots)) {
+    // A slot of the list, or the one after its end, which the cloud adds.
+    if (!index_into(params.text("cloud_index"), slots_to_fill(clouds)))
+        fail("[cloud_generate] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == {}, size of "
+             "clouds array == {}",
+            index, clouds.slots.size());
+    if (index == std::ssize(clouds.slots))
         clouds.slots.push_back(json_value::object().set("de", -1).set("v", clouds.version));
-        index = std::ssize(clouds.slots) - 1;
-    } else if (!is_free_slot(clouds.slots[index].view())) {
+    else if (!is_free_slot(clouds.slots[index].view()))
         fail("[cloud_generate] cloud by cloud_index already exists. cloud_index == {}", index);
-    }
 
     const std::vector<json_view> rewards = clouds.section["rewards"].elements();
     if (!reward_index || *reward_index < 0 || *reward_index >= std::ssize(rewards))
@@ -177,7 +188,7 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
 {
     constexpr std::string_view prefix = "[cloud_pick]";
     const object_info_provider& provider = services.get_object_info_provider();
-    clouds_context clouds = read_clouds(prefix, state);
+    clouds_context clouds = read_clouds(prefix, state.server_time());
     const std::string cloud_ver = params.text("cloud_ver");
     const std::string config_ver = params.text("cloud_config_ver");
     const std::int64_t index = params.integer("cloud_index");
@@ -253,8 +264,12 @@ vorn_scriptable_command create_cloud_pick_cmd(
 
 void cloud_generate_cmd_init()
 {
+    framework().cmd_processor().add_key_kind(
+        "cloud_slot", index_kind("a slot of the island's clouds or the one after them", [](const command_params&) {
+            return slots_to_fill(read_clouds("[cloud_generate]", game().get_server_time_sec()));
+        }));
     city_scriptable_commands().add_command(
-        generate_wire_name, "cloud_config_ver=N cloud_index=N reward_index=N", cloud_generate);
+        generate_wire_name, "cloud_config_ver=N cloud_index=N:cloud_slot reward_index=N", cloud_generate);
 }
 
 void cloud_pick_cmd_init()
