@@ -85,11 +85,13 @@ void transport_dlg::start_contract(int)
     update_page_with_reload();
 }
 
-void transport_dlg::update_page()
+void transport_dlg::update_page(bool follows)
 {
     if (!m_tree.need_update() || m_page_destroed)
         return;
+    const std::optional<int> kept = follows ? m_info_research_pick : std::nullopt;
     hide_info_research();
+    m_info_research_pick = kept;
     m_research_idx = -1;
 
     m_sort_reserach_list.clear();
@@ -117,6 +119,8 @@ void transport_dlg::update_page()
     const bool is_empty = m_sort_reserach_list.empty();
     show_info_bevel(is_empty);
     show_transport_table(!is_empty);
+    if (kept)
+        reopen_info_research(*kept);
 }
 
 void transport_dlg::show_info_bevel(bool show) const
@@ -149,16 +153,16 @@ void transport_dlg::show_transport_table(bool show) const
     research_table.update_content();
 }
 
-void transport_dlg::update_page_with_reload()
+void transport_dlg::update_page_with_reload(bool follows)
 {
     if (is_forcing()) {
-        m_progress_widget.set_finish_callback(guard([this] { update_page_with_reload(); }));
+        m_progress_widget.set_finish_callback(guard([this, follows] { update_page_with_reload(follows); }));
         return;
     }
     m_can_force_research = true;
     m_research_list = controller->fill_research(m_chosen_transport_type);
     m_chosen_transport_type = m_current_transport_type;
-    update_page();
+    update_page(follows);
 }
 
 void transport_dlg::notify_callback(const notification& event)
@@ -169,7 +173,7 @@ void transport_dlg::notify_callback(const notification& event)
         controller->fill_research(m_chosen_transport_type) == m_research_list)
         return;
     m_tree.follow_records();
-    update_page_with_reload();
+    update_page_with_reload(true);
 }
 
 void transport_dlg::on_cell_select(int index)

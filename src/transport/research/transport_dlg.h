@@ -47,8 +47,9 @@ public:
 
 private:
     // The page, its type buttons and its table.
-    void update_page();
-    void update_page_with_reload();
+    /// Redraws the page from its researches; one that follows them keeps what the player had open where it applies.
+    void update_page(bool follows = false);
+    void update_page_with_reload(bool follows = false);
     void on_cell_select(int index);
     void show_info_bevel(bool show) const;
     void show_transport_table(bool show) const;
@@ -65,6 +66,10 @@ private:
     // What a tap on a research cell does.
     void transport_table_cell_select(int index);
     void put_cells_in_background(int selected) const;
+    void select_cell(int index, const research_item& item) const;
+    /// Whether the research at the index is shown with what it needs beside it, as a tap on it does.
+    bool shows_need_research(int index) const;
+    void reopen_info_research(int index);
     void open_force_box(int index, const research_item& item);
     void check_research_diagramm(int index);
     void show_research_diagramm(int index) const;
@@ -115,6 +120,9 @@ private:
     std::vector<int> m_need_research_list;
     bool m_local_can_complete_unlocks = false;
     bool m_visible_info_research = false;
+    /// The cell whose list of needed researches the player opened and has not closed: a redraw that follows the
+    /// researches may hide the list while it does not apply and shows it again once it does.
+    std::optional<int> m_info_research_pick;
     std::optional<rectangle> m_info_research_caption_rect;
     std::optional<rectangle> m_info_research_item_rect;
 

@@ -50,13 +50,12 @@ void transport_dlg::transport_table_cell_select(int index)
 {
     if (m_visible_info_research)
         return hide_info_research();
+    m_info_research_pick.reset();
     const research_item* item = item_at(index);
     if (!item || item->is_complete())
         return;
 
-    put_cells_in_background(index);
-    set_appearence_transport_cell(view(), fmt::format("transport_button_cell_{}", index),
-        item->unlocks_for_start().empty() ? blue_family : blue_diagram_family, false, index);
+    select_cell(index, *item);
     m_local_can_complete_unlocks = false;
 
     if (item->research_in_progress) {
@@ -73,11 +72,34 @@ void transport_dlg::transport_table_cell_select(int index)
         return show_required_unlock(*item);
     if (!needs_unlocks && item->require_buildings().empty())
         return try_start_research(index);
-    if (!m_need_research_list.empty() && cell_button(index) && table())
+    if (shows_need_research(index))
         return show_info_research(index);
     if (!item->require_buildings().empty())
         return show_required_building(index, *item);
     show_research_diagramm(index);
+}
+
+void transport_dlg::select_cell(int index, const research_item& item) const
+{
+    put_cells_in_background(index);
+    set_appearence_transport_cell(view(), fmt::format("transport_button_cell_{}", index),
+        item.unlocks_for_start().empty() ? blue_family : blue_diagram_family, false, index);
+}
+
+bool transport_dlg::shows_need_research(int index) const
+{
+    const research_item* item = item_at(index);
+    return item && !item->is_complete() && !item->research_in_progress && m_research_idx == -1 &&
+        !m_need_research_list.empty() && cell_button(index) && table();
+}
+
+void transport_dlg::reopen_info_research(int index)
+{
+    check_research_diagramm(index);
+    if (!shows_need_research(index))
+        return;
+    select_cell(index, *item_at(index));
+    show_info_research(index);
 }
 
 void transport_dlg::put_cells_in_background(int selected) const
@@ -274,6 +296,7 @@ void transport_dlg::show_info_research(int index)
     if (!button)
         return show_research_diagramm(index);
     m_visible_info_research = true;
+    m_info_research_pick = index;
     const bool any_locked = std::ranges::any_of(m_need_research_list, [this](int needed) {
         const research_item* research = item_at(needed);
         return research && (!research->unlocks_for_start().empty() || !research->require_buildings().empty());
@@ -313,6 +336,7 @@ void transport_dlg::hide_info_research()
 {
     find_child("info_research").hide();
     m_visible_info_research = false;
+    m_info_research_pick.reset();
 }
 
 } // namespace city::transport

@@ -94,7 +94,8 @@ craft_orders_dlg::board_picture craft_orders_dlg::take_picture() const
 
 void craft_orders_dlg::on_touch(vector2 /*point*/, lumo_touch_action /*action*/)
 {
-    hide_tool_tip(view());
+    if (m_plate)
+        m_plate->close_tool_tip();
 }
 
 void craft_orders_dlg::setup_actions_on_buttons()
@@ -110,11 +111,11 @@ void craft_orders_dlg::setup_actions_on_buttons()
     });
 }
 
-void craft_orders_dlg::wire_button(std::string_view tag, callback action, callback unactive_action) const
+void craft_orders_dlg::wire_button(std::string_view tag, callback action, callback unactive_action)
 {
     const auto after_hiding_tooltip = [this](callback then) {
         return [this, then] {
-            hide_tool_tip(view());
+            m_plate->close_tool_tip();
             call_if_set(then);
         };
     };
@@ -132,7 +133,7 @@ void craft_orders_dlg::on_close_button_pressed() const
 void craft_orders_dlg::update_dialog(bool has_error, bool tutor_update, bool keeps_tool_tip)
 {
     if (!keeps_tool_tip)
-        hide_tool_tip(view());
+        m_plate->close_tool_tip();
     m_drawn = take_picture();
     m_has_error = has_error;
     if (tutor_update)

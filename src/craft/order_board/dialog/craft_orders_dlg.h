@@ -24,7 +24,7 @@ class craft_orders_dlg final : public dialog {
     void on_touch(vector2 point, lumo_touch_action action) override;
 
     void setup_actions_on_buttons();
-    void wire_button(std::string_view tag, callback action, callback unactive_action = {}) const;
+    void wire_button(std::string_view tag, callback action, callback unactive_action = {});
     void on_close_button_pressed() const;
 
     /// A drawing closes the goods' tooltip, unless it follows a change of the records that the player did not make

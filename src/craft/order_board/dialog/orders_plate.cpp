@@ -25,9 +25,16 @@ void orders_plate::draw_plate(int index)
 {
     const std::optional<board_order> order = m_board.get_order(index);
     // The same order drawn again with the same goods (another order changed, or a change was taken back) keeps the
-    // tooltip that the player opened beside one of them.
-    const std::optional<std::size_t> tool_tip_slot = order && m_drawn_products == std::pair(index, order->slots)
-        ? craft_products_cell::slot_with_tool_tip(m_dialog, m_products_plate)
+    // tooltip that the player opened beside one of them. A drawing that takes those goods away (a deletion, which a
+    // refusal may take back) keeps it waiting for them while the cell stays selected.
+    if (m_drawn_products)
+        if (const std::optional<std::size_t> open = craft_products_cell::slot_with_tool_tip(m_dialog, m_products_plate))
+            m_tool_tip_away.emplace(*m_drawn_products, *open);
+    if (m_tool_tip_away && m_tool_tip_away->first.first != index)
+        m_tool_tip_away.reset();
+    const std::optional<std::size_t> tool_tip_slot =
+        order && m_tool_tip_away && m_tool_tip_away->first == std::pair(index, order->slots)
+        ? std::optional(m_tool_tip_away->second)
         : std::nullopt;
     for (const widget& plate : {m_products_plate, m_waiting_plate, m_circular_plate})
         plate.hide();
@@ -38,6 +45,7 @@ void orders_plate::draw_plate(int index)
     if (order && is_order_can_be_completed(*order)) {
         draw_products(*order);
         m_drawn_products.emplace(index, order->slots);
+        m_tool_tip_away.reset();
         if (tool_tip_slot)
             craft_products_cell::reopen_tool_tip(m_dialog, m_products_plate, *order, *tool_tip_slot);
     } else if (order && is_order_waiting_out_cooldown(*order) && m_board.does_factories_created()) {
@@ -46,6 +54,12 @@ void orders_plate::draw_plate(int index)
     } else {
         m_circular_plate.show();
     }
+}
+
+void orders_plate::close_tool_tip()
+{
+    hide_tool_tip(m_dialog);
+    m_tool_tip_away.reset();
 }
 
 void orders_plate::draw_products(const board_order& order) const

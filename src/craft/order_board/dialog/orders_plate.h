@@ -21,6 +21,8 @@ public:
     /// While a command is on its way, no order can be completed or deleted.
     void lock_orders_plate_control(bool locked);
     void show_skip_price(amount price) const;
+    /// The player closes the goods' tooltip: no later drawing brings it back.
+    void close_tool_tip();
 
 private:
     void draw_products(const board_order& order) const;
@@ -37,6 +39,9 @@ private:
     bool m_shows_tutorial_order = false;
     /// The cell whose goods the plate shows, and those goods.
     std::optional<std::pair<int, order_items>> m_drawn_products;
+    /// The tooltip that stood open beside one of those goods when a drawing took them away, and its slot: drawn
+    /// again, the same order with the same goods shows it there once more.
+    std::optional<std::pair<std::pair<int, order_items>, std::size_t>> m_tool_tip_away;
 };
 
 } // namespace city::craft
