@@ -50,11 +50,19 @@ std::optional<chat_message> chat_manager::create_message(const chat_extension_re
     message.level = integer(key::LEVEL);
     message.role = integer(key::ROLE);
     message.old_role = integer(key::OLD_ROLE);
-    message.description = params.get_string(key::DESCRIPTION);
-    message.min_level = integer(key::MIN_LEVEL);
-    message.country = params.get_string(key::COUNTRY);
-    message.emblem = params.get_string(key::EMBLEM);
-    message.access_type = integer(key::ACCESS_TYPE);
+    // The clan's settings count as carried only where the message has them: one that brings the access type alone
+    // leaves the rest of the record as it was.
+    const auto carried_text = [&params](std::string_view name) {
+        return params.has(name) ? std::optional(params.get_string(name)) : std::nullopt;
+    };
+    const auto carried_integer = [&params, &integer](std::string_view name) {
+        return params.has(name) ? std::optional(integer(name)) : std::nullopt;
+    };
+    message.description = carried_text(key::DESCRIPTION);
+    message.min_level = carried_integer(key::MIN_LEVEL);
+    message.country = carried_text(key::COUNTRY);
+    message.emblem = carried_text(key::EMBLEM);
+    message.access_type = carried_integer(key::ACCESS_TYPE);
     message.updated_time = params.get_string(key::UPDATED_TIME);
     message.neighborhood_exp = params.get_long(key::NEIGHBORHOOD_EXP);
     message.neighborhood_level = integer(key::NEIGHBORHOOD_LEVEL);
