@@ -8,6 +8,7 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
+#include "support/text.h"
 #include "ui_common/price_labels.h"
 
 namespace city {
@@ -25,7 +26,11 @@ void force_price_label::show(const widget& label, const game_object& object)
 {
     m_label = label;
     m_shown = object.scripting_object().get_contract_force_cost();
-    city::show_force_price(m_label, m_shown, m_default_text);
+    if (!m_laid_out)
+        return city::show_force_price(m_label, m_shown, m_default_text);
+    if (!m_template)
+        m_template = m_label.caption();
+    m_label.set_caption(replace_all(*m_template, "{value}", std::to_string(m_shown)));
 }
 
 bool force_price_label::holds(const game_object& object)

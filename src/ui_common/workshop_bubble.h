@@ -3,6 +3,8 @@
 #include "engine/scene/bubble.h"
 #include "support/throttle.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace city {
@@ -11,10 +13,14 @@ namespace city {
 /// left at normal speed, which a booster makes no cheaper to buy), and the most that a tap takes.
 class force_price_label {
 public:
+    /// A label whose own laid-out caption is its text: the price takes the place of its `{value}`, with no icon.
+    struct laid_out_caption {};
+
     /// `default_text` is the label's text where no translation has it.
     explicit force_price_label(std::string_view default_text = "Force  {tb_icon}{value}") : m_default_text(default_text)
     {
     }
+    explicit force_price_label(laid_out_caption) : m_laid_out(true) {}
 
     void show(const widget& label, const game_object& object);
     /// Whether a tap may force now. Where the price has risen since it was shown, the label shows the new one and the
@@ -24,6 +30,9 @@ public:
 
 private:
     std::string_view m_default_text;
+    bool m_laid_out = false;
+    /// The laid-out caption, read the first time the label shows a price.
+    std::optional<std::string> m_template;
     widget m_label;
     amount m_shown = 0;
 };

@@ -162,6 +162,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         {count_too_late, "the refused command count has changed /country/city_name", "count has changed"},
         {ask_forever, "does not come to rest", "does not come to rest"},
         {[] { raise(SIGTERM); }, "try-tap trap\n# FAILED: the game has crashed", ""},
+        {[] { std::quick_exit(3); }, "try-tap trap\n# FAILED: the game has exited with code 3", ""},
 #ifdef __SANITIZE_ADDRESS__
         {[] { new int(5); }, "a sanitizer has ended the game", ""},
         {[] {
@@ -413,8 +414,9 @@ TEST_F(checks_test, random_play_fails_where_the_copy_that_tries_an_inactive_butt
 }
 
 /// A window whose countdown flickers a second up and down each turn, so that a copy lets it settle as long as it
-/// may to see it stand still; it breaks the game after 400 turns with no time passing, which play does not come near.
-/// Its button sends a claim that the server may refuse.
+/// may to see it stand still; it breaks the game after 400 turns with no time passing, which play does not come near,
+/// by a crash or by an error. Its button sends a claim that the server may refuse.
+template <bool crashes>
 struct flicker_dlg final : dialog {
     void on_init_dialog() override
     {
@@ -430,8 +432,11 @@ struct flicker_dlg final : dialog {
         constexpr int most_turns_at_a_moment = 400;
         m_turns_at_tick = tick == m_tick ? m_turns_at_tick + 1 : 0;
         m_tick = tick;
-        if (m_turns_at_tick > most_turns_at_a_moment)
-            std::abort();
+        if (m_turns_at_tick > most_turns_at_a_moment) {
+            if (crashes)
+                std::abort();
+            fail("the countdown has flickered too long");
+        }
         m_left.set_caption(m_turns_at_tick % 2 ? "00:11" : "00:10");
     }
 
@@ -441,34 +446,50 @@ private:
     int m_turns_at_tick = 0;
 };
 
-TEST_F(checks_test, random_play_fails_where_a_copy_that_lets_the_front_window_settle_crashes)
+TEST_F(checks_test, random_play_fails_where_a_copy_that_lets_the_front_window_settle_breaks)
 {
-    const game_setup flicker = {[](engine& host) {
-        host.cmd_processor().add_native_command(
-            "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
-        host.modules().add<flicker_dlg>("flicker_dlg");
-        desktop().create_child({300, 200, 80, 80}).set_tag("flicker").set_action([] { show_dialog("flicker_dlg"); });
-    }};
-    // Where this game compares its front window, its own copy asks first; where it does not, the game that never sent
-    // the refused claim still lets its own copy settle, and tells what ended that.
+    const auto flicker = [](bool crashes) {
+        return game_setup{[crashes](engine& host) {
+            host.cmd_processor().add_native_command(
+                "claim", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+            if (crashes)
+                host.modules().add<flicker_dlg<true>>("flicker_dlg");
+            else
+                host.modules().add<flicker_dlg<false>>("flicker_dlg");
+            desktop().create_child({300, 200, 80, 80}).set_tag("flicker").set_action([] {
+                show_dialog("flicker_dlg");
+            });
+        }};
+    };
+    const auto crashed = testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer"));
+    const std::string settles = "the copy that lets the front window settle after `";
+    const std::string twin_settles = "FAILED: the same game that never sent claim: " + settles;
+    // Where this game compares its front window, its own copy asks first, and any end of it fails the game; where it
+    // does not, the game that never sent the refused claim still lets its own copy settle: a crash there fails the
+    // game, while an error, as one in that game's own steps, only leaves it unable to tell.
     const struct {
+        bool crashes;
         bool compares_windows;
         int sequences_by_percent;
-        std::string_view copy;
+        testing::Matcher<const std::vector<std::string>&> failures;
     } askers[] = {
-        {true, 0, "the copy that lets the front window settle after `"},
-        {false, 0, "the same game that never sent claim: the copy that lets the front window settle after `"},
-        {false, 40, "the same game that never sent claim: the copy that lets the front window settle after `"},
+        {true, true, 0, Contains(AllOf(HasSubstr("FAILED: " + settles), HasSubstr("` ended: "), crashed))},
+        {true, false, 0, Contains(AllOf(HasSubstr(twin_settles), HasSubstr("` ended: "), crashed))},
+        {true, false, 40, Contains(AllOf(HasSubstr(twin_settles), HasSubstr("` ended: "), crashed))},
+        {false, true, 0,
+            Contains(AllOf(HasSubstr("FAILED: " + settles),
+                HasSubstr("` ended: fault: exception in flicker_dlg: the countdown has flickered too long")))},
+        {false, false, 0, IsEmpty()},
+        {false, false, 40, IsEmpty()},
     };
-    for (const auto& [compares_windows, sequences_by_percent, copy] : askers) {
+    for (const auto& [crashes, compares_windows, sequences_by_percent, failures] : askers) {
         const check_options games = {.games = 4,
             .steps = 300,
             .sequences_by_percent = sequences_by_percent,
             .compares_windows = compares_windows};
-        EXPECT_THAT(result_of(check_random_play, flicker, bare_game, games).failures,
-            Contains(AllOf(HasSubstr(std::string(copy)), HasSubstr("` ended: "),
-                testing::AnyOf(HasSubstr("has crashed"), HasSubstr("a sanitizer")))))
-            << compares_windows << ", " << sequences_by_percent << " % in sequences";
+        EXPECT_THAT(result_of(check_random_play, flicker(crashes), bare_game, games).failures, failures)
+            << (crashes ? "a crash, " : "an error, ") << compares_windows << ", " << sequences_by_percent
+            << " % in sequences";
     }
 }
 

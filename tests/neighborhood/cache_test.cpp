@@ -20,6 +20,19 @@ protected:
         return record;
     }
     static std::string shown(const neighborhood_info& record) { return neighborhood_parser::to_json(record).dump(); }
+    /// The clan is held as the game that never sent the refused change holds it, and as fresh.
+    void expect_as_never_sent(const neighborhood_cache& never_sent, std::string_view id) const
+    {
+        const shared_neighborhood here = cache.try_get_cached_neighborhood_info(id, true);
+        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info(id, true);
+        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
+        if (here) {
+            EXPECT_EQ(shown(*here), shown(*there));
+        }
+        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info(id)),
+            static_cast<bool>(never_sent.try_get_cached_neighborhood_info(id)))
+            << "as fresh";
+    }
 };
 
 TEST_F(clan_cache, a_partial_record_needs_an_update_before_a_plain_read_shows_it)
@@ -299,6 +312,14 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
             }},
         {"a typed update alone",
             [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("9", &to_private); }},
+        {"a search's partial record with members",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(with_a_member, false); }},
+        {"a search's partial record with members, then others and a typed update",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(with_a_member, false);
+                cache.try_update_cached_neighborhood_info(listed, false);
+                cache.update_type_cached_neighborhood_info("9", &to_private);
+            }},
         {"a whole record, then a typed update",
             [&](neighborhood_cache& cache) {
                 cache.try_update_cached_neighborhood_info(with_a_member, true);
@@ -324,15 +345,54 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
 
         neighborhood_cache never_sent;
         answer(never_sent);
-        const shared_neighborhood here = cache.try_get_cached_neighborhood_info("9", true);
-        const shared_neighborhood there = never_sent.try_get_cached_neighborhood_info("9", true);
-        ASSERT_EQ(static_cast<bool>(here), static_cast<bool>(there));
-        if (here) {
-            EXPECT_EQ(shown(*here), shown(*there));
+        expect_as_never_sent(never_sent, "9");
+    }
+}
+
+/// A refused change to a clan that the cache held before it is taken back beneath what came since: the clan is as
+/// the game that never made the change holds it after the same updates, unless one of them stored the clan whole.
+TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
+{
+    neighborhood_info start = clan("7", 120);
+    start.description = "Builders of the marsh";
+    start.users = {{"1001", {.id = "1001", .role = leader, .level = 20}}, {"2002", {.id = "2002", .level = 24}}};
+    neighborhood_info listed = start;
+    listed.users.clear();
+    listed.exp = 150;
+    const cache_type_update to_private{.access_type = private_};
+
+    using updates = std::function<void(neighborhood_cache & cache)>;
+    const std::pair<std::string, updates> cases[] = {
+        {"a typed update",
+            [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("7", &to_private); }},
+        {"a search's partial record",
+            [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(listed, false); }},
+        {"a search's partial record, then a typed update",
+            [&](neighborhood_cache& cache) {
+                cache.try_update_cached_neighborhood_info(listed, false);
+                cache.update_type_cached_neighborhood_info("7", &to_private);
+            }},
+    };
+    for (const auto& [name, update] : cases) {
+        SCOPED_TRACE(name);
+        cache.reset();
+        cache.set_cached_neighborhood_info(start, false);
+        journal_segment changes;
+        {
+            transaction command(game());
+            neighborhood_info changed = start;
+            changed.description = "Bridge builders";
+            changed.emblem.bg_index = 3;
+            ASSERT_TRUE(cache.change_cached_neighborhood_info(changed));
+            changes = command.commit();
         }
-        EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info("9")),
-            static_cast<bool>(never_sent.try_get_cached_neighborhood_info("9")))
-            << "as fresh";
+        update(cache);
+        changes.take_back(game());
+
+        neighborhood_cache never_sent;
+        never_sent.set_cached_neighborhood_info(start, false);
+        update(never_sent);
+        expect_as_never_sent(never_sent, "7");
     }
 }
 

@@ -92,6 +92,25 @@ TEST_F(transit_dlg_test, the_cargo_plane_goes_back_to_the_airport_and_flies_its_
             expect barn main_ore_res 149)");
 }
 
+TEST_F(transit_dlg_test, the_controller_counts_a_quest_event_under_each_class_of_the_vehicle)
+{
+    play(R"(quests {"quests": {"59403": {"name": "Deckhand", "goals": [
+              {"object_klass": "port_barge", "object_action": "send_resources", "count": 10},
+              {"object_klass": "port_barge", "object_action": "pick", "count": 10}]}}}
+            start-quest 59403)");
+    const window shown = show_transit_dlg(*field().get_object_by_id(991));
+    settle();
+    const auto* params = shown.scripting_object<city_transit_dlg_params>();
+    ASSERT_TRUE(params && params->controller);
+    params->controller->update_quest_event(991, "send_resources", 4);
+    // The station is no vehicle of the barge's class.
+    params->controller->update_quest_event(990, "pick", 2);
+    settle();
+    play(R"(expect quest_event port_barge:send_resources 4
+            expect state country/quests/59403 goal_0=4
+            expect state country/quests/59403 goal_1=0)");
+}
+
 TEST_F(transit_dlg_test, in_a_tutorial_one_tap_loads_all_that_fits_and_the_send_closes_every_window)
 {
     play(R"(quests {"tutorial": {"59302": {"event": "barge_lesson:wait"}}}

@@ -113,24 +113,86 @@ std::int64_t place_of(const game_object& vehicle)
     return static_cast<std::int64_t>(vehicle.position.x);
 }
 
-/// A quest event of the vehicle's class: "tag:event" for each of its quest tags.
-void update_quest_event(const game_object& vehicle, std::string_view event, amount count)
-{
-    trace("quest_event {} {} {}", event, count, vehicle.id());
-    for (const std::string& tag : vehicle.info().quest_tags)
-        framework().quests_processor().fire_event(fmt::format("{}:{}", tag, event), count);
-}
+/// The engine's controller of the station, port or airport that a vehicle serves.
+class sample_transit_controller final : public transit_controller {
+public:
+    sample_transit_controller(const game_object& station, transport_object_type kind)
+        : m_station(station.id()), m_kind(kind)
+    {
+    }
 
-/// What a send counts for the quests, with its command: a refusal takes the count back. A wood load counts as a pick.
-void count_send(const game_object& vehicle, const load_list& load, amount total)
+    transport_object_type get_transport_object_type() const override { return m_kind; }
+    object_id object() const override { return m_station; }
+
+    amount get_send_cost(std::int64_t id) const override
+    {
+        const object_info* info = info_of(id);
+        return info ? transit_of(*info).send_cost : 0;
+    }
+
+    amount get_pick_cost(std::int64_t id) const override
+    {
+        const object_info* info = info_of(id);
+        return info ? transit_of(*info).pick_cost : 0;
+    }
+
+    std::int64_t get_vehicle_place(object_id vehicle) const override
+    {
+        const game_object* object = find_object(vehicle);
+        return object ? place_of(*object) : 0;
+    }
+
+    /// Counts the event for the quests under the vehicle's class: "tag:event" for each of its quest tags.
+    void update_quest_event(object_id vehicle, std::string_view event, amount count) override
+    {
+        trace("quest_event {} {} {}", event, count, vehicle);
+        if (const game_object* object = find_object(vehicle))
+            for (const std::string& tag : object->info().quest_tags)
+                framework().quests_processor().fire_event(fmt::format("{}:{}", tag, event), count);
+    }
+
+    void send_contract(object_type_id contract, std::string_view resources) override
+    {
+        game_object* airport = find_object(m_station);
+        if (!airport)
+            return errlog("[transit] the airport {} has gone", m_station);
+        const auto flies_contract = [&](const object_info& info) {
+            const object_info* flown = find_info(transit_of(info).contract);
+            return flown && flown->type_id == contract;
+        };
+        if (const game_object* plane = field().find_object_of_types(flies_contract)) {
+            vorn_command command = vorn_command::native("send_contract");
+            command.add_param("vehicle", plane->id())
+                .add_param("contract", contract)
+                .add_param("resources", std::string(resources));
+            return framework().scene_view().send_action_command(*airport, action_send_resources, std::move(command));
+        }
+        errlog("[transit] no plane flies the contract {}", contract);
+    }
+
+    void update_context() override { effects().update_transit_context(m_station); }
+
+    void run_action(game_object& object, vorn_action action) override
+    {
+        framework().scene_view().use_action(object, action);
+    }
+
+private:
+    object_id m_station;
+    transport_object_type m_kind;
+};
+
+/// What a send counts for the quests, through its station's controller and with its command: a refusal takes the count
+/// back. A wood load counts as a pick.
+void count_send(transit_controller& controller, object_id vehicle, const load_list& load, amount total)
 {
     for (const auto& [info, quantity] : load) {
         if (info->type_name == "wood_res")
-            update_quest_event(vehicle, "pick", 1);
+            controller.update_quest_event(vehicle, "pick", 1);
         else if (info->type_name == "main_wood_res")
-            update_quest_event(vehicle, "send_resource_main_wood_res", 1);
+            controller.update_quest_event(vehicle, "send_resource_main_wood_res", 1);
     }
-    update_quest_event(vehicle, "send_resources", total);
+    controller.update_quest_event(vehicle, "send_resources", total);
 }
 
 /// The vehicle sells its load, or carries it to the main city for its fee. The transit window sends it, for the vehicle
@@ -172,7 +234,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
                     main_info && transit_of(*main_info).parent_resource == info->type_name)
                     state.add_to_barn(main, quantity);
     }
-    count_send(*vehicle, *load, total);
+    sample_transit_controller controller(*station, *kind);
+    count_send(controller, vehicle->id(), *load, total);
     return cmd_local_processed;
 }
 
@@ -201,66 +264,6 @@ vorn_cmd_local_status send_contract(const command_params& params, local_state& s
     state.coins += sold + transit_of(*contract).pick_cost - fee;
     return cmd_local_processed;
 }
-
-/// The engine's controller of the station, port or airport that a vehicle serves.
-class sample_transit_controller final : public transit_controller {
-public:
-    sample_transit_controller(const game_object& station, transport_object_type kind)
-        : m_station(station.id()), m_kind(kind)
-    {
-    }
-
-    transport_object_type get_transport_object_type() const override { return m_kind; }
-    object_id object() const override { return m_station; }
-
-    amount get_send_cost(std::int64_t id) const override
-    {
-        const object_info* info = info_of(id);
-        return info ? transit_of(*info).send_cost : 0;
-    }
-
-    amount get_pick_cost(std::int64_t id) const override
-    {
-        const object_info* info = info_of(id);
-        return info ? transit_of(*info).pick_cost : 0;
-    }
-
-    std::int64_t get_vehicle_place(object_id vehicle) const override
-    {
-        const game_object* object = find_object(vehicle);
-        return object ? place_of(*object) : 0;
-    }
-
-    void send_contract(object_type_id contract, std::string_view resources) override
-    {
-        game_object* airport = find_object(m_station);
-        if (!airport)
-            return errlog("[transit] the airport {} has gone", m_station);
-        const auto flies_contract = [&](const object_info& info) {
-            const object_info* flown = find_info(transit_of(info).contract);
-            return flown && flown->type_id == contract;
-        };
-        if (const game_object* plane = field().find_object_of_types(flies_contract)) {
-            vorn_command command = vorn_command::native("send_contract");
-            command.add_param("vehicle", plane->id())
-                .add_param("contract", contract)
-                .add_param("resources", std::string(resources));
-            return framework().scene_view().send_action_command(*airport, action_send_resources, std::move(command));
-        }
-        errlog("[transit] no plane flies the contract {}", contract);
-    }
-
-    void update_context() override { effects().update_transit_context(m_station); }
-
-    void run_action(game_object& object, vorn_action action) override
-    {
-        framework().scene_view().use_action(object, action);
-    }
-
-private:
-    object_id m_station;
-    transport_object_type m_kind;
-};
 
 /// The engine's warehouse controller reads the warehouse's type.
 class sample_warehouse_controller final : public warehouse_controller {

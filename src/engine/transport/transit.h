@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/platform/transport_object_type.h"
 #include "engine/scene/action.h"
 #include "engine/scene/page.h"
 #include "engine/scene/scriptable_game_object.h"
-#include "engine/platform/transport_object_type.h"
 #include "engine/ui/window.h"
 #include "support/json.h"
 
@@ -56,6 +56,8 @@ public:
     virtual amount get_send_cost(std::int64_t id) const = 0;
     virtual amount get_pick_cost(std::int64_t id) const = 0;
     virtual std::int64_t get_vehicle_place(object_id vehicle) const = 0;
+    /// Counts a quest event under each quest tag of the vehicle: a send's rules count through it.
+    virtual void update_quest_event(object_id vehicle, std::string_view event, amount count) = 0;
     /// Sends the cargo plane on its contract with the resources, "type_id:quantity,...".
     virtual void send_contract(object_type_id contract, std::string_view resources) = 0;
     /// Refreshes the controller's own window.

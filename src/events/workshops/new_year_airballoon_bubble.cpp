@@ -9,7 +9,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
@@ -26,7 +25,6 @@ namespace city::new_year {
 namespace {
 
 constexpr double section_spacing = 5;
-constexpr millis second = 1000;
 constexpr std::string_view error_prefix = "[new_year_2020] [airballoon] ";
 constexpr std::array top_widget_tags = {"caption", "airballoon_widget", "time_widget", "separator", "snowflake_widget",
     "button_send", "button_force", "button_take"};
@@ -34,11 +32,6 @@ constexpr std::array top_widget_tags = {"caption", "airballoon_widget", "time_wi
 std::string device_icon(std::string_view name)
 {
     return hdpi_texture_name(ui_utils::get_device_texture_name(name));
-}
-
-millis to_millis(double seconds)
-{
-    return static_cast<millis>(std::llround(seconds * static_cast<double>(second)));
 }
 
 /// The airship's trip with `count` toys, as the send button puts it.
@@ -109,7 +102,7 @@ void new_year_airballoon_bubble::set_content()
         use_action(action_pick, create_action_params());
     });
     if (contract)
-        fill_force(*contract);
+        fill_force();
 }
 
 void new_year_airballoon_bubble::init_resources_icons(const object_info& contract) const
@@ -189,42 +182,28 @@ void new_year_airballoon_bubble::send_load(const object_info& contract, amount c
     schedule(std::move(command));
 }
 
-void new_year_airballoon_bubble::fill_force(const object_info& contract)
+void new_year_airballoon_bubble::fill_force()
 {
     const game_object* object = get_object();
     const widget force = child("button_force").set_visible(object->object_state == object_state_working);
-    m_speed_up_template = force.child("label_speed_up").caption();
-    fill_speed_up_price(contract, to_millis(m_process_end));
-    force.set_action([this, &contract] {
-        // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first.
+    m_force_price.show(force.child("label_speed_up"), *object);
+    force.set_action([this] {
+        // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first,
+        // with the countdown taken up again from the trip's time left.
         const game_object* forced = get_object();
         if (!forced)
             return;
-        if (forced->scripting_object().get_contract_force_cost() > m_force_price) {
+        if (!m_force_price.holds(*forced)) {
             m_process_end = to_seconds(forced->time_left());
             m_ticks_from_start = 0;
-            return fill_speed_up_price(contract, to_millis(m_process_end));
-        }
-        // The force's rules say whether the tarvbucks pay for it now.
-        const rule_verdict verdict =
-            framework().cmd_processor().dry_run(vorn_command::native("force_contract", {{"item_id", forced->id()}}));
-        if (verdict.is_refused_as(refusal_kind::money_short)) {
-            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
             return;
         }
-        if (!verdict || m_lock_interface)
+        // The force's rules say whether the tarvbucks pay for it now; short of them, the shop's window opens.
+        if (!ask_force(*forced) || m_lock_interface)
             return;
         m_lock_interface = true;
         use_action(action_force_contract, create_action_params());
     });
-}
-
-void new_year_airballoon_bubble::fill_speed_up_price(const object_info& contract, millis time_to_end)
-{
-    m_force_price = misc_functions::get_contract_force_cost_helper(contract, time_to_end);
-    child("button_force")
-        .child("label_speed_up")
-        .set_caption(replace_all(m_speed_up_template, "{value}", std::to_string(m_force_price)));
 }
 
 void new_year_airballoon_bubble::on_timer(millis tick)
@@ -238,11 +217,12 @@ void new_year_airballoon_bubble::on_timer(millis tick)
         const double time_to_end = m_process_end - static_cast<double>(m_ticks_from_start);
         if (time_to_end >= 0) {
             m_timer.set_time(time_to_end);
+            // On each whole minute the label shows again what the force takes now.
             const object_info* running = object ? find_info(object->scripting_object().get_contract_id()) : nullptr;
             const double whole = std::floor(time_to_end);
             if (whole == time_to_end && std::fmod(whole, 60) == 0 && object &&
                 object->object_state == object_state_working && running)
-                fill_speed_up_price(*running, to_millis(time_to_end));
+                m_force_price.show(child("button_force").child("label_speed_up"), *object);
         } else {
             m_timer.hide();
         }

@@ -4,6 +4,7 @@
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
+#include "ui_common/workshop_bubble.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,17 +35,15 @@ private:
     void update_airballoon_widget(const game_object& object, amount loaded, amount capacity) const;
     void update_timer(const game_object& object) const;
     void fill_send(const game_object& object, amount loaded);
-    void fill_force(const object_info& contract);
-    /// What the force button shows, and the most that its tap takes.
-    void fill_speed_up_price(const object_info& contract, millis time_to_end);
+    void fill_force();
     void send_load(const object_info& contract, amount count);
 
     double m_process_end = 0; ///< Seconds of the trip left when the popup was filled.
     std::int64_t m_ticks_from_start = 0;
     tick_counter m_seconds;
     widget m_timer;
-    std::string m_speed_up_template;
-    amount m_force_price = 0;
+    /// What the force command takes, as the speed-up label last showed it: the most that its tap takes.
+    force_price_label m_force_price{force_price_label::laid_out_caption{}};
     bool m_lock_interface = false;
 };
 

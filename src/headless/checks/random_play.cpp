@@ -1121,7 +1121,7 @@ private:
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> begun(std::tmpfile(), std::fclose);
         if (!begun)
             fail("no temporary file: {}", std::strerror(errno));
-        std::string ended;
+        trial_runner::copy_end ended;
         const auto planned = m_trials.ask_a_copy(
             [&] {
                 json_value steps = json_value::array();
@@ -1138,7 +1138,7 @@ private:
             },
             &ended);
         if (!planned)
-            return steps_begun_by_a_copy_that_ended(fileno(begun.get()), std::move(ended));
+            return steps_begun_by_a_copy_that_ended(fileno(begun.get()), std::move(ended.why));
         if (planned->empty())
             return std::nullopt;
         const auto plan = json_value::parse(*planned);
@@ -1661,6 +1661,8 @@ private:
             return seen;
         const std::string told =
             ask_a_copy(fmt::format("the copy that lets the front window settle after `{}`", m_step), [this, &seen] {
+                transcript& lines = m_driver->lines();
+                const std::size_t from = lines.size();
                 json_value then = json_value::object();
                 std::string shown = seen.shown;
                 for (int settling = 0; settling <= most_settlings_to_catch_up; ++settling) {
@@ -1674,6 +1676,9 @@ private:
                     }
                     shown = std::move(next);
                 }
+                // The turns are those that the game itself would take: a fault in them fails it as in a step.
+                if (const auto faults = lines.take_faults("", from); !faults.empty())
+                    fail("fault: {}", join(faults, "\n  fault: "));
                 return then.view().dump();
             });
         const auto then = json_value::parse(told);
@@ -1717,17 +1722,19 @@ private:
 
     /// Asks a copy of the game, which `copy` names, and gives its answer. A copy that a crash, a sanitizer, a step that
     /// does not end or an error has ended fails the game, as this game's own would: it plays on from this game's
-    /// state.
+    /// state. In the twin, an error leaves it unable to tell, as one in its own steps does.
     std::string ask_a_copy(std::string_view copy, const std::function<std::string()>& body) const
     {
-        std::string ended;
+        trial_runner::copy_end ended;
         if (std::optional<std::string> answer = m_trials.ask_a_copy(body, &ended))
             return std::move(*answer);
-        const std::string failure = fmt::format("{} ended: {}", copy, ended);
+        const std::string failure = fmt::format("{} ended: {}", copy, ended.why);
         if (!m_is_twin)
             m_trials.fail_trial(failure);
         // The twin leaves the report to the other game, which tells it.
-        write_all(m_twin->answers, fmt::format("{}{}\n", twin_copy_ended, json_value(failure).dump()));
+        write_all(m_twin->answers,
+            ended.is_error ? fmt::format("!{}", failure)
+                           : fmt::format("{}{}\n", twin_copy_ended, json_value(failure).dump()));
         std::quick_exit(EXIT_SUCCESS);
     }
 

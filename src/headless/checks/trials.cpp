@@ -14,6 +14,18 @@ namespace city::headless {
 namespace {
 
 constexpr int exit_code_after_error = 70;
+// The sanitizers are built in together, AddressSanitizer among them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool is_sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool is_sanitized = true;
+#else
+constexpr bool is_sanitized = false;
+#endif
+#else
+constexpr bool is_sanitized = false;
+#endif
 constexpr std::string_view time_note = "# Processor time: ";
 constexpr std::string_view peak_note = "# Peak memory: ";
 
@@ -40,8 +52,15 @@ std::string as_comment(std::string_view text)
 
 std::string cause_of_death(int status, long peak_megabytes)
 {
-    if (WIFEXITED(status))
-        return "a sanitizer has ended the game; its report is on standard error";
+    if (WIFEXITED(status)) {
+        // With the sanitizers built in, these are the codes that they end the game with once they have reported.
+        constexpr int sanitizer_exit_code = 1;
+        constexpr int leak_sanitizer_exit_code = 23;
+        const int code = WEXITSTATUS(status);
+        if (is_sanitized && (code == sanitizer_exit_code || code == leak_sanitizer_exit_code))
+            return "a sanitizer has ended the game; its report is on standard error";
+        return fmt::format("the game has exited with code {}", code);
+    }
     if (WTERMSIG(status) == SIGPROF)
         return "the last step does not end";
     // The system ends a process that it has no memory for with this signal, and says so nowhere else.
@@ -172,7 +191,7 @@ std::optional<trial_runner::timed_step> trial_runner::last_time() const
     return timed;
 }
 
-std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::string()>& body, std::string* why) const
+std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::string()>& body, copy_end* ended) const
 {
     int ends[2];
     if (pipe(ends) != 0)
@@ -200,9 +219,10 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
     const auto [status, peak] = wait_for(copy);
     if (status == 0)
         return answer;
-    if (why)
-        *why =
-            WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
+    if (ended) {
+        ended->is_error = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error;
+        ended->why = ended->is_error ? answer : cause_of_death(status, peak);
+    }
     return std::nullopt;
 }
 

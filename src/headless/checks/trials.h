@@ -54,9 +54,17 @@ public:
     /// A failure that the original finds out about a trial.
     void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
 
+    /// How a copy that was asked has ended without an answer.
+    struct copy_end {
+        std::string why;
+        /// The body has thrown an error, which `why` tells; else a crash, a sanitizer or a step that does not end has
+        /// ended the copy.
+        bool is_error = false;
+    };
+
     /// Runs the body in a copy of the process, which ends with it, and gives what it has returned: a question put to a
-    /// game that must not be changed by it. Nothing when the copy fails, with the reason in `why`.
-    std::optional<std::string> ask_a_copy(const std::function<std::string()>& body, std::string* why = nullptr) const;
+    /// game that must not be changed by it. Nothing when the copy fails, with how it ended in `ended`.
+    std::optional<std::string> ask_a_copy(const std::function<std::string()>& body, copy_end* ended = nullptr) const;
 
     /// In a copy made otherwise: a step that does not end ends it, as in a trial.
     void watch_copy() const;

@@ -80,6 +80,15 @@ bool fields_differ(neighborhood_info& one, neighborhood_info& other)
     return differ;
 }
 
+/// The record as it was before a change, with each of the given fields that has changed since the change left the
+/// record as `after`.
+template <class Record, class... Field>
+Record rebased(const Record& before, const Record& after, Record now, Field Record::*... fields)
+{
+    ((now.*fields == after.*fields ? void(now.*fields = before.*fields) : void()), ...);
+    return now;
+}
+
 /// The one name of the clans' records in the journal, so that what shows them redraws once a settling.
 constexpr std::string_view record_name = "clans";
 
@@ -104,14 +113,26 @@ unsigned neighborhood_cache::coming_of(std::string_view id) const
     return coming ? coming->count : 0;
 }
 
-void neighborhood_cache::note_brought(std::string_view id, bool is_merge, bool need_update)
+void neighborhood_cache::note_brought(
+    std::string_view id, bool is_merge, bool need_update, name_map<neighborhood_user> users)
 {
     if (game().journal().is_open())
         return;
-    // A merge into a clan that the game does not hold stores the record as due; a store with no record written into
-    // the clan before it finds no clan there.
-    if (clan_coming* coming = find_in(m_clan_comings, id); coming && (is_merge || coming->brought_need_update))
-        coming->brought_need_update = need_update;
+    // A merge into a clan that the game does not hold stores the record, members and all, as due; a store with no
+    // record written into the clan before it finds no clan there.
+    clan_coming* coming = find_in(m_clan_comings, id);
+    if (!coming)
+        return;
+    if (coming->brought)
+        coming->brought->need_update = need_update;
+    else if (is_merge)
+        coming->brought = brought_since_coming{need_update, std::move(users)};
+}
+
+bool neighborhood_cache::is_first_brought(std::string_view id) const
+{
+    const clan_coming* coming = find_in(m_clan_comings, id);
+    return coming && coming->is_made_by_a_kept_change && !coming->brought && !game().journal().is_open();
 }
 
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_clan(
@@ -122,14 +143,27 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_back_cla
         return std::nullopt;
     // A clan that the change made goes, unless a clan's record has been written into it since.
     if (!before.fields) {
-        if (!now.fields || !now.need_update_brought_since_coming)
+        if (!now.fields || !now.brought)
             return now.fields ? std::optional(before) : std::nullopt;
         kept_fields left = now;
-        left.fields->need_update = *now.need_update_brought_since_coming;
+        left.fields->need_update = now.brought->need_update;
+        left.fields->users = now.brought->users;
         return left;
     }
     // A record that was written into the clan and changed nothing leaves the change's to put back.
-    return now.fields == after.fields ? std::optional(before) : std::nullopt;
+    if (now.fields == after.fields)
+        return before;
+    // A clan that is gone since, or stored whole, is as that left it.
+    if (!now.fields || !after.fields || now.whole_records_stored != after.whole_records_stored)
+        return std::nullopt;
+    kept_fields back = now;
+    back.fields = rebased(*before.fields, *after.fields, *now.fields, &neighborhood_info::name,
+        &neighborhood_info::description, &neighborhood_info::level, &neighborhood_info::access_type,
+        &neighborhood_info::users_count, &neighborhood_info::mr_stat, &neighborhood_info::exp,
+        &neighborhood_info::exp_stat, &neighborhood_info::country, &neighborhood_info::cn_rating_score,
+        &neighborhood_info::unique_emblems, &neighborhood_info::cn_info, &neighborhood_info::cn_season_info,
+        &neighborhood_info::emblem, &neighborhood_info::has_friends, &neighborhood_info::need_update);
+    return back;
 }
 
 std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(std::string_view id)
@@ -137,8 +171,10 @@ std::optional<neighborhood_cache::kept_fields> neighborhood_cache::take_fields(s
     // Always found, the clan or its absence: a take-back removes a clan that came as it brings back one that went.
     const held_clan* held = find_clan(id);
     const clan_coming* coming = find_in(m_clan_comings, id);
-    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming ? coming->count : 0U,
-        coming ? coming->brought_need_update : std::nullopt};
+    if (!coming)
+        return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt};
+    return kept_fields{held ? std::optional(own_fields(**held)) : std::nullopt, coming->count, coming->brought,
+        coming->whole_records_stored};
 }
 
 void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
@@ -148,7 +184,12 @@ void neighborhood_cache::put_fields(std::string_view id, kept_fields fields)
         if (held)
             m_clans.erase(m_clans.find(id));
     } else if (held) {
-        fields.fields->users = std::move((*held)->users);
+        // The members that the fields bring join those held: the first record from outside's, in a clan that a
+        // change made.
+        name_map<neighborhood_user> users = std::move((*held)->users);
+        for (auto& [member, user] : fields.fields->users)
+            users.insert_or_assign(member, std::move(user));
+        fields.fields->users = std::move(users);
         **held = std::move(*fields.fields);
     } else {
         m_clans.insert_or_assign(std::string(id), std::make_shared<neighborhood_info>(std::move(*fields.fields)));
@@ -193,7 +234,7 @@ void neighborhood_cache::write_clan(const std::string& id, std::optional<neighbo
         clan_coming& coming = m_clan_comings[id];
         ++coming.count;
         coming.is_made_by_a_kept_change = game().journal().is_open();
-        coming.brought_need_update.reset();
+        coming.brought.reset();
         m_clans.insert_or_assign(id, std::make_shared<neighborhood_info>(std::move(*next)));
         return;
     }
@@ -275,6 +316,8 @@ void neighborhood_cache::store(neighborhood_info record, std::optional<bool> nee
     const bool is_due = record.need_update.value_or(false);
     write_clan(id, std::move(record), true);
     note_brought(id, false, is_due);
+    if (clan_coming* coming = find_in(m_clan_comings, id); coming && is_brought && !game().journal().is_open())
+        ++coming->whole_records_stored;
     m_expired_times.set(id, {server_clock() + info_life(), coming_of(id), !game().journal().is_open()});
 }
 
@@ -350,7 +393,9 @@ std::optional<bool> neighborhood_cache::merge(
         return false;
     }
 
-    note_brought(patch.id, true, !exhaustive);
+    // A game that never made the clan would store the first record merged into it whole, members and all.
+    note_brought(patch.id, true, !exhaustive,
+        !exhaustive && is_first_brought(patch.id) ? whole().users : name_map<neighborhood_user>{});
     neighborhood_info merged_record = **cached;
     const merge_result merged = merge_fields(merged_record, patch);
     if (merged.is_changed && !exhaustive)

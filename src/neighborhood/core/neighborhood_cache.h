@@ -106,17 +106,27 @@ private:
 
     /// A member's place: clan id, then member id.
     using member_key = std::pair<std::string, std::string>;
+    /// What records from outside have written into a clan since it came, as a game that never made the clan holds
+    /// it: whether they leave it due to be asked for again, and the members of the first, which that game stores whole.
+    struct brought_since_coming {
+        bool need_update = false;
+        name_map<neighborhood_user> users;
+        bool operator==(const brought_since_coming&) const = default;
+    };
     /// Each record of a clan is kept with the coming of the clan it was read in: a clan that an answer or a state
     /// brought anew after it was gone, or stored whole after a command made it, comes with records of its own, and no
     /// take-back puts an older one into it, nor takes the clan away.
     /// A clan's own fields as the journal keeps them: none where the clan is not there. A clan that a change made goes
     /// with its take-back, as the game that never made that change has no such clan, unless a clan's record has been
     /// written into it from outside since: a search's clan has, an access type that a message changes in place has not.
-    /// Such a clan stays as due to be asked for again as those records leave it, the change's freshness aside.
+    /// Such a clan stays with the members of that first record, as due to be asked for again as those records leave
+    /// it, the change's freshness aside. A clan that was there before the change gets back the fields that the change
+    /// wrote and nothing wrote since, unless a whole record has been stored from outside since: that stays as it came.
     struct kept_fields {
         std::optional<neighborhood_info> fields;
         unsigned clan_coming = 0;
-        std::optional<bool> need_update_brought_since_coming;
+        std::optional<brought_since_coming> brought;
+        unsigned whole_records_stored = 0;
         bool operator==(const kept_fields&) const = default;
     };
     /// A member: none where he is not there.
@@ -150,13 +160,16 @@ private:
     struct clan_coming {
         unsigned count = 0;
         bool is_made_by_a_kept_change = false;
-        /// Once a record from outside has been written into the clan since it came: whether the records written so
-        /// leave it due to be asked for again, as they would leave it in a game that never made the clan.
-        std::optional<bool> brought_need_update;
+        /// Once a record from outside has been written into the clan since it came.
+        std::optional<brought_since_coming> brought;
+        /// How many whole records have been stored into the clan from outside any change that a take-back may undo.
+        unsigned whole_records_stored = 0;
     };
-    /// From outside any change that a take-back may undo, a clan's record has been written into the clan (`is_merge`)
-    /// or the clan has been stored again with that need for an update.
-    void note_brought(std::string_view id, bool is_merge, bool need_update);
+    /// From outside any change that a take-back may undo, a clan's record has been written into the clan (`is_merge`,
+    /// with the record's members) or the clan has been stored again with that need for an update.
+    void note_brought(std::string_view id, bool is_merge, bool need_update, name_map<neighborhood_user> users = {});
+    /// Whether a record merged into the clan now would be the first from outside since a kept change made it.
+    bool is_first_brought(std::string_view id) const;
     /// What a take-back puts back of a clan's fields that have changed since the change left them.
     static std::optional<kept_fields> take_back_clan(
         const kept_fields& before, const kept_fields& after, const kept_fields& now);

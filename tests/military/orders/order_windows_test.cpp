@@ -98,10 +98,13 @@ TEST_F(order_windows, a_failed_refresh_empties_the_expired_position_again_beneat
         expect visible orders_plate/1/circular_progress
         expect visible orders_plate/0/lock_image
         mark
-        wait 2s
+        server delay military_get_orders 1s
+        wait 1600ms
         expect trace server refused military_cancel_order
         expect hidden orders_plate/0/lock_image
+        expect state country/military_orders json~"\"index_name\":\"border_patrol\",\"is_empty\":\"true\""
         expect then sent military_get_orders
+        wait 1s
         expect widget orders_plate/1/order_caption_label caption="Night watch")");
 }
 

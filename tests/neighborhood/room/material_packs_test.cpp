@@ -28,10 +28,13 @@ protected:
 
 TEST_F(material_packs_of_one_set, each_cell_shows_and_asks_what_its_set_costs_whole)
 {
-    // The purchase buys the set: both packs, for both prices.
+    // The purchase buys the set: both packs, for both prices. The price crossed out is the set's too, the brick pack's
+    // 20 and the crate's 35 at their regular prices.
     play(R"(
         expect widget materials_spinboard/0/material_discount_price_label caption="{tb_icon}  40"
         expect widget materials_spinboard/1/material_discount_price_label caption="{tb_icon}  40"
+        expect widget materials_spinboard/0/material_old_price_label caption="{tb_icon}  55"
+        expect widget materials_spinboard/1/material_old_price_label caption="{tb_icon}  55"
         setting gold_warning_enabled true
         tap materials_spinboard/1/material_buy_button
         expect widget price caption=40

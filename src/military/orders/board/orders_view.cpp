@@ -49,6 +49,7 @@ void orders_view::draw(bool has_error, selection_drawn selection)
     if (!m_dialog || !military_board())
         return;
     m_drawn_count = military_board()->count();
+    m_drawn_with_error = has_error;
     draw_orders(has_error, selection);
     if (selection == selection_drawn::taught_first)
         return select_order(m_selected);
@@ -66,7 +67,7 @@ void orders_view::follow_board()
     // the tooltip that the player opened beside one of them.
     const auto drawn_technics = m_drawn_technics;
     const std::optional<std::size_t> tool_tip_place = equipment_with_tool_tip(m_dialog);
-    redraw(false, selection_drawn::kept);
+    redraw(m_drawn_with_error, selection_drawn::kept);
     if (const military_order* order = selected_order();
         order && tool_tip_place && drawn_technics && m_drawn_technics == drawn_technics)
         reopen_equipment_tool_tip(m_dialog, *order, *tool_tip_place);
@@ -232,8 +233,12 @@ void orders_view::draw_technics_plate_data()
 
 void orders_view::on_order_tapped(int index)
 {
-    if (find_military_order(index) && index != m_selected)
-        select_order(index);
+    if (!find_military_order(index))
+        return;
+    if (index != m_selected)
+        return select_order(index);
+    // Already selected, it stays as drawn; yet it is the player's pick now, over one that a redraw moved away from.
+    m_picked = index;
 }
 
 } // namespace city::military

@@ -27,8 +27,9 @@ public:
     /// After a change of the game's state: redraws the board when its orders, the points or the equipment in storage
     /// are no longer those drawn, as after a refusal that took a deletion, a completion, a skip or a sale back. The
     /// order picked last (by the player, or by the window as it drew the board or moved on) stays selected, in a
-    /// tutorial too, and comes back selected once its position does; meanwhile the first order is. A tooltip stays
-    /// open beside the selected order's equipment while that order is drawn again with the same equipment.
+    /// tutorial too, and comes back selected once its position does; meanwhile the first order is. So does the blame
+    /// of the connection that the board was last drawn with. A tooltip stays open beside the selected order's
+    /// equipment while that order is drawn again with the same equipment.
     void follow_board();
     /// After a command of the window's own has run here: the board as it left it counts as drawn, since the window
     /// shows that change itself, with its animation and on the answer.
@@ -90,6 +91,8 @@ private:
     /// The selection before a redraw that follows the game moved it off a position no longer on the board.
     int m_picked = no_selection;
     int m_drawn_count = 0;
+    /// Whether the empty positions drawn blame the connection: so they do after a failed refresh, until the next draw.
+    bool m_drawn_with_error = false;
     board_picture m_drawn;
     /// The order whose equipment the plate shows, and that equipment.
     std::optional<std::pair<int, std::vector<military_order_slot>>> m_drawn_technics;

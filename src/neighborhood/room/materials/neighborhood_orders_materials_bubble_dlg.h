@@ -51,6 +51,8 @@ public:
         double discount = 0;
         /// What the purchase takes: the whole set's price, which is the pack's where the set holds it alone.
         amount cost_buy_real = 0;
+        /// What the set's packs cost outside the sale, the price that the sale's crosses out.
+        amount regular_price = 0;
         int sale_index = 0;
     };
 

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/sales.h"
@@ -35,6 +36,27 @@ constexpr vector2 off_field{-100, -100};
 std::string price_text(amount price)
 {
     return replace_fields(tr("*CityNeighborhoodMaterialBuyFor", "{tb_icon}  {price_value}"), {{"price_value", price}});
+}
+
+/// What a pack costs outside a sale: the gold of its create rolls.
+amount regular_price(const object_info& pack)
+{
+    amount gold = 0;
+    for (const vorn_drop_roll_info& roll : pack.get_drop_action_rolls("create"))
+        for (const vorn_reward_item& item : roll.items)
+            if (item.type_name == "gold")
+                gold = item.min_quantity;
+    return gold;
+}
+
+/// What the packs of a sale's set cost together outside the sale.
+amount set_regular_price(const name_map<sale_buy_info>& set)
+{
+    amount price = 0;
+    for (const auto& [pack, terms] : set)
+        if (const object_info* info = find_info(pack))
+            price = bounded_sum(price, std::abs(regular_price(*info)));
+    return price;
 }
 
 } // namespace
@@ -96,12 +118,10 @@ void neighborhood_sales_materials_dlg_module::init_sales_materials()
         const object_info* info = find_info(pack);
         if (!info)
             continue;
-        material_pack_cell_info cell{.pack = pack, .icon_name = info->image_path};
+        material_pack_cell_info cell{.pack = pack, .icon_name = info->image_path, .gold = regular_price(*info)};
         for (const vorn_drop_roll_info& roll : info->get_drop_action_rolls("create"))
             for (const vorn_reward_item& item : roll.items) {
-                if (item.type_name == "gold")
-                    cell.gold = item.min_quantity;
-                else if (contains(*materials, item.type_name)) {
+                if (contains(*materials, item.type_name)) {
                     cell.quantity = item.min_quantity;
                     cell.material = item.type_name;
                     const object_info* material = find_info(item.type_name);
@@ -125,9 +145,12 @@ void neighborhood_sales_materials_dlg_module::init_sales()
     m_sale_started = true;
     m_sale_items.clear();
     const sale_info& info = sale->get_sale_info();
-    for (int index = 0; index < info.get_buy_objects_set_count(); ++index)
-        for (const auto& [pack, terms] : *info.get_buy_objects_set(index))
-            m_sale_items[pack] = {terms.discount, info.get_buy_objects_set_price(index), index};
+    for (int index = 0; index < info.get_buy_objects_set_count(); ++index) {
+        const name_map<sale_buy_info>& set = *info.get_buy_objects_set(index);
+        const amount regular = set_regular_price(set);
+        for (const auto& [pack, terms] : set)
+            m_sale_items[pack] = {terms.discount, info.get_buy_objects_set_price(index), regular, index};
+    }
     child("timer_image").show();
     m_time_label.set_time(sale->get_remaning_time());
 }
@@ -157,7 +180,7 @@ void neighborhood_sales_materials_dlg_module::fill_cell(int index, const widget&
     if (sale) {
         cell.child("discount_container").show();
         cell.child("material_price_label").hide();
-        cell.child("material_old_price_label").set_caption(price_text(std::abs(pack.gold)));
+        cell.child("material_old_price_label").set_caption(price_text(sale->regular_price));
         cell.child("material_discount_price_label").set_caption(price_text(std::abs(sale->cost_buy_real)));
         cell.child("discount_label")
             .set_caption(replace_fields(tr("*CityNeighborhoodMaterialDiscountLabel", "-{discount_value}%"),
