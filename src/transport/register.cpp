@@ -45,11 +45,8 @@ void register_transport(engine& host)
         return station ? std::optional(station_bonus_ids(*station)) : std::nullopt;
     };
     host.cmd_processor().add_key_kind("station_bonus_ids",
-        text_of_kind("the bonus buildings that raise the limits of the station that item_id names", standing_bonus_ids,
-            [standing_bonus_ids](const command_params& params) {
-                const std::string standing = standing_bonus_ids(params).value_or("");
-                return standing.empty() ? std::vector<std::string>{"1"} : std::vector<std::string>{standing + ",0", ""};
-            }));
+        bonus_ids_kind(
+            "the bonus buildings that raise the limits of the station that item_id names", standing_bonus_ids));
 }
 
 } // namespace city

@@ -108,6 +108,15 @@ key_kind text_of_kind(std::string described,
         std::move(described), std::move(others)};
 }
 
+key_kind bonus_ids_kind(
+    std::string described, std::function<std::optional<std::string>(const command_params& params)> expected)
+{
+    return text_of_kind(std::move(described), expected, [expected](const command_params& params) {
+        const std::string standing = expected(params).value_or("");
+        return standing.empty() ? std::vector<std::string>{"1"} : std::vector<std::string>{standing + ",0", ""};
+    });
+}
+
 bool command_keys::declares(std::string_view key) const
 {
     return m_passes_others_on || contains(m_names, key);

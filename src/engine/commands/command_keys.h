@@ -44,6 +44,12 @@ key_kind text_of_kind(std::string described,
     std::function<std::optional<std::string>(const command_params& params)> expected,
     std::function<std::vector<std::string>(const command_params& params)> others);
 
+/// A `text_of_kind` for the ids of the bonus buildings that stand for the record named by the command's other keys,
+/// joined by commas (a station's, a military line's): random play tries the list with one more id and the empty list,
+/// or an id where none stand.
+key_kind bonus_ids_kind(
+    std::string described, std::function<std::optional<std::string>(const command_params& params)> expected);
+
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
 /// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and
 /// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; `{FAMILY}=`

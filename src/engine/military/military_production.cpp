@@ -97,17 +97,13 @@ void register_military_production(engine& host)
     host.object_classes().add_kind<vorn_military_line>(military_line_kind, factory_with_queue_kind);
     // A pick names the bonus buildings that raise the bases' room only on a military line, as the line sends them.
     host.cmd_processor().add_key_kind("military_bonus_ids",
-        {[](std::string_view value, const command_params& params) {
-             const game_object* line = find_named_object(params);
-             return line && line->is_object_type(military_line_kind) && value == get_military_pick_baff_ids();
-         },
-            "the bonus buildings that raise the room of the bases of the military line that item_id names",
-            [](const command_params& params) {
+        bonus_ids_kind("the bonus buildings that raise the room of the bases of the military line that item_id names",
+            [](const command_params& params) -> std::optional<std::string> {
                 const game_object* line = find_named_object(params);
-                const std::string standing =
-                    line && line->is_object_type(military_line_kind) ? get_military_pick_baff_ids() : "";
-                return standing.empty() ? std::vector<std::string>{"1"} : std::vector<std::string>{standing + ",0", ""};
-            }});
+                if (!line || !line->is_object_type(military_line_kind))
+                    return std::nullopt;
+                return get_military_pick_baff_ids();
+            }));
     host.scene_view().add_action(action_show_military_production, show_military_production);
 }
 
