@@ -107,10 +107,10 @@ load_sums take_load(local_state& state, const std::vector<std::pair<const object
     return {total, sold, carried};
 }
 
-/// The vehicle's place at its station, which its window sends with the load.
+/// The vehicle's place at its station, which its window sends with the load. A state may put it anywhere.
 std::int64_t place_of(const game_object& vehicle)
 {
-    return static_cast<std::int64_t>(vehicle.position.x);
+    return to_whole(vehicle.position.x);
 }
 
 /// The engine's controller of the station, port or airport that a vehicle serves.
