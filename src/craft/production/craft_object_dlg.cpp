@@ -117,9 +117,29 @@ void craft_object_dlg::move_to_other_object(bool forward)
     const game_object* other = find_other_object(forward);
     if (!other)
         return;
-    object = other->id();
+    m_came_from = std::exchange(object, other->id());
     focus_on_object();
     show_object();
+}
+
+bool craft_object_dlg::leave_unfinished_building()
+{
+    const game_object* shown = find_object(object);
+    if (!shown || shown->object_state != object_state_building)
+        return false;
+    // The arrows never offer a building under construction: this one was finished when the player moved to it, and a
+    // take-back has given it its construction again. The window goes back to where it came from.
+    const game_object* back = find_object(m_came_from);
+    if (!back || back->object_state == object_state_building)
+        back = find_other_object(true);
+    if (!back) {
+        close();
+        return true;
+    }
+    object = back->id();
+    focus_on_object();
+    show_object();
+    return true;
 }
 
 void craft_object_dlg::on_timer(millis tick)
@@ -143,21 +163,25 @@ void craft_object_dlg::notify_callback(const notification& event)
     // the field.
     if (!m_produce_dlg_item || !event.is(events::country_state_changed))
         return;
-    set_up_arrow_buttons();
     follow_building();
-    if (m_produce_dlg_item)
-        m_produce_dlg_item->follow_slots();
+    if (!m_produce_dlg_item)
+        return;
+    set_up_arrow_buttons();
+    m_produce_dlg_item->follow_slots();
 }
 
 void craft_object_dlg::on_field_changed()
 {
-    set_up_arrow_buttons();
     // The server may have replaced the building with another stage, or taken it away.
     follow_building();
+    if (m_produce_dlg_item)
+        set_up_arrow_buttons();
 }
 
 void craft_object_dlg::follow_building()
 {
+    if (leave_unfinished_building())
+        return;
     const game_object* shown = find_object(object);
     if (shown && &shown->info() == &m_produce_dlg_item->building())
         return;

@@ -37,6 +37,9 @@ private:
     void on_field_changed();
     /// Built anew for the stage that the building has now, or closed once it has gone.
     void follow_building();
+    /// Back to the object the arrows came from (or on to another) when the shown one is under construction again;
+    /// true when the window moved or closed.
+    bool leave_unfinished_building();
 
     const game_object* find_other_object(bool forward) const;
     void set_up_arrow_buttons();
@@ -47,6 +50,7 @@ private:
     production_touch m_touch{m_stage};
     lens_fade m_fade;
     tutorial_hand m_hand;
+    object_id m_came_from = 0; ///< The object shown before the last move with the arrows.
     double m_diff_y = 0; ///< What was cut off the height.
     std::optional<millis> m_previous_tick;
     tick_throttle m_refresh;
