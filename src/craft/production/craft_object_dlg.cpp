@@ -98,10 +98,10 @@ void craft_object_dlg::focus_on_object() const
         framework().scene_view().focus_on_object(*shown, true);
 }
 
-const game_object* craft_object_dlg::find_other_object(bool forward) const
+const game_object* craft_object_dlg::find_other_object(bool forward, object_id from) const
 {
-    const game_object* next =
-        find_next_object(craft_manager::get_craft_object_quest_tag(), object, forward, object_state_building);
+    const game_object* next = find_next_object(
+        craft_manager::get_craft_object_quest_tag(), from == 0 ? object : from, forward, object_state_building);
     return next && next->id() != object ? next : nullptr;
 }
 
@@ -118,6 +118,7 @@ void craft_object_dlg::move_to_other_object(bool forward)
     if (!other)
         return;
     m_came_from = std::exchange(object, other->id());
+    m_came_forward = forward;
     focus_on_object();
     show_object();
 }
@@ -127,11 +128,18 @@ bool craft_object_dlg::leave_unfinished_building()
     const game_object* shown = find_object(object);
     if (!shown || shown->object_state != object_state_building)
         return false;
-    // The arrows never offer a building under construction: this one was finished when the player moved to it, and a
-    // take-back has given it its construction again. The window goes back to where it came from.
-    const game_object* back = find_object(m_came_from);
-    if (!back || back->object_state == object_state_building)
+    // The arrows never offer a building under construction, nor does the field open this window on one: a take-back
+    // has given this one its construction again. The arrow's move is made again from where it started, as the arrow
+    // finds it now; a window opened on this building closes.
+    const game_object* from = m_came_from == 0 ? nullptr : find_object(m_came_from);
+    const game_object* back = nullptr;
+    if (from && from->object_state != object_state_building) {
+        back = find_other_object(m_came_forward, m_came_from);
+        if (!back)
+            back = from;
+    } else if (m_came_from != 0) {
         back = find_other_object(true);
+    }
     if (!back) {
         close();
         return true;

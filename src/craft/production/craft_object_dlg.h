@@ -37,11 +37,13 @@ private:
     void on_field_changed();
     /// Built anew for the stage that the building has now, or closed once it has gone.
     void follow_building();
-    /// Back to the object the arrows came from (or on to another) when the shown one is under construction again;
-    /// true when the window moved or closed.
+    /// When the shown building is under construction again: the arrows' move made again from the object they came
+    /// from, as the field stands now, or the window closed if it was opened on this building; true when it moved or
+    /// closed.
     bool leave_unfinished_building();
 
-    const game_object* find_other_object(bool forward) const;
+    /// The next finished building with the arrows' tag from `from` (the object shown when 0), other than the one shown.
+    const game_object* find_other_object(bool forward, object_id from = 0) const;
     void set_up_arrow_buttons();
     void move_to_other_object(bool forward);
 
@@ -51,6 +53,7 @@ private:
     lens_fade m_fade;
     tutorial_hand m_hand;
     object_id m_came_from = 0; ///< The object shown before the last move with the arrows.
+    bool m_came_forward = true; ///< Which arrow made that move.
     double m_diff_y = 0; ///< What was cut off the height.
     std::optional<millis> m_previous_tick;
     tick_throttle m_refresh;
