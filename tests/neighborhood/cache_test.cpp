@@ -5,6 +5,8 @@
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
 
+#include <functional>
+
 namespace city::neighborhood {
 namespace {
 
@@ -32,6 +34,29 @@ protected:
         EXPECT_EQ(static_cast<bool>(cache.try_get_cached_neighborhood_info(id)),
             static_cast<bool>(never_sent.try_get_cached_neighborhood_info(id)))
             << "as fresh";
+    }
+
+    using cache_updates = std::function<void(neighborhood_cache& cache)>;
+    /// From a cache that `before` has filled, a command runs `change`, `since` comes from outside, and the command is
+    /// refused: the clan is then as a cache that heard `before` and `since` alone holds it.
+    void expect_refused_beneath(
+        std::string_view id, const cache_updates& before, const cache_updates& change, const cache_updates& since)
+    {
+        cache.reset();
+        before(cache);
+        journal_segment changes;
+        {
+            transaction command(game());
+            change(cache);
+            changes = command.commit();
+        }
+        since(cache);
+        changes.take_back(game());
+
+        neighborhood_cache never_sent;
+        before(never_sent);
+        since(never_sent);
+        expect_as_never_sent(never_sent, id);
     }
 };
 
@@ -291,8 +316,7 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
     const cache_type_update to_private{.access_type = private_};
     const cache_type_update removed{.neighborhood_removed = true};
 
-    using answers = std::function<void(neighborhood_cache & cache)>;
-    const std::pair<std::string, answers> cases[] = {
+    const std::pair<std::string, cache_updates> cases[] = {
         {"none", [](neighborhood_cache&) {}},
         {"a whole record with a member more",
             [&](neighborhood_cache& cache) { cache.try_update_cached_neighborhood_info(with_a_member, true); }},
@@ -333,19 +357,9 @@ TEST_F(clan_cache, a_clan_that_a_refused_change_made_is_as_the_answers_since_lea
     };
     for (const auto& [name, answer] : cases) {
         SCOPED_TRACE(name);
-        cache.reset();
-        journal_segment changes;
-        {
-            transaction command(game());
-            cache.set_cached_neighborhood_info(made, false);
-            changes = command.commit();
-        }
-        answer(cache);
-        changes.take_back(game());
-
-        neighborhood_cache never_sent;
-        answer(never_sent);
-        expect_as_never_sent(never_sent, "9");
+        expect_refused_beneath(
+            "9", [](neighborhood_cache&) {},
+            [&](neighborhood_cache& cache) { cache.set_cached_neighborhood_info(made, false); }, answer);
     }
 }
 
@@ -366,8 +380,7 @@ TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
     brought.exp = 200;
     const cache_type_update to_private{.access_type = private_};
 
-    using updates = std::function<void(neighborhood_cache & cache)>;
-    const std::pair<std::string, updates> cases[] = {
+    const std::pair<std::string, cache_updates> cases[] = {
         {"a typed update",
             [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("7", &to_private); }},
         {"an answer's record of the experience alone",
@@ -388,24 +401,15 @@ TEST_F(clan_cache, a_refused_change_to_a_cached_clan_leaves_what_came_since)
     };
     for (const auto& [name, update] : cases) {
         SCOPED_TRACE(name);
-        cache.reset();
-        cache.set_cached_neighborhood_info(start, false);
-        journal_segment changes;
-        {
-            transaction command(game());
-            neighborhood_info changed = start;
-            changed.description = "Bridge builders";
-            changed.emblem.bg_index = 3;
-            ASSERT_TRUE(cache.change_cached_neighborhood_info(changed));
-            changes = command.commit();
-        }
-        update(cache);
-        changes.take_back(game());
-
-        neighborhood_cache never_sent;
-        never_sent.set_cached_neighborhood_info(start, false);
-        update(never_sent);
-        expect_as_never_sent(never_sent, "7");
+        expect_refused_beneath(
+            "7", [&](neighborhood_cache& cache) { cache.set_cached_neighborhood_info(start, false); },
+            [&](neighborhood_cache& cache) {
+                neighborhood_info changed = start;
+                changed.description = "Bridge builders";
+                changed.emblem.bg_index = 3;
+                EXPECT_TRUE(cache.change_cached_neighborhood_info(changed));
+            },
+            update);
     }
 }
 
@@ -417,8 +421,7 @@ TEST_F(clan_cache, a_refused_store_of_a_clan_due_for_an_update_leaves_the_freshn
     start.description = "Builders of the marsh";
     const cache_type_update to_private{.access_type = private_};
     const neighborhood_patch gain{.id = "7", .exp = 160};
-    using updates = std::function<void(neighborhood_cache & cache)>;
-    const std::pair<std::string, updates> cases[] = {
+    const std::pair<std::string, cache_updates> cases[] = {
         {"nothing", [&](neighborhood_cache&) {}},
         {"a typed update",
             [&](neighborhood_cache& cache) { cache.update_type_cached_neighborhood_info("7", &to_private); }},
@@ -427,22 +430,14 @@ TEST_F(clan_cache, a_refused_store_of_a_clan_due_for_an_update_leaves_the_freshn
     };
     for (const auto& [name, update] : cases) {
         SCOPED_TRACE(name);
-        cache.reset();
-        cache.set_cached_neighborhood_info(start, true);
-        journal_segment changes;
-        {
-            transaction command(game());
-            neighborhood_info changed = start;
-            changed.exp = 130;
-            cache.try_update_cached_neighborhood_info(changed, true);
-            changes = command.commit();
-        }
-        update(cache);
-        changes.take_back(game());
-        neighborhood_cache never_sent;
-        never_sent.set_cached_neighborhood_info(start, true);
-        update(never_sent);
-        expect_as_never_sent(never_sent, "7");
+        expect_refused_beneath(
+            "7", [&](neighborhood_cache& cache) { cache.set_cached_neighborhood_info(start, true); },
+            [&](neighborhood_cache& cache) {
+                neighborhood_info changed = start;
+                changed.exp = 130;
+                cache.try_update_cached_neighborhood_info(changed, true);
+            },
+            update);
     }
 }
 
