@@ -21,6 +21,8 @@ public:
     void update(millis tick);
 
     void plus_resources_item(std::string_view source, amount count);
+    /// What + does to the choice, without telling the tutorial of a touch: the page chooses again what it had.
+    void choose(std::string_view source, amount count);
     void minus_resources_item(std::string_view source, amount count);
 
 private:

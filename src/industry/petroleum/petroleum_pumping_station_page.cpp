@@ -24,6 +24,8 @@
 #include "ui_common/price_labels.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace city::industry {
 namespace {
@@ -58,6 +60,20 @@ widget find_retagged(const widget& parent, std::string_view first, std::string_v
     return found ? found : parent.find_child(later);
 }
 
+/// The oil that a page had chosen when its window rebuilt it for another stage of the station: an upgrade, or the
+/// refusal that takes one back. The window's next page for that station chooses it again.
+struct handed_choice {
+    widget window;
+    object_id station = 0;
+    std::vector<std::pair<std::string, amount>> chosen;
+};
+
+std::optional<handed_choice>& handed_over()
+{
+    static std::optional<handed_choice> kept;
+    return kept;
+}
+
 } // namespace
 
 void petroleum_pumping_station_page::on_init_page()
@@ -69,7 +85,10 @@ void petroleum_pumping_station_page::on_init_page()
     }
     m_orange_rest = find_child("oil_volume_orange").rect().y;
     m_green_rest = find_child("oil_volume_green").rect().y;
+    if (const game_object* station = get_object())
+        m_built_stage = &station->info();
     update_page();
+    choose_handed_over();
     m_is_animating = false;
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
 }
@@ -88,6 +107,31 @@ void petroleum_pumping_station_page::on_destroy()
 {
     // Closing the window during the fill animation sends no force.
     find_child("oil_orange_progress").cancel_animation();
+    hand_over_choice();
+}
+
+void petroleum_pumping_station_page::hand_over_choice() const
+{
+    // The window rebuilds its page when the station's stage changes; the player's choice is no part of the stage.
+    const game_object* station = get_object();
+    if (!station || &station->info() == m_built_stage || m_common_choosen_oil == 0)
+        return;
+    handed_choice handed{parent_widget(), station->id(), {}};
+    for (const oil_source_choice& choice : m_vector_oil_source_data)
+        if (choice.choosen > 0)
+            handed.chosen.emplace_back(choice.type_res, choice.choosen);
+    handed_over() = std::move(handed);
+}
+
+void petroleum_pumping_station_page::choose_handed_over()
+{
+    std::optional<handed_choice> handed = std::exchange(handed_over(), std::nullopt);
+    const game_object* station = get_object();
+    if (!handed || !station || handed->window != parent_widget() || handed->station != station->id() ||
+        station->object_state != object_state_standby)
+        return;
+    for (const auto& [source, count] : handed->chosen)
+        m_buttons.choose(source, count);
 }
 
 void petroleum_pumping_station_page::refresh(const game_object& station)

@@ -28,6 +28,8 @@ private:
     };
 
     void update_page();
+    void hand_over_choice() const;
+    void choose_handed_over();
     void show_standby(game_object& station);
     void show_working(game_object& station);
     void update_plus_images();
@@ -61,6 +63,8 @@ private:
     millis repeat_delay() const override { return m_repeat_delay; }
 
     std::vector<oil_source_choice> m_vector_oil_source_data;
+    /// The station's stage that the window built this page for.
+    const object_info* m_built_stage = nullptr;
     amount m_common_choosen_oil = 0;
     double m_number_throughput = 0;
     double m_orange_rest = 0;
