@@ -60,12 +60,17 @@ widget find_retagged(const widget& parent, std::string_view first, std::string_v
     return found ? found : parent.find_child(later);
 }
 
-/// The oil that a page had chosen when its window rebuilt it for another stage of the station: an upgrade, or the
-/// refusal that takes one back. The window's next page for that station chooses it again.
+/// The oil that a page had chosen, and the fill animation that it played, when its window rebuilt it for another stage
+/// of the station: an upgrade, or the refusal that takes one back. The window's next page for that station goes on
+/// with them.
 struct handed_choice {
     widget window;
     object_id station = 0;
     std::vector<std::pair<std::string, amount>> chosen;
+    /// A fill animation that plays on: the oil that it shows, when it ends and the force price that the player took.
+    amount fill_units = 0;
+    millis fill_ends = 0;
+    amount force_price = 0;
 };
 
 std::optional<handed_choice>& handed_over()
@@ -88,9 +93,9 @@ void petroleum_pumping_station_page::on_init_page()
     if (const game_object* station = get_object())
         m_built_stage = &station->info();
     update_page();
-    choose_handed_over();
     m_is_animating = false;
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
+    choose_handed_over();
 }
 
 void petroleum_pumping_station_page::on_timer(millis tick)
@@ -114,12 +119,17 @@ void petroleum_pumping_station_page::hand_over_choice() const
 {
     // The window rebuilds its page when the station's stage changes; the player's choice is no part of the stage.
     const game_object* station = get_object();
-    if (!station || &station->info() == m_built_stage || m_common_choosen_oil == 0)
+    if (!station || &station->info() == m_built_stage || (m_common_choosen_oil == 0 && !m_is_animating))
         return;
-    handed_choice handed{parent_widget(), station->id(), {}};
+    handed_choice handed{.window = parent_widget(), .station = station->id()};
     for (const oil_source_choice& choice : m_vector_oil_source_data)
         if (choice.choosen > 0)
             handed.chosen.emplace_back(choice.type_res, choice.choosen);
+    if (m_is_animating) {
+        handed.fill_units = m_fill_units;
+        handed.fill_ends = m_fill_ends;
+        handed.force_price = m_force_price;
+    }
     handed_over() = std::move(handed);
 }
 
@@ -127,11 +137,16 @@ void petroleum_pumping_station_page::choose_handed_over()
 {
     std::optional<handed_choice> handed = std::exchange(handed_over(), std::nullopt);
     const game_object* station = get_object();
-    if (!handed || !station || handed->window != parent_widget() || handed->station != station->id() ||
-        station->object_state != object_state_standby)
+    if (!handed || !station || handed->window != parent_widget() || handed->station != station->id())
         return;
-    for (const auto& [source, count] : handed->chosen)
-        m_buttons.choose(source, count);
+    if (handed->fill_ends > 0) {
+        m_force_price = handed->force_price;
+        return oil_storage_animation(
+            handed->fill_units, std::max<millis>(handed->fill_ends - game().get_server_time_msec(), 0));
+    }
+    if (station->object_state == object_state_standby)
+        for (const auto& [source, count] : handed->chosen)
+            m_buttons.choose(source, count);
 }
 
 void petroleum_pumping_station_page::refresh(const game_object& station)
@@ -416,7 +431,7 @@ void petroleum_pumping_station_page::update_force_label(millis process_end) cons
         misc_functions::get_action_cost("contract_force", process_end), "Force  {tb_icon}{value}");
 }
 
-void petroleum_pumping_station_page::oil_storage_animation(amount units)
+void petroleum_pumping_station_page::oil_storage_animation(amount units, millis length)
 {
     const widget orange = find_child("oil_orange_progress");
     const widget green = find_child("oil_green_progress");
@@ -427,6 +442,8 @@ void petroleum_pumping_station_page::oil_storage_animation(amount units)
         return;
 
     m_is_animating = true;
+    m_fill_units = units;
+    m_fill_ends = game().get_server_time_msec() + length;
     view().set_disabled(true);
     parent_widget().set_disabled(true);
     const bool is_capped = units > most_divisions;
@@ -449,7 +466,7 @@ void petroleum_pumping_station_page::oil_storage_animation(amount units)
             const widget label = find_child("current_oil_volume");
             label.set_caption(to_text(to_integer(label.caption()).value_or(0) + growth));
         })));
-        steps.push_back(animation::pause(1.0 / divisions));
+        steps.push_back(animation::pause(to_seconds(length) / divisions));
     }
     steps.push_back(animation::event(guard([this] { end_animation(); })));
     orange.add_animator(animation::sequence(std::move(steps)));

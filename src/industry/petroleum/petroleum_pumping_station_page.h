@@ -22,6 +22,8 @@ public:
     void on_destroy() override;
 
 private:
+    static constexpr millis fill_length = 1000;
+
     struct source_reading {
         bool exists = false;
         amount quantity = 0;
@@ -42,7 +44,7 @@ private:
     void pump_button_action();
     void press_force();
     void update_force_label(millis process_end) const;
-    void oil_storage_animation(amount units);
+    void oil_storage_animation(amount units, millis length = fill_length);
     amount force_price_now() const;
     void end_animation();
     void on_force_button_pressed();
@@ -72,6 +74,9 @@ private:
     /// What the confirmation of the force asked: the most that it takes.
     amount m_force_price = 0;
     bool m_is_animating = false;
+    /// What the fill animation that plays shows, and when it ends.
+    amount m_fill_units = 0;
+    millis m_fill_ends = 0;
     bool m_pumping_seen = false;
     millis m_next_refresh = 0;
     millis m_repeat_delay = 100;
