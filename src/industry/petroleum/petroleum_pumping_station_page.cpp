@@ -413,10 +413,26 @@ void petroleum_pumping_station_page::press_force()
         return;
     const amount units = pumping->oil_count - pumping->pumped_oil;
     m_force_price = force_pump_cost(*station);
+    // The answer goes to the page that the window shows then: a change of the station's stage rebuilds it.
+    const widget window = parent_widget();
     ui_utils::show_buy_at_shown_price(
         m_force_price, [id = station->id()] { return force_pump_cost_of(id); },
-        guard([this, units] { oil_storage_animation(units); }), guard([this] { update_page(); }),
+        [window, units, price = m_force_price] {
+            if (petroleum_pumping_station_page* shown = shown_in(window)) {
+                shown->m_force_price = price;
+                shown->oil_storage_animation(units);
+            }
+        },
+        [window] {
+            if (petroleum_pumping_station_page* shown = shown_in(window))
+                shown->update_page();
+        },
         station->info().description);
+}
+
+petroleum_pumping_station_page* petroleum_pumping_station_page::shown_in(const widget& window)
+{
+    return window.find_child(name).scripting_object<petroleum_pumping_station_page>();
 }
 
 amount petroleum_pumping_station_page::force_price_now() const
@@ -496,10 +512,11 @@ void petroleum_pumping_station_page::on_force_button_pressed()
     if (force_price_now() > m_force_price)
         return update_page();
     vorn_command command = create_petroleum_force_pump_cmd(station->id());
-    command.append_complete_callback(guard([this] {
+    command.append_complete_callback([window = widget(parent_widget())] {
         vrblog("commands", "force_contract complete_callback");
-        update_page();
-    }));
+        if (petroleum_pumping_station_page* shown = shown_in(window))
+            shown->update_page();
+    });
     command.append_error_callback([] { vrblog("commands", "force_contract error_callback"); });
     schedule(std::move(command));
 }

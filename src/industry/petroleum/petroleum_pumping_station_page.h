@@ -30,6 +30,8 @@ private:
     };
 
     void update_page();
+    /// The page that the window shows now, which may have been rebuilt since an answer was asked for.
+    static petroleum_pumping_station_page* shown_in(const widget& window);
     void hand_over_choice() const;
     void choose_handed_over();
     void show_standby(game_object& station);
