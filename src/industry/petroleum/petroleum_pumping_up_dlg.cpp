@@ -3,10 +3,12 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/industry/petroleum.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
+#include "engine/ui/list.h"
 #include "support/containers.h"
 #include "ui_common/info_dlg_params.h"
 
@@ -74,8 +76,40 @@ void petroleum_pumping_up_dlg::on_init_dialog()
         .center_dialog()
         .set_theme_flags(pumping_up_theme_flags)
         .set_caption(tr("*CityOilPumpingUpDlgName", "PumpingUp"));
+    for (int stage = 1; stage <= petroleum_stage_count; ++stage) {
+        const widget speed = find_child(fmt::format("speed_cell_{}", stage));
+        const widget caption = find_child(fmt::format("speed_caption_cell_{}", stage));
+        m_unreached_looks.push_back({find_child(fmt::format("oil_line_cell_{}", stage)).image_name(),
+            find_child(fmt::format("oil_line_arrow_{}", stage)).image_name(), speed.color(), speed.shadow(),
+            caption.color(), caption.shadow()});
+    }
     fill_throughput_column();
     colour_reached_stages();
+}
+
+void petroleum_pumping_up_dlg::notify_callback(const notification& event)
+{
+    // A refusal, a command run again or a change from outside may move the stages: the window shows them as they are.
+    if (!event.is(events::country_field_changed) && !event.is(events::country_state_changed))
+        return;
+    const game_object* station = find_object(object);
+    if (!station)
+        return;
+    petroleum_stages now;
+    now.get_petrolium_station_pipeline_stage(*station);
+    if (now.pumping_object_current_stage == m_stages.pumping_object_current_stage &&
+        now.low_pipeline_stage == m_stages.low_pipeline_stage)
+        return;
+    m_stages = std::move(now);
+    show_stages();
+}
+
+void petroleum_pumping_up_dlg::show_stages()
+{
+    m_pipeline_stage_throughput_type_name_vector.clear();
+    fill_throughput_column();
+    colour_reached_stages();
+    list_widget(find_child("spinboard")).update_content();
 }
 
 void petroleum_pumping_up_dlg::fill_throughput_column()
@@ -97,6 +131,15 @@ void petroleum_pumping_up_dlg::fill_throughput_column()
 void petroleum_pumping_up_dlg::colour_reached_stages()
 {
     const int reached = std::min(m_stages.pumping_object_current_stage, m_stages.low_pipeline_stage);
+    for (int stage = reached + 1; stage <= std::ssize(m_unreached_looks); ++stage) {
+        const unreached_look& look = m_unreached_looks[stage - 1];
+        find_child(fmt::format("oil_line_cell_{}", stage)).set_image_name(look.line_image);
+        find_child(fmt::format("oil_line_arrow_{}", stage)).set_image_name(look.arrow_image);
+        find_child(fmt::format("speed_cell_{}", stage)).set_color(look.speed_color).set_shadow(look.speed_shadow);
+        find_child(fmt::format("speed_caption_cell_{}", stage))
+            .set_color(look.caption_color)
+            .set_shadow(look.caption_shadow);
+    }
     for (int stage = 1; stage <= std::min(reached, petroleum_stage_count); ++stage) {
         find_child(fmt::format("oil_line_cell_{}", stage))
             .set_image_name(ui_utils::get_device_texture_name(fmt::format("oil_line_{}_green", stage)));

@@ -15,8 +15,20 @@ namespace city::industry {
 class petroleum_pumping_up_dlg final : public dialog, public petroleum_pumping_up_params {
 public:
     void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
 
 private:
+    /// How a stage of the pipeline column looks before it is reached, as laid out.
+    struct unreached_look {
+        std::string line_image;
+        std::string arrow_image;
+        rgba speed_color;
+        text_shadow speed_shadow;
+        rgba caption_color;
+        text_shadow caption_shadow;
+    };
+
+    void show_stages();
     void fill_throughput_column();
     void colour_reached_stages();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
@@ -25,6 +37,7 @@ private:
     void improve_petroleum_pumping_station() const;
 
     petroleum_stages m_stages;
+    std::vector<unreached_look> m_unreached_looks;
     std::vector<std::string> m_pipeline_stage_throughput_type_name_vector;
 };
 
