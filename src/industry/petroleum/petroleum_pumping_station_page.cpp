@@ -117,7 +117,7 @@ void petroleum_pumping_station_page::on_destroy()
 
 void petroleum_pumping_station_page::hand_over_choice() const
 {
-    // The window rebuilds its page when the station's stage changes; the player's choice is no part of the stage.
+    // The window rebuilds its page when the station's stage changes; what the player chose does not go with the stage.
     const game_object* station = get_object();
     if (!station || &station->info() == m_built_stage || (m_common_choosen_oil == 0 && !m_is_animating))
         return;
