@@ -4,6 +4,7 @@
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -150,7 +151,10 @@ void escaped_dlg::on_timer(millis)
 
 void escaped_dlg::notify_callback(const notification& event)
 {
-    if (event.is(events::money_increase_gold) || event.is(events::money_increase_glue))
+    // The search and the gold that it shows are the game's records: a buy that another window or a state made, or a
+    // refusal that took one back, changes them as much as a rise in the gold does.
+    if (event.is(events::money_increase_gold) || event.is(events::money_increase_glue) ||
+        event.is(events::country_state_changed))
         update_dlg();
 }
 
