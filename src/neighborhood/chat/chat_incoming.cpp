@@ -57,6 +57,13 @@ void fire(const event_name& event)
     framework().notify_center().fire_event(event, call_async, 0);
 }
 
+/// An open window takes a help request's cell away, and the request with it.
+void take_cell_away()
+{
+    if (chat_window_entries* window = find_chat_window())
+        window->on_material_request_removed();
+}
+
 } // namespace
 
 bool chat_manager::is_message_visible(const chat_message& message) const
@@ -304,30 +311,23 @@ void chat_manager::process_visible_chat_message(
     chat_message message, bool message_is_new, neighborhood_manager& manager)
 {
     chat_message_list& list = list_of_type(message.type);
-    const auto same_member_help_requests = [&](auto extra) {
-        std::vector<std::uint64_t> serials;
-        for (chat_message& listed : m_common_messages.messages)
-            if (listed.type == message_types::help_request && listed.user_id == message.user_id && extra(listed)) {
-                if (listed.serial == 0)
-                    listed.serial = next_serial();
-                serials.push_back(listed.serial);
-            }
-        return serials;
-    };
-    const auto remove_by_serials = [&](const std::vector<std::uint64_t>& serials) {
-        for (const std::uint64_t serial : serials) {
+    if (message.type == message_types::help_request) {
+        const std::vector<std::uint64_t> older = help_request_serials(
+            message.user_id, [&](const chat_message& listed) { return listed.rmid != message.rmid; });
+        for (const std::uint64_t serial : older) {
             const int position = find_newest(
                 m_common_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
             if (position > 0)
                 remove_help_request(position);
         }
-    };
-
-    if (message.type == message_types::help_request)
-        remove_by_serials(
-            same_member_help_requests([&](const chat_message& listed) { return listed.rmid != message.rmid; }));
+    }
     if (message.type == message_types::user_left)
-        remove_by_serials(same_member_help_requests([](const chat_message&) { return true; }));
+        // His help requests go with him beneath the commands in flight: a gift sent before the removal still finds
+        // its request when a refusal beneath it has it run again.
+        framework().cmd_processor().land_outside("a member's help requests", [this, member = message.user_id] {
+            for (const std::uint64_t serial : help_request_serials(member, [](const chat_message&) { return true; }))
+                take_away_help_request(serial, take_cell_away);
+        });
     if (message.type == message_types::material_request_removed) {
         // The withdrawal lands beneath the commands in flight: a gift sent before it still finds the request when a
         // refusal beneath it has it run again.
@@ -469,18 +469,39 @@ void chat_manager::withdraw_help_request(const std::string& member_id)
     chat_message& found = m_common_messages.messages[position - 1];
     if (found.serial == 0)
         found.serial = next_serial();
-    const std::uint64_t serial = found.serial;
+    take_away_help_request(found.serial, take_cell_away);
+}
+
+std::vector<std::uint64_t> chat_manager::help_request_serials(
+    std::string_view member_id, const std::function<bool(const chat_message&)>& picks)
+{
+    std::vector<std::uint64_t> serials;
+    for (chat_message& listed : m_common_messages.messages)
+        if (listed.type == message_types::help_request && listed.user_id == member_id && picks(listed)) {
+            if (listed.serial == 0)
+                listed.serial = next_serial();
+            serials.push_back(listed.serial);
+        }
+    return serials;
+}
+
+void chat_manager::take_away_help_request(std::uint64_t serial, const callback& window_follows)
+{
+    const int position = find_newest(m_common_messages, [serial](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.serial == serial;
+    });
+    if (position == 0)
+        return;
     // Kept before it goes, with its timed entries, so that a take-back lists it again as it was.
     chat_message request = *write_help_request(serial);
     const int unread = m_common_messages.unread_message_count;
     remove_help_request(position);
-    // An open window takes the cell away, and the request with it.
-    if (chat_window_entries* window = find_chat_window())
-        window->on_material_request_removed();
+    if (window_follows)
+        window_follows();
     const bool gone = find_newest(m_common_messages, [serial](const chat_message& listed) {
         return listed.serial == serial;
     }) == 0;
-    // Only a refusal beneath it lists it again; with nothing unanswered the withdrawal is final.
+    // Only a refusal beneath it lists it again; with nothing unanswered its going is final.
     if (gone && framework().cmd_processor().is_keeping_changes())
         m_taken_away.insert_or_assign(
             serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});

@@ -236,6 +236,12 @@ private:
     void merge_help_request_progress(const chat_message& message);
     /// A member's newest help request, withdrawn by the chat.
     void withdraw_help_request(const std::string& member_id);
+    /// The serials of the member's listed help requests that `picks` takes, each given one where it has none yet.
+    std::vector<std::uint64_t> help_request_serials(
+        std::string_view member_id, const std::function<bool(const chat_message&)>& picks);
+    /// Takes the listed help request away, kept so that a refusal beneath its going lists it again as it was;
+    /// `window_follows` lets an open window take the cell away between.
+    void take_away_help_request(std::uint64_t serial, const callback& window_follows = {});
     bool consume_own_live_message(const chat_message& message);
     void process_migration(const chat_message& message, neighborhood_manager& manager);
     void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;
