@@ -166,6 +166,9 @@ void chat_manager::put_help_request(std::uint64_t serial, help_request_state sta
         list.messages.insert(place, away->second.request);
         list.unread_message_count += away->second.counted_out;
         m_taken_away.erase(away);
+        // A drawn window has no cell for it: a removal played again takes the cell in its place.
+        if (chat_window_entries* window = find_chat_window())
+            window->on_help_request_listed_again();
     }
     if (position == 0)
         return;
