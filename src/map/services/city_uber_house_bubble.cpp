@@ -5,9 +5,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/map/uber_buildings.h"
-#include "engine/model/field.h"
 #include "engine/platform/formats.h"
-#include "engine/scene/scene_view.h"
 #include "map/services/popup_shortening.h"
 #include "support/text.h"
 
@@ -125,11 +123,7 @@ void city_uber_house_bubble::notify_callback(const notification& event)
     const game_object* house = get_object();
     if (!event.is(events::country_state_changed) || !house || read_gathering(*house) == m_drawn)
         return;
-    // Not while the bubble is being told: the scene makes the new one on the next turn.
-    framework().post(guard([id = house->id()] {
-        if (game_object* still = find_object(id))
-            framework().scene_view().select_object(*still);
-    }));
+    show_anew();
 }
 
 void city_uber_house_bubble::fill_upgrade_button(const game_object& house)
