@@ -68,6 +68,10 @@ public:
     void remove_notify_callbacks_for_uber_house();
     void on_uber_house_pick() const { call_if_set(m_on_pick); }
     void on_uber_house_clean() const { call_if_set(m_on_clean); }
+    /// How many collections the rapid-collection houses have made: counted by the rules, so a refused one is
+    /// uncounted with the rest of what it did, and one that runs again counts again.
+    int get_uber_house_gatherings() const { return m_uber_house_gatherings; }
+    void count_uber_house_gathering() { ++m_uber_house_gatherings.write(); }
 
     room_zone_provider get_room_zone_provider() const { return {}; }
 
@@ -91,6 +95,7 @@ private:
     std::vector<earth_rect> m_earth;
     callback m_on_pick;
     callback m_on_clean;
+    kept_record<int> m_uber_house_gatherings{"the rapid-collection houses' gatherings"};
 };
 
 map_field& get_map_field();

@@ -92,6 +92,8 @@ vorn_cmd_local_status gather(const command_params& params, local_state& state, d
         services.get_objects_checks().apply_drop_item(
             "coins", quantity, services.get_objects_checks().get_drop_check(state));
     gathered->resources.main_resource = 0;
+    if (auto* zones = framework().find_component<map_field>())
+        zones->count_uber_house_gathering();
     game().journal().on_commit([is_pick] {
         if (auto* zones = framework().find_component<map_field>())
             is_pick ? zones->on_uber_house_pick() : zones->on_uber_house_clean();

@@ -33,6 +33,14 @@ void bubble::on_touch(vector2, lumo_touch_action action)
     }
 }
 
+void bubble::show_anew() const
+{
+    framework().post(guard([id = m_object_id] {
+        if (game_object* object = find_object(id))
+            framework().scene_view().select_object(*object);
+    }));
+}
+
 void bubble::hide_bubble() const
 {
     view().destroy();

@@ -23,6 +23,9 @@ public:
     vorn_action_params create_contract_action_params() const { return create_action_params(); }
     void use_action(vorn_action action, const vorn_action_params& params = {}) const;
     void hide_bubble() const;
+    /// Makes the bubble anew on the next turn, as the scene does when a command changes its object: for what the
+    /// object gets back from a take-back, which the field's listeners do not hear.
+    void show_anew() const;
 
     virtual void set_content() = 0;
     /// Runs a tap on the bubble that none of its buttons took.

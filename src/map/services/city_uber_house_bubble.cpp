@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/platform/formats.h"
 #include "map/services/popup_shortening.h"
@@ -80,13 +81,12 @@ void city_uber_house_bubble::fill_upper_panel(const std::array<double, max_bonus
 void city_uber_house_bubble::fill_lower_panel()
 {
     const widget panel = child("background_bottom");
-    const game_object& house = *get_object();
-    const uber_house_resources waiting = resources(house);
     // The collection is offered where its command would take it; a population house that the city has no room for
     // shows the limit.
-    const rule_verdict gathering = ask_gather(house);
+    m_drawn = read_gathering(*get_object());
+    const drawn_gathering& waiting = m_drawn;
     if (waiting.main_resource > 0) {
-        if (gathering.is_refused_as(refusal_kind::limit_reached)) {
+        if (waiting.is_at_limit) {
             panel.find_child("description_limit_population").show();
         } else {
             const widget active = panel.find_child("active_bottom").show();
@@ -98,8 +98,8 @@ void city_uber_house_bubble::fill_lower_panel()
             fill_template(background.find_child("progress_label"),
                 {{"value1", bucks_coins(waiting.main_resource)}, {"value2", bucks_coins(waiting.main_resource_limit)}});
             const widget collect_button = active.find_child("collect_button");
-            collect_button.set_disabled(!gathering);
-            if (gathering)
+            collect_button.set_disabled(!waiting.passes);
+            if (waiting.passes)
                 collect_button.set_action([this] { collect(); });
         }
     } else if (waiting.main_resource_limit == 0) {
@@ -108,6 +108,22 @@ void city_uber_house_bubble::fill_lower_panel()
         panel.find_child("description_no_" + m_kind).show();
     }
     m_placed.push_back(panel);
+}
+
+city_uber_house_bubble::drawn_gathering city_uber_house_bubble::read_gathering(const game_object& house)
+{
+    const uber_house_resources waiting = resources(house);
+    const rule_verdict gathering = ask_gather(house);
+    return {waiting.main_resource, waiting.main_resource_limit, gathering.passes,
+        gathering.is_refused_as(refusal_kind::limit_reached)};
+}
+
+void city_uber_house_bubble::notify_callback(const notification& event)
+{
+    const game_object* house = get_object();
+    if (!event.is(events::country_state_changed) || !house || read_gathering(*house) == m_drawn)
+        return;
+    show_anew();
 }
 
 void city_uber_house_bubble::fill_upgrade_button(const game_object& house)

@@ -22,6 +22,21 @@ public:
     void set_content() override;
 
 private:
+    /// What the lower panel shows: the amount waiting, the most the zone holds, and whether the collection is
+    /// offered or the limit shown.
+    struct drawn_gathering {
+        amount main_resource = 0;
+        amount main_resource_limit = 0;
+        bool passes = false;
+        bool is_at_limit = false;
+
+        bool operator==(const drawn_gathering&) const = default;
+    };
+    static drawn_gathering read_gathering(const game_object& house);
+
+    /// A refusal gives the house back what it had gathered without telling the field: the bubble is made anew when
+    /// it shows otherwise than the house holds.
+    void notify_callback(const notification& event) override;
     void fill_upper_panel(const std::array<double, max_bonus_level>& percents);
     void fill_lower_panel();
     void fill_upgrade_button(const game_object& house);
@@ -29,6 +44,7 @@ private:
 
     std::string m_kind; ///< "population" or "coins"; empty for a house without pick parameters.
     int m_level = 0;
+    drawn_gathering m_drawn;
     std::vector<widget> m_placed;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/map/map_field.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/field.h"
@@ -44,6 +45,9 @@ void uber_house_map_dlg::on_init_dialog()
     host().set_theme_flags(theme_flag_close | theme_flag_info);
     get_map_field().add_notify_callbacks_for_uber_house(
         guard([this] { uber_house_pick_cb(); }), guard([this] { uber_house_clean_cb(); }));
+    m_gatherings_at_open = get_map_field().get_uber_house_gatherings();
+    m_population_pattern = find_child("population_progress_label").caption();
+    m_coins_pattern = find_child("coins_progress_label").caption();
     draw_map();
 }
 
@@ -127,7 +131,9 @@ void uber_house_map_dlg::write_total(std::string_view kind, const totals& sums, 
         .set_range(0, static_cast<double>(sums.potential))
         .set_pos(static_cast<double>(sums.collected));
     const widget label = background.find_child(fmt::format("{}_progress_label", kind));
-    const std::string pattern = with_fixed_template ? std::string("{value1} / {value2}") : label.caption();
+    const std::string pattern = with_fixed_template ? std::string("{value1} / {value2}")
+        : kind == population_kind                   ? m_population_pattern
+                                                    : m_coins_pattern;
     label.set_caption(
         replace_fields(pattern, {{"value1", compact(sums.collected)}, {"value2", compact(sums.potential)}}));
 }
@@ -142,10 +148,8 @@ void uber_house_map_dlg::uber_house_clean_cb()
     update_uber_house_info();
 }
 
-void uber_house_map_dlg::update_uber_house_info()
+void uber_house_map_dlg::read_houses(totals& population, totals& coins) const
 {
-    totals population;
-    totals coins;
     for (const auto& [zone, entry] : m_zones)
         for (const auto& [id, label, sums] : {std::tuple{entry.population_house, entry.population_label, &population},
                  std::tuple{entry.coins_house, entry.coins_label, &coins}}) {
@@ -162,6 +166,13 @@ void uber_house_map_dlg::update_uber_house_info()
             if (waiting.main_resource_limit >= 0)
                 sums->potential += waiting.main_resource_limit;
         }
+}
+
+void uber_house_map_dlg::update_uber_house_info()
+{
+    totals population;
+    totals coins;
+    read_houses(population, coins);
     if (population.collected != m_written_population) {
         write_total(population_kind, population, true);
         m_written_population = population.collected;
@@ -170,6 +181,26 @@ void uber_house_map_dlg::update_uber_house_info()
         write_total(coins_kind, coins, true);
         m_written_coins = coins.collected;
     }
+}
+
+void uber_house_map_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_state_changed))
+        follow_houses();
+}
+
+void uber_house_map_dlg::follow_houses()
+{
+    totals population;
+    totals coins;
+    read_houses(population, coins);
+    // A refusal takes back the collections it undoes, and with them what they wrote: the laid-out texts stay until
+    // one stands.
+    const bool is_collected = get_map_field().get_uber_house_gatherings() != m_gatherings_at_open;
+    write_total(population_kind, population, is_collected);
+    write_total(coins_kind, coins, is_collected);
+    m_written_population = is_collected ? population.collected : -1;
+    m_written_coins = is_collected ? coins.collected : -1;
 }
 
 void uber_house_map_dlg::on_info_button_pressed()

@@ -4,6 +4,7 @@
 #include "map/services/service_map_dlg.h"
 
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace city {
@@ -31,6 +32,7 @@ private:
 
     void on_init_dialog() override;
     void on_post_init_dialog() override;
+    void notify_callback(const notification& event) override;
     bool on_end_dialog() override;
     void end_dialog() override;
 
@@ -42,6 +44,11 @@ private:
     void uber_house_pick_cb();
     void uber_house_clean_cb();
     void update_uber_house_info();
+    /// After a change of the game's state, such as a refusal of a collection: every amount and both totals as the
+    /// houses hold them, in the laid-out texts unless a collection made since the window opened still stands.
+    void follow_houses();
+    /// The houses' amounts written to their labels, and the totals of each kind.
+    void read_houses(totals& population, totals& coins) const;
     void on_info_button_pressed();
     static void remove_callbacks();
 
@@ -50,6 +57,11 @@ private:
     totals m_coins;
     amount m_written_population = -1;
     amount m_written_coins = -1;
+    /// The totals' laid-out texts, which the first collection replaces with a fixed one.
+    std::string m_population_pattern;
+    std::string m_coins_pattern;
+    /// The houses' collections counted when the window opened.
+    int m_gatherings_at_open = 0;
 };
 
 } // namespace city
