@@ -538,18 +538,19 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
     // A completion that a refused gift made is no completion: taken back, the request is listed again with its timed
     // entries, as it was counted.
     std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
-    // While the window is open it shows the completion and takes the request away itself.
-    if (!find_chat_window()) {
-        const int unread = m_common_messages.unread_message_count;
-        chat_message request = listed;
+    const int unread = m_common_messages.unread_message_count;
+    chat_message request = listed;
+    // While the window is open it shows the completion and takes the request away with its cell.
+    if (chat_window_entries* window = find_chat_window())
+        window->on_help_message_received(request);
+    else
         remove_listed(m_common_messages, position);
-        // Only a refusal beneath it lists it again; with nothing unanswered the completion is final.
-        if (framework().cmd_processor().is_keeping_changes())
-            m_taken_away.insert_or_assign(
-                serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
-        else
-            m_taken_away.clear();
-    }
+    // Only a refusal beneath it lists it again; with nothing unanswered the completion is final.
+    if (framework().cmd_processor().is_keeping_changes())
+        m_taken_away.insert_or_assign(
+            serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
+    else
+        m_taken_away.clear();
 }
 
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const
