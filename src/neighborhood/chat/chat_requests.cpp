@@ -271,19 +271,28 @@ void chat_manager::remove_expired_help_request()
     });
     if (ended == m_help_request_vector.end())
         return;
-    const std::optional<std::int64_t> rmid = ended->rmid;
-    m_help_request_vector.erase(ended);
-    const int position = find_oldest(m_common_messages, [&rmid](const chat_message& listed) {
-        return listed.type == message_types::help_request && listed.rmid == rmid;
+    // Its end lands beneath the commands in flight: a gift sent before it ended still finds the request when a
+    // refusal beneath it has it run again.
+    framework().cmd_processor().land_outside("an ended help request", [this, rmid = ended->rmid] {
+        const int position = find_oldest(m_common_messages, [&rmid](const chat_message& listed) {
+            return listed.type == message_types::help_request && listed.rmid == rmid;
+        });
+        if (position == 0) {
+            std::erase_if(
+                m_help_request_vector, [&rmid](const help_request_entry& entry) { return entry.rmid == rmid; });
+            return;
+        }
+        chat_message& found = m_common_messages.messages[position - 1];
+        if (found.serial == 0)
+            found.serial = next_serial();
+        take_away_help_request(found.serial, [this, rmid] {
+            if (chat_window_entries* window = find_chat_window()) {
+                window->remove_expired_message(window->get_tab_ids().common_messages);
+                window->remove_help_request_vector_elem(rmid.value_or(0));
+                sync_pending_removal(m_common_messages);
+            }
+        });
     });
-    if (position == 0)
-        return;
-    remove_listed(m_common_messages, position);
-    if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(window->get_tab_ids().common_messages);
-        window->remove_help_request_vector_elem(rmid.value_or(0));
-        sync_pending_removal(m_common_messages);
-    }
 }
 
 void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
