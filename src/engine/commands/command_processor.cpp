@@ -179,8 +179,7 @@ void command_processor::process_locally(vorn_command& command)
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
     local_run run{takes_feature_rules(command.m_name, command.m_params), command.m_name, command.m_params,
-        state.get_processing_time_ms(),
-        m_objects_checks.get_generators()};
+        state.get_processing_time_ms(), m_objects_checks.get_generators()};
     journal_segment changes;
     vorn_cmd_local_status status{};
     try {

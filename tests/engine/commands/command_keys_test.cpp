@@ -115,10 +115,11 @@ TEST_F(marked_keys, the_engines_own_commands_are_checked_alike_and_a_kind_that_n
 /// The server sees one wire name and tells the two rules apart by what the command names, never by how it was built.
 TEST_F(marked_keys, a_name_that_the_engine_and_a_feature_share_goes_to_the_rules_that_its_parameters_claim)
 {
-    processor().add_native_command("count", "n=N [big=N]", [this](const command_params&, local_state&, delegate_obj_info&) {
-        m_steps.push_back("native rules");
-        return cmd_local_processed_need_send;
-    });
+    processor().add_native_command(
+        "count", "n=N [big=N]", [this](const command_params&, local_state&, delegate_obj_info&) {
+            m_steps.push_back("native rules");
+            return cmd_local_processed_need_send;
+        });
     processor().add_rules_claim(
         "count", [](const command_params& params) { return params.find_integer("n").value_or(0) < 10; });
     processor().hooks.can_exec_on_friend_field = [](std::string_view name) { return name == "count"; };

@@ -142,8 +142,9 @@ TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
     schedule(vorn_command::native("outer"));
     // The waiting one's rules run inside the dry run as unseen as the asked one's: what waits for a commit, its
     // line and its draw come from its own run alone.
-    EXPECT_THAT(take_steps(), ElementsAre("hook", "rules trade in room 2", "rules trade in room 2", "a second is short",
-                                  "hook", "rules trade in room 2", "committed"));
+    EXPECT_THAT(take_steps(),
+        ElementsAre("hook", "rules trade in room 2", "rules trade in room 2", "a second is short", "hook",
+            "rules trade in room 2", "committed"));
     EXPECT_EQ(std::count_if(m_lines.begin() + static_cast<std::ptrdiff_t>(lines), m_lines.end(),
                   [](const std::string& line) { return contains_text(line, "the rules say so"); }),
         1);
