@@ -5,6 +5,7 @@
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/industry/petroleum.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -94,6 +95,12 @@ void petroleum_pumping_station_page::on_init_page()
         m_built_stage = &station->info();
     update_page();
     m_is_animating = false;
+    // A pumping that a refusal takes back shows the choice again at once, not at the next refresh.
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            if (game_object* station = get_object())
+                refresh(*station);
+    });
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
     choose_handed_over();
 }
