@@ -25,6 +25,7 @@
 #include "ui_common/price_labels.h"
 
 #include <cmath>
+#include <utility>
 
 namespace city::industry {
 namespace {
@@ -60,6 +61,19 @@ widget find_retagged(const widget& parent, std::string_view first, std::string_v
 }
 
 } // namespace
+
+/// The tutorial hears that the fill animation is complete once the put that Start sent holds: a refused put leaves the
+/// tutorial as if Start had never been tapped. It outlives the page, which closes as the animation ends.
+struct petroleum_pumping_station_page::tutorial_start {
+    bool is_animated = false;
+    bool is_held = false;
+
+    void tell_when_both()
+    {
+        if (is_animated && is_held)
+            tutorial().fire_event("progress_animation:complete", 1);
+    }
+};
 
 void petroleum_pumping_station_page::on_init_page()
 {
@@ -102,6 +116,7 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
     const auto* pumping = station.facet<pumping_state>();
     if (station.process_end > 0 && !m_is_animating && pumping) {
         m_pumping_seen = true;
+        m_seen_pumping_end = game().get_server_time_msec() + game().time_left(station.process_end);
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
         update_force_label(station.process_end);
@@ -109,7 +124,10 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
         setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
             stored_oil() + pumping->pumped_oil);
         find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumping->pumped_oil));
-    } else if (station.process_end <= 0 && m_pumping_seen && !is_tutorial_mode()) {
+    } else if (station.process_end <= 0 && m_pumping_seen &&
+        (!is_tutorial_mode() || game().get_server_time_msec() < m_seen_pumping_end)) {
+        // In the tutorial the end of a pumping leaves the view as it stands; a pumping taken back before its time
+        // does not.
         m_pumping_seen = false;
         update_page();
     }
@@ -343,10 +361,19 @@ void petroleum_pumping_station_page::pump_button_action()
     find_child("start_button").set_active(false);
     const oil_source_choice* warehouse = find_choice(warehouse_source);
     const oil_source_choice* reserve = find_choice(reserve_source);
-    schedule(create_petroleum_start_pump_cmd(station->id(), to_text(m_number_throughput),
-        make_pump_data(reserve ? reserve->choosen : 0, warehouse ? warehouse->choosen : 0)));
+    vorn_command command = create_petroleum_start_pump_cmd(station->id(), to_text(m_number_throughput),
+        make_pump_data(reserve ? reserve->choosen : 0, warehouse ? warehouse->choosen : 0));
+    const bool is_tutorial = is_tutorial_mode();
+    if (is_tutorial) {
+        m_tutorial_start = std::make_shared<tutorial_start>();
+        command.append_complete_callback([start = m_tutorial_start] {
+            start->is_held = true;
+            start->tell_when_both();
+        });
+    }
+    schedule(std::move(command));
 
-    if (is_tutorial_mode())
+    if (is_tutorial)
         oil_storage_animation(tutorial_portion);
     else
         parent_widget().delay_destroy_dialog();
@@ -361,6 +388,7 @@ void petroleum_pumping_station_page::press_force()
         return;
     const amount units = pumping->oil_count - pumping->pumped_oil;
     m_force_price = force_pump_cost(*station);
+    m_forced_pumping_end = game().get_server_time_msec() + game().time_left(station->process_end);
     ui_utils::show_buy_at_shown_price(
         m_force_price, [id = station->id()] { return force_pump_cost_of(id); },
         guard([this, units] { oil_storage_animation(units); }), guard([this] { update_page(); }),
@@ -422,7 +450,20 @@ void petroleum_pumping_station_page::end_animation()
 {
     if (is_tutorial_mode()) {
         find_child("oil_volume_green").set_alpha(0);
-        tutorial().fire_event("progress_animation:complete", 1);
+        if (const auto start = std::exchange(m_tutorial_start, nullptr)) {
+            start->is_animated = true;
+            start->tell_when_both();
+        } else if (const game_object* station = get_object()) {
+            // What was forced is the pumping that some put started: lands beneath the commands unanswered, the
+            // event counts where that pumping still runs or has ended in its time, not where a refusal took it back.
+            framework().cmd_processor().land_outside(
+                "the tutorial's forced fill", [id = station->id(), ends = m_forced_pumping_end] {
+                    const game_object* forced = game().get_field().get_object_by_id(id);
+                    const bool is_pumping = forced && forced->object_state == object_state_working;
+                    if (is_pumping || game().get_server_time_msec() >= ends)
+                        tutorial().fire_event("progress_animation:complete", 1);
+                });
+        }
         parent_widget().delay_destroy_dialog();
         m_is_animating = false;
         return;

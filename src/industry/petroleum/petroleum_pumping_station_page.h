@@ -3,6 +3,7 @@
 #include "engine/scene/page.h"
 #include "industry/petroleum/oil_choice_buttons.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,12 @@ private:
     amount m_force_price = 0;
     bool m_is_animating = false;
     bool m_pumping_seen = false;
+    /// The server time at which the pumping seen ends, and that at which the one forced ends.
+    millis m_seen_pumping_end = 0;
+    millis m_forced_pumping_end = 0;
+    /// The tutorial's Start: its fill animation and its put, each of which may end first.
+    struct tutorial_start;
+    std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
     millis m_repeat_delay = 100;
     oil_choice_buttons m_buttons{*this};
