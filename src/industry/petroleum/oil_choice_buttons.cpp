@@ -200,6 +200,14 @@ void oil_choice_buttons::plus_resources_item(std::string_view source, amount cou
     if (!choice || choice->current == 0)
         return;
     tutorial().fire_event("plus_resources_btn_tutorial:touch", count);
+    choose_again(source, count);
+}
+
+void oil_choice_buttons::choose_again(std::string_view source, amount count)
+{
+    oil_source_choice* choice = m_page.find_choice(source);
+    if (!choice || choice->current == 0)
+        return;
     count = std::max<amount>(std::min({count, m_page.free_storage(), choice->current}), 0);
 
     choice->current -= count;

@@ -21,6 +21,8 @@ public:
     void update(millis tick);
 
     void plus_resources_item(std::string_view source, amount count);
+    /// The choice of `count` from that source shown again on a view built anew; the tutorial hears nothing of it.
+    void choose_again(std::string_view source, amount count);
     void minus_resources_item(std::string_view source, amount count);
 
 private:

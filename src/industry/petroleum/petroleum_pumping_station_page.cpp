@@ -124,12 +124,19 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
         setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
             stored_oil() + pumping->pumped_oil);
         find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumping->pumped_oil));
-    } else if (station.process_end <= 0 && m_pumping_seen &&
-        (!is_tutorial_mode() || game().get_server_time_msec() < m_seen_pumping_end)) {
-        // In the tutorial the end of a pumping leaves the view as it stands; a pumping taken back before its time
-        // does not.
+    } else if (station.process_end <= 0 && m_pumping_seen) {
+        // A pumping taken back before its time leaves the view as the player left it, his choice too. In the tutorial
+        // the end of a pumping leaves the view as it stands.
+        const bool is_taken_back = game().get_server_time_msec() < m_seen_pumping_end;
+        if (!is_taken_back && is_tutorial_mode())
+            return;
         m_pumping_seen = false;
+        const std::vector<oil_source_choice> chosen =
+            is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{};
         update_page();
+        for (const oil_source_choice& choice : chosen)
+            if (choice.choosen > 0)
+                m_buttons.choose_again(choice.type_res, choice.choosen);
     }
 }
 
