@@ -26,6 +26,7 @@ void register_industry(engine& host)
     using namespace industry;
 
     register_petroleum(host);
+    register_pumping_starts(host);
     petroleum_start_pump_init();
     petroleum_force_pump_init();
     register_cargo_ships(host);

@@ -9,6 +9,7 @@
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr auto start_wire_name = "put";
 constexpr auto force_wire_name = "force_pump";
 constexpr int main_city_room = 0;
+
+/// Each station's count of the pumpings started: only the start's rules write it, and its refusal takes it back.
+struct pumping_starts {
+    kept_map<object_id, std::int64_t> started{"the pumpings started"};
+};
 
 /// The tutorial hears it first, as it leads the player through the pumping.
 void fire_event(std::string_view event_id, amount count)
@@ -117,6 +123,7 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     station.object_state = object_state_working;
     station.process_end = duration;
     pumping.start(total, rate_text, duration);
+    ++framework().component<pumping_starts>().started.write(station.id());
     // The start counts for the tutorial and the quests in every mode, and a refusal takes the count back.
     for (const std::string& tag : station.info().quest_tags) {
         const std::string event = tag + ":put";
@@ -175,6 +182,12 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
 
 } // namespace
 
+std::int64_t pumpings_started(object_id station)
+{
+    const std::int64_t* started = framework().component<pumping_starts>().started.find(station);
+    return started ? *started : 0;
+}
+
 std::vector<pump_source> get_pump_sources(std::string_view pump_data)
 {
     std::vector<pump_source> sources;
@@ -215,6 +228,11 @@ vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station)
     command.append_complete_callback([] { vrblog("commands", "force_pump complete_callback"); });
     command.append_error_callback([] { vrblog("commands", "force_pump error_callback"); });
     return command;
+}
+
+void register_pumping_starts(engine& host)
+{
+    host.add_component<pumping_starts>();
 }
 
 void petroleum_start_pump_init()

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace city {
+class engine;
 class game_object;
 }
 
@@ -33,6 +34,12 @@ amount force_pump_cost_of(object_id station);
 /// "force_pump": the whole quantity lands in the oil storage at once, for tarvbucks.
 vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station);
 
+/// How many pumpings the station has started here. A refused start takes its count back with it; the end of a pumping,
+/// in its time or forced, leaves the count as it is: so a pumping that is gone was taken back where the count fell.
+std::int64_t pumpings_started(object_id station);
+
+/// The record of the starts, which lives as long as the engine.
+void register_pumping_starts(engine& host);
 void petroleum_start_pump_init();
 void petroleum_force_pump_init();
 

@@ -72,9 +72,9 @@ struct handed_choice {
     amount fill_units = 0;
     millis fill_ends = 0;
     amount force_price = 0;
-    /// The tutorial's Start that the animation shows, or the end of the pumping that its Force hurries.
+    /// The tutorial's Start that the animation shows, or the starts counted when its Force was tapped.
     std::shared_ptr<petroleum_pumping_station_page::tutorial_start> tutorial_start;
-    millis forced_end = 0;
+    std::int64_t forced_starts = 0;
 };
 
 std::optional<handed_choice>& handed_over()
@@ -153,7 +153,7 @@ void petroleum_pumping_station_page::hand_over_choice() const
         handed.fill_ends = m_fill_ends;
         handed.force_price = m_force_price;
         handed.tutorial_start = m_tutorial_start;
-        handed.forced_end = m_forced_pumping_end;
+        handed.forced_starts = m_forced_starts;
     }
     handed_over() = std::move(handed);
 }
@@ -167,7 +167,7 @@ void petroleum_pumping_station_page::choose_handed_over()
     if (handed->fill_ends > 0) {
         m_force_price = handed->force_price;
         m_tutorial_start = std::move(handed->tutorial_start);
-        m_forced_pumping_end = handed->forced_end;
+        m_forced_starts = handed->forced_starts;
         return oil_storage_animation(
             handed->fill_units, std::max<millis>(handed->fill_ends - game().get_server_time_msec(), 0));
     }
@@ -179,9 +179,12 @@ void petroleum_pumping_station_page::choose_handed_over()
 void petroleum_pumping_station_page::refresh(const game_object& station)
 {
     const auto* pumping = station.facet<pumping_state>();
-    if (station.process_end > 0 && !m_is_animating && pumping) {
+    if (m_is_animating)
+        return;
+    if (station.process_end > 0 && pumping) {
         m_pumping_seen = true;
-        m_seen_pumping_end = game().get_server_time_msec() + game().time_left(station.process_end);
+        m_ended_starts = 0;
+        m_seen_starts = pumpings_started(station.id());
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
         update_force_label(station.process_end);
@@ -190,19 +193,27 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
             stored_oil() + pumping->pumped_oil);
         find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumping->pumped_oil));
     } else if (station.process_end <= 0 && m_pumping_seen) {
-        // A pumping taken back before its time leaves the view as the player left it, his choice too. In the tutorial
-        // the end of a pumping leaves the view as it stands.
-        const bool is_taken_back = game().get_server_time_msec() < m_seen_pumping_end;
+        // A pumping taken back leaves the view as the player left it, his choice too, whenever the refusal comes. One
+        // that has ended, in its time or forced, brings a new choice; in the tutorial it leaves the view as it stands.
+        const bool is_taken_back = pumpings_started(station.id()) < m_seen_starts;
         if (!is_taken_back && is_tutorial_mode())
             return;
         m_pumping_seen = false;
-        const std::vector<oil_source_choice> chosen =
-            is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{};
-        update_page();
-        for (const oil_source_choice& choice : chosen)
-            if (choice.choosen > 0)
-                m_buttons.choose(choice.type_res, choice.choosen);
+        m_ended_starts = is_taken_back ? 0 : m_seen_starts;
+        update_page_keeping(is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{});
+    } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_ended_starts) {
+        // A pumping that ended here, and was taken back since: its oil is in its sources again, and not in the storage.
+        m_ended_starts = 0;
+        update_page_keeping(m_vector_oil_source_data);
     }
+}
+
+void petroleum_pumping_station_page::update_page_keeping(std::vector<oil_source_choice> chosen)
+{
+    update_page();
+    for (const oil_source_choice& choice : chosen)
+        if (choice.choosen > 0)
+            m_buttons.choose(choice.type_res, choice.choosen);
 }
 
 void petroleum_pumping_station_page::update_page()
@@ -460,15 +471,15 @@ void petroleum_pumping_station_page::press_force()
         return;
     const amount units = pumping->oil_count - pumping->pumped_oil;
     m_force_price = force_pump_cost(*station);
-    m_forced_pumping_end = game().get_server_time_msec() + game().time_left(station->process_end);
+    m_forced_starts = pumpings_started(station->id());
     // The answer goes to the page that the window shows then: a change of the station's stage rebuilds it.
     const widget window = parent_widget();
     ui_utils::show_buy_at_shown_price(
         m_force_price, [id = station->id()] { return force_pump_cost_of(id); },
-        [window, units, price = m_force_price, ends = m_forced_pumping_end] {
+        [window, units, price = m_force_price, starts = m_forced_starts] {
             if (petroleum_pumping_station_page* shown = shown_in(window)) {
                 shown->m_force_price = price;
-                shown->m_forced_pumping_end = ends;
+                shown->m_forced_starts = starts;
                 shown->oil_storage_animation(units);
             }
         },
@@ -546,12 +557,12 @@ void petroleum_pumping_station_page::end_animation()
             start->tell_when_both();
         } else if (const game_object* station = get_object()) {
             // What was forced is the pumping that some put started: lands beneath the commands unanswered, the
-            // event counts where that pumping still runs or has ended in its time, not where a refusal took it back.
+            // event counts where that pumping still runs or has ended, not where a refusal took it back.
             framework().cmd_processor().land_outside(
-                "the tutorial's forced fill", [id = station->id(), ends = m_forced_pumping_end] {
+                "the tutorial's forced fill", [id = station->id(), starts = m_forced_starts] {
                     const game_object* forced = game().get_field().get_object_by_id(id);
                     const bool is_pumping = forced && forced->object_state == object_state_working;
-                    if (is_pumping || game().get_server_time_msec() >= ends)
+                    if (is_pumping || pumpings_started(id) >= starts)
                         tutorial().fire_event("progress_animation:complete", 1);
                 });
         }

@@ -3,6 +3,7 @@
 #include "engine/scene/page.h"
 #include "industry/petroleum/oil_choice_buttons.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ private:
     };
 
     void update_page();
+    /// Builds the view again with the oil chosen as given, as far as the sources hold it now.
+    void update_page_keeping(std::vector<oil_source_choice> chosen);
     /// The page that the window shows now, which may have been rebuilt since an answer was asked for.
     static petroleum_pumping_station_page* shown_in(const widget& window);
     void hand_over_choice() const;
@@ -83,9 +86,12 @@ private:
     amount m_fill_units = 0;
     millis m_fill_ends = 0;
     bool m_pumping_seen = false;
-    /// The server time at which the pumping seen ends, and that at which the one forced ends.
-    millis m_seen_pumping_end = 0;
-    millis m_forced_pumping_end = 0;
+    /// The station's count of pumpings started when the pumping was seen, and when the player forced it: a count that
+    /// has fallen since tells that a refusal took that pumping back.
+    std::int64_t m_seen_starts = 0;
+    std::int64_t m_forced_starts = 0;
+    /// The count of the pumping that has ended while the page showed it, until a new one is seen.
+    std::int64_t m_ended_starts = 0;
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
