@@ -143,10 +143,14 @@ std::vector<mirdo_event_dialog::drawn_quest> mirdo_event_dialog::drawn_quests() 
 
 void mirdo_event_dialog::notify_callback(const notification& event)
 {
-    // A refusal, a command run again or an outside change may move the level that opens a quest, or take back or
-    // bring a quest's completion: the cells are built again where they stand.
     if (!event.is(events::country_state_changed))
         return;
+    // An answer, a refusal or an outside change may move the event's end, or the tarvbucks that pay for more time:
+    // the extend button follows at once, not at the countdown's next step. The countdown label does follow there.
+    read_remaining_time();
+    update_ext_button();
+    // They may also move the level that opens a quest, or take back or bring a quest's completion: the cells are
+    // built again where they stand.
     std::vector<drawn_quest> now = drawn_quests();
     if (now == m_drawn_quests)
         return;
