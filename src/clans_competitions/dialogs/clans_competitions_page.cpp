@@ -11,6 +11,9 @@
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace city::clans_competitions {
 
 void clans_competitions_page::end_page()
@@ -75,8 +78,8 @@ double chest_bank_room::update()
 {
     const chest_bank::chest_bank_manager* bank = chest_bank_utils::get_chest_bank_manager();
     if (bank && bank->need_show_chest_bank())
-        return make_room() ? m_height : 0;
-    return give_back() ? -m_height : 0;
+        return make_room() ? m_scroll_shift : 0;
+    return give_back() ? m_scroll_shift : 0;
 }
 
 bool chest_bank_room::make_room()
@@ -84,6 +87,7 @@ bool chest_bank_room::make_room()
     if (m_made_room)
         return false;
     m_made_room = true;
+    m_scroll_shift = m_given_back_by ? -*std::exchange(m_given_back_by, std::nullopt) : m_height;
     apply(m_height);
     return true;
 }
@@ -93,6 +97,10 @@ bool chest_bank_room::give_back()
     if (!m_made_room)
         return false;
     m_made_room = false;
+    // The scroll stops at the table's top: it moves back only as far as it stands from there.
+    const double scroll = m_table ? list_widget(m_table).scroll_pos().y : 0;
+    m_scroll_shift = -std::clamp(scroll, 0.0, m_height);
+    m_given_back_by = m_scroll_shift;
     apply(-m_height);
     return true;
 }
@@ -140,7 +148,9 @@ void update_table_scrolled(const widget& table, double add_scroll_delta, bool an
     if (!table)
         return;
     const list_widget list(table);
-    const double scroll = std::clamp(list.scroll_pos().y + add_scroll_delta, 0.0, table.rect().height);
+    // Held within what can be scrolled, the cells' height and not the table's own: a place far down a long table
+    // stays where it is as the chest cell's room comes and goes.
+    const double scroll = std::clamp(list.scroll_pos().y + add_scroll_delta, 0.0, list.scroll_area().height);
     list.update_content();
     list.set_scroll_pos_validate({0, scroll}, animated);
 }

@@ -109,7 +109,7 @@ class chest_bank_room {
 public:
     /// Measures the host's strip; a window without one gives up no room.
     void init(const widget& host, const widget& plate, const widget& table);
-    /// As `need_show_chest_bank` says; the shift that was applied, 0 for none.
+    /// As `need_show_chest_bank` says; the scroll shift of the change, 0 for none.
     double update();
     /// False when the room was already given up, or already given back.
     bool make_room();
@@ -117,6 +117,10 @@ public:
 
     bool has_made_room() const { return m_made_room; }
     double height() const { return m_height; }
+    /// What the table's scroll moves by with the last change: the room's height, up or down. Where the table's top
+    /// held the scroll back as the room came back, giving it up again moves the scroll by as much as that did, so
+    /// that the cells stand where they stood before.
+    double scroll_shift() const { return m_scroll_shift; }
 
 private:
     void apply(double shift) const;
@@ -125,6 +129,9 @@ private:
     widget m_table;
     double m_height = 0;
     bool m_made_room = false;
+    double m_scroll_shift = 0;
+    /// The scroll shift of the last give-back, until the room is given up again.
+    std::optional<double> m_given_back_by;
 };
 
 class clans_competitions_manager;
@@ -142,7 +149,7 @@ std::optional<table_page_managers> find_table_page_managers(const std::function<
 /// The clan window's view from a table of clans: two tabs, no world-top button, the members' competition points.
 neighborhood::additional_view_param clan_view_params();
 
-/// Redraws the table with its scroll moved by the delta, kept within the table's height.
+/// Redraws the table with its scroll moved by the delta, kept within the height of its cells.
 void update_table_scrolled(const widget& table, double add_scroll_delta, bool animated);
 
 } // namespace city::clans_competitions

@@ -463,13 +463,13 @@ void common_top_page::log_error(std::string_view what) const
 void common_top_page::decrease_competition_table_by_chest_bank_cell()
 {
     if (m_chest_bank_room.make_room())
-        update_table_content_only(m_chest_bank_room.height());
+        update_table_content_only(m_chest_bank_room.scroll_shift());
 }
 
 void common_top_page::increase_competition_table_by_chest_bank_cell()
 {
     if (m_chest_bank_room.give_back())
-        update_table_content_only(-m_chest_bank_room.height());
+        update_table_content_only(m_chest_bank_room.scroll_shift());
 }
 
 void common_top_page::update_table_content_only(double add_scroll_delta) const

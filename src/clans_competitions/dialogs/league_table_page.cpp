@@ -333,7 +333,7 @@ void league_table_page::decrease_competition_table_by_chest_bank_cell()
     if (!m_chest_bank_room.make_room())
         return;
     add_height(get_page().child("lock_current_competition"), m_chest_bank_room.height(), 0);
-    update_table(m_chest_bank_room.height());
+    update_table(m_chest_bank_room.scroll_shift());
 }
 
 void league_table_page::increase_competition_table_by_chest_bank_cell()
@@ -341,7 +341,7 @@ void league_table_page::increase_competition_table_by_chest_bank_cell()
     if (!m_chest_bank_room.give_back())
         return;
     add_height(get_page().child("lock_current_competition"), -m_chest_bank_room.height(), 0);
-    update_table(-m_chest_bank_room.height());
+    update_table(m_chest_bank_room.scroll_shift());
 }
 
 void league_table_page::log_error(std::string_view what) const

@@ -1,6 +1,7 @@
 #include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/dialogs/clans_competitions_common_top_dlg.h"
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
@@ -24,7 +25,8 @@ public:
                 "scroll to {}{}", *args.neighborhood_id, args.hide_state_button ? " without the own clan button" : ""));
         const widget root = create_root(host, "", tag);
         const widget plate = root.create_child(rectangle{0, 100, 800, 400}).set_tag("plate");
-        const widget table = plate.create_child(rectangle{0, 0, 800, 380}).set_tag("table");
+        const widget table = framework().json_ui_manager().create_from_string(
+            R"({"type": "lumo_table", "tag": "table", "rect": [0, 0, 800, 380]})", "", plate);
         m_room.init(host.view(), plate, table);
         m_room.update();
         return root;
