@@ -26,10 +26,18 @@ constexpr auto start_wire_name = "put";
 constexpr auto force_wire_name = "force_pump";
 constexpr int main_city_room = 0;
 
-/// Each station's count of the pumpings started: only the start's rules write it, and its refusal takes it back.
-struct pumping_starts {
+/// Each station's counts of the pumpings started and of those forced: only the rules of the start and of the force
+/// write them, and a refusal takes its count back.
+struct pumping_counts {
     kept_map<object_id, std::int64_t> started{"the pumpings started"};
+    kept_map<object_id, std::int64_t> forced{"the pumpings forced"};
 };
+
+std::int64_t count_of(const kept_map<object_id, std::int64_t>& counts, object_id station)
+{
+    const std::int64_t* count = counts.find(station);
+    return count ? *count : 0;
+}
 
 /// The tutorial hears it first, as it leads the player through the pumping.
 void fire_event(std::string_view event_id, amount count)
@@ -123,7 +131,7 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     station.object_state = object_state_working;
     station.process_end = duration;
     pumping.start(total, rate_text, duration);
-    ++framework().component<pumping_starts>().started.write(station.id());
+    ++framework().component<pumping_counts>().started.write(station.id());
     // The start counts for the tutorial and the quests in every mode, and a refusal takes the count back.
     for (const std::string& tag : station.info().quest_tags) {
         const std::string event = tag + ":put";
@@ -175,6 +183,7 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
     station.process_end = 0;
     pumping.clear();
     state.gold -= cost;
+    ++framework().component<pumping_counts>().forced.write(station.id());
     field_changed(state, station);
     vrblog("commands", "[force_pump] processed!");
     return cmd_local_processed_need_send;
@@ -184,8 +193,12 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
 
 std::int64_t pumpings_started(object_id station)
 {
-    const std::int64_t* started = framework().component<pumping_starts>().started.find(station);
-    return started ? *started : 0;
+    return count_of(framework().component<pumping_counts>().started, station);
+}
+
+std::int64_t pumpings_forced(object_id station)
+{
+    return count_of(framework().component<pumping_counts>().forced, station);
 }
 
 std::vector<pump_source> get_pump_sources(std::string_view pump_data)
@@ -232,7 +245,7 @@ vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station)
 
 void register_pumping_starts(engine& host)
 {
-    host.add_component<pumping_starts>();
+    host.add_component<pumping_counts>();
 }
 
 void petroleum_start_pump_init()

@@ -37,8 +37,10 @@ vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station);
 /// How many pumpings the station has started here. A refused start takes its count back with it; the end of a pumping,
 /// in its time or forced, leaves the count as it is: so a pumping that is gone was taken back where the count fell.
 std::int64_t pumpings_started(object_id station);
+/// How many pumpings the station has had forced here; a refused force takes its count back.
+std::int64_t pumpings_forced(object_id station);
 
-/// The record of the starts, which lives as long as the engine.
+/// The record of the starts and the forces, which lives as long as the engine.
 void register_pumping_starts(engine& host);
 void petroleum_start_pump_init();
 void petroleum_force_pump_init();

@@ -181,9 +181,13 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
     const auto* pumping = station.facet<pumping_state>();
     if (m_is_animating)
         return;
+    if (pumpings_forced(station.id()) < m_built_forces) {
+        // The force that ended the pumping that the view was built after has been taken back: the pumping runs again.
+        m_pumping_seen = false;
+        update_page();
+    }
     if (station.process_end > 0 && pumping) {
         m_pumping_seen = true;
-        m_ended_starts = 0;
         m_seen_starts = pumpings_started(station.id());
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
@@ -199,11 +203,10 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
         if (!is_taken_back && is_tutorial_mode())
             return;
         m_pumping_seen = false;
-        m_ended_starts = is_taken_back ? 0 : m_seen_starts;
         update_page_keeping(is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{});
-    } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_ended_starts) {
-        // A pumping that ended here, and was taken back since: its oil is in its sources again, and not in the storage.
-        m_ended_starts = 0;
+    } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_built_starts) {
+        // A pumping that had ended when the view was built, here or before the page opened, and was taken back since:
+        // its oil is in its sources again, and not in the storage.
         update_page_keeping(m_vector_oil_source_data);
     }
 }
@@ -222,6 +225,8 @@ void petroleum_pumping_station_page::update_page()
     if (!station)
         return warnlog("[petroleum_pumping_station_page] the station has left the field");
 
+    m_built_starts = pumpings_started(station->id());
+    m_built_forces = pumpings_forced(station->id());
     m_vector_oil_source_data.clear();
     m_common_choosen_oil = 0;
     m_number_throughput = 0;

@@ -90,8 +90,10 @@ private:
     /// has fallen since tells that a refusal took that pumping back.
     std::int64_t m_seen_starts = 0;
     std::int64_t m_forced_starts = 0;
-    /// The count of the pumping that has ended while the page showed it, until a new one is seen.
-    std::int64_t m_ended_starts = 0;
+    /// The station's counts of pumpings started and forced when the view was built: a count that has fallen below
+    /// them tells that a refusal took back what the view was built after.
+    std::int64_t m_built_starts = 0;
+    std::int64_t m_built_forces = 0;
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
