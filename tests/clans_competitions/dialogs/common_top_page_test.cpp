@@ -217,6 +217,25 @@ TEST_F(common_top_page_test, both_tops_give_the_chest_bank_its_room_once)
         expect widget season_top/neighborhoods_table rect="30,30,840,320")");
 }
 
+TEST_F(common_top_page_test, the_world_top_keeps_its_place_as_the_chest_bank_room_goes_and_comes_back)
+{
+    play("include ../../../scenarios/neighborhood/chest_bank_full.steps");
+    open_world_top(100, std::nullopt, true);
+    const list_widget table(at("global_top/neighborhoods_table"));
+    // The room is 90 high: a place less far down than that goes back to the top and comes back all the same.
+    for (const auto& [place, without_room] :
+        std::vector<std::pair<double, double>>{{600, 510}, {40, 0}, {0, 0}}) {
+        table.set_scroll_pos({0, place});
+        play(R"(state {"country": {"neighborhood_chests": null}}
+            notify chest_bank_provider on_chest_bank_state_changed 0)");
+        EXPECT_EQ(table.scroll_pos().y, without_room) << place;
+        play(R"(include ../../../scenarios/neighborhood/chest_bank_full.steps
+            notify chest_bank_provider on_chest_bank_state_changed 0
+            expect widget global_top/neighborhoods_table_plate rect="20,110,860,250")");
+        EXPECT_EQ(table.scroll_pos().y, place) << place;
+    }
+}
+
 TEST_F(common_top_page_test, a_late_top_after_the_window_closed_changes_nothing)
 {
     play(R"(http delay cn_common_top_57.xml 2s
