@@ -97,8 +97,7 @@ void ny_2019_room_board_orders::check_expiry()
     send_room_board_expire_order_in_process = true;
     // The model lasts as long as the game, so the callbacks may hold it.
     new_year2019_commands::send_room_board_expire_order(
-        manager->get_new_year_board_name(),
-        [this] { end_expiry(true); }, [this] { end_expiry(false); });
+        manager->get_new_year_board_name(), [this] { end_expiry(true); }, [this] { end_expiry(false); });
 }
 
 void ny_2019_room_board_orders::end_expiry(bool animation_reward)
@@ -223,7 +222,15 @@ bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::in
     // Only the running order is written. Quantities are at most `largest_quantity`, so the sum cannot overflow.
     board_slot& found = *m_cache.write_order(*index).slot(pair, slot);
     found.qa = std::min(found.qa + quantity, found.iq);
+    show_once_held();
     return true;
+}
+
+void ny_2019_room_board_orders::show_once_held()
+{
+    change_journal& journal = game().journal();
+    if (journal.is_open() && !journal.is_taking_back())
+        journal.on_commit([] { framework().post([] { refresh_open_board(false); }); });
 }
 
 void ny_2019_room_board_orders::set_expire_order(std::int64_t now)

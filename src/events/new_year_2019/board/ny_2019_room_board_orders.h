@@ -92,6 +92,11 @@ private:
     /// outside the commands.
     void end_expiry(bool animation_reward);
     static void refresh_open_board(bool animation_reward);
+    /// A slot filled as a command first runs shows in the open board and its bubble once the command holds, whoever
+    /// sent it and before the server answers; on a later turn, so that the tap that sent it from a bubble ends on the
+    /// bubble as it stood. A take-back, a run again or a change from outside is heard through `follows`. The shift to
+    /// the next order waits for the board's own redraw, once the rewards of the order shipped have flown.
+    static void show_once_held();
     /// After a take-back, a run again or a change from outside, the open board follows the orders.
     static record_follows follows();
 
