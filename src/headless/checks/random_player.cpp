@@ -1,6 +1,7 @@
 #include "headless/checks/random_player.h"
 
 #include "engine/city_data.h"
+#include "engine/commands/command_keys.h"
 #include "engine/craft/craft_object_base.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
@@ -580,7 +581,7 @@ std::set<object_id> ids_off_the_field()
 std::string random_player::send_unlisted(const wire_command& command)
 {
     // What a window took from its list is in what the game has sent, not in what this has made up.
-    if (m_forged.contains(command_step(command.name, command.params)))
+    if (is_forged(command))
         return "";
     struct swap {
         std::string key;
@@ -680,6 +681,18 @@ std::string random_player::forged(const std::string& name, const command_params&
     std::string step = command_step(name, params);
     m_forged.insert(step);
     return "try " + step;
+}
+
+/// Whether this has made the command up: as it scheduled it, or with the keys that the clan adds to it on its way out
+/// from the room where it went out, which need not be the room where this made it up.
+bool random_player::is_forged(const wire_command& command) const
+{
+    if (m_forged.contains(command_step(command.name, command.params)))
+        return true;
+    command_params scheduled = command.params;
+    for (const std::string_view key : keys_added_on_the_way_out)
+        scheduled.erase(key);
+    return m_forged.contains(command_step(command.name, scheduled));
 }
 
 std::string random_player::command_step(const std::string& name, const command_params& params)

@@ -69,6 +69,7 @@ private:
     std::string damaged_value(const std::string& key, const std::string& value);
     std::vector<std::string> named_otherwise(const wire_command& command, const std::string& key);
     std::string forged(const std::string& name, const command_params& params);
+    bool is_forged(const wire_command& command) const;
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.
     widget pick_widget(bool (*test)(const widget&));
