@@ -63,10 +63,8 @@ void ui_chest_bank_dlg::init_tabs()
             return;
     }
     const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
-    if (manager && !manager->is_started()) {
-        find_child("tab_widget_2").hide();
-        set_first_tab_width(true);
-    }
+    if (manager && !manager->is_started())
+        show_members_tab(false);
     on_tab_action(m_tabs.front());
 }
 
@@ -102,26 +100,40 @@ void ui_chest_bank_dlg::on_tab_action(tab& selected)
     selected.page_script->on_page_showed();
 }
 
+void ui_chest_bank_dlg::show_members_tab(bool shown)
+{
+    find_child("tab_widget_2").set_visible(shown);
+    set_first_tab_width(!shown);
+}
+
 bool ui_chest_bank_dlg::follow_chest_in_tabs()
 {
     const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
     if (manager && !manager->is_started()) {
-        find_child("tab_widget_2").hide();
-        set_first_tab_width(true);
+        // Hidden by a command's own change, or by one met while commands are unanswered; a state change met with
+        // none unanswered forgets it.
+        if (find_child("tab_widget_2").visible())
+            m_members_tab_hidden_unanswered = true;
+        show_members_tab(false);
         return false;
     }
     if (!manager || !manager->is_in_progress())
         return false;
-    find_child("tab_widget_2").show();
-    set_first_tab_width(false);
+    show_members_tab(true);
     return true;
 }
 
 void ui_chest_bank_dlg::show_chest_changed()
 {
-    // A chest that a take-back has brought back running has its members' tab again, which a state change met while
-    // the take was under way has hidden.
+    // A chest that a take-back has brought back has its members' tab again, which a state change met while the take
+    // was under way has hidden; a running one asks for its members too.
+    const bool hidden_unanswered = std::exchange(m_members_tab_hidden_unanswered, false);
     const bool running = follow_chest_in_tabs();
+    const chest_bank_manager* manager = chest_bank_utils::get_chest_bank_manager();
+    if (hidden_unanswered && manager && manager->is_started())
+        show_members_tab(true);
+    else if (hidden_unanswered)
+        m_members_tab_hidden_unanswered = true;
     for (tab& entry : m_tabs)
         if (entry.page_script)
             entry.page_script->follow_records();
@@ -142,7 +154,10 @@ void ui_chest_bank_dlg::notify_callback(const notification& event)
         return close();
     if (event.is(on_chest_bank_state_changed)) {
         const bool running = follow_chest_in_tabs();
-        m_state_change_met_stopped = !running && framework().cmd_processor().is_keeping_changes();
+        const bool unanswered = framework().cmd_processor().is_keeping_changes();
+        m_state_change_met_stopped = !running && unanswered;
+        if (!unanswered)
+            m_members_tab_hidden_unanswered = false;
         if (running)
             ask_members_list();
     }

@@ -54,6 +54,8 @@ private:
     /// The members' tab is hidden while the chest has not started and shown while it runs; a finished chest leaves
     /// the tabs as they are. True while it runs.
     bool follow_chest_in_tabs();
+    /// The members' tab shown or hidden, the first button's parts as wide as that leaves it.
+    void show_members_tab(bool shown);
     /// A state change asks the members' tab for the server's list while the chest runs.
     void ask_members_list();
 
@@ -63,6 +65,10 @@ private:
     /// A state change found the chest stopped while commands were unanswered: should their refusal bring the chest
     /// back running, the members' list is asked for then.
     bool m_state_change_met_stopped = false;
+    /// The chest's going hid the members' tab: should a refusal bring the chest back, started, the tab is shown
+    /// again as it stood, also for a chest that is over by then. A state change met with no command unanswered
+    /// forgets it.
+    bool m_members_tab_hidden_unanswered = false;
 };
 
 } // namespace city::chest_bank

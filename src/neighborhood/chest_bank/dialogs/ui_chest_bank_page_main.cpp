@@ -89,11 +89,15 @@ void ui_chest_bank_page_main::follow_records()
 
 void ui_chest_bank_page_main::redraw()
 {
+    if (m_spinboard && !m_levels.empty())
+        m_scroll = m_spinboard.scroll_pos();
     update_data();
     if (!m_spinboard)
         return;
     update_active_cell_index();
     m_spinboard.update_content();
+    if (!m_levels.empty())
+        m_spinboard.set_scroll_pos_validate(m_scroll, false);
 }
 
 void ui_chest_bank_page_main::update_active_cell_index()
@@ -301,6 +305,7 @@ void ui_chest_bank_page_main::end_page()
     m_levels.clear();
     m_total_points = 0;
     m_chest_number.clear();
+    m_scroll = {};
 }
 
 } // namespace city::chest_bank

@@ -56,6 +56,9 @@ private:
     double m_total_points = 0;
     std::string m_title;
     std::string m_chest_number; ///< The chest that was active when the page was drawn first.
+    /// Where the rewards stood when last drawn with levels: a redraw that empties them (a take under way) keeps it,
+    /// and the levels brought back stand there again.
+    vector2 m_scroll;
 };
 
 } // namespace city::chest_bank
