@@ -346,10 +346,12 @@ void board_orders_dlg::ship_order()
         }
     const amount price = completion_price(*order, board_name);
 
+    // The rewards that fly are those of the order shipped, as the board shows it now: a fill of the next order,
+    // or a refusal taken back, may redraw the board before the answer comes.
     const widget button = child("shipping_order");
     if (!need_build.empty()) {
         show_dialog(board_orders_need_build_dlg_name,
-            board_orders_need_build_params{std::move(need_build), price, guard([this](bool completed) {
+            board_orders_need_build_params{std::move(need_build), price, guard([this, full = m_full_list](bool completed) {
                                                if (!completed) {
                                                    refresh();
                                                    child("shipping_order").set_active(true);
@@ -357,14 +359,14 @@ void board_orders_dlg::ship_order()
                                                }
                                                child("shipping_order").set_active(false);
                                                // Buying the completion fills every pair.
-                                               fly(m_full_list);
+                                               fly(full);
                                            })});
         return;
     }
     button.set_active(false);
-    new_year2019_commands::send_room_board_complete_order(board_name, guard([this] {
+    new_year2019_commands::send_room_board_complete_order(board_name, guard([this, earned = m_earned_list] {
         new_year_2019_sounds::play_sample("sending_order");
-        fly(m_earned_list);
+        fly(earned);
     }),
         guard([this] { child("shipping_order").set_active(true); }));
 }
