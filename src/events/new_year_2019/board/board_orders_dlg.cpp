@@ -306,7 +306,8 @@ void board_orders_dlg::unpdate_board_orders_data(bool animation_reward)
     // The expiry has been answered: the order has ended for good, and an open bubble closes as at its end. The model
     // has shifted the order already: the earned rewards are those of the columns as they stand.
     close_bubble();
-    fly(m_earned_list);
+    const std::vector<reward_icon> earned = std::exchange(m_ran_out_earned, std::nullopt).value_or(m_earned_list);
+    fly(earned);
 }
 
 // The buttons.
@@ -435,6 +436,8 @@ void board_orders_dlg::on_timer(millis tick)
             const ny_2019_room_board_orders* model = board();
             if (model && model->is_order_time_up())
                 close_bubble();
+            if (!m_locked)
+                m_ran_out_earned = m_earned_list;
             lock();
         }
     }
@@ -474,6 +477,7 @@ void board_orders_dlg::end_dialog()
     m_orders.clear();
     m_full_list.clear();
     m_earned_list.clear();
+    m_ran_out_earned.reset();
 }
 
 } // namespace city::new_year
