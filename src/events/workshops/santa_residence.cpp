@@ -59,7 +59,8 @@ void santa_residence_bubble::set_content()
         m_stack->insert(child("timer_widget"));
         child("timer").set_time(static_cast<double>(left));
     }
-    m_stack->add(child("open_button")).set_action([this] {
+    // The button stands at the foot: a countdown shown or taken away later moves only what stands above it.
+    child("open_button").set_action([this] {
         use_action(action_show_board_order_dlg, create_action_params());
     });
 }
