@@ -60,9 +60,7 @@ void santa_residence_bubble::set_content()
         child("timer").set_time(static_cast<double>(left));
     }
     // The button stands at the foot: a countdown shown or taken away later moves only what stands above it.
-    child("open_button").set_action([this] {
-        use_action(action_show_board_order_dlg, create_action_params());
-    });
+    child("open_button").set_action([this] { use_action(action_show_board_order_dlg, create_action_params()); });
 }
 
 void santa_residence_bubble::notify_callback(const notification& event)

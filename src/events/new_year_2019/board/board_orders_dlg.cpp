@@ -352,16 +352,17 @@ void board_orders_dlg::ship_order()
     const widget button = child("shipping_order");
     if (!need_build.empty()) {
         show_dialog(board_orders_need_build_dlg_name,
-            board_orders_need_build_params{std::move(need_build), price, guard([this, full = m_full_list](bool completed) {
-                                               if (!completed) {
-                                                   refresh();
-                                                   child("shipping_order").set_active(true);
-                                                   return;
-                                               }
-                                               child("shipping_order").set_active(false);
-                                               // Buying the completion fills every pair.
-                                               fly(full);
-                                           })});
+            board_orders_need_build_params{
+                std::move(need_build), price, guard([this, full = m_full_list](bool completed) {
+                    if (!completed) {
+                        refresh();
+                        child("shipping_order").set_active(true);
+                        return;
+                    }
+                    child("shipping_order").set_active(false);
+                    // Buying the completion fills every pair.
+                    fly(full);
+                })});
         return;
     }
     button.set_active(false);
