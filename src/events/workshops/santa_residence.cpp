@@ -1,7 +1,7 @@
 #include "events/workshops/santa_residence.h"
 
-#include "core/bubble_stack.h"
 #include "engine/model/game.h"
+#include "engine/notifications.h"
 #include "engine/platform/device.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
@@ -51,16 +51,41 @@ void santa_residence_bubble::set_content()
     if (!residence || !manager)
         return;
 
-    bubble_stack stack(view(), section_gap);
-    stack.add(child("caption")).set_caption(residence->info().description);
+    m_stack.emplace(view(), section_gap);
+    m_stack->add(child("caption")).set_caption(residence->info().description);
+    m_deadline = manager->get_room_board_orders().next_expire_time;
     if (const std::int64_t left = order_time_left(*manager); left > 0) {
         m_countdown.start(left * ms_per_second);
-        stack.insert(child("timer_widget"));
+        m_stack->insert(child("timer_widget"));
         child("timer").set_time(static_cast<double>(left));
     }
-    stack.add(child("open_button")).set_action([this] {
-        use_action(action_show_board_order_dlg, create_action_params());
-    });
+    // The button stands at the foot: a countdown shown or taken away later moves only what stands above it.
+    child("open_button").set_action([this] { use_action(action_show_board_order_dlg, create_action_params()); });
+}
+
+void santa_residence_bubble::notify_callback(const notification& event)
+{
+    if (event.is(new_year_board_followed))
+        show_time_left();
+}
+
+void santa_residence_bubble::show_time_left()
+{
+    const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
+    if (!m_stack || !manager || manager->get_room_board_orders().next_expire_time == m_deadline)
+        return;
+    m_deadline = manager->get_room_board_orders().next_expire_time;
+    const widget section = child("timer_widget");
+    const std::int64_t left = order_time_left(*manager);
+    if (left <= 0) {
+        if (section.visible())
+            m_stack->remove(section);
+        return;
+    }
+    if (!section.visible())
+        m_stack->insert(section);
+    m_countdown.start(left * ms_per_second);
+    child("timer").show().set_time(static_cast<double>(left));
 }
 
 void santa_residence_bubble::on_timer(millis tick)

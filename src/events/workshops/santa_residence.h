@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/buildsite.h"
 #include "support/throttle.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +26,8 @@ public:
 };
 
 /// The residence's popup: its name, the time that the board's active order has left, and the way to the board. The
-/// time is taken when it opens and then counted down.
+/// time is taken when it opens and then counted down; a new order or an expiry shows when it opens again, but a
+/// deadline that a refusal takes back shows at once.
 class santa_residence_bubble final : public bubble {
 public:
     static constexpr std::string_view name = "santa_residence_bubble";
@@ -31,7 +35,13 @@ public:
 private:
     void set_content() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
+    /// Shows the countdown from the board's deadline as it now stands, or takes it away when no order runs.
+    void show_time_left();
 
+    std::optional<bubble_stack> m_stack;
+    /// The deadline that the countdown was started from.
+    std::int64_t m_deadline = 0;
     second_countdown m_countdown;
 };
 

@@ -306,7 +306,8 @@ void board_orders_dlg::unpdate_board_orders_data(bool animation_reward)
     // The expiry has been answered: the order has ended for good, and an open bubble closes as at its end. The model
     // has shifted the order already: the earned rewards are those of the columns as they stand.
     close_bubble();
-    fly(m_earned_list);
+    const std::vector<reward_icon> earned = std::exchange(m_ran_out_earned, std::nullopt).value_or(m_earned_list);
+    fly(earned);
 }
 
 // The buttons.
@@ -346,25 +347,28 @@ void board_orders_dlg::ship_order()
         }
     const amount price = completion_price(*order, board_name);
 
+    // The rewards that fly are those of the order shipped, as the board shows it now: a fill of the next order,
+    // or a refusal taken back, may redraw the board before the answer comes.
     const widget button = child("shipping_order");
     if (!need_build.empty()) {
         show_dialog(board_orders_need_build_dlg_name,
-            board_orders_need_build_params{std::move(need_build), price, guard([this](bool completed) {
-                                               if (!completed) {
-                                                   refresh();
-                                                   child("shipping_order").set_active(true);
-                                                   return;
-                                               }
-                                               child("shipping_order").set_active(false);
-                                               // Buying the completion fills every pair.
-                                               fly(m_full_list);
-                                           })});
+            board_orders_need_build_params{
+                std::move(need_build), price, guard([this, full = m_full_list](bool completed) {
+                    if (!completed) {
+                        refresh();
+                        child("shipping_order").set_active(true);
+                        return;
+                    }
+                    child("shipping_order").set_active(false);
+                    // Buying the completion fills every pair.
+                    fly(full);
+                })});
         return;
     }
     button.set_active(false);
-    new_year2019_commands::send_room_board_complete_order(board_name, guard([this] {
+    new_year2019_commands::send_room_board_complete_order(board_name, guard([this, earned = m_earned_list] {
         new_year_2019_sounds::play_sample("sending_order");
-        fly(m_earned_list);
+        fly(earned);
     }),
         guard([this] { child("shipping_order").set_active(true); }));
 }
@@ -433,6 +437,8 @@ void board_orders_dlg::on_timer(millis tick)
             const ny_2019_room_board_orders* model = board();
             if (model && model->is_order_time_up())
                 close_bubble();
+            if (!m_locked)
+                m_ran_out_earned = m_earned_list;
             lock();
         }
     }
@@ -472,6 +478,7 @@ void board_orders_dlg::end_dialog()
     m_orders.clear();
     m_full_list.clear();
     m_earned_list.clear();
+    m_ran_out_earned.reset();
 }
 
 } // namespace city::new_year

@@ -69,6 +69,9 @@ private:
     std::string m_closed_bubble_tag;
     std::vector<reward_icon> m_full_list;
     std::vector<reward_icon> m_earned_list;
+    /// What the order that ran out had earned as the board drew it when it ran out: its expiry's answer flies that,
+    /// though the board has been drawn again meanwhile.
+    std::optional<std::vector<reward_icon>> m_ran_out_earned;
     ui_utils::lifted_widgets m_lifted;
     std::optional<millis> m_next_step;
     millis m_last_step = 0;

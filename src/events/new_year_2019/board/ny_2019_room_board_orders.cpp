@@ -242,7 +242,12 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
 record_follows ny_2019_room_board_orders::follows()
 {
     // The deadline, the endless mark and the orders show together: a take-back of several redraws the board once.
-    return {.announce = [] { refresh_open_board(false); }, .shown_in = "the new year board"};
+    return {.announce =
+                [] {
+                    refresh_open_board(false);
+                    framework().notify_center().fire_event(new_year_board_followed, call_sync);
+                },
+        .shown_in = "the new year board"};
 }
 
 } // namespace city::new_year

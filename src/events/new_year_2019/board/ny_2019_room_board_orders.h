@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/kept_record.h"
+#include "engine/notifications.h"
 #include "events/new_year_2019/board/ny_2019_cache.h"
 
 #include <cstddef>
@@ -11,10 +12,13 @@
 
 namespace city {
 class state_node;
-struct notification;
 } // namespace city
 
 namespace city::new_year {
+
+/// The board's orders or deadline have been taken back, run again or changed from outside: what shows them outside
+/// the board's own window (the residence's popup) follows them.
+constexpr event_name new_year_board_followed{"new_year_2019_provider", "new_year_board_followed"};
 
 /// What the board's window offers the model while it is open.
 class board_orders_view {
