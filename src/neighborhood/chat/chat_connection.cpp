@@ -290,6 +290,7 @@ void chat_manager::disconnect_from_chat_server()
 void chat_manager::reset_chat()
 {
     reset_unread_messages();
+    keep_help_requests_before_reset();
     clean_messages();
     disconnect_from_chat_server();
     m_last_received_message.reset();

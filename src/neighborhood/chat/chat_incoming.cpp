@@ -176,11 +176,13 @@ void chat_manager::on_extension_response(const chat_extension_response* response
         case message_types::user_left:
             // The removal, the player's own too, lands beneath the commands in flight: a refusal of one keeps it.
             framework().cmd_processor().land_outside("a member who left",
-                [manager, message, kicked = is_own(message) && !message.decision.value_or("").empty()] {
+                [this, manager, message, own = is_own(message), kicked = !message.decision.value_or("").empty()] {
                     manager->remove_user(
                         message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
-                    if (kicked)
+                    if (own && kicked)
                         manager->reset_data(false);
+                    else if (own)
+                        reset_chat();
                 });
             if ((window = find_chat_window()))
                 window->user_left();
@@ -199,7 +201,6 @@ void chat_manager::on_extension_response(const chat_extension_response* response
                 conlog("force disconnection due to kick");
             } else {
                 conlog("leave clan");
-                reset_chat();
             }
             if (chat_window_entries* shown = find_chat_window())
                 shown->hide();

@@ -117,6 +117,22 @@ void chat_manager::note_help_request_arriving(const chat_message& request)
     m_taken_away.erase(request.serial);
 }
 
+void chat_manager::keep_help_requests_before_reset()
+{
+    if (!framework().cmd_processor().is_keeping_changes())
+        return;
+    // Each help request is kept as it is listed, so that a refusal beneath the reset lists it again and a gift run
+    // again over the refusal still finds it.
+    for (chat_message& listed : m_common_messages.messages) {
+        if (listed.type != message_types::help_request)
+            continue;
+        if (listed.serial == 0)
+            listed.serial = next_serial();
+        m_help_requests.touch(listed.serial);
+        m_taken_away.insert_or_assign(listed.serial, taken_away{listed, 0});
+    }
+}
+
 bool chat_manager::check_and_update_material_request_message(std::string_view user_id)
 {
     const int position = find_newest(m_common_messages, [user_id](const chat_message& listed) {
