@@ -2562,22 +2562,23 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_send
 }
 
 /// Three buttons: one sells a coil, one asks for a list by a word that its rule never reads, as a request that leaves
-/// the answer to the server does, and one goes into the clan's room and back home. In the room the clan adds its id to
-/// every command on the way out.
-game_setup request_in_a_room()
+/// the answer to the server does, and one goes into the clan's room and back home. In the room the clan adds its id and
+/// the field's time to every command on the way out, where the command lacks them; the request may name the clan itself.
+game_setup request_in_a_room(command_params request)
 {
-    return {[](engine& host) {
+    return {[request = std::move(request)](engine& host) {
         host.cmd_processor().add_native_command(
             "sell_one", "klass=TYPE", [](const command_params& params, auto&, auto&) {
                 if (params.text("klass") != "copper_coil")
                     fail("not for sale");
                 return cmd_local_not_processed;
             });
-        host.cmd_processor().add_native_command(
-            "ask_list", "list=TEXT", [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
+        host.cmd_processor().add_native_command("ask_list", "list=TEXT [neighborhood_id=ID]",
+            [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
         auto is_in_the_room = std::make_shared<bool>(false);
         host.cmd_processor().hooks.add_command_additional_param = [is_in_the_room](const vorn_command&) {
-            return *is_in_the_room ? command_params({{"neighborhood_id", "8"}}) : command_params();
+            return *is_in_the_room ? command_params({{"neighborhood_id", "8"}, {"field_updated_at", "1700000000"}})
+                                   : command_params();
         };
         const std::pair<std::string_view, callback> buttons[] = {
             {"sell",
@@ -2585,8 +2586,8 @@ game_setup request_in_a_room()
                     schedule(vorn_command::native("sell_one", {{"klass", "copper_coil"}}));
                 }},
             {"ask",
-                [] {
-                    schedule(vorn_command::native("ask_list", {{"list", "global"}}));
+                [request] {
+                    schedule(vorn_command::native("ask_list", request));
                 }},
             {"room", [is_in_the_room] { *is_in_the_room = !*is_in_the_room; }},
         };
@@ -2598,14 +2599,18 @@ game_setup request_in_a_room()
 }
 
 /// What random play made up is not what a window listed, also when it went out from a room that adds keys to it on
-/// its way out: a word that random play damaged into a storage item's name, and that the rule lets go, is not taken
-/// for a record.
+/// its way out, whether the command carried none of those keys or one of them itself: a word that random play damaged
+/// into a storage item's name, and that the rule lets go, is not taken for a record.
 TEST_F(checks_test, random_play_knows_what_it_made_up_whatever_the_room_adds_on_the_way_out)
 {
     const std::string_view scenario = "set barn copper_coil 50\nset barn scout_car 50\n";
     const check_options options = {.games = 16, .steps = 400, .sequences_by_percent = 0};
-    EXPECT_THAT(result_of(check_random_play, request_in_a_room(), scenario, options).failures,
-        Each(Not(HasSubstr("what no sender lists"))));
+    for (const command_params& request :
+        {command_params({{"list", "global"}}), command_params({{"list", "global"}, {"neighborhood_id", "8"}})}) {
+        SCOPED_TRACE(request.find("neighborhood_id") ? "naming the clan itself" : "naming no clan");
+        EXPECT_THAT(result_of(check_random_play, request_in_a_room(request), scenario, options).failures,
+            Each(Not(HasSubstr("what no sender lists"))));
+    }
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)

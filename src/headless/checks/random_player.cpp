@@ -683,16 +683,24 @@ std::string random_player::forged(const std::string& name, const command_params&
     return "try " + step;
 }
 
-/// Whether this has made the command up: as it scheduled it, or with the keys that the clan adds to it on its way out
-/// from the room where it went out, which need not be the room where this made it up.
+/// Whether this has made the command up: as it scheduled it, or with some of the keys that the clan adds to it on its
+/// way out from the room where it went out, which need not be the room where this made it up. The room adds only the
+/// keys that the command lacks, so a key that the command carried itself stays as it was scheduled.
 bool random_player::is_forged(const wire_command& command) const
 {
-    if (m_forged.contains(command_step(command.name, command.params)))
-        return true;
-    command_params scheduled = command.params;
+    std::vector<std::string_view> added;
     for (const std::string_view key : keys_added_on_the_way_out)
-        scheduled.erase(key);
-    return m_forged.contains(command_step(command.name, scheduled));
+        if (command.params.find(key))
+            added.push_back(key);
+    for (std::size_t taken = 0; taken < (std::size_t{1} << added.size()); ++taken) {
+        command_params scheduled = command.params;
+        for (std::size_t index = 0; index < added.size(); ++index)
+            if (taken & (std::size_t{1} << index))
+                scheduled.erase(added[index]);
+        if (m_forged.contains(command_step(command.name, scheduled)))
+            return true;
+    }
+    return false;
 }
 
 std::string random_player::command_step(const std::string& name, const command_params& params)
