@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
@@ -66,9 +67,11 @@ void ui_chest_bank_page_main::update_data()
     // The chest drawn first is drawn again while it is held, though it has ended since: it only goes with its take.
     m_levels = manager->get_rewards(m_chest_number);
     if (!m_levels.empty()) {
+        m_drawn_chest = m_chest_number;
         m_total_points = manager->get_total_points(m_chest_number);
         return;
     }
+    m_drawn_chest = manager->get_active_chest_number();
     m_levels = manager->get_rewards();
     m_total_points = manager->get_total_points();
 }
@@ -89,14 +92,17 @@ void ui_chest_bank_page_main::follow_records()
 
 void ui_chest_bank_page_main::redraw()
 {
-    if (m_spinboard && !m_levels.empty())
+    if (m_spinboard && !m_levels.empty()) {
         m_scroll = m_spinboard.scroll_pos();
+        m_scroll_chest = m_drawn_chest;
+    }
     update_data();
     if (!m_spinboard)
         return;
     update_active_cell_index();
     m_spinboard.update_content();
-    if (!m_levels.empty())
+    // Another chest's levels take the place only while a command that may bring the first back is unanswered.
+    if (!m_levels.empty() && (m_drawn_chest == m_scroll_chest || framework().cmd_processor().is_keeping_changes()))
         m_spinboard.set_scroll_pos_validate(m_scroll, false);
 }
 
@@ -305,7 +311,9 @@ void ui_chest_bank_page_main::end_page()
     m_levels.clear();
     m_total_points = 0;
     m_chest_number.clear();
+    m_drawn_chest.clear();
     m_scroll = {};
+    m_scroll_chest.clear();
 }
 
 } // namespace city::chest_bank

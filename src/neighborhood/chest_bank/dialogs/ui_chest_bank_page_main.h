@@ -56,9 +56,12 @@ private:
     double m_total_points = 0;
     std::string m_title;
     std::string m_chest_number; ///< The chest that was active when the page was drawn first.
-    /// Where the rewards stood when last drawn with levels: a redraw that empties them (a take under way) keeps it,
-    /// and the levels brought back stand there again.
+    std::string m_drawn_chest;  ///< The chest whose levels are drawn.
+    /// Where the rewards stood when last drawn with levels, and whose they were: a redraw that empties them (a take
+    /// under way) keeps it, and the levels brought back stand there again. A new chest drawn once the commands are
+    /// answered stands where the list leaves it.
     vector2 m_scroll;
+    std::string m_scroll_chest;
 };
 
 } // namespace city::chest_bank
