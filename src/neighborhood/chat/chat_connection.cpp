@@ -207,7 +207,7 @@ void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string
         m_login_server_time = chat.server_time;
         m_login_game_server_time = local_now();
         if (!neighborhood_manager::is_valid_neighborhood_id(clans->get_own_neighborhood_id())) {
-            framework().cmd_processor().land_outside("the chat's login with no clan", [this] { reset_chat(); });
+            reset_chat();
         } else {
             chat_extension_params params = chat.create_extension_params();
             params.add_string(extension_messages::KEY_NEIGHBORHOOD_ID, *clans->get_own_neighborhood_id())
