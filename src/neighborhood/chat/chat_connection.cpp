@@ -3,6 +3,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/clock.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/game_controller.h"
 #include "engine/log.h"
@@ -218,7 +219,7 @@ void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string
         set_chat_online();
     });
     client.login_failed_action = guard([this, clans] {
-        clean_messages();
+        start_lists_again("the chat's login failed");
         const string_table& strings = framework().strings();
         framework().dialogs().show_msgbox_ex_dlg(strings.load("*CityChatLoginError", "Unable to login chat"),
             replace_fields(strings.load("*CityChatLoginErrorText",
@@ -230,7 +231,7 @@ void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string
     client.chat_join_completed_action = guard([this] {
         reset_connection_timeout();
         m_room_id = framework().chat_client().room_id;
-        clean_messages();
+        start_lists_again("the chat joined");
         if (chat_window_entries* window = find_chat_window())
             window->on_chat_join_completed();
         set_chat_online();
@@ -285,6 +286,15 @@ void chat_manager::disconnect_from_chat_server()
         return;
     m_connection_started = false;
     client->disconnect();
+}
+
+void chat_manager::start_lists_again(std::string_view source)
+{
+    // The lists empty beneath the commands in flight: a refusal of one lists each help request again as it was.
+    framework().cmd_processor().land_outside(source, [this] {
+        keep_help_requests_before_reset();
+        clean_messages();
+    });
 }
 
 void chat_manager::reset_chat()

@@ -179,10 +179,13 @@ void chat_manager::on_extension_response(const chat_extension_response* response
                 [this, manager, message, own = is_own(message), kicked = !message.decision.value_or("").empty()] {
                     manager->remove_user(
                         message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
-                    if (own && kicked)
+                    if (own && kicked) {
                         manager->reset_data(false);
-                    else if (own)
-                        reset_chat();
+                    } else if (own) {
+                        // The lists empty here; the connection closes once, below, and not again as this plays again.
+                        keep_help_requests_before_reset();
+                        clean_messages();
+                    }
                 });
             if ((window = find_chat_window()))
                 window->user_left();
@@ -201,6 +204,7 @@ void chat_manager::on_extension_response(const chat_extension_response* response
                 conlog("force disconnection due to kick");
             } else {
                 conlog("leave clan");
+                reset_chat();
             }
             if (chat_window_entries* shown = find_chat_window())
                 shown->hide();

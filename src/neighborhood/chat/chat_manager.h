@@ -243,6 +243,8 @@ private:
     /// `window_follows` lets an open window take the cell away between.
     void take_away_help_request(std::uint64_t serial, const callback& window_follows = {});
     void keep_help_requests_before_reset();
+    /// Empties the three lists as a change from outside, each help request kept for a refusal beneath it.
+    void start_lists_again(std::string_view source);
     /// Counts and lists a message that the chat brought, and lets an open window show it.
     void list_incoming(chat_message message, bool message_is_new);
     /// Keeps the arriving help request as not listed yet: a take-back beneath its arrival takes it off again.

@@ -175,10 +175,10 @@ std::optional<help_request_state> chat_manager::take_help_request(std::uint64_t 
         return help_request_state{
             .current = listed.current, .expire_at = listed.expire_at, .listed = true, .timed = timed_of(listed)};
     }
+    // Taken away, it has no timers of its own: those of its id belong to the same request listed anew since.
     if (const auto away = m_taken_away.find(serial); away != m_taken_away.end()) {
         const chat_message& request = away->second.request;
-        return help_request_state{
-            .current = request.current, .expire_at = request.expire_at, .listed = false, .timed = timed_of(request)};
+        return help_request_state{.current = request.current, .expire_at = request.expire_at, .listed = false};
     }
     return std::nullopt;
 }
