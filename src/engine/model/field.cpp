@@ -183,6 +183,23 @@ game_object& game_field::touch(game_object& object)
     return object;
 }
 
+object_likeness game_field::likeness_of(game_object& object)
+{
+    catch_up(object);
+    return object_likeness(object.copy_data());
+}
+
+bool game_field::holds_as(game_object& object, object_likeness& then)
+{
+    catch_up(object);
+    // The copy runs where its data says so, as the review of the timers would have it run.
+    game_object& copy = *then.m_copy;
+    const millis now = m_game.get_update_timestamp();
+    if (const millis delta = now - std::exchange(copy.m_aged_to, now); delta != 0 && copy.next_change())
+        copy.age(delta);
+    return copy.store_data() == object.store_data();
+}
+
 game_field::object_list game_field::touch_all(object_list objects)
 {
     for (game_object* object : objects)

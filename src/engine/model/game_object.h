@@ -151,9 +151,14 @@ private:
     std::unique_ptr<scriptable_game_object> adopt(std::unique_ptr<scriptable_game_object> script);
     void parse(const state_node& node);
     state_node store();
+    /// What `store` writes but its class's own state: the record and the facets.
+    state_node store_data() const;
     void age(millis delta);
     /// A function that puts the record and the facets back as they are now.
     callback make_restorer();
+    /// An object apart from the field that holds what this one holds now: its type, record and facets, with the
+    /// moment its times count from. It has no class instance.
+    std::unique_ptr<game_object> copy_data() const;
 
     object_id m_id;
     const object_info* m_info;
@@ -170,6 +175,15 @@ private:
     millis m_aged_to = 0;
     std::optional<millis> m_due_at;
     bool m_is_under_review = false;
+};
+
+/// What an object held at a moment, as the field keeps it for a take-back (`game_field::likeness_of`).
+class object_likeness {
+private:
+    friend class game_field;
+    explicit object_likeness(std::unique_ptr<game_object> copy) : m_copy(std::move(copy)) {}
+
+    std::unique_ptr<game_object> m_copy;
 };
 
 } // namespace city

@@ -344,6 +344,7 @@ void scene_view_service::select(const game_object& object)
 void scene_view_service::reset_selected_object()
 {
     m_selected.reset();
+    m_shown_likeness.reset();
     std::exchange(m_bubble, {}).destroy();
 }
 
@@ -366,10 +367,10 @@ void scene_view_service::show_bubble(game_object& object)
     const widget host = m_bubble = desktop().create_child().lower();
     bubble& module = *created;
     module.m_object_id = object.id();
-    m_bubble_state = object.object_state;
     framework().windows().attach(host, std::move(created));
     framework().modules().start(module);
     run_hook(module.module_name(), [&] { module.set_content(); });
+    m_shown_likeness = game().get_field().likeness_of(object);
 
     // Over the object, where the renderer puts it; without one, in the middle of the screen.
     const auto* renderer = framework().find_component<scene_renderer>();
@@ -394,9 +395,9 @@ void scene_view_service::on_notification(const notification& event)
 
 void scene_view_service::follow_selected_state()
 {
-    // A take-back gives the object its state back without telling the field, whose listeners would send again.
-    const game_object* selected = get_selected_object();
-    if (selected && selected->object_state != m_bubble_state)
+    // A take-back gives the object its data back without telling the field, whose listeners would send again.
+    game_object* selected = get_selected_object();
+    if (selected && m_shown_likeness && !game().get_field().holds_as(*selected, *m_shown_likeness))
         refresh_selection();
 }
 

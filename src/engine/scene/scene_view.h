@@ -171,8 +171,9 @@ private:
     std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
-    /// The selected object's state that the bubble shows: a take-back that moves it makes the bubble anew.
-    std::optional<vorn_object_state> m_bubble_state;
+    /// What the selected object held when the bubble was made: a take-back, a run again or an answer that changes it
+    /// unheard makes the bubble anew.
+    std::optional<object_likeness> m_shown_likeness;
     vector2 m_view_center;
     double m_zoom = 1;
     lifetime m_life;
