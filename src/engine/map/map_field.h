@@ -68,10 +68,15 @@ public:
     void remove_notify_callbacks_for_uber_house();
     void on_uber_house_pick() const { call_if_set(m_on_pick); }
     void on_uber_house_clean() const { call_if_set(m_on_clean); }
-    /// How many collections the rapid-collection houses have made: counted by the rules, so a refused one is
-    /// uncounted with the rest of what it did, and one that runs again counts again.
+    /// How many collections the rapid-collection houses have made while a window listened to them: counted by the
+    /// rules, so a refused one is uncounted with the rest of what it did, and one that runs again counts again. One
+    /// made before the window opened is not counted, so that its refusal does not pass for a collection since.
     int get_uber_house_gatherings() const { return m_uber_house_gatherings; }
-    void count_uber_house_gathering() { ++m_uber_house_gatherings.write(); }
+    void count_uber_house_gathering()
+    {
+        if (m_on_pick || m_on_clean)
+            ++m_uber_house_gatherings.write();
+    }
 
     room_zone_provider get_room_zone_provider() const { return {}; }
 

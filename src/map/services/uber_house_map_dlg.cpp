@@ -196,7 +196,7 @@ void uber_house_map_dlg::follow_houses()
     read_houses(population, coins);
     // A refusal takes back the collections it undoes, and with them what they wrote: the laid-out texts stay until
     // one stands.
-    const bool is_collected = get_map_field().get_uber_house_gatherings() != m_gatherings_at_open;
+    const bool is_collected = get_map_field().get_uber_house_gatherings() > m_gatherings_at_open;
     write_total(population_kind, population, is_collected);
     write_total(coins_kind, coins, is_collected);
     m_written_population = is_collected ? population.collected : -1;

@@ -310,24 +310,22 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
 void chat_manager::process_visible_chat_message(
     chat_message message, bool message_is_new, neighborhood_manager& manager)
 {
-    chat_message_list& list = list_of_type(message.type);
-    if (message.type == message_types::help_request) {
-        const std::vector<std::uint64_t> older = help_request_serials(
-            message.user_id, [&](const chat_message& listed) { return listed.rmid != message.rmid; });
-        for (const std::uint64_t serial : older) {
-            const int position = find_newest(
-                m_common_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
-            if (position > 0)
-                remove_help_request(position);
-        }
-    }
-    if (message.type == message_types::user_left)
-        // His help requests go with him beneath the commands in flight: a gift sent before the removal still finds
-        // its request when a refusal beneath it has it run again.
-        framework().cmd_processor().land_outside("a member's help requests", [this, member = message.user_id] {
-            for (const std::uint64_t serial : help_request_serials(member, [](const chat_message&) { return true; }))
+    // A member's help requests go beneath the commands in flight: a gift sent before they go still finds its request
+    // when a refusal beneath it has it run again.
+    const auto take_away_beneath = [this, &message](
+                                       std::string_view source, std::function<bool(const chat_message&)> picks) {
+        framework().cmd_processor().land_outside(source, [this, member = message.user_id, picks = std::move(picks)] {
+            for (const std::uint64_t serial : help_request_serials(member, picks))
                 take_away_help_request(serial, take_cell_away);
         });
+    };
+    // He asks for one thing at a time: a new request takes his older ones away.
+    if (message.type == message_types::help_request)
+        take_away_beneath("a member's older help requests",
+            [rmid = message.rmid](const chat_message& listed) { return listed.rmid != rmid; });
+    // They go with him when he leaves.
+    if (message.type == message_types::user_left)
+        take_away_beneath("a member's help requests", [](const chat_message&) { return true; });
     if (message.type == message_types::material_request_removed) {
         // The withdrawal lands beneath the commands in flight: a gift sent before it still finds the request when a
         // refusal beneath it has it run again.
@@ -417,6 +415,20 @@ void chat_manager::process_visible_chat_message(
     if (message.type == message_types::join_request && (is_expired(message.expire_at.value_or(0)) || is_own(message)))
         return;
 
+    if (message.type == message_types::help_request) {
+        // Listed beneath the commands in flight, and taken off again by a refusal beneath it: a gift run again then
+        // meets the requests that were listed when it was first sent.
+        framework().cmd_processor().land_outside("a new help request",
+            [this, message, message_is_new] { list_incoming(message, message_is_new); });
+        return;
+    }
+    list_incoming(std::move(message), message_is_new);
+}
+
+void chat_manager::list_incoming(chat_message message, bool message_is_new)
+{
+    chat_message_list& list = list_of_type(message.type);
+    const int unread = list.unread_message_count;
     if (message.server_time > list.last_read_message_time)
         ++list.unread_message_count;
     list.last_message_time = std::max(list.last_message_time, message.server_time);
@@ -438,10 +450,15 @@ void chat_manager::process_visible_chat_message(
         message.text = censure_filter::censure(message.text);
 
     message.serial = next_serial();
+    if (message.type == message_types::help_request)
+        // Kept as not listed yet, so that a take-back takes it off again.
+        note_help_request_arriving(message);
     list.messages.push_back(message);
     std::ranges::stable_sort(list.messages, {}, &chat_message::server_time);
     sync_pending_removal(list);
     apply_incoming_capacity(list, message.type);
+    if (message.type == message_types::help_request && framework().cmd_processor().is_keeping_changes())
+        m_brought_in.insert_or_assign(message.serial, list.unread_message_count - unread);
 
     if (chat_window_entries* window = find_chat_window())
         window->on_message_received(message);
@@ -521,18 +538,19 @@ void chat_manager::merge_help_request_progress(const chat_message& message)
     // A completion that a refused gift made is no completion: taken back, the request is listed again with its timed
     // entries, as it was counted.
     std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
-    // While the window is open it shows the completion and takes the request away itself.
-    if (!find_chat_window()) {
-        const int unread = m_common_messages.unread_message_count;
-        chat_message request = listed;
+    const int unread = m_common_messages.unread_message_count;
+    chat_message request = listed;
+    // While the window is open it shows the completion and takes the request away with its cell.
+    if (chat_window_entries* window = find_chat_window())
+        window->on_help_message_received(request);
+    else
         remove_listed(m_common_messages, position);
-        // Only a refusal beneath it lists it again; with nothing unanswered the completion is final.
-        if (framework().cmd_processor().is_keeping_changes())
-            m_taken_away.insert_or_assign(
-                serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
-        else
-            m_taken_away.clear();
-    }
+    // Only a refusal beneath it lists it again; with nothing unanswered the completion is final.
+    if (framework().cmd_processor().is_keeping_changes())
+        m_taken_away.insert_or_assign(
+            serial, taken_away{std::move(request), unread - m_common_messages.unread_message_count});
+    else
+        m_taken_away.clear();
 }
 
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const

@@ -242,6 +242,12 @@ private:
     /// Takes the listed help request away, kept so that a refusal beneath its going lists it again as it was;
     /// `window_follows` lets an open window take the cell away between.
     void take_away_help_request(std::uint64_t serial, const callback& window_follows = {});
+    /// Counts and lists a message that the chat brought, and lets an open window show it.
+    void list_incoming(chat_message message, bool message_is_new);
+    /// Keeps the arriving help request as not listed yet: a take-back beneath its arrival takes it off again.
+    void note_help_request_arriving(const chat_message& request);
+    /// Takes a listed request off as though it had never come: the window's cell goes, and what it counted.
+    void take_off_listed(chat_message_list& list, int position, int counted);
     bool consume_own_live_message(const chat_message& message);
     void process_migration(const chat_message& message, neighborhood_manager& manager);
     void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;
@@ -319,6 +325,9 @@ private:
         int counted_out = 0;
     };
     std::map<std::uint64_t, taken_away> m_taken_away;
+    /// What a help request listed beneath the commands in flight counted in unread, should a refusal beneath its
+    /// arrival take it off again.
+    std::map<std::uint64_t, int> m_brought_in;
     /// Each help request, by its serial, is kept by the journal on its first change in a command or in the chat's
     /// progress, and comes back unless something else has brought it anew since; the headquarters bubble follows.
     kept_in_place<std::uint64_t, help_request_state> m_help_requests{"help requests", unless_brought_anew{},

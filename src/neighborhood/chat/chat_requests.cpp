@@ -85,18 +85,36 @@ void chat_manager::force_local_help_request(object_type_id material, neighborhoo
     if (const int position = find_newest(m_common_messages, is_own_help_request)) {
         chat_message_list& list = m_common_messages;
         count_out(list, position);
-        if (chat_window_entries* window = find_chat_window()) {
-            // The window takes the old request away with its cell, as a withdrawn one.
-            mark_for_removal(list, position);
-            window->on_material_request_removed();
-            sync_pending_removal(list);
-        } else {
-            list.messages.erase(list.messages.begin() + (position - 1));
-            sync_pending_removal(list);
-        }
+        take_off_listed(list, position, 0);
     }
     send_local_help_request(material, manager);
     is_force_local_help_request = true;
+}
+
+void chat_manager::take_off_listed(chat_message_list& list, int position, int counted)
+{
+    list.unread_message_count = std::max(0, list.unread_message_count - counted);
+    if (chat_window_entries* window = find_chat_window()) {
+        // The window takes the request away with its cell, as a withdrawn one.
+        mark_for_removal(list, position);
+        window->on_material_request_removed();
+        sync_pending_removal(list);
+    } else {
+        list.messages.erase(list.messages.begin() + (position - 1));
+        sync_pending_removal(list);
+    }
+}
+
+void chat_manager::note_help_request_arriving(const chat_message& request)
+{
+    if (!framework().cmd_processor().is_keeping_changes()) {
+        // With nothing unanswered its arrival is final, and so is every earlier one.
+        m_brought_in.clear();
+        return;
+    }
+    m_taken_away.insert_or_assign(request.serial, taken_away{request, 0});
+    m_help_requests.touch(request.serial);
+    m_taken_away.erase(request.serial);
 }
 
 bool chat_manager::check_and_update_material_request_message(std::string_view user_id)
@@ -166,9 +184,25 @@ void chat_manager::put_help_request(std::uint64_t serial, help_request_state sta
         list.messages.insert(place, away->second.request);
         list.unread_message_count += away->second.counted_out;
         m_taken_away.erase(away);
+        // A drawn window has no cell for it: a removal played again takes the cell in its place.
+        if (chat_window_entries* window = find_chat_window())
+            window->on_help_request_listed_again();
     }
     if (position == 0)
         return;
+    if (!state.listed) {
+        // Listed beneath a refusal since it was kept: it goes again, with what it counted.
+        std::erase_if(m_help_request_vector,
+            [&](const help_request_entry& entry) { return entry.rmid == list.messages[position - 1].rmid; });
+        const auto brought = m_brought_in.find(serial);
+        int counted = 0;
+        if (brought != m_brought_in.end()) {
+            counted = brought->second;
+            m_brought_in.erase(brought);
+        }
+        take_off_listed(list, position, counted);
+        return;
+    }
     chat_message& request = list.messages[position - 1];
     request.current = state.current;
     request.expire_at = state.expire_at;
@@ -240,19 +274,28 @@ void chat_manager::remove_expired_help_request()
     });
     if (ended == m_help_request_vector.end())
         return;
-    const std::optional<std::int64_t> rmid = ended->rmid;
-    m_help_request_vector.erase(ended);
-    const int position = find_oldest(m_common_messages, [&rmid](const chat_message& listed) {
-        return listed.type == message_types::help_request && listed.rmid == rmid;
+    // Its end lands beneath the commands in flight: a gift sent before it ended still finds the request when a
+    // refusal beneath it has it run again.
+    framework().cmd_processor().land_outside("an ended help request", [this, rmid = ended->rmid] {
+        const int position = find_oldest(m_common_messages, [&rmid](const chat_message& listed) {
+            return listed.type == message_types::help_request && listed.rmid == rmid;
+        });
+        if (position == 0) {
+            std::erase_if(
+                m_help_request_vector, [&rmid](const help_request_entry& entry) { return entry.rmid == rmid; });
+            return;
+        }
+        chat_message& found = m_common_messages.messages[position - 1];
+        if (found.serial == 0)
+            found.serial = next_serial();
+        take_away_help_request(found.serial, [this, rmid] {
+            if (chat_window_entries* window = find_chat_window()) {
+                window->remove_expired_message(window->get_tab_ids().common_messages);
+                window->remove_help_request_vector_elem(rmid.value_or(0));
+                sync_pending_removal(m_common_messages);
+            }
+        });
     });
-    if (position == 0)
-        return;
-    remove_listed(m_common_messages, position);
-    if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(window->get_tab_ids().common_messages);
-        window->remove_help_request_vector_elem(rmid.value_or(0));
-        sync_pending_removal(m_common_messages);
-    }
 }
 
 void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)

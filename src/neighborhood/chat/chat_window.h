@@ -43,6 +43,8 @@ public:
     virtual void on_help_message_received(const chat_message& message) = 0;
     /// The common list's pending removal is a withdrawn help request.
     virtual void on_material_request_removed() = 0;
+    /// A help request taken away is listed again in its place: the common tab draws its cells anew.
+    virtual void on_help_request_listed_again() = 0;
     /// The management list's pending removal is a settled or expired join request.
     virtual void on_join_request_removed() = 0;
     /// Carries out the pending removal of that tab's list.

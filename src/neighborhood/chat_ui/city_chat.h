@@ -70,6 +70,7 @@ public:
     void on_message_received(const chat_message& message) override;
     void on_help_message_received(const chat_message& message) override;
     void on_material_request_removed() override;
+    void on_help_request_listed_again() override;
     void on_join_request_removed() override;
     void remove_expired_message(int tab_id) override;
     void remove_help_request_vector_elem(std::int64_t rmid) override;

@@ -261,6 +261,18 @@ void city_chat::on_material_request_removed()
     set_counter_unread_message_label(chat_tab_ids::common_messages);
 }
 
+void city_chat::on_help_request_listed_again()
+{
+    if (!m_is_valid)
+        return;
+    chat_tab* tab = tab_by_id(chat_tab_ids::common_messages);
+    if (!tab || !tab->item_table || tab->item_table.cell_count() == 0)
+        return;
+    init_common_message_time_label();
+    tab->item_table.update_content();
+    set_counter_unread_message_label(chat_tab_ids::common_messages);
+}
+
 void city_chat::on_join_request_removed()
 {
     if (!m_is_valid)

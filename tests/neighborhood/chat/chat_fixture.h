@@ -52,6 +52,7 @@ struct test_chat_window final : dialog, chat_window_entries {
         trace("chat_window material_request_removed");
         remove_pending(chat_tab_ids::common_messages);
     }
+    void on_help_request_listed_again() override { trace("chat_window help_request_listed_again"); }
     void on_join_request_removed() override
     {
         trace("chat_window join_request_removed");
