@@ -145,57 +145,39 @@ void take_values_said_since(state_node& refusal, const state_node& since)
     take_records_told_whole(*country, *said);
 }
 
-/// A command goes out only with the keys that its registration declares, or that the clan adds to any command, and
-/// with every key that it declares it always goes with. Where both the engine and a feature have the name, either's
-/// declaration will do. A family of keys stands for the names that the command's object gives it.
+/// A command goes out only with the keys that its rules' registration declares, or that the clan adds to any command,
+/// and with every key that it declares it always goes with. Where both the engine and a feature have the name, the
+/// rules that the command names are the ones. A family of keys stands for the names that the command's object gives it.
 void check_declared_keys(const wire_command& command)
 {
     const command_processor& processor = framework().cmd_processor();
-    struct declaration {
-        const command_keys* keys = nullptr;
-        std::vector<std::string> named; ///< What its families stand for in this command.
-        std::vector<std::string> required;
-    };
-    std::vector<declaration> declared;
-    for (const command_keys* keys : {processor.native_command_keys(command.name),
-             processor.hooks.declared_keys ? processor.hooks.declared_keys(command.name) : nullptr}) {
-        if (!keys)
+    const command_keys* keys = processor.declared_keys(command.name, command.params);
+    if (!keys)
+        return;
+    std::vector<std::string> named; // What its families stand for in this command.
+    std::vector<std::string> required = keys->required();
+    for (const auto& [family, is_required] : keys->families()) {
+        const key_family* names = processor.find_key_family(family);
+        if (!names) {
+            report_fault("{} declares the family of keys {{{}}}, which nothing adds", command.name, family);
             continue;
-        declaration& each = declared.emplace_back(declaration{keys, {}, keys->required()});
-        for (const auto& [family, is_required] : keys->families()) {
-            const key_family* names = processor.find_key_family(family);
-            if (!names) {
-                report_fault("{} declares the family of keys {{{}}}, which nothing adds", command.name, family);
-                continue;
-            }
-            for (std::string& name : (*names)(command.params)) {
-                if (is_required)
-                    each.required.push_back(name);
-                each.named.push_back(std::move(name));
-            }
+        }
+        for (std::string& name : (*names)(command.params)) {
+            if (is_required)
+                required.push_back(name);
+            named.push_back(std::move(name));
         }
     }
-    if (declared.empty())
-        return;
     for (const auto& [key, value] : command.params.all()) {
-        if (contains(keys_added_on_the_way_out, key) ||
-            std::ranges::any_of(declared, [&key = key](const declaration& each) {
-                return each.keys->declares(key) || contains(each.named, key);
-            }))
+        if (contains(keys_added_on_the_way_out, key) || keys->declares(key) || contains(named, key))
             continue;
-        const std::string& described = declared.front().keys->describe();
         report_fault("{} goes out with {}, which it does not declare: it declares {}", command.name, key,
-            described.empty() ? "no keys" : described);
+            keys->describe().empty() ? "no keys" : keys->describe());
     }
-    const auto lacks = [&command](const declaration& each) {
-        return std::ranges::any_of(
-            each.required, [&command](const std::string& key) { return !command.params.find(key); });
-    };
-    if (std::ranges::all_of(declared, lacks))
-        for (const std::string& key : declared.front().required)
-            if (!command.params.find(key))
-                report_fault("{} goes out without {}, which it always goes with: it declares {}", command.name, key,
-                    declared.front().keys->describe());
+    for (const std::string& key : required)
+        if (!command.params.find(key))
+            report_fault("{} goes out without {}, which it always goes with: it declares {}", command.name, key,
+                keys->describe());
 }
 
 } // namespace

@@ -49,11 +49,13 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
     EXPECT_EQ(last_refusal(), "");
 
     int asked = 0;
-    registry.add_command("put", "", [&](auto&...) { return ++asked, cmd_local_processed; });
+    registry.add_command("put", "item_id=ID", [&](auto&...) { return ++asked, cmd_local_processed; });
+    schedule(vorn_scriptable_command("put", {{"item_id", cottage}}));
+    EXPECT_EQ(asked, 0) << "a name that the engine has too keeps the engine's rules, however the command was built";
+    framework().cmd_processor().add_rules_claim(
+        "put", [](const command_params& params) { return !params.find("klass"); });
     schedule(vorn_command::native("put", {{"item_id", cottage}}));
-    EXPECT_EQ(asked, 0) << "the engine's own command of that name keeps its own rules";
-    schedule(vorn_scriptable_command("put"));
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asked, 1) << "unless the feature claims what the command names";
 }
 
 TEST_F(core_commands, move_to_room_places_the_object_by_the_room_it_is_seen_from)

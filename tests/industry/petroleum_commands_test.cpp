@@ -34,8 +34,9 @@ const refusal refusals[] = {
     // The rate is the page's: the station's own, or the pipeline's where that is lower.
     {"", "scriptable put item_id=8401 throughput=1000000 pump_data=oil_res:25", "Wrong throughput 1000000"},
     {"", "scriptable put item_id=8401 throughput=9 pump_data=oil_res:25", "Wrong throughput 9"},
-    {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "Real object is empty"},
-    {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "Object is no pumping station: pipe_part_1"},
+    // A put that names no pumping station is the contract's, refused in its words.
+    {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "object not found on field with id 9999"},
+    {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "pipe_part_1 has no contract "},
     {"schedule " + running, running, "Wrong object state 3"},
     // A second station of the type is not the one that the page and the bubble act on.
     {"place pumping_station_1 id=8490", "scriptable put item_id=8490 throughput=10 pump_data=oil_res:5",
@@ -46,7 +47,7 @@ const refusal refusals[] = {
     {"", start + "pump_data=drill_oil_res:41,oil_res:201", "Not enought resource drill_oil_res"},
     {"", start + "pump_data=oil_res:-5", "Wrong resource count oil_res"},
     {"", start + "pump_data=oil_res:2.5", "Wrong resource count oil_res"},
-    {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5", "Real object is empty"},
+    {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5", "object not found on field with id 8401.5"},
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
     {"set resource coal_res 30", start + "pump_data=coal_res:30", "Wrong pump source coal_res"},
     {"", start + "pump_data=oil_res:5,gas_res:0", "Wrong pump source gas_res"},

@@ -11,9 +11,22 @@ const key_kind* command_processor::find_key_kind(std::string_view name) const
     return find_in(m_key_kinds, name);
 }
 
-const command_keys* command_processor::declared_keys(std::string_view name, bool is_scriptable) const
+bool command_processor::takes_feature_rules(std::string_view name, const command_params& params) const
 {
-    if (!is_scriptable)
+    if (!find_in(m_native_commands, name))
+        return true;
+    const rules_claim* claims = find_in(m_rules_claims, name);
+    return claims && *claims && (*claims)(params);
+}
+
+const command_keys* command_processor::declared_keys(std::string_view name, const command_params& params) const
+{
+    return keys_of_rules(name, takes_feature_rules(name, params));
+}
+
+const command_keys* command_processor::keys_of_rules(std::string_view name, bool are_features) const
+{
+    if (!are_features)
         return native_command_keys(name);
     return hooks.declared_keys ? hooks.declared_keys(name) : nullptr;
 }
@@ -34,7 +47,7 @@ void command_processor::check_marked_keys(const local_run& run) const
 {
     if (const std::string* room = run.params.find("room_id"))
         check_named(run.name, "room_id", command_room_kind, *room, run.params);
-    const command_keys* keys = declared_keys(run.name, run.is_scriptable);
+    const command_keys* keys = keys_of_rules(run.name, run.takes_feature_rules);
     if (!keys)
         return;
     // A key said again names a record with each value.

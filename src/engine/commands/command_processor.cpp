@@ -164,7 +164,7 @@ bool command_processor::is_allowed_here(const vorn_command& command) const
 {
     if (game().is_own_field())
         return true;
-    if (command.is_scriptable())
+    if (takes_feature_rules(command.m_name, command.m_params))
         return hooks.can_exec_on_friend_field && hooks.can_exec_on_friend_field(command.m_name);
     const native_command* native = find_in(m_native_commands, command.m_name);
     return native && native->can_exec_on_friend_field;
@@ -178,8 +178,8 @@ void command_processor::process_locally(vorn_command& command)
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
-    local_run run{command.is_scriptable(), command.m_name, command.m_params, state.get_processing_time_ms(),
-        m_objects_checks.get_generators()};
+    local_run run{takes_feature_rules(command.m_name, command.m_params), command.m_name, command.m_params,
+        state.get_processing_time_ms(), m_objects_checks.get_generators()};
     journal_segment changes;
     vorn_cmd_local_status status{};
     try {
@@ -229,7 +229,8 @@ std::optional<command_processor::local_run> command_processor::dry_run_of(const 
     add_standard_params(command);
     if (!is_allowed_here(command))
         return std::nullopt;
-    local_run run{command.is_scriptable(), std::move(command.m_name), std::move(command.m_params),
+    const bool are_features = takes_feature_rules(command.m_name, command.m_params);
+    local_run run{are_features, std::move(command.m_name), std::move(command.m_params),
         command.time_to_process.value_or(local_state(game()).get_processing_time_ms()),
         m_objects_checks.get_generators()};
     if (!find_local_proc(run))
@@ -332,7 +333,7 @@ void command_processor::add_additional_params(vorn_command& command) const
 const local_proc_func* command_processor::find_local_proc(const local_run& run) const
 {
     const local_proc_func* local_proc = nullptr;
-    if (run.is_scriptable)
+    if (run.takes_feature_rules)
         local_proc = &hooks.local_proc;
     else if (const native_command* native = find_in(m_native_commands, run.name))
         local_proc = &native->local_proc;

@@ -146,8 +146,20 @@ public:
     /// the command or the opener that the key goes with. The one check of marked keys, commands' and openers' alike.
     void check_named(std::string_view where, std::string_view key, std::string_view kind, std::string_view value,
         const command_params& params) const;
-    /// The declaration that the command's rules go with: the feature's of a wire command, the engine's of its own.
-    const command_keys* declared_keys(std::string_view name, bool is_scriptable) const;
+    /// Where the engine and a feature both have rules for a wire name, the server tells them apart by what the command
+    /// names, and so does the game, however the command was built: the feature's rules, keys and friend-field
+    /// allowance take a command whose parameters `claims` says are its own, the engine's every other. One of the same
+    /// name is replaced.
+    using rules_claim = std::function<bool(const command_params& params)>;
+    void add_rules_claim(std::string_view name, rules_claim claims)
+    {
+        m_rules_claims[std::string(name)] = std::move(claims);
+    }
+    /// Whether a feature's rules process the command rather than the engine's: those of a name that the engine does
+    /// not have, or that a feature claims for these parameters. The one choice, made from the wire alone.
+    bool takes_feature_rules(std::string_view name, const command_params& params) const;
+    /// The declaration that the command's rules go with, chosen as they are.
+    const command_keys* declared_keys(std::string_view name, const command_params& params) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -272,7 +284,8 @@ private:
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and
     /// draws.
     struct local_run {
-        bool is_scriptable = false;
+        /// A feature's rules, rather than the engine's, as they were chosen when it first ran.
+        bool takes_feature_rules = false;
         std::string name;
         command_params params;
         millis processing_time = 0;
@@ -299,6 +312,8 @@ private:
     void process_locally(vorn_command& command);
     /// The command's rules, if it has any.
     const local_proc_func* find_local_proc(const local_run& run) const;
+    /// The feature's declaration of the name, or the engine's.
+    const command_keys* keys_of_rules(std::string_view name, bool are_features) const;
     /// Refuses a command whose key names another record than its declaration's mark says, before its rules run.
     void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
@@ -341,6 +356,7 @@ private:
     name_map<native_command> m_native_commands;
     name_map<key_family> m_key_families;
     name_map<key_kind> m_key_kinds;
+    name_map<rules_claim> m_rules_claims;
     name_map<std::vector<callback>> m_confirmation_follow_ups;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;

@@ -433,10 +433,8 @@ std::vector<std::string> random_player::named_otherwise(const wire_command& comm
     std::vector<const key_kind*> kinds;
     if (key == "room_id")
         kinds.push_back(processor.find_key_kind(command_room_kind));
-    for (const command_keys* keys :
-        {processor.declared_keys(command.name, true), processor.declared_keys(command.name, false)})
-        if (keys)
-            kinds.push_back(processor.find_key_kind(keys->kind_of(key)));
+    if (const command_keys* keys = processor.declared_keys(command.name, command.params))
+        kinds.push_back(processor.find_key_kind(keys->kind_of(key)));
     command_params params = command.params;
     params.set("room_id", command.room_id);
     std::vector<std::string> others;

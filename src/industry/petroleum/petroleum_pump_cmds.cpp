@@ -2,6 +2,8 @@
 
 #include "core/scriptable_commands.h"
 #include "core/startup/init.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/industry/petroleum.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -218,6 +220,11 @@ vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station)
 void petroleum_start_pump_init()
 {
     city_scriptable_commands().add_command(start_wire_name, "item_id=ID throughput=N pump_data=TEXT", start_pump);
+    // The engine's contract put goes by the same name: a put that names a pumping station is the pumping's.
+    framework().cmd_processor().add_rules_claim(start_wire_name, [](const command_params& params) {
+        const game_object* named = find_named_object(params);
+        return named && named->facet<pumping_state>();
+    });
 }
 
 void petroleum_force_pump_init()

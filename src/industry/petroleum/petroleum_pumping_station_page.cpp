@@ -5,6 +5,7 @@
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/industry/petroleum.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -71,6 +72,9 @@ struct handed_choice {
     amount fill_units = 0;
     millis fill_ends = 0;
     amount force_price = 0;
+    /// The tutorial's Start that the animation shows, or the end of the pumping that its Force hurries.
+    std::shared_ptr<petroleum_pumping_station_page::tutorial_start> tutorial_start;
+    millis forced_end = 0;
 };
 
 std::optional<handed_choice>& handed_over()
@@ -80,6 +84,19 @@ std::optional<handed_choice>& handed_over()
 }
 
 } // namespace
+
+/// The tutorial hears that the fill animation is complete once the put that Start sent holds: a refused put leaves the
+/// tutorial as if Start had never been tapped. It outlives the page, which closes as the animation ends.
+struct petroleum_pumping_station_page::tutorial_start {
+    bool is_animated = false;
+    bool is_held = false;
+
+    void tell_when_both()
+    {
+        if (is_animated && is_held)
+            tutorial().fire_event("progress_animation:complete", 1);
+    }
+};
 
 void petroleum_pumping_station_page::on_init_page()
 {
@@ -94,6 +111,12 @@ void petroleum_pumping_station_page::on_init_page()
         m_built_stage = &station->info();
     update_page();
     m_is_animating = false;
+    // A pumping that a refusal takes back shows the choice again at once, not at the next refresh.
+    framework().notify_center().subscribe(life(), [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            if (game_object* station = get_object())
+                refresh(*station);
+    });
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
     choose_handed_over();
 }
@@ -129,6 +152,8 @@ void petroleum_pumping_station_page::hand_over_choice() const
         handed.fill_units = m_fill_units;
         handed.fill_ends = m_fill_ends;
         handed.force_price = m_force_price;
+        handed.tutorial_start = m_tutorial_start;
+        handed.forced_end = m_forced_pumping_end;
     }
     handed_over() = std::move(handed);
 }
@@ -141,6 +166,8 @@ void petroleum_pumping_station_page::choose_handed_over()
         return;
     if (handed->fill_ends > 0) {
         m_force_price = handed->force_price;
+        m_tutorial_start = std::move(handed->tutorial_start);
+        m_forced_pumping_end = handed->forced_end;
         return oil_storage_animation(
             handed->fill_units, std::max<millis>(handed->fill_ends - game().get_server_time_msec(), 0));
     }
@@ -154,6 +181,7 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
     const auto* pumping = station.facet<pumping_state>();
     if (station.process_end > 0 && !m_is_animating && pumping) {
         m_pumping_seen = true;
+        m_seen_pumping_end = game().get_server_time_msec() + game().time_left(station.process_end);
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
         update_force_label(station.process_end);
@@ -161,9 +189,19 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
         setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
             stored_oil() + pumping->pumped_oil);
         find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumping->pumped_oil));
-    } else if (station.process_end <= 0 && m_pumping_seen && !is_tutorial_mode()) {
+    } else if (station.process_end <= 0 && m_pumping_seen) {
+        // A pumping taken back before its time leaves the view as the player left it, his choice too. In the tutorial
+        // the end of a pumping leaves the view as it stands.
+        const bool is_taken_back = game().get_server_time_msec() < m_seen_pumping_end;
+        if (!is_taken_back && is_tutorial_mode())
+            return;
         m_pumping_seen = false;
+        const std::vector<oil_source_choice> chosen =
+            is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{};
         update_page();
+        for (const oil_source_choice& choice : chosen)
+            if (choice.choosen > 0)
+                m_buttons.choose(choice.type_res, choice.choosen);
     }
 }
 
@@ -395,10 +433,19 @@ void petroleum_pumping_station_page::pump_button_action()
     find_child("start_button").set_active(false);
     const oil_source_choice* warehouse = find_choice(warehouse_source);
     const oil_source_choice* reserve = find_choice(reserve_source);
-    schedule(create_petroleum_start_pump_cmd(station->id(), to_text(m_number_throughput),
-        make_pump_data(reserve ? reserve->choosen : 0, warehouse ? warehouse->choosen : 0)));
+    vorn_command command = create_petroleum_start_pump_cmd(station->id(), to_text(m_number_throughput),
+        make_pump_data(reserve ? reserve->choosen : 0, warehouse ? warehouse->choosen : 0));
+    const bool is_tutorial = is_tutorial_mode();
+    if (is_tutorial) {
+        m_tutorial_start = std::make_shared<tutorial_start>();
+        command.append_complete_callback([start = m_tutorial_start] {
+            start->is_held = true;
+            start->tell_when_both();
+        });
+    }
+    schedule(std::move(command));
 
-    if (is_tutorial_mode())
+    if (is_tutorial)
         oil_storage_animation(tutorial_portion);
     else
         parent_widget().delay_destroy_dialog();
@@ -413,13 +460,15 @@ void petroleum_pumping_station_page::press_force()
         return;
     const amount units = pumping->oil_count - pumping->pumped_oil;
     m_force_price = force_pump_cost(*station);
+    m_forced_pumping_end = game().get_server_time_msec() + game().time_left(station->process_end);
     // The answer goes to the page that the window shows then: a change of the station's stage rebuilds it.
     const widget window = parent_widget();
     ui_utils::show_buy_at_shown_price(
         m_force_price, [id = station->id()] { return force_pump_cost_of(id); },
-        [window, units, price = m_force_price] {
+        [window, units, price = m_force_price, ends = m_forced_pumping_end] {
             if (petroleum_pumping_station_page* shown = shown_in(window)) {
                 shown->m_force_price = price;
+                shown->m_forced_pumping_end = ends;
                 shown->oil_storage_animation(units);
             }
         },
@@ -492,7 +541,20 @@ void petroleum_pumping_station_page::end_animation()
 {
     if (is_tutorial_mode()) {
         find_child("oil_volume_green").set_alpha(0);
-        tutorial().fire_event("progress_animation:complete", 1);
+        if (const auto start = std::exchange(m_tutorial_start, nullptr)) {
+            start->is_animated = true;
+            start->tell_when_both();
+        } else if (const game_object* station = get_object()) {
+            // What was forced is the pumping that some put started: lands beneath the commands unanswered, the
+            // event counts where that pumping still runs or has ended in its time, not where a refusal took it back.
+            framework().cmd_processor().land_outside(
+                "the tutorial's forced fill", [id = station->id(), ends = m_forced_pumping_end] {
+                    const game_object* forced = game().get_field().get_object_by_id(id);
+                    const bool is_pumping = forced && forced->object_state == object_state_working;
+                    if (is_pumping || game().get_server_time_msec() >= ends)
+                        tutorial().fire_event("progress_animation:complete", 1);
+                });
+        }
         parent_widget().delay_destroy_dialog();
         m_is_animating = false;
         return;

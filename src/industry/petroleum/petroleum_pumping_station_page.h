@@ -3,6 +3,7 @@
 #include "engine/scene/page.h"
 #include "industry/petroleum/oil_choice_buttons.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ namespace city::industry {
 /// pumping time, and Start; while it pumps the oil pumped so far, the time left and Force.
 class petroleum_pumping_station_page final : public page, private oil_choice_host {
 public:
+    /// The tutorial's Start, which goes on with the fill animation to the page that a rebuild makes.
+    struct tutorial_start;
     static constexpr std::string_view name = "petroleum_pumping_station_page";
     /// The page's name in the station's window.
     static constexpr std::string_view code = "pumping_station_page";
@@ -80,6 +83,11 @@ private:
     amount m_fill_units = 0;
     millis m_fill_ends = 0;
     bool m_pumping_seen = false;
+    /// The server time at which the pumping seen ends, and that at which the one forced ends.
+    millis m_seen_pumping_end = 0;
+    millis m_forced_pumping_end = 0;
+    /// The tutorial's Start: its fill animation and its put, each of which may end first.
+    std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
     millis m_repeat_delay = 100;
     oil_choice_buttons m_buttons{*this};

@@ -112,6 +112,37 @@ TEST_F(marked_keys, the_engines_own_commands_are_checked_alike_and_a_kind_that_n
     EXPECT_TRUE(take_fault("odd_kind marks n as naming nothing_adds_it, a kind that nothing adds"));
 }
 
+/// The server sees one wire name and tells the two rules apart by what the command names, never by how it was built.
+TEST_F(marked_keys, a_name_that_the_engine_and_a_feature_share_goes_to_the_rules_that_its_parameters_claim)
+{
+    processor().add_native_command(
+        "count", "n=N [big=N]", [this](const command_params&, local_state&, delegate_obj_info&) {
+            m_steps.push_back("native rules");
+            return cmd_local_processed_need_send;
+        });
+    processor().add_rules_claim(
+        "count", [](const command_params& params) { return params.find_integer("n").value_or(0) < 10; });
+    processor().hooks.can_exec_on_friend_field = [](std::string_view name) { return name == "count"; };
+
+    schedule(vorn_command::native("count", {{"n", 4}}));
+    schedule(vorn_scriptable_command("count", {{"n", 13}, {"big", 1}}));
+    EXPECT_THAT(take_steps(), ElementsAre("rules count", "native rules"));
+    // The claimed one is checked on the feature's keys, built either way.
+    schedule(vorn_command::native("count", {{"n", 3}}));
+    EXPECT_EQ(m_last_refusal, "refused count: n=3 is not an even number (even)");
+    EXPECT_EQ(processor().declared_keys("count", {{"n", 13}})->describe(), "n=N [big=N]");
+
+    // On a friend's field the feature allows its own and the engine does not allow its.
+    load(R"("user_id": "1001", "owner_id": "2002", "room_id": 0, "coins": 100)");
+    m_last_refusal.clear();
+    schedule(vorn_command::native("count", {{"n", 4}}));
+    EXPECT_THAT(take_steps(), ElementsAre("rules count"));
+    EXPECT_TRUE(m_last_refusal.empty());
+    schedule(vorn_scriptable_command("count", {{"n", 12}}));
+    EXPECT_EQ(m_last_refusal, "refused count: not allowed on a friend's field");
+    EXPECT_THAT(take_steps(), IsEmpty());
+}
+
 TEST_F(marked_keys, a_command_that_runs_again_after_a_refusal_is_checked_again)
 {
     schedule(vorn_scriptable_command("plain", {{"n", 1}}));

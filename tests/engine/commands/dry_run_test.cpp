@@ -133,8 +133,8 @@ TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
     };
     load(R"("user_id": "1", "room_id": 2, "coins": 50)");
     processor().add_native_command("outer", "", [this](const command_params&, local_state&, delegate_obj_info&) {
-        schedule(vorn_scriptable_command("sell"));
-        const rule_verdict second = processor().dry_run(vorn_scriptable_command("sell"));
+        schedule(vorn_scriptable_command("trade"));
+        const rule_verdict second = processor().dry_run(vorn_scriptable_command("trade"));
         m_steps.push_back(second.is_refused_as(refusal_kind::money_short) ? "a second is short" : "a second passes");
         return cmd_local_processed;
     });
@@ -142,15 +142,16 @@ TEST_F(dry_run, a_command_that_waits_to_run_counts_before_the_one_asked_about)
     schedule(vorn_command::native("outer"));
     // The waiting one's rules run inside the dry run as unseen as the asked one's: what waits for a commit, its
     // line and its draw come from its own run alone.
-    EXPECT_THAT(take_steps(), ElementsAre("hook", "rules sell in room 2", "rules sell in room 2", "a second is short",
-                                  "hook", "rules sell in room 2", "committed"));
+    EXPECT_THAT(take_steps(),
+        ElementsAre("hook", "rules trade in room 2", "rules trade in room 2", "a second is short", "hook",
+            "rules trade in room 2", "committed"));
     EXPECT_EQ(std::count_if(m_lines.begin() + static_cast<std::ptrdiff_t>(lines), m_lines.end(),
                   [](const std::string& line) { return contains_text(line, "the rules say so"); }),
         1);
     ASSERT_EQ(m_draws.size(), 3u);
     EXPECT_EQ(m_draws[0], m_draws[2]) << "the draws that the dry run made are put back";
     EXPECT_EQ(game().coins, 20) << "the waiting command ran once, after the dry run";
-    EXPECT_THAT(sent_names(), ElementsAre("outer", "sell"));
+    EXPECT_THAT(sent_names(), ElementsAre("outer", "trade"));
 }
 
 TEST_F(dry_run, a_declared_record_that_its_rules_write_while_commands_are_unanswered_comes_back_without_a_fault)
