@@ -67,9 +67,13 @@ public:
 
     /// What the object holds now, as a take-back would put it back.
     object_likeness likeness_of(game_object& object);
-    /// Whether it holds what it held then, as it would be saved, its times and those of the copy aged alike to now.
+    /// Whether it holds what it held then, by the values it would be saved with, its times and those of the copy aged
+    /// alike to now.
     /// A take-back, a run again or an answer may change an object without its change listeners hearing of it.
     bool holds_as(game_object& object, object_likeness& then);
+    /// Takes what the object holds now for what it held then, for one who has heard of its change and keeps up with
+    /// it; unless a take-back has put the object back since, which no listener hears of and `holds_as` still tells.
+    void keep_up(game_object& object, object_likeness& then);
 
     /// Takes the next free id when none is given. `node` holds the object's state attributes.
     game_object& create_object(

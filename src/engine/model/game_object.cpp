@@ -164,6 +164,18 @@ callback game_object::make_restorer()
     };
 }
 
+bool game_object::holds_data_of(const game_object& other) const
+{
+    const bool have_ended = process_end < 0 && other.process_end < 0;
+    const auto data_of = [&](const game_object& object) {
+        state_node node = object.store_data();
+        if (have_ended)
+            node.remove_attribute("process_end");
+        return node;
+    };
+    return data_of(*this).holds_values_of(data_of(other));
+}
+
 std::unique_ptr<game_object> game_object::copy_data() const
 {
     auto copy = std::make_unique<game_object>(m_id, *m_info);

@@ -52,7 +52,7 @@ scene_view_service::scene_view_service(game_field& field, notification_center& n
 {
     field.add_change_listener([this](object_id id) {
         if (m_selected == id)
-            refresh_selection();
+            follow_selected_change();
     });
     notifications.subscribe(m_life, [this](const notification& event) { on_notification(event); });
 }
@@ -393,12 +393,22 @@ void scene_view_service::on_notification(const notification& event)
         follow_selected_state();
 }
 
+void scene_view_service::follow_selected_change()
+{
+    refresh_selection();
+    // A bubble that its class keeps over the change shows it from now on, as one made anew would.
+    if (game_object* selected = get_selected_object(); selected && m_shown_likeness)
+        game().get_field().keep_up(*selected, *m_shown_likeness);
+}
+
 void scene_view_service::follow_selected_state()
 {
-    // A take-back gives the object its data back without telling the field, whose listeners would send again.
+    // A take-back gives the object its data back without telling the field, whose listeners would send again. The
+    // bubble is made anew whether or not its class keeps it over the object's changes: it was kept over a change
+    // that the object no longer holds.
     game_object* selected = get_selected_object();
     if (selected && m_shown_likeness && !game().get_field().holds_as(*selected, *m_shown_likeness))
-        refresh_selection();
+        select_object(*selected);
 }
 
 void scene_view_service::refresh_selection()
