@@ -198,7 +198,11 @@ bool game_field::holds_as(game_object& object, object_likeness& then)
     const millis now = m_game.get_update_timestamp();
     if (const millis delta = now - std::exchange(copy.m_aged_to, now); delta != 0 && copy.next_change())
         copy.age(delta);
-    return copy.holds_data_of(object);
+    if (!copy.holds_data_of(object))
+        return false;
+    // Whatever a take-back put back is what the copy holds: the changes heard from now on are kept up with again.
+    then.m_take_backs = object.m_take_backs;
+    return true;
 }
 
 void game_field::keep_up(game_object& object, object_likeness& then)

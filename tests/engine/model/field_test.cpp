@@ -426,6 +426,21 @@ TEST_F(city_field, a_likeness_kept_up_with_the_heard_changes_still_tells_of_a_ta
     EXPECT_FALSE(field().holds_as(*find_object(1), bakery));
 }
 
+/// A refusal of a command that looked the object up and left it as it was changes nothing that a bubble shows: the
+/// changes heard after it are kept up with as before.
+TEST_F(city_field, a_likeness_that_a_take_back_left_alike_keeps_up_with_later_changes)
+{
+    object_likeness bakery = field().likeness_of(*find_object(1));
+    run([](local_state& state) { state.get_game_object_by_id(1); });
+    answer("trial", false);
+    settle();
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+
+    run([](local_state& state) { state.get_game_object_by_id(1)->facet<oven>()->left = 77; });
+    field().keep_up(*find_object(1), bakery);
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+}
+
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
 {
     wait(600);
