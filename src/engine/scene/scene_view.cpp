@@ -405,9 +405,11 @@ void scene_view_service::follow_selected_state()
 {
     // A take-back gives the object its data back without telling the field, whose listeners would send again. The
     // bubble is made anew whether or not its class keeps it over the object's changes: it was kept over a change
-    // that the object no longer holds.
+    // that the object no longer holds. An object that a take-back has taken off the field takes its bubble along.
     game_object* selected = get_selected_object();
-    if (selected && m_shown_likeness && !game().get_field().holds_as(*selected, *m_shown_likeness))
+    if (!selected)
+        reset_selected_object();
+    else if (m_shown_likeness && !game().get_field().holds_as(*selected, *m_shown_likeness))
         select_object(*selected);
 }
 
