@@ -175,12 +175,40 @@ game_object& game_field::touch(game_object& object)
             [this, held = holder(object), restore = object.make_restorer(), due_at = object.m_due_at] {
                 if (game_object* still = held()) {
                     restore();
+                    ++still->m_take_backs;
                     set_due_at(*still, due_at);
                     put_under_review(*still);
                 }
             });
     }
     return object;
+}
+
+object_likeness game_field::likeness_of(game_object& object)
+{
+    catch_up(object);
+    return object_likeness(object.copy_data(), object.m_take_backs);
+}
+
+bool game_field::holds_as(game_object& object, object_likeness& then)
+{
+    catch_up(object);
+    // The copy runs where its data says so, as the review of the timers would have it run.
+    game_object& copy = *then.m_copy;
+    const millis now = m_game.get_update_timestamp();
+    if (const millis delta = now - std::exchange(copy.m_aged_to, now); delta != 0 && copy.next_change())
+        copy.age(delta);
+    if (!copy.holds_data_of(object))
+        return false;
+    // Whatever a take-back put back is what the copy holds: the changes heard from now on are kept up with again.
+    then.m_take_backs = object.m_take_backs;
+    return true;
+}
+
+void game_field::keep_up(game_object& object, object_likeness& then)
+{
+    if (then.m_take_backs == object.m_take_backs)
+        then = likeness_of(object);
 }
 
 game_field::object_list game_field::touch_all(object_list objects)

@@ -65,6 +65,17 @@ public:
     /// For one who holds the object already and is about to change it.
     game_object& touch(game_object& object);
 
+    /// What the object holds now, as a take-back would put it back.
+    object_likeness likeness_of(game_object& object);
+    /// Whether it holds what it held then, by the values it would be saved with, its times and those of the copy aged
+    /// alike to now.
+    /// A take-back, a run again or an answer may change an object without its change listeners hearing of it. Where
+    /// it holds as then, what a take-back has put back since is seen, and `keep_up` follows the changes again.
+    bool holds_as(game_object& object, object_likeness& then);
+    /// Takes what the object holds now for what it held then, for one who has heard of its change and keeps up with
+    /// it; unless a take-back has put the object back since, which no listener hears of and `holds_as` still tells.
+    void keep_up(game_object& object, object_likeness& then);
+
     /// Takes the next free id when none is given. `node` holds the object's state attributes.
     game_object& create_object(
         const object_info& info, const state_node& node = state_node(), std::optional<object_id> id = {});

@@ -120,6 +120,13 @@ void game_object::parse(const state_node& node)
 
 state_node game_object::store()
 {
+    state_node node = store_data();
+    run_hook("store_state", [&] { m_script->store_state(node); });
+    return node;
+}
+
+state_node game_object::store_data() const
+{
     state_node node("object");
     node.set_attribute("id", m_id).set_attribute("type", m_info->type_name);
     node.set_attribute("x", position.x).set_attribute("y", position.y);
@@ -131,7 +138,6 @@ state_node game_object::store()
 
     for (const auto& each : m_facets)
         each->store(*this, node);
-    run_hook("store_state", [&] { m_script->store_state(node); });
     return node;
 }
 
@@ -148,18 +154,36 @@ void game_object::age(millis delta)
 
 callback game_object::make_restorer()
 {
-    std::vector<std::shared_ptr<const object_facet_base>> copies;
-    for (const auto& each : m_facets)
-        copies.push_back(each->clone());
-
     // The facets are assigned to rather than exchanged, so that pointers to them stay good.
     // With the moment its times count from, so that a record put back later ages by the time since.
-    return [this, record = object_record(*this), aged_to = m_aged_to, facets = m_facets, copies = std::move(copies)] {
-        static_cast<object_record&>(*this) = record;
-        m_aged_to = aged_to;
+    return [this, copy = std::shared_ptr<const game_object>(copy_data()), facets = m_facets] {
+        static_cast<object_record&>(*this) = *copy;
+        m_aged_to = copy->m_aged_to;
         for (std::size_t i = 0; i < facets.size(); ++i)
-            facets[i]->assign(*copies[i]);
+            facets[i]->assign(*copy->m_facets[i]);
     };
+}
+
+bool game_object::holds_data_of(const game_object& other) const
+{
+    const bool have_ended = process_end < 0 && other.process_end < 0;
+    const auto data_of = [&](const game_object& object) {
+        state_node node = object.store_data();
+        if (have_ended)
+            node.remove_attribute("process_end");
+        return node;
+    };
+    return data_of(*this).holds_values_of(data_of(other));
+}
+
+std::unique_ptr<game_object> game_object::copy_data() const
+{
+    auto copy = std::make_unique<game_object>(m_id, *m_info);
+    static_cast<object_record&>(*copy) = *this;
+    for (const auto& each : m_facets)
+        copy->m_facets.push_back(each->clone());
+    copy->m_aged_to = m_aged_to;
+    return copy;
 }
 
 } // namespace city

@@ -151,9 +151,18 @@ private:
     std::unique_ptr<scriptable_game_object> adopt(std::unique_ptr<scriptable_game_object> script);
     void parse(const state_node& node);
     state_node store();
+    /// What `store` writes but its class's own state: the record and the facets.
+    state_node store_data() const;
     void age(millis delta);
     /// A function that puts the record and the facets back as they are now.
     callback make_restorer();
+    /// An object apart from the field that holds what this one holds now: its type, record and facets, with the
+    /// moment its times count from. It has no class instance.
+    std::unique_ptr<game_object> copy_data() const;
+    /// Whether the two hold the same data, as `store_data` writes it, by its values. Two processes that have both
+    /// ended are alike, however long ago: one aged in a single step stands a millisecond before one that ended at the
+    /// very moment of a step, which leaves it at -1 rather than 0.
+    bool holds_data_of(const game_object& other) const;
 
     object_id m_id;
     const object_info* m_info;
@@ -170,6 +179,22 @@ private:
     millis m_aged_to = 0;
     std::optional<millis> m_due_at;
     bool m_is_under_review = false;
+    /// How often a take-back has put it back.
+    std::int64_t m_take_backs = 0;
+};
+
+/// What an object held at a moment, as the field keeps it for a take-back (`game_field::likeness_of`).
+class object_likeness {
+private:
+    friend class game_field;
+    object_likeness(std::unique_ptr<game_object> copy, std::int64_t take_backs)
+        : m_copy(std::move(copy)), m_take_backs(take_backs)
+    {
+    }
+
+    std::unique_ptr<game_object> m_copy;
+    /// The object's own count then.
+    std::int64_t m_take_backs;
 };
 
 } // namespace city

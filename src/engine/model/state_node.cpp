@@ -4,6 +4,8 @@
 #include "support/json_reader.h"
 #include "support/name_lookups.h"
 
+#include <algorithm>
+
 namespace city {
 namespace {
 
@@ -305,6 +307,30 @@ state_node state_node::completed_from(const state_node& stored) const
     if (m_text.empty())
         whole.set_text(stored.text());
     return whole;
+}
+
+bool state_node::operator==(const state_node& other) const
+{
+    return m_name == other.m_name && m_text == other.m_text && m_attributes == other.m_attributes &&
+        m_children == other.m_children;
+}
+
+bool state_node::holds_values_of(const state_node& other) const
+{
+    const auto alike = [](const std::string& value, const std::string& other_value) {
+        if (value == other_value)
+            return true;
+        const auto number = to_number(value);
+        return number && number == to_number(other_value);
+    };
+    const auto has_own = [&](const attribute& each) {
+        const attribute* found = other.find_own_attribute(each.first);
+        return found && alike(each.second, found->second);
+    };
+    return m_name == other.m_name && m_text == other.m_text && m_attributes.size() == other.m_attributes.size() &&
+        std::ranges::all_of(m_attributes, has_own) &&
+        std::ranges::equal(m_children, other.m_children,
+            [](const state_node& child, const state_node& other_child) { return child.holds_values_of(other_child); });
 }
 
 const state_node* state_node::find_in_country(std::string_view name) const

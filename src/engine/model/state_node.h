@@ -65,7 +65,11 @@ public:
     /// The country node's child of that name, or null.
     const state_node* find_in_country(std::string_view name) const;
 
-    bool operator==(const state_node&) const = default;
+    /// The same name, text, attributes and children; where the attributes are looked up from is not compared.
+    bool operator==(const state_node& other) const;
+    /// The same, but for the form of the values: an attribute that reads as a number is that number ("1.0" and "1"
+    /// are alike), and the attributes may stand in another order.
+    bool holds_values_of(const state_node& other) const;
 
 private:
     class text_reader;

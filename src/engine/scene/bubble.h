@@ -23,8 +23,8 @@ public:
     vorn_action_params create_contract_action_params() const { return create_action_params(); }
     void use_action(vorn_action action, const vorn_action_params& params = {}) const;
     void hide_bubble() const;
-    /// Makes the bubble anew on the next turn, as the scene does when a command changes its object: for what the
-    /// object gets back from a take-back, which the field's listeners do not hear.
+    /// Makes the bubble anew on the next turn, as the scene does when its object changes: for what the bubble draws
+    /// from the city around the object, such as a rule's verdict, which the scene does not follow.
     void show_anew() const;
 
     virtual void set_content() = 0;

@@ -52,7 +52,7 @@ scene_view_service::scene_view_service(game_field& field, notification_center& n
 {
     field.add_change_listener([this](object_id id) {
         if (m_selected == id)
-            refresh_selection();
+            follow_selected_change();
     });
     notifications.subscribe(m_life, [this](const notification& event) { on_notification(event); });
 }
@@ -344,6 +344,7 @@ void scene_view_service::select(const game_object& object)
 void scene_view_service::reset_selected_object()
 {
     m_selected.reset();
+    m_shown_likeness.reset();
     std::exchange(m_bubble, {}).destroy();
 }
 
@@ -366,10 +367,10 @@ void scene_view_service::show_bubble(game_object& object)
     const widget host = m_bubble = desktop().create_child().lower();
     bubble& module = *created;
     module.m_object_id = object.id();
-    m_bubble_state = object.object_state;
     framework().windows().attach(host, std::move(created));
     framework().modules().start(module);
     run_hook(module.module_name(), [&] { module.set_content(); });
+    m_shown_likeness = game().get_field().likeness_of(object);
 
     // Over the object, where the renderer puts it; without one, in the middle of the screen.
     const auto* renderer = framework().find_component<scene_renderer>();
@@ -392,12 +393,24 @@ void scene_view_service::on_notification(const notification& event)
         follow_selected_state();
 }
 
+void scene_view_service::follow_selected_change()
+{
+    refresh_selection();
+    // A bubble that its class keeps over the change shows it from now on, as one made anew would.
+    if (game_object* selected = get_selected_object(); selected && m_shown_likeness)
+        game().get_field().keep_up(*selected, *m_shown_likeness);
+}
+
 void scene_view_service::follow_selected_state()
 {
-    // A take-back gives the object its state back without telling the field, whose listeners would send again.
-    const game_object* selected = get_selected_object();
-    if (selected && selected->object_state != m_bubble_state)
-        refresh_selection();
+    // A take-back gives the object its data back without telling the field, whose listeners would send again. The
+    // bubble is made anew whether or not its class keeps it over the object's changes: it was kept over a change
+    // that the object no longer holds. An object that a take-back has taken off the field takes its bubble along.
+    game_object* selected = get_selected_object();
+    if (!selected)
+        reset_selected_object();
+    else if (m_shown_likeness && !game().get_field().holds_as(*selected, *m_shown_likeness))
+        select_object(*selected);
 }
 
 void scene_view_service::refresh_selection()

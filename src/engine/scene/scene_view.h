@@ -152,6 +152,8 @@ private:
     void select(const game_object& object);
     void show_bubble(game_object& object);
     void refresh_selection();
+    /// The field tells of a change of the selected object.
+    void follow_selected_change();
     void follow_selected_state();
     bool is_action_claimed(vorn_action action, game_object& object, const vorn_action_params& params) const;
     void on_notification(const notification& event);
@@ -171,8 +173,9 @@ private:
     std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
-    /// The selected object's state that the bubble shows: a take-back that moves it makes the bubble anew.
-    std::optional<vorn_object_state> m_bubble_state;
+    /// What the selected object held when the bubble was made, or since, where its class kept the bubble over a
+    /// change: a take-back, a run again or an answer that changes it unheard makes the bubble anew.
+    std::optional<object_likeness> m_shown_likeness;
     vector2 m_view_center;
     double m_zoom = 1;
     lifetime m_life;

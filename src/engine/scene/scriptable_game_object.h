@@ -142,7 +142,8 @@ public:
     bool fill_bubble_content_me_lua(bubble_descriptor& bubble);
     /// Whether a change of the object makes its bubble anew.
     virtual bool need_update_bubble() { return m_need_update_bubble || native().object_state != object_state_working; }
-    /// A bubble that counts the work down by itself says false, and is then kept for as long as the object works.
+    /// A bubble that counts the work down by itself says false, and is then kept for as long as the object works; what
+    /// a take-back puts back makes it anew all the same.
     void set_need_update_bubble(bool value) { m_need_update_bubble = value; }
     virtual bool is_monetization_bubble_enabled() { return true; }
     virtual std::string get_custom_dialog_script() { return info().scripts.dialog; }

@@ -83,10 +83,10 @@ void city_uber_house_bubble::fill_lower_panel()
     const widget panel = child("background_bottom");
     // The collection is offered where its command would take it; a population house that the city has no room for
     // shows the limit.
-    m_drawn = read_gathering(*get_object());
-    const drawn_gathering& waiting = m_drawn;
+    const uber_house_resources waiting = resources(*get_object());
+    m_verdict = ask_gathering(*get_object());
     if (waiting.main_resource > 0) {
-        if (waiting.is_at_limit) {
+        if (m_verdict.is_at_limit) {
             panel.find_child("description_limit_population").show();
         } else {
             const widget active = panel.find_child("active_bottom").show();
@@ -98,8 +98,8 @@ void city_uber_house_bubble::fill_lower_panel()
             fill_template(background.find_child("progress_label"),
                 {{"value1", bucks_coins(waiting.main_resource)}, {"value2", bucks_coins(waiting.main_resource_limit)}});
             const widget collect_button = active.find_child("collect_button");
-            collect_button.set_disabled(!waiting.passes);
-            if (waiting.passes)
+            collect_button.set_disabled(!m_verdict.passes);
+            if (m_verdict.passes)
                 collect_button.set_action([this] { collect(); });
         }
     } else if (waiting.main_resource_limit == 0) {
@@ -110,20 +110,17 @@ void city_uber_house_bubble::fill_lower_panel()
     m_placed.push_back(panel);
 }
 
-city_uber_house_bubble::drawn_gathering city_uber_house_bubble::read_gathering(const game_object& house)
+city_uber_house_bubble::gathering_verdict city_uber_house_bubble::ask_gathering(const game_object& house)
 {
-    const uber_house_resources waiting = resources(house);
     const rule_verdict gathering = ask_gather(house);
-    return {waiting.main_resource, waiting.main_resource_limit, gathering.passes,
-        gathering.is_refused_as(refusal_kind::limit_reached)};
+    return {gathering.passes, gathering.is_refused_as(refusal_kind::limit_reached)};
 }
 
 void city_uber_house_bubble::notify_callback(const notification& event)
 {
     const game_object* house = get_object();
-    if (!event.is(events::country_state_changed) || !house || read_gathering(*house) == m_drawn)
-        return;
-    show_anew();
+    if (event.is(events::country_state_changed) && house && ask_gathering(*house) != m_verdict)
+        show_anew();
 }
 
 void city_uber_house_bubble::fill_upgrade_button(const game_object& house)

@@ -22,20 +22,17 @@ public:
     void set_content() override;
 
 private:
-    /// What the lower panel shows: the amount waiting, the most the zone holds, and whether the collection is
-    /// offered or the limit shown.
-    struct drawn_gathering {
-        amount main_resource = 0;
-        amount main_resource_limit = 0;
+    /// What the collection's rule says of it: whether it is offered, or the limit shown.
+    struct gathering_verdict {
         bool passes = false;
         bool is_at_limit = false;
 
-        bool operator==(const drawn_gathering&) const = default;
+        bool operator==(const gathering_verdict&) const = default;
     };
-    static drawn_gathering read_gathering(const game_object& house);
+    static gathering_verdict ask_gathering(const game_object& house);
 
-    /// A refusal gives the house back what it had gathered without telling the field: the bubble is made anew when
-    /// it shows otherwise than the house holds.
+    /// The city may come to allow the collection otherwise while the house stays as it is: the bubble is made anew
+    /// when the rule's verdict is no longer the one it shows. (The scene follows the house itself.)
     void notify_callback(const notification& event) override;
     void fill_upper_panel(const std::array<double, max_bonus_level>& percents);
     void fill_lower_panel();
@@ -44,7 +41,7 @@ private:
 
     std::string m_kind; ///< "population" or "coins"; empty for a house without pick parameters.
     int m_level = 0;
-    drawn_gathering m_drawn;
+    gathering_verdict m_verdict;
     std::vector<widget> m_placed;
 };
 

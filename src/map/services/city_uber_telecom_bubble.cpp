@@ -3,7 +3,6 @@
 #include "core/string_extensions.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/game_object.h"
 #include "engine/platform/formats.h"
@@ -71,9 +70,7 @@ void city_uber_telecom_bubble::fill_lower_panel(const object_info& stage)
     const widget panel = child("background_bottom");
     const amount limit = tower_limit(stage);
     // The collection is offered where the tower would give what it holds.
-    if (const game_object* tower = get_object())
-        m_drawn = read_coins(*tower);
-    if (m_drawn.offers_collection) {
+    if (const game_object* tower = get_object(); tower && ask_pick_action(*tower, pick_params())) {
         const widget with_button = panel.find_child("progress_with_btn").show();
         fill_progress(with_button, limit);
         with_button.find_child("collect_button").set_action([this] { collect(); });
@@ -88,21 +85,6 @@ void city_uber_telecom_bubble::fill_lower_panel(const object_info& stage)
             {{"value", compact(get_gsm_additional_limit())}}));
     panel.find_child("info_btn").set_action([this] { open_info(static_cast<int>(type_bubble_info_dlg::limit)); });
     m_placed.push_back(panel);
-}
-
-city_uber_telecom_bubble::drawn_coins city_uber_telecom_bubble::read_coins(const game_object& tower) const
-{
-    // Asked with what the tower holds now, as a bubble drawn now would offer it.
-    vorn_action_params params = pick_params();
-    params.coins_to_pick = coins_left(tower);
-    return {coins_left(tower), static_cast<bool>(ask_pick_action(tower, params))};
-}
-
-void city_uber_telecom_bubble::notify_callback(const notification& event)
-{
-    const game_object* tower = get_object();
-    if (event.is(events::country_state_changed) && tower && read_coins(*tower) != m_drawn)
-        show_anew();
 }
 
 void city_uber_telecom_bubble::fill_progress(const widget& panel, amount limit) const

@@ -18,18 +18,6 @@ public:
     void set_content() override;
 
 private:
-    /// What the lower panel shows: the coins waiting, and whether their collection is offered.
-    struct drawn_coins {
-        amount coins_left = 0;
-        bool offers_collection = false;
-
-        bool operator==(const drawn_coins&) const = default;
-    };
-    drawn_coins read_coins(const game_object& tower) const;
-    /// A refusal gives the tower back its coins without telling the field: the bubble is made anew when it shows
-    /// otherwise than the tower holds.
-    void notify_callback(const notification& event) override;
-
     void fill_upper_panel(const object_info& stage);
     void fill_lower_panel(const object_info& stage);
     void fill_progress(const widget& panel, amount limit) const;
@@ -40,7 +28,6 @@ private:
     void open_info(int type_info) const;
 
     amount m_coins_left = 0;
-    drawn_coins m_drawn;
     std::vector<widget> m_placed;
 };
 

@@ -18,12 +18,22 @@ constexpr int reads_timed = 100;
 
 /// Has a timer of its own, which it ends by itself.
 struct oven : object_facet<oven> {
-    void parse(game_object&, const state_node& node) override { left = node.get_integer("baking"); }
-    void store(const game_object&, state_node& node) const override { node.set_attribute("baking", left); }
+    void parse(game_object&, const state_node& node) override
+    {
+        left = node.get_integer("baking");
+        heat = node.get_attribute("heat");
+    }
+    void store(const game_object&, state_node& node) const override
+    {
+        node.set_attribute("baking", left);
+        if (!heat.empty())
+            node.set_attribute("heat", heat);
+    }
     void age(game_object&, millis delta) override { left = std::max<millis>(left - delta, 0); }
     std::optional<millis> next_change() const override { return left > 0 ? std::optional(left) : std::nullopt; }
 
     millis left = 0;
+    std::string heat; ///< As the state gives it, as a rate is kept.
 };
 
 /// Counts how often the field ages its object.
@@ -164,7 +174,8 @@ TEST_F(city_field, what_the_buildsites_lack_is_read_at_a_cost_apart_from_the_oth
     add_type("fieldstone", "{}");
     const object_type_id fieldstone = find_info("fieldstone")->type_id;
     const double growth = growth_per_item(20'000, [&](int count) {
-        std::vector<std::string> objects = {R"({"id": 1, "type": "cottage_site", "applied_materials": {"fieldstone": 1}})"};
+        std::vector<std::string> objects = {
+            R"({"id": 1, "type": "cottage_site", "applied_materials": {"fieldstone": 1}})"};
         for (int id = 2; id <= count; ++id)
             objects.push_back(fmt::format(R"({{"id": {}, "type": "kiosk", "x": {}}})", id, id));
         load(fmt::format(R"("field": {{"object": [{}]}})", join(objects, ",")));
@@ -211,8 +222,8 @@ TEST_F(city_field, what_the_buildsites_lack_is_read_without_handing_out_the_obje
     add_type("fieldstone", "{}");
     add_type("oak_beam", "{}");
     field().add_facet<ageing_count>([](const object_info& info) { return info.type_name == "cottage_site"; });
-    const ageing_count& ageing = *place("cottage_site",
-        R"({"id": 7, "process_end": 60000, "applied_materials": {"fieldstone": 1, "oak_beam": 2}})")
+    const ageing_count& ageing = *place(
+        "cottage_site", R"({"id": 7, "process_end": 60000, "applied_materials": {"fieldstone": 1, "oak_beam": 2}})")
                                       .facet<ageing_count>();
     run([](local_state&) {}, cmd_local_processed_not_need_send);
     settle();
@@ -374,6 +385,60 @@ TEST_F(city_field, a_timer_that_a_command_ages_past_its_end_still_ticks)
     EXPECT_THAT(m_steps, ElementsAre("tick 3"));
     ASSERT_EQ(m_sent.size(), 1u) << "the bakeries keep their ticks to themselves";
     EXPECT_EQ(m_sent[0].params.to_text(), "item_id=2");
+}
+
+/// As an open bubble's object is compared with what it showed: by its values, not by the text they came in, and with
+/// its times run on alike.
+TEST_F(city_field, an_object_holds_as_it_did_until_one_of_its_values_changes)
+{
+    field().timer_locked = true; // the kiosk keeps its ended timer
+    const auto land = [&](std::string_view objects) {
+        m_engine.game_state().apply_response(country_of(fmt::format(R"("field": {{"object": [{}]}})", objects)));
+    };
+    land(R"({"id": 1, "heat": "1"})");
+    object_likeness bakery = field().likeness_of(*find_object(1));
+    object_likeness kiosk = field().likeness_of(*find_object(2));
+    // The kiosk's process ends at the very moment of the second command, while its copy ages in one step.
+    for (const millis step : {500, 500, 500}) {
+        m_engine.clock().advance(step);
+        run([](local_state&) {}, cmd_local_processed_not_need_send);
+    }
+    land(R"({"id": 1, "heat": "1.0"})");
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+    EXPECT_TRUE(field().holds_as(*find_object(2), kiosk));
+
+    land(R"({"id": 1, "heat": "1.5"}, {"id": 2, "process_end": 100})");
+    EXPECT_FALSE(field().holds_as(*find_object(1), bakery));
+    EXPECT_FALSE(field().holds_as(*find_object(2), kiosk));
+}
+
+TEST_F(city_field, a_likeness_kept_up_with_the_heard_changes_still_tells_of_a_take_back)
+{
+    object_likeness bakery = field().likeness_of(*find_object(1));
+    run([](local_state& state) { state.get_game_object_by_id(1)->facet<oven>()->left = 77; });
+    field().keep_up(*find_object(1), bakery);
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+
+    answer("trial", false);
+    settle();
+    // Heard again, as a command that runs again after the refusal would have it.
+    field().keep_up(*find_object(1), bakery);
+    EXPECT_FALSE(field().holds_as(*find_object(1), bakery));
+}
+
+/// A refusal of a command that looked the object up and left it as it was changes nothing that a bubble shows: the
+/// changes heard after it are kept up with as before.
+TEST_F(city_field, a_likeness_that_a_take_back_left_alike_keeps_up_with_later_changes)
+{
+    object_likeness bakery = field().likeness_of(*find_object(1));
+    run([](local_state& state) { state.get_game_object_by_id(1); });
+    answer("trial", false);
+    settle();
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+
+    run([](local_state& state) { state.get_game_object_by_id(1)->facet<oven>()->left = 77; });
+    field().keep_up(*find_object(1), bakery);
+    EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
 }
 
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)

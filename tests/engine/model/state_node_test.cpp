@@ -92,6 +92,28 @@ TEST_P(state_node_test, a_removed_member_is_gone_and_the_others_are_still_found)
 
 INSTANTIATE_TEST_SUITE_P(sizes, state_node_test, testing::Values(0, 3, 100));
 
+TEST(state_node_values, nodes_hold_the_same_values_whatever_form_and_order_they_stand_in)
+{
+    const auto node = [](std::string_view text) { return state_node::from_json("node", json_of(text).view()); };
+    const state_node held = node(R"({"rate": "1", "name": "oil", "slot": [{"n": 2}, {"n": 3}]})");
+    const struct {
+        std::string_view text;
+        bool is_alike;
+    } cases[] = {
+        {R"({"slot": [{"n": 2}, {"n": "3.0"}], "name": "oil", "rate": 1.0})", true},
+        {R"({"rate": "1.5", "name": "oil", "slot": [{"n": 2}, {"n": 3}]})", false},
+        {R"({"rate": "1", "name": "gas", "slot": [{"n": 2}, {"n": 3}]})", false},
+        {R"({"rate": "1", "name": "oil", "slot": [{"n": 3}, {"n": 2}]})", false},
+        {R"({"rate": "1", "name": "oil", "slot": [{"n": 2}]})", false},
+        {R"({"rate": "1", "slot": [{"n": 2}, {"n": 3}]})", false},
+        {R"({"rate": "1", "name": "oil", "extra": 0, "slot": [{"n": 2}, {"n": 3}]})", false},
+    };
+    for (const auto& [text, is_alike] : cases) {
+        EXPECT_EQ(node(text).holds_values_of(held), is_alike) << text;
+        EXPECT_EQ(held.holds_values_of(node(text)), is_alike) << text;
+    }
+}
+
 /// Read straight into nodes, a text makes what its parsed document makes: "$name" values and nested arrays as texts of
 /// JSON, nulls skipped or empty, and where a text's names are out of order or twice, names in order, the last counting.
 TEST(state_node_text, reading_makes_what_the_parsed_document_makes)
