@@ -475,6 +475,10 @@ void command_processor::finish(const server_answer& answer)
             state.apply_response(*response);
     }
     keep_answered(answer);
+    // A process whose end passed while the refused command had it stopped ends now, before anything hears of the
+    // take-back: what the refusal leaves is the game that never sent the command, where it ended in its time.
+    if (!answer.is_success)
+        tick_due_objects();
     state.announce_changes();
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)

@@ -1,5 +1,6 @@
 #include "engine/bare_game.h"
 #include "engine/commands/native_commands.h"
+#include "engine/events.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
 #include "engine/model/misc_functions.h"
@@ -439,6 +440,33 @@ TEST_F(city_field, a_likeness_that_a_take_back_left_alike_keeps_up_with_later_ch
     run([](local_state& state) { state.get_game_object_by_id(1)->facet<oven>()->left = 77; });
     field().keep_up(*find_object(1), bakery);
     EXPECT_TRUE(field().holds_as(*find_object(1), bakery));
+}
+
+TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended_when_the_refusal_is_heard)
+{
+    // What the refusal's listeners read: the kiosk ended in its time, as in the game that never sent the command.
+    std::vector<std::string> heard;
+    const lifetime listening;
+    framework().notify_center().subscribe(listening, [&](const notification& event) {
+        if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
+            heard.push_back(fmt::format("{} {}", event.event_id,
+                find_object(2)->object_state == object_state_working ? "still working" : "ended"));
+    });
+    wait(500);
+    run([](local_state& state) {
+        game_object& kiosk = *state.get_game_object_by_id(2);
+        kiosk.object_state = object_state_standby;
+        kiosk.process_end = 0;
+    });
+    wait(1000);
+    heard.clear();
+    answer("trial", false);
+    wait(0);
+    ASSERT_FALSE(heard.empty());
+    for (const std::string& each : heard)
+        EXPECT_TRUE(each.ends_with(" ended")) << each;
+    EXPECT_NE(find_object(2)->object_state, object_state_working);
+    EXPECT_EQ(find_object(2)->process_end, 0);
 }
 
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
