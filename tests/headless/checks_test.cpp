@@ -275,11 +275,11 @@ struct fill_dlg final : dialog {
             view().set_disabled(true);
             host().set_disabled(true);
             start.add_animator(animation::sequence({animation::pause(1), animation::event(guard([this] {
-                if (!stays_open)
-                    return close();
-                view().set_disabled(false);
-                host().set_disabled(false);
-            }))}));
+                                                        if (!stays_open)
+                                                            return close();
+                                                        view().set_disabled(false);
+                                                        host().set_disabled(false);
+                                                    }))}));
         }));
     }
 };
@@ -301,8 +301,7 @@ TEST_F(checks_test, random_play_lets_a_window_that_takes_no_input_while_it_anima
     // nothing. A start button that stays inactive once the page takes input again does hold it back.
     const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
     expect_found_only_with_the_fault(check_random_play, filling_page(true), filling_page(false), bare_game, games,
-        Contains(AllOf(
-            HasSubstr("the window agrees: start has been accepted"), HasSubstr("start,"))));
+        Contains(AllOf(HasSubstr("the window agrees: start has been accepted"), HasSubstr("start,"))));
 }
 
 /// A command that the rule takes once, and whose refusal by the server may leave a mark: in its error callback, or
