@@ -274,13 +274,18 @@ struct fill_dlg final : dialog {
             start.set_active(false);
             view().set_disabled(true);
             host().set_disabled(true);
-            start.add_animator(animation::sequence({animation::pause(1), animation::event(guard([this] {
-                                                        if (!stays_open)
-                                                            return close();
-                                                        view().set_disabled(false);
-                                                        host().set_disabled(false);
-                                                    }))}));
+            start.add_animator(
+                animation::sequence({animation::pause(1), animation::event(guard([this] { end_fill(); }))}));
         }));
+    }
+
+private:
+    void end_fill() const
+    {
+        if (!stays_open)
+            return close();
+        view().set_disabled(false);
+        host().set_disabled(false);
     }
 };
 
