@@ -259,6 +259,56 @@ TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_
             AllOf(HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
 }
 
+/// A pump's page whose start button plays a second's fill, during which the button is inactive and the page and its
+/// window take no input; at the fill's end the page closes, or, where `stays_open`, takes input again with its start
+/// button left inactive. The rule takes every start.
+struct fill_dlg final : dialog {
+    static inline bool stays_open = false;
+
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        const widget start = view().create_child(rectangle{0, 100, 80, 80}).set_tag("start");
+        start.set_action(guard([this, start] {
+            schedule(vorn_command::native("start"));
+            start.set_active(false);
+            view().set_disabled(true);
+            host().set_disabled(true);
+            start.add_animator(
+                animation::sequence({animation::pause(1), animation::event(guard([this] { end_fill(); }))}));
+        }));
+    }
+
+private:
+    void end_fill() const
+    {
+        if (!stays_open)
+            return close();
+        view().set_disabled(false);
+        host().set_disabled(false);
+    }
+};
+
+game_setup filling_page(bool stays_open)
+{
+    return {[stays_open](engine& host) {
+        fill_dlg::stays_open = stays_open;
+        host.cmd_processor().add_native_command(
+            "start", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        host.modules().add<fill_dlg>("fill_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("pump").set_action([] { show_dialog("fill_dlg"); });
+    }};
+}
+
+TEST_F(checks_test, random_play_lets_a_window_that_takes_no_input_while_it_animates_end_that_before_judging_it)
+{
+    // Sent again while the fill plays, the start is taken: the page took no input for a second, and holds back
+    // nothing. A start button that stays inactive once the page takes input again does hold it back.
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
+    expect_found_only_with_the_fault(check_random_play, filling_page(true), filling_page(false), bare_game, games,
+        Contains(AllOf(HasSubstr("the window agrees: start has been accepted"), HasSubstr("start,"))));
+}
+
 /// A command that the rule takes once, and whose refusal by the server may leave a mark: in its error callback, or
 /// as a claim that the rule holds outside what a refusal takes back, and lets go once the server confirms it.
 game_setup claim_once(const callback& mark_on_refusal, bool holds_until_confirmed = false)

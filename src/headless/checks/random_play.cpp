@@ -87,15 +87,19 @@ private:
     std::map<std::string, sender, std::less<>> m_senders;
 };
 
+/// The button, or something that it is in, is disabled: it takes no input.
+bool is_locked(const widget& button)
+{
+    for (widget outer = button; outer; outer = outer.get_parent())
+        if (outer.disabled())
+            return true;
+    return false;
+}
+
 /// Shown, and inactive or in something disabled: the window says that it would not send.
 bool holds_back(const widget& button)
 {
-    if (!button || !is_shown(button))
-        return false;
-    bool is_held = !button.active();
-    for (widget outer = button; outer; outer = outer.get_parent())
-        is_held |= outer.disabled();
-    return is_held;
+    return button && is_shown(button) && (!button.active() || is_locked(button));
 }
 
 /// What the game holds beside its save, alone, on the paths by which `state_and_held` shows it.
@@ -731,6 +735,9 @@ std::set<std::string> countdowns_in_motion(const std::string& shown, const std::
     return moving;
 }
 
+/// Long enough for the animation of a window that takes no input meanwhile (a fill, a flight of coins) to end.
+constexpr millis input_lock_time = 3 * ms_per_second;
+
 /// A copy settles at most this often for the countdowns of a paused window to catch up: with three turns or more to
 /// a settling, a window paused for a quarter of an hour.
 constexpr int most_settlings_to_catch_up = 300;
@@ -912,19 +919,29 @@ private:
     }
 
     /// A command that a tap has sent is sent again, while the button shows that its window would not send it: that
-    /// button itself, made active, would send just that. A window may let its buttons go stale until something
-    /// redraws them, and a tap on an inactive one may redraw it and send nothing: only a button that is still inactive
-    /// after such a tap holds the command back.
+    /// button itself, made active, would send just that. A window that takes no input while it animates checks no
+    /// rule, and gives its input back or closes by itself: where the button is locked so, only one that still holds
+    /// back once the lock has had its time counts; one that is merely inactive is judged as it stands. A window may let
+    /// its buttons go stale until something redraws them, and a tap on an inactive one may redraw it and send nothing:
+    /// only a button that is still inactive after such a tap holds the command back.
     bool window_holds_back(const std::string& step) const
     {
         widget button = m_taps.sender_of(step);
         if (!watch() || !holds_back(button))
             return false;
-        const std::size_t first = m_driver->server().received().size();
         const std::string copy =
             fmt::format("the copy that tries whether the button that sent `{}` would send it", step);
         return !ask_a_copy(copy, [&] {
             watch()->lets_through = {};
+            const std::string path = path_of(button);
+            if (is_locked(button)) {
+                m_driver->wait(input_lock_time);
+                if (!button)
+                    button = find_widget(path);
+                if (!holds_back(button))
+                    return std::string();
+            }
+            const std::size_t first = m_driver->server().received().size();
             const auto sends_it = [&] {
                 const auto& received = m_driver->server().received();
                 for (std::size_t each = first; each < received.size(); ++each)
@@ -934,7 +951,6 @@ private:
             };
             if (!finger::obstacle_to(button)) {
                 // The redrawn window may have put another button in its place.
-                const std::string path = path_of(button);
                 finger::tap(finger::aim_at(button));
                 m_driver->settle();
                 if (sends_it())
