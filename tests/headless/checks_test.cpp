@@ -309,6 +309,57 @@ TEST_F(checks_test, random_play_lets_a_window_that_takes_no_input_while_it_anima
         Contains(AllOf(HasSubstr("the window agrees: start has been accepted"), HasSubstr("start,"))));
 }
 
+/// A page whose start button is disabled, itself, while a start's two seconds of cooldown run: the window shows what
+/// the rule keeps, unless `is_faulty`, and redraws the button at a refusal. The page itself takes input all the while.
+struct cooldown_dlg final : dialog {
+    static inline std::shared_ptr<kept_record<millis>> cooldown_ends;
+
+    void on_init_dialog() override
+    {
+        view().set_rect({200, 100, 400, 300});
+        const widget start = view().create_child(rectangle{0, 100, 80, 80}).set_tag("start");
+        cool_down(start);
+        start.set_action(guard([this, start] {
+            schedule(vorn_command::native("start"), {}, guard([start] { cool_down(start); }));
+            cool_down(start);
+        }));
+    }
+
+private:
+    static void cool_down(const widget& start)
+    {
+        const millis left = **cooldown_ends - game().get_server_time_msec();
+        start.set_disabled(left > 0);
+        if (left > 0)
+            start.add_animator(animation::sequence({animation::pause(static_cast<double>(left) / ms_per_second),
+                animation::event([start] { cool_down(start); })}));
+    }
+};
+
+game_setup cooldown_page(bool is_faulty)
+{
+    return {[is_faulty](engine& host) {
+        cooldown_dlg::cooldown_ends = std::make_shared<kept_record<millis>>("start cooldown");
+        host.cmd_processor().add_native_command("start", "", [is_faulty](const auto&, auto&, auto&) {
+            const millis now = game().get_server_time_msec();
+            if (!is_faulty && now < **cooldown_dlg::cooldown_ends)
+                fail("cooling down");
+            cooldown_dlg::cooldown_ends->set(now + 2 * ms_per_second);
+            return cmd_local_processed;
+        });
+        host.modules().add<cooldown_dlg>("cooldown_dlg");
+        desktop().create_child({300, 200, 80, 80}).set_tag("pump").set_action([] { show_dialog("cooldown_dlg"); });
+    }};
+}
+
+TEST_F(checks_test, random_play_judges_at_once_a_button_disabled_for_a_rule_while_its_window_takes_input)
+{
+    // The button held the start back when it was sent again; that its cooldown ends a moment later excuses nothing.
+    const check_options games = {.games = 4, .steps = 300, .sequences_by_percent = 0};
+    expect_found_only_with_the_fault(check_random_play, cooldown_page(true), cooldown_page(false), bare_game, games,
+        Contains(AllOf(HasSubstr("the window agrees: start has been accepted"), HasSubstr("start,"))));
+}
+
 /// A command that the rule takes once, and whose refusal by the server may leave a mark: in its error callback, or
 /// as a claim that the rule holds outside what a refusal takes back, and lets go once the server confirms it.
 game_setup claim_once(const callback& mark_on_refusal, bool holds_until_confirmed = false)

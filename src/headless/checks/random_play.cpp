@@ -7,6 +7,7 @@
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/http.h"
+#include "engine/scene/page.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
@@ -92,6 +93,16 @@ bool is_locked(const widget& button)
 {
     for (widget outer = button; outer; outer = outer.get_parent())
         if (outer.disabled())
+            return true;
+    return false;
+}
+
+/// The window that the button is in, or the building window's page, is disabled as a whole: the way a window takes no
+/// input while it animates. A button or a cell disabled on its own says what the window's rule would take.
+bool is_window_locked(const widget& button)
+{
+    for (widget outer = button.get_parent(); outer; outer = outer.get_parent())
+        if (outer.disabled() && (window(outer) || outer.scripting_object<page>()))
             return true;
     return false;
 }
@@ -920,8 +931,9 @@ private:
 
     /// A command that a tap has sent is sent again, while the button shows that its window would not send it: that
     /// button itself, made active, would send just that. A window that takes no input while it animates checks no
-    /// rule, and gives its input back or closes by itself: where the button is locked so, only one that still holds
-    /// back once the lock has had its time counts; one that is merely inactive is judged as it stands. A window may let
+    /// rule, and gives its input back or closes by itself: where the button's window or page is locked so, only one
+    /// that still holds back once the lock has had its time counts; one that is inactive, or disabled itself or in a
+    /// disabled cell, is judged as it stands. A window may let
     /// its buttons go stale until something redraws them, and a tap on an inactive one may redraw it and send nothing:
     /// only a button that is still inactive after such a tap holds the command back.
     bool window_holds_back(const std::string& step) const
@@ -934,7 +946,7 @@ private:
         return !ask_a_copy(copy, [&] {
             watch()->lets_through = {};
             const std::string path = path_of(button);
-            if (is_locked(button)) {
+            if (is_window_locked(button)) {
                 m_driver->wait(input_lock_time);
                 if (!button)
                     button = find_widget(path);
