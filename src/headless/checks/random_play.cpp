@@ -933,9 +933,9 @@ private:
     /// button itself, made active, would send just that. A window that takes no input while it animates checks no
     /// rule, and gives its input back or closes by itself: where the button's window or page is locked so, only one
     /// that still holds back once the lock has had its time counts; one that is inactive, or disabled itself or in a
-    /// disabled cell, is judged as it stands. A window may let
-    /// its buttons go stale until something redraws them, and a tap on an inactive one may redraw it and send nothing:
-    /// only a button that is still inactive after such a tap holds the command back.
+    /// disabled cell, is judged as it stands. A window may let its buttons go stale until something redraws them, and
+    /// a tap on an inactive one may redraw it and send nothing: only a button that is still inactive after such a tap
+    /// holds the command back.
     bool window_holds_back(const std::string& step) const
     {
         widget button = m_taps.sender_of(step);
