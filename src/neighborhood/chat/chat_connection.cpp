@@ -300,8 +300,9 @@ void chat_manager::start_lists_again(std::string_view source)
 void chat_manager::reset_chat()
 {
     reset_unread_messages();
-    keep_help_requests_before_reset();
-    clean_messages();
+    // Whoever resets the chat, a login that finds no clan among them, empties the lists through the door; the
+    // connection closes once, as it is asked, and not again as the emptying plays again.
+    start_lists_again("the chat's reset");
     disconnect_from_chat_server();
     m_last_received_message.reset();
     set_chat_online();

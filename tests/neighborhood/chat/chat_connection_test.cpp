@@ -75,6 +75,27 @@ TEST_F(chat_connection, a_login_without_a_clan_resets_the_chat_and_still_goes_on
     EXPECT_FALSE(chat().is_chat_offline());
 }
 
+TEST_F(chat_connection, a_login_without_a_clan_empties_the_lists_beneath_a_command_in_flight)
+{
+    play(clan_without_token);
+    play(token);
+    play(R"(state {"country": {"neighborhoods": {"$text": [
+      {"id": 9, "name": "Far Shore", "level": 1, "access_type": 0, "users": {"3003": {"role": 2, "level": 15}}}]}}})");
+    chat().get_common_messages().messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 2, .rmid = 41});
+    play("server refuse neighborhood_join after 1s");
+    play("schedule neighborhood_join user_id=1001 neighborhood_id=9 only_head=1");
+    play("expect sent neighborhood_join");
+    // The clan is gone before the next login completes; the join is still unanswered.
+    framework().chat_client().on_connection(true);
+    settle();
+    EXPECT_FALSE(traced("chat login").empty());
+    EXPECT_TRUE(chat().get_common_messages().messages.empty());
+    play("wait 1500ms");
+    play("expect trace server refused neighborhood_join");
+    EXPECT_TRUE(chat().get_common_messages().messages.empty()) << "the emptying plays again over the refusal";
+}
+
 TEST_F(chat_connection, a_refused_login_empties_the_lists_and_says_so)
 {
     play("chat refuse login");
