@@ -176,16 +176,12 @@ void chat_manager::on_extension_response(const chat_extension_response* response
         case message_types::user_left:
             // The removal, the player's own too, lands beneath the commands in flight: a refusal of one keeps it.
             framework().cmd_processor().land_outside("a member who left",
-                [this, manager, message, own = is_own(message), kicked = !message.decision.value_or("").empty()] {
+                [manager, message, kicked = is_own(message) && !message.decision.value_or("").empty()] {
                     manager->remove_user(
                         message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
-                    if (own && kicked) {
+                    // The player's own leaving resets the chat below, which empties the lists through the door too.
+                    if (kicked)
                         manager->reset_data(false);
-                    } else if (own) {
-                        // The lists empty here; the connection closes once, below, and not again as this plays again.
-                        keep_help_requests_before_reset();
-                        clean_messages();
-                    }
                 });
             if ((window = find_chat_window()))
                 window->user_left();
