@@ -253,17 +253,24 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
 {
     const std::string old_id = message.from_user_id.value_or("");
     const std::string& new_id = message.user_id;
-    for (chat_message& listed : m_common_messages.messages) {
-        if (listed.user_id != old_id)
-            continue;
-        listed.user_id = new_id;
-        if (listed.decision && !listed.decision->empty() && *listed.decision == old_id)
-            listed.decision = new_id;
-    }
-    for (chat_message_list* list : {&m_notification_messages, &m_managment_messages})
-        for (chat_message& listed : list->messages)
-            if (listed.user_id == old_id)
-                listed.user_id = new_id;
+    // The lines take the new id beneath the commands in flight: a gift sent before it runs again over a refusal on
+    // the help request under the id that it names, and the new id comes over it again.
+    framework().cmd_processor().land_outside("a member's new id in the chat", [this, old_id, new_id] {
+        for (chat_message& listed : m_common_messages.messages) {
+            if (listed.user_id != old_id)
+                continue;
+            chat_message& renamed = listed.type == message_types::help_request && listed.serial != 0
+                ? *write_help_request(listed.serial)
+                : listed;
+            renamed.user_id = new_id;
+            if (renamed.decision && !renamed.decision->empty() && *renamed.decision == old_id)
+                renamed.decision = new_id;
+        }
+        for (chat_message_list* list : {&m_notification_messages, &m_managment_messages})
+            for (chat_message& listed : list->messages)
+                if (listed.user_id == old_id)
+                    listed.user_id = new_id;
+    });
 
     // Without the clan's member table there is nothing more that the new id changes.
     const neighborhood_info own = manager.get_own_neighborhood();

@@ -98,9 +98,11 @@ struct help_request_entry {
     bool operator==(const help_request_entry&) const = default;
 };
 
-/// What the game changes in a help request that the chat lists, as the journal keeps it: the units given, when it
-/// ends, whether it is still listed (the chat's progress takes a filled one away), and its timed entries.
+/// What the game changes in a help request that the chat lists, as the journal keeps it: the member who asks (a new
+/// id renames him), the units given, when it ends, whether it is still listed (the chat's progress takes a filled one
+/// away), and its timed entries.
 struct help_request_state {
+    std::string user_id;
     std::optional<int> current;
     std::optional<double> expire_at;
     bool listed = true;

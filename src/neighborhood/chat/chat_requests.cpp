@@ -172,13 +172,17 @@ std::optional<help_request_state> chat_manager::take_help_request(std::uint64_t 
     });
     if (position > 0) {
         const chat_message& listed = m_common_messages.messages[position - 1];
-        return help_request_state{
-            .current = listed.current, .expire_at = listed.expire_at, .listed = true, .timed = timed_of(listed)};
+        return help_request_state{.user_id = listed.user_id,
+            .current = listed.current,
+            .expire_at = listed.expire_at,
+            .listed = true,
+            .timed = timed_of(listed)};
     }
     // Taken away, it has no timers of its own: those of its id belong to the same request listed anew since.
     if (const auto away = m_taken_away.find(serial); away != m_taken_away.end()) {
         const chat_message& request = away->second.request;
-        return help_request_state{.current = request.current, .expire_at = request.expire_at, .listed = false};
+        return help_request_state{
+            .user_id = request.user_id, .current = request.current, .expire_at = request.expire_at, .listed = false};
     }
     return std::nullopt;
 }
@@ -220,6 +224,7 @@ void chat_manager::put_help_request(std::uint64_t serial, help_request_state sta
         return;
     }
     chat_message& request = list.messages[position - 1];
+    request.user_id = std::move(state.user_id);
     request.current = state.current;
     request.expire_at = state.expire_at;
     std::erase_if(
