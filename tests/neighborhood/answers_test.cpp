@@ -40,7 +40,7 @@ struct test_order_slots final : order_slots_service {
     {
         trace("order_pending {} {}", kind, state);
     }
-    void reset_orders_pending_state() override {}
+    void reset_orders_pending_state() override { trace("order_pending reset"); }
     bool check_need_update_field_on_user_leaved(std::string_view user_id) const override { return user_id == "2002"; }
     void on_notify(const notification&) override {}
     void parse_game_state(const state_node&, bool is_response) override { trace("order_slots_read {}", is_response); }
@@ -348,6 +348,17 @@ TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_
     EXPECT_EQ(traced("sent update_room").size(), 1U);
     play(R"(response {"country": {"coins": 5}})");
     EXPECT_FALSE(traced("order_slots_read true").empty()) << "the slots read every answer before the clans";
+    framework().plug_in<order_slots_service>(nullptr);
+}
+
+TEST_F(clan_answers, a_full_state_frees_every_pending_order_and_an_answer_none)
+{
+    test_order_slots slots;
+    stand_in_plug<order_slots_service>(&slots);
+    play(R"(response {"country": {"coins": 5}})");
+    EXPECT_TRUE(traced("order_pending reset").empty()) << "an answer frees only the house that its messages name";
+    play(R"(state {"country": {"coins": 5}})");
+    EXPECT_EQ(traced("order_pending reset").size(), 1U);
     framework().plug_in<order_slots_service>(nullptr);
 }
 

@@ -154,8 +154,7 @@ void neighborhood_manager::parse_game_state(const state_node& state)
     vrblog("neighborhood", "neighborhood_manager_private:parse_game_state");
     if (chat_service* chat_manager = chat())
         chat_manager->update_chat_connection_data();
-    if (order_slots_service* slots = order_slots())
-        slots->reset_orders_pending_state();
+    reset_orders_pending_state();
     parse_neighborhoods(state);
 
     if (is_own_neighborhood_id(m_current_field_neighborhood_id).value_or(false) && is_own_field()) {
