@@ -230,7 +230,7 @@ void ny_2019_room_board_orders::show_once_held()
 {
     change_journal& journal = game().journal();
     if (journal.is_open() && !journal.is_taking_back())
-        journal.on_commit([] { framework().post([] { refresh_open_board(false); }); });
+        journal.on_commit([] { framework().post(show_board); });
 }
 
 void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
@@ -239,15 +239,22 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
     calc_next_expire_time(now);
 }
 
+void ny_2019_room_board_orders::ship_order(std::int64_t now)
+{
+    set_expire_order(now);
+    show_once_held();
+}
+
+void ny_2019_room_board_orders::show_board()
+{
+    refresh_open_board(false);
+    framework().notify_center().fire_event(new_year_board_followed, call_sync);
+}
+
 record_follows ny_2019_room_board_orders::follows()
 {
     // The deadline, the endless mark and the orders show together: a take-back of several redraws the board once.
-    return {.announce =
-                [] {
-                    refresh_open_board(false);
-                    framework().notify_center().fire_event(new_year_board_followed, call_sync);
-                },
-        .shown_in = "the new year board"};
+    return {.announce = show_board, .shown_in = "the new year board"};
 }
 
 } // namespace city::new_year

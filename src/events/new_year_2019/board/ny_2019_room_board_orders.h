@@ -68,6 +68,9 @@ public:
     bool add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity);
     /// Shifts the next order up and works out the expiry again, as of `now` (seconds of server time).
     void set_expire_order(std::int64_t now);
+    /// Shifts as above for an order shipped, which shows once the command holds, whoever sent it. An expiry shows
+    /// with its answer: the board awaits it locked, showing the order that has run out.
+    void ship_order(std::int64_t now);
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
 
@@ -96,10 +99,13 @@ private:
     /// outside the commands.
     void end_expiry(bool animation_reward);
     static void refresh_open_board(bool animation_reward);
-    /// A slot filled as a command first runs shows in the open board and its bubble once the command holds, whoever
-    /// sent it and before the server answers; on a later turn, so that the tap that sent it from a bubble ends on the
-    /// bubble as it stood. A take-back, a run again or a change from outside is heard through `follows`. The shift to
-    /// the next order waits for the board's own redraw, once the rewards of the order shipped have flown.
+    /// The open board and its bubble, and what shows the board outside its window, draw the orders as they stand.
+    static void show_board();
+    /// A slot filled or an order shipped as a command first runs shows in the open board, its bubble and the
+    /// residence's popup once the command holds, whoever sent it and before the server answers; on a later turn, so
+    /// that the tap that sent it from a bubble ends on the bubble as it stood. A take-back, a run again or a change
+    /// from outside is heard through `follows`. The rewards of an order shipped from the board fly as the board stood
+    /// when it was shipped.
     static void show_once_held();
     /// After a take-back, a run again or a change from outside, the open board follows the orders.
     static record_follows follows();

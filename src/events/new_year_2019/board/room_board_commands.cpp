@@ -260,7 +260,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
 
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order(state.server_time());
+    board.ship_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
 }
@@ -300,7 +300,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
                 credit_all(prefix, *slot.r, check, services);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order(state.server_time());
+    board.ship_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
 }
