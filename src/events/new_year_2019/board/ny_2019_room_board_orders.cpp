@@ -38,7 +38,12 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
 {
-    return !endless && expire_time > 0 && expire_time <= server_time_sec();
+    return is_time_up(expire_time, endless, server_time_sec());
+}
+
+bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless, std::int64_t now)
+{
+    return !endless && expire_time > 0 && expire_time <= now;
 }
 
 void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool response)

@@ -76,8 +76,11 @@ public:
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
     static bool is_time_up(std::int64_t expire_time, bool endless);
+    /// The same as of `now`, in seconds of server time: a rule asks as of its command's processing time.
+    static bool is_time_up(std::int64_t expire_time, bool endless, std::int64_t now);
     /// The running order's time is up, and its expiry is due or on its way: it takes no more toys.
     bool is_order_time_up() const { return is_time_up(next_expire_time, endless_expire_time); }
+    bool is_order_time_up(std::int64_t now) const { return is_time_up(next_expire_time, endless_expire_time, now); }
 
     /// What it asks before it sends an expiry, besides an expiry of its own on the way: in the location, the running
     /// order's deadline has passed.

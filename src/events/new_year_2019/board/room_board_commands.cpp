@@ -49,11 +49,13 @@ ny_2019_room_board_orders& require_board(std::string_view prefix, const command_
     return manager->get_room_board_orders();
 }
 
-/// The board as its window serves it: not once the running order's time is up.
-ny_2019_room_board_orders& require_open_board(std::string_view prefix, const command_params& params)
+/// The board as its window serves it: not once the running order's time is up, as of the command's processing time,
+/// so that a command that runs again after a refusal finds the order as it first did.
+ny_2019_room_board_orders& require_open_board(
+    std::string_view prefix, const command_params& params, const local_state& state)
 {
     ny_2019_room_board_orders& board = require_board(prefix, params);
-    if (board.is_order_time_up())
+    if (board.is_order_time_up(state.server_time()))
         fail("{}order is expired", prefix);
     return board;
 }
@@ -203,7 +205,7 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     const slot_params given = read_slot_params(prefix, params);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     require_board_orders_config(prefix);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     require_open_slot(prefix, board, given);
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(given.item);
     if (!info)
@@ -234,7 +236,7 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     const auto production = board_entry->second.production_items.find(given.item);
     if (production == board_entry->second.production_items.end())
         fail("{}production_item is null for {}", prefix, given.item);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     require_open_slot(prefix, board, given);
     const amount price = production->second.buy_price(given.quantity);
     if (state.gold - price < 0)
@@ -253,7 +255,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!params.find("name"))
         fail("{} name is missing", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     const room_board_order order = require_order(prefix, board);
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
@@ -276,7 +278,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     if (*gold < 0)
         fail("{}wrong gold:{}", prefix, *gold);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     const room_board_order order = require_order(prefix, board);
     // The price is the windows' own, whatever an older window offered: an offer below it is refused, and the purse
     // is weighed against the price that is taken, not against the offer.
