@@ -483,6 +483,9 @@ void command_processor::finish(const server_answer& answer)
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)
         m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
+    if (const std::vector<callback>* leads = find_in(m_confirmation_leads, command.name); leads && answer.is_success)
+        for (const callback& each : *leads)
+            run_hook("a confirmation's follow-up", each);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
     if (const std::vector<callback>* follow_ups = find_in(m_confirmation_follow_ups, command.name);

@@ -196,6 +196,11 @@ public:
     {
         m_confirmation_follow_ups[std::string(name)].push_back(std::move(follow_up));
     }
+    /// The same, ahead of the command's own callbacks: what they may count on having been set going.
+    void add_confirmation_lead(std::string_view name, callback lead)
+    {
+        m_confirmation_leads[std::string(name)].push_back(std::move(lead));
+    }
     /// Answers that have come and whose callbacks are still to run, on the next update.
     bool has_answers_waiting() const { return !m_answers.empty(); }
     /// Of a command whose callbacks are still to come: whether the game sent it by itself as time passed (a timer, a
@@ -358,6 +363,7 @@ private:
     name_map<key_kind> m_key_kinds;
     name_map<rules_claim> m_rules_claims;
     name_map<std::vector<callback>> m_confirmation_follow_ups;
+    name_map<std::vector<callback>> m_confirmation_leads;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;

@@ -4,14 +4,18 @@
 #include "events/new_year_2019/board/room_board_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/new_year_2019/board_orders_config.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/quests/quests_processor.h"
+#include "events/new_year_2019/board/new_year_2019_commands.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_utils.h"
 
 namespace city::new_year {
 namespace {
@@ -307,6 +311,23 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     return cmd_local_processed;
 }
 
+/// The board that the commands name: the one of the seasonal location, as the rules require.
+std::string seasonal_board_name()
+{
+    const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
+    return manager ? manager->get_new_year_board_name() : std::string();
+}
+
+/// Once the server has taken an order's end, whoever sent it: the next order is asked for ahead of the sender's
+/// callbacks, and a shipment counts for the quests after them.
+void follow_order_end(command_processor& processor, std::string_view wire_name, bool shipped)
+{
+    processor.add_confirmation_lead(wire_name, [] { new_year2019_commands::send_room_board_generate_order(seasonal_board_name()); });
+    if (shipped)
+        processor.add_confirmation_follow_up(wire_name,
+            [] { quests_processor().fire_event(fmt::format("{}:complete_order", seasonal_board_name()), 1); });
+}
+
 vorn_scriptable_command make(std::string_view wire_name, command_params params)
 {
     return vorn_scriptable_command(std::string(wire_name), std::move(params), game().room_id);
@@ -368,6 +389,10 @@ void room_board_commands_init()
     commands.add_command(buy_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", buy_slot_rule);
     commands.add_command(complete_order, "name=TEXT", complete_order_rule);
     commands.add_command(buy_completion, "name=TEXT gold=N", buy_completion_rule);
+    command_processor& processor = framework().cmd_processor();
+    follow_order_end(processor, expire_order, false);
+    follow_order_end(processor, complete_order, true);
+    follow_order_end(processor, buy_completion, true);
 }
 
 } // namespace city::new_year
