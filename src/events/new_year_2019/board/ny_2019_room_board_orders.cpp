@@ -231,11 +231,11 @@ bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::in
     return true;
 }
 
-void ny_2019_room_board_orders::show_once_held()
+void ny_2019_room_board_orders::show_once_held(void (*show)())
 {
     change_journal& journal = game().journal();
     if (journal.is_open() && !journal.is_taking_back())
-        journal.on_commit([] { framework().post(show_board); });
+        journal.on_commit([show] { framework().post(show); });
 }
 
 void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
@@ -247,7 +247,15 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
 void ny_2019_room_board_orders::ship_order(std::int64_t now)
 {
     set_expire_order(now);
-    show_once_held();
+    show_once_held(show_shipped);
+}
+
+void ny_2019_room_board_orders::show_shipped()
+{
+    const auto* board = framework().windows().find_module<board_orders_view>(board_orders_dlg_name);
+    if (board && board->is_shipping())
+        return framework().notify_center().fire_event(new_year_board_followed, call_sync);
+    show_board();
 }
 
 void ny_2019_room_board_orders::show_board()

@@ -27,6 +27,8 @@ public:
 
     /// True flies what was just granted, then reloads; false only reloads.
     virtual void unpdate_board_orders_data(bool animation_reward) = 0;
+    /// The board's own shipment is on its way: it shows the order shipped until its rewards have flown.
+    virtual bool is_shipping() const = 0;
 };
 
 /// The order board of Santa's residence: which order runs, when it expires, the slot and pair tests, the local filling
@@ -107,9 +109,10 @@ private:
     /// A slot filled or an order shipped as a command first runs shows in the open board, its bubble and the
     /// residence's popup once the command holds, whoever sent it and before the server answers; on a later turn, so
     /// that the tap that sent it from a bubble ends on the bubble as it stood. A take-back, a run again or a change
-    /// from outside is heard through `follows`. The rewards of an order shipped from the board fly as the board stood
-    /// when it was shipped.
-    static void show_once_held();
+    /// from outside is heard through `follows`.
+    static void show_once_held(void (*show)() = show_board);
+    /// An order shipped shows at once, except in the board that shipped it, which shows it once its rewards have flown.
+    static void show_shipped();
     /// After a take-back, a run again or a change from outside, the open board follows the orders.
     static record_follows follows();
 
