@@ -79,18 +79,35 @@ factory_boost get_boost(const game_object& factory)
     return facet ? facet->get(factory) : factory_boost();
 }
 
-void set_boost(game_object& factory, const factory_boost& boost)
+namespace {
+
+/// Gives the factory its run's end and boost; an open bubble that counted at the old speed is built anew. A command
+/// that runs again beneath a refusal writes what it wrote the first time: the scene compares the factory with what its
+/// bubble drew, and builds it anew only where the factory is left otherwise.
+void retime(game_object& factory, millis process_end, const factory_boost& boost)
 {
+    const millis process_end_before = factory.process_end;
+    const factory_boost before = get_boost(factory);
+    factory.process_end = process_end;
     if (auto* facet = factory.facet<boost_facet>())
         facet->set(factory, boost);
-    // An open bubble counts at the old speed.
+    if (game().journal().is_running_again() ||
+        (factory.process_end == process_end_before && get_boost(factory) == before))
+        return;
     factory.scripting_object().set_need_update_bubble(true);
+}
+
+} // namespace
+
+void set_boost(game_object& factory, const factory_boost& boost)
+{
+    retime(factory, factory.process_end, boost);
 }
 
 void apply_boost(game_object& factory, millis length, millis booster_time, double acceleration)
 {
-    factory.process_end = boosted_process_end(length, booster_time, acceleration);
-    set_boost(factory, {.original_process_end = length, .booster_ratio = acceleration});
+    retime(factory, boosted_process_end(length, booster_time, acceleration),
+        {.original_process_end = length, .booster_ratio = acceleration});
 }
 
 std::string get_running_booster_type(const object_info& factory, millis since_processing)

@@ -17,6 +17,7 @@ struct factory_boost {
     bool is_applied() const { return original_process_end > 0; }
     /// The production still to run, in milliseconds, `elapsed` after the last update.
     double work_left(millis elapsed = 0) const;
+    bool operator==(const factory_boost&) const = default;
 };
 
 factory_boost get_boost(const game_object& factory);

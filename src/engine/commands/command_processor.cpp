@@ -483,12 +483,16 @@ void command_processor::finish(const server_answer& answer)
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)
         m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
+    const auto follow = [&](const name_map<std::vector<confirmation_follow_up>>& registered) {
+        if (const std::vector<confirmation_follow_up>* follow_ups = find_in(registered, command.name);
+            follow_ups && answer.is_success)
+            for (const confirmation_follow_up& each : *follow_ups)
+                run_hook("a confirmation's follow-up", [&] { each(command.params); });
+    };
+    follow(m_confirmation_leads);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
-    if (const std::vector<callback>* follow_ups = find_in(m_confirmation_follow_ups, command.name);
-        follow_ups && answer.is_success)
-        for (const callback& each : *follow_ups)
-            run_hook("a confirmation's follow-up", each);
+    follow(m_confirmation_follow_ups);
     if (!answer.is_success)
         framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
     if (tells_refusal && m_watcher)

@@ -192,9 +192,23 @@ public:
         std::string_view name, const std::function<bool(const command_params&)>& matches = {}) const;
     /// What the game does once the server has confirmed a command of that name, whoever sent it, after the command's
     /// own callbacks: what follows from the rules' changes rather than from the window that sent it.
-    void add_confirmation_follow_up(std::string_view name, callback follow_up)
+    using confirmation_follow_up = std::function<void(const command_params&)>;
+    void add_confirmation_follow_up(std::string_view name, confirmation_follow_up follow_up)
     {
         m_confirmation_follow_ups[std::string(name)].push_back(std::move(follow_up));
+    }
+    void add_confirmation_follow_up(std::string_view name, callback follow_up)
+    {
+        add_confirmation_follow_up(name, [follow_up = std::move(follow_up)](const command_params&) { follow_up(); });
+    }
+    /// The same, ahead of the command's own callbacks: what they may count on having been set going.
+    void add_confirmation_lead(std::string_view name, confirmation_follow_up lead)
+    {
+        m_confirmation_leads[std::string(name)].push_back(std::move(lead));
+    }
+    void add_confirmation_lead(std::string_view name, callback lead)
+    {
+        add_confirmation_lead(name, [lead = std::move(lead)](const command_params&) { lead(); });
     }
     /// Answers that have come and whose callbacks are still to run, on the next update.
     bool has_answers_waiting() const { return !m_answers.empty(); }
@@ -357,7 +371,8 @@ private:
     name_map<key_family> m_key_families;
     name_map<key_kind> m_key_kinds;
     name_map<rules_claim> m_rules_claims;
-    name_map<std::vector<callback>> m_confirmation_follow_ups;
+    name_map<std::vector<confirmation_follow_up>> m_confirmation_follow_ups;
+    name_map<std::vector<confirmation_follow_up>> m_confirmation_leads;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;

@@ -3,6 +3,7 @@
 #include "competitions/competition_scripting_manager.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -32,6 +33,7 @@ constexpr int slot_widgets = 2;
 constexpr int workroom_missing_cells = 3;
 constexpr std::string_view points_item = "santa_village_point";
 constexpr std::string_view active_pair_marker = "nyOrdersSmallIconActive";
+constexpr std::string_view buy_completion_name = "room_board_buy_completion";
 
 std::string slot_bubble_tag(std::int64_t pair, std::int64_t slot)
 {
@@ -351,14 +353,17 @@ void board_orders_dlg::ship_order()
     // or a refusal taken back, may redraw the board before the answer comes.
     const widget button = child("shipping_order");
     if (!need_build.empty()) {
+        m_buying = true;
         show_dialog(board_orders_need_build_dlg_name,
             board_orders_need_build_params{
                 std::move(need_build), price, guard([this, full = m_full_list](bool completed) {
+                    m_buying = false;
                     if (!completed) {
                         refresh();
                         child("shipping_order").set_active(true);
                         return;
                     }
+                    m_shipping = true;
                     child("shipping_order").set_active(false);
                     // Buying the completion fills every pair.
                     fly(full);
@@ -366,11 +371,21 @@ void board_orders_dlg::ship_order()
         return;
     }
     button.set_active(false);
+    m_shipping = true;
     new_year2019_commands::send_room_board_complete_order(board_name, guard([this, earned = m_earned_list] {
         new_year_2019_sounds::play_sample("sending_order");
         fly(earned);
     }),
-        guard([this] { child("shipping_order").set_active(true); }));
+        guard([this] {
+            m_shipping = false;
+            child("shipping_order").set_active(true);
+        }));
+}
+
+bool board_orders_dlg::is_shipping() const
+{
+    // A completion bought in the need-build window opened from here is the board's own from the moment it is sent.
+    return m_shipping || (m_buying && framework().cmd_processor().is_awaiting_answer(buy_completion_name));
 }
 
 void board_orders_dlg::fly(const std::vector<reward_icon>& icons)
@@ -378,6 +393,7 @@ void board_orders_dlg::fly(const std::vector<reward_icon>& icons)
     if (!host().attached())
         return warnlog("{}Warning! Invalid dialog", prefix);
     const auto done = guard([this] {
+        m_shipping = false;
         refresh();
         child("shipping_order").set_active(true);
     });
@@ -479,6 +495,8 @@ void board_orders_dlg::end_dialog()
     m_full_list.clear();
     m_earned_list.clear();
     m_ran_out_earned.reset();
+    m_shipping = false;
+    m_buying = false;
 }
 
 } // namespace city::new_year

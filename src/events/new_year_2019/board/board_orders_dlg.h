@@ -20,6 +20,7 @@ namespace city::new_year {
 class board_orders_dlg final : public dialog, public board_orders_view {
 public:
     void unpdate_board_orders_data(bool animation_reward) override;
+    bool is_shipping() const override;
 
 private:
     /// A picture of the reward column, and what it shows.
@@ -66,6 +67,10 @@ private:
     int m_full_pairs = 0;
     bool m_first_workroom = false;
     bool m_locked = false;
+    /// The completion sent from here, until its rewards have flown or it is refused.
+    bool m_shipping = false;
+    /// The need-build window opened from here, which may buy the completion.
+    bool m_buying = false;
     std::string m_closed_bubble_tag;
     std::vector<reward_icon> m_full_list;
     std::vector<reward_icon> m_earned_list;

@@ -38,7 +38,12 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
 {
-    return !endless && expire_time > 0 && expire_time <= server_time_sec();
+    return is_time_up(expire_time, endless, server_time_sec());
+}
+
+bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless, std::int64_t now)
+{
+    return !endless && expire_time > 0 && expire_time <= now;
 }
 
 void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool response)
@@ -226,11 +231,11 @@ bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::in
     return true;
 }
 
-void ny_2019_room_board_orders::show_once_held()
+void ny_2019_room_board_orders::show_once_held(void (*show)())
 {
     change_journal& journal = game().journal();
     if (journal.is_open() && !journal.is_taking_back())
-        journal.on_commit([] { framework().post([] { refresh_open_board(false); }); });
+        journal.on_commit([show] { framework().post(show); });
 }
 
 void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
@@ -239,15 +244,30 @@ void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
     calc_next_expire_time(now);
 }
 
+void ny_2019_room_board_orders::ship_order(std::int64_t now)
+{
+    set_expire_order(now);
+    show_once_held(show_shipped);
+}
+
+void ny_2019_room_board_orders::show_shipped()
+{
+    const auto* board = framework().windows().find_module<board_orders_view>(board_orders_dlg_name);
+    if (board && board->is_shipping())
+        return framework().notify_center().fire_event(new_year_board_followed, call_sync);
+    show_board();
+}
+
+void ny_2019_room_board_orders::show_board()
+{
+    refresh_open_board(false);
+    framework().notify_center().fire_event(new_year_board_followed, call_sync);
+}
+
 record_follows ny_2019_room_board_orders::follows()
 {
     // The deadline, the endless mark and the orders show together: a take-back of several redraws the board once.
-    return {.announce =
-                [] {
-                    refresh_open_board(false);
-                    framework().notify_center().fire_event(new_year_board_followed, call_sync);
-                },
-        .shown_in = "the new year board"};
+    return {.announce = show_board, .shown_in = "the new year board"};
 }
 
 } // namespace city::new_year

@@ -27,6 +27,8 @@ public:
 
     /// True flies what was just granted, then reloads; false only reloads.
     virtual void unpdate_board_orders_data(bool animation_reward) = 0;
+    /// The board's own shipment is on its way: it shows the order shipped until its rewards have flown.
+    virtual bool is_shipping() const = 0;
 };
 
 /// The order board of Santa's residence: which order runs, when it expires, the slot and pair tests, the local filling
@@ -68,13 +70,19 @@ public:
     bool add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity);
     /// Shifts the next order up and works out the expiry again, as of `now` (seconds of server time).
     void set_expire_order(std::int64_t now);
+    /// Shifts as above for an order shipped, which shows once the command holds, whoever sent it. An expiry shows
+    /// with its answer: the board awaits it locked, showing the order that has run out.
+    void ship_order(std::int64_t now);
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
     static bool is_time_up(std::int64_t expire_time, bool endless);
+    /// The same as of `now`, in seconds of server time: a rule asks as of its command's processing time.
+    static bool is_time_up(std::int64_t expire_time, bool endless, std::int64_t now);
     /// The running order's time is up, and its expiry is due or on its way: it takes no more toys.
     bool is_order_time_up() const { return is_time_up(next_expire_time, endless_expire_time); }
+    bool is_order_time_up(std::int64_t now) const { return is_time_up(next_expire_time, endless_expire_time, now); }
 
     /// What it asks before it sends an expiry, besides an expiry of its own on the way: in the location, the running
     /// order's deadline has passed.
@@ -96,11 +104,15 @@ private:
     /// outside the commands.
     void end_expiry(bool animation_reward);
     static void refresh_open_board(bool animation_reward);
-    /// A slot filled as a command first runs shows in the open board and its bubble once the command holds, whoever
-    /// sent it and before the server answers; on a later turn, so that the tap that sent it from a bubble ends on the
-    /// bubble as it stood. A take-back, a run again or a change from outside is heard through `follows`. The shift to
-    /// the next order waits for the board's own redraw, once the rewards of the order shipped have flown.
-    static void show_once_held();
+    /// The open board and its bubble, and what shows the board outside its window, draw the orders as they stand.
+    static void show_board();
+    /// A slot filled or an order shipped as a command first runs shows in the open board, its bubble and the
+    /// residence's popup once the command holds, whoever sent it and before the server answers; on a later turn, so
+    /// that the tap that sent it from a bubble ends on the bubble as it stood. A take-back, a run again or a change
+    /// from outside is heard through `follows`.
+    static void show_once_held(void (*show)() = show_board);
+    /// An order shipped shows at once, except in the board that shipped it, which shows it once its rewards have flown.
+    static void show_shipped();
     /// After a take-back, a run again or a change from outside, the open board follows the orders.
     static record_follows follows();
 

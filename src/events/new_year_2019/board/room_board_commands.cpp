@@ -4,14 +4,18 @@
 #include "events/new_year_2019/board/room_board_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/new_year_2019/board_orders_config.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/quests/quests_processor.h"
+#include "events/new_year_2019/board/new_year_2019_commands.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_utils.h"
 
 namespace city::new_year {
 namespace {
@@ -49,11 +53,13 @@ ny_2019_room_board_orders& require_board(std::string_view prefix, const command_
     return manager->get_room_board_orders();
 }
 
-/// The board as its window serves it: not once the running order's time is up.
-ny_2019_room_board_orders& require_open_board(std::string_view prefix, const command_params& params)
+/// The board as its window serves it: not once the running order's time is up, as of the command's processing time,
+/// so that a command that runs again after a refusal finds the order as it first did.
+ny_2019_room_board_orders& require_open_board(
+    std::string_view prefix, const command_params& params, const local_state& state)
 {
     ny_2019_room_board_orders& board = require_board(prefix, params);
-    if (board.is_order_time_up())
+    if (board.is_order_time_up(state.server_time()))
         fail("{}order is expired", prefix);
     return board;
 }
@@ -203,7 +209,7 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     const slot_params given = read_slot_params(prefix, params);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     require_board_orders_config(prefix);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     require_open_slot(prefix, board, given);
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(given.item);
     if (!info)
@@ -234,7 +240,7 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     const auto production = board_entry->second.production_items.find(given.item);
     if (production == board_entry->second.production_items.end())
         fail("{}production_item is null for {}", prefix, given.item);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     require_open_slot(prefix, board, given);
     const amount price = production->second.buy_price(given.quantity);
     if (state.gold - price < 0)
@@ -253,14 +259,14 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!params.find("name"))
         fail("{} name is missing", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     const room_board_order order = require_order(prefix, board);
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
 
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order(state.server_time());
+    board.ship_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
 }
@@ -276,7 +282,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     if (*gold < 0)
         fail("{}wrong gold:{}", prefix, *gold);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_open_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     const room_board_order order = require_order(prefix, board);
     // The price is the windows' own, whatever an older window offered: an offer below it is refused, and the purse
     // is weighed against the price that is taken, not against the offer.
@@ -300,9 +306,26 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
                 credit_all(prefix, *slot.r, check, services);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order(state.server_time());
+    board.ship_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
+}
+
+/// The board that the commands name: the one of the seasonal location, as the rules require.
+std::string seasonal_board_name()
+{
+    const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
+    return manager ? manager->get_new_year_board_name() : std::string();
+}
+
+/// Once the server has taken an order's end, whoever sent it: the next order is asked for ahead of the sender's
+/// callbacks, and a shipment counts for the quests after them.
+void follow_order_end(command_processor& processor, std::string_view wire_name, bool shipped)
+{
+    processor.add_confirmation_lead(wire_name, [] { new_year2019_commands::send_room_board_generate_order(seasonal_board_name()); });
+    if (shipped)
+        processor.add_confirmation_follow_up(wire_name,
+            [] { quests_processor().fire_event(fmt::format("{}:complete_order", seasonal_board_name()), 1); });
 }
 
 vorn_scriptable_command make(std::string_view wire_name, command_params params)
@@ -366,6 +389,10 @@ void room_board_commands_init()
     commands.add_command(buy_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", buy_slot_rule);
     commands.add_command(complete_order, "name=TEXT", complete_order_rule);
     commands.add_command(buy_completion, "name=TEXT gold=N", buy_completion_rule);
+    command_processor& processor = framework().cmd_processor();
+    follow_order_end(processor, expire_order, false);
+    follow_order_end(processor, complete_order, true);
+    follow_order_end(processor, buy_completion, true);
 }
 
 } // namespace city::new_year

@@ -169,6 +169,12 @@ void register_commands()
 {
     city_scriptable_commands().add_command(std::string(open_command), "chest_klass=TYPE", open_rule);
     city_scriptable_commands().add_command(std::string(open_real_command), "chest_klass=TYPE", open_real_rule);
+    // An opening counts for the quests once the server takes it, whoever sent it, ahead of the sender's callbacks.
+    for (const std::string_view name : {open_command, open_real_command})
+        framework().cmd_processor().add_confirmation_lead(name, [](const command_params& params) {
+            if (const chests_and_keys_manager* manager = get_chests_and_keys_manager())
+                manager->fire_quest_event(params.text("chest_klass"), "open_chest", 1);
+        });
 }
 
 } // namespace chests_and_keys_commands
@@ -299,8 +305,6 @@ void chests_and_keys_manager::send(
     vorn_scriptable_command command = wire_name == open_command
         ? chests_and_keys_commands::create_open(chest_type_name)
         : chests_and_keys_commands::create_open_real(chest_type_name);
-    command.append_complete_callback(
-        [this, chest = std::string(chest_type_name)] { fire_quest_event(chest, "open_chest", 1); });
     if (on_complete)
         command.append_complete_callback(std::move(on_complete));
     if (on_error)
