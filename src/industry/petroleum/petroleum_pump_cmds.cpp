@@ -147,7 +147,7 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
 
 amount force_pump_cost(const game_object& station)
 {
-    return misc_functions::get_action_cost("contract_force", station.process_end);
+    return misc_functions::get_action_cost("contract_force", game().time_left(station.process_end));
 }
 
 amount force_pump_cost_of(object_id station)
