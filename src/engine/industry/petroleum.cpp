@@ -77,8 +77,14 @@ amount pumping_state::pumped_with(millis left) const
 
 amount pumping_state::pumped_by_now(const game_object& station) const
 {
-    return station.object_state == object_state_working ? pumped_with(game().time_left(station.process_end))
-                                                        : pumped_oil;
+    return pumped_at(station, game().get_server_time_msec());
+}
+
+amount pumping_state::pumped_at(const game_object& station, millis moment) const
+{
+    if (station.object_state != object_state_working)
+        return pumped_oil;
+    return pumped_with(game().time_left(station.process_end) + game().get_server_time_msec() - moment);
 }
 
 std::optional<millis> pumping_state::next_change() const

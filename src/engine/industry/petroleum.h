@@ -56,6 +56,8 @@ struct pumping_state : object_facet<pumping_state> {
     /// Of the quantity, what has reached the pipeline's end by now. `pumped_oil` stands as of the station's last update;
     /// what shows the pumping moves on with the time left, whenever the station was last updated.
     amount pumped_by_now(const game_object& station) const;
+    /// The same as of a moment of the server's clock: what a view drew at its last timer step.
+    amount pumped_at(const game_object& station, millis moment) const;
 
     amount oil_count = 0;  ///< The quantity of the running pumping.
     amount pumped_oil = 0; ///< Of that, what has reached the pipeline's end.

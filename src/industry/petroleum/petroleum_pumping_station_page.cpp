@@ -115,8 +115,10 @@ void petroleum_pumping_station_page::on_init_page()
     framework().notify_center().subscribe(life(), [this](const notification& event) {
         if (!event.is(events::country_state_changed))
             return;
+        // What moves on with the pumping's time is drawn as of the last timer step, as a game without the change shows
+        // it.
         if (game_object* station = get_object(); station && take_picture() != m_drawn)
-            refresh(*station);
+            refresh(*station, m_stepped_at);
     });
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
     choose_handed_over();
@@ -127,7 +129,7 @@ void petroleum_pumping_station_page::on_timer(millis tick)
     if (tick > m_next_refresh) {
         m_next_refresh = tick + refresh_interval;
         if (game_object* station = get_object())
-            refresh(*station);
+            refresh(*station, game().get_server_time_msec());
     }
     m_buttons.update(tick);
 }
@@ -200,10 +202,11 @@ petroleum_pumping_station_page::drawn_records petroleum_pumping_station_page::ta
     return picture;
 }
 
-void petroleum_pumping_station_page::refresh(const game_object& station)
+void petroleum_pumping_station_page::refresh(const game_object& station, millis moment)
 {
     if (m_is_animating)
         return;
+    m_stepped_at = moment;
     refresh_pumping(station);
     m_drawn = take_picture();
 }
@@ -222,7 +225,7 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
         update_force_label(station);
-        const amount pumped = pumping->pumped_by_now(station);
+        const amount pumped = pumping->pumped_at(station, m_stepped_at);
         find_child("oil_delivered_quantity").set_caption(fmt::format("{}/{}", pumped, pumping->oil_count));
         setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
             stored_oil() + pumped);
@@ -256,6 +259,7 @@ void petroleum_pumping_station_page::update_page()
     if (!station)
         return warnlog("[petroleum_pumping_station_page] the station has left the field");
 
+    m_stepped_at = game().get_server_time_msec();
     m_built_starts = pumpings_started(station->id());
     m_built_forces = pumpings_forced(station->id());
     m_vector_oil_source_data.clear();
@@ -323,7 +327,7 @@ void petroleum_pumping_station_page::show_working(game_object& station)
     find_child("time_oil_delivery_caption").set_caption(tr("*CityOilTimePumpingLeft", "Time pumping left"));
     if (pumping)
         find_child("oil_delivered_quantity")
-            .set_caption(fmt::format("{}/{}", pumping->pumped_by_now(station), pumping->oil_count));
+            .set_caption(fmt::format("{}/{}", pumping->pumped_at(station, m_stepped_at), pumping->oil_count));
     find_child("choose_item_info").show();
     find_child("not_choose_item_info").hide();
 
@@ -541,8 +545,8 @@ amount petroleum_pumping_station_page::force_price_now() const
 
 void petroleum_pumping_station_page::update_force_label(const game_object& station) const
 {
-    show_force_price(find_child("start_button").find_child("start_button_label"), force_pump_cost(station),
-        "Force  {tb_icon}{value}");
+    show_force_price(find_child("start_button").find_child("start_button_label"),
+        force_pump_cost_at(station, m_stepped_at), "Force  {tb_icon}{value}");
 }
 
 void petroleum_pumping_station_page::oil_storage_animation(amount units, millis length)

@@ -65,7 +65,8 @@ private:
     void create_oil_source(std::string_view source, std::string_view placeholder, std::string_view caption);
     source_reading get_quantity_resources(std::string_view source) const;
     void fill_oil_source(const widget& cell, const source_reading& reading, std::string_view source);
-    void refresh(const game_object& station);
+    /// Draws what moves on with the pumping's time as of the moment.
+    void refresh(const game_object& station, millis moment);
     void refresh_pumping(const game_object& station);
 
     void pump_button_action();
@@ -117,6 +118,8 @@ private:
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
+    /// The moment of the last timer step, or of the view's build, as of which the view shows the pumping.
+    millis m_stepped_at = 0;
     millis m_repeat_delay = 100;
     oil_choice_buttons m_buttons{*this};
 };
