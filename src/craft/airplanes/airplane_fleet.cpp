@@ -90,7 +90,7 @@ amount get_airplane_force_cost(const game_object& plane)
 
 amount get_airplane_force_cost_at(const game_object& plane, millis moment)
 {
-    const millis time_left = plane.time_left() + game().get_server_time_msec() - moment;
+    const millis time_left = game().time_left_at(plane.process_end, moment);
     return time_left > 0 ? misc_functions::get_action_cost("airplane_order_force", time_left) : 0;
 }
 

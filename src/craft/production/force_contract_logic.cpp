@@ -33,8 +33,7 @@ amount force_cost(const craft_slot* slot, millis moment)
         return 0;
     if (has_const_force(*slot->contract()))
         return get_force_algorithm_cost(*slot->contract()).value_or(0);
-    return misc_functions::get_action_cost(
-        "contract_force", slot->time_left() + game().get_server_time_msec() - moment);
+    return misc_functions::get_action_cost("contract_force", game().time_left_at(slot->process_end, moment));
 }
 
 /// In tarvbucks, as of now.

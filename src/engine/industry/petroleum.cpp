@@ -84,7 +84,7 @@ amount pumping_state::pumped_at(const game_object& station, millis moment) const
 {
     if (station.object_state != object_state_working)
         return pumped_oil;
-    return pumped_with(game().time_left(station.process_end) + game().get_server_time_msec() - moment);
+    return pumped_with(game().time_left_at(station.process_end, moment));
 }
 
 std::optional<millis> pumping_state::next_change() const

@@ -152,8 +152,7 @@ amount force_pump_cost(const game_object& station)
 
 amount force_pump_cost_at(const game_object& station, millis moment)
 {
-    return misc_functions::get_action_cost(
-        "contract_force", game().time_left(station.process_end) + game().get_server_time_msec() - moment);
+    return misc_functions::get_action_cost("contract_force", game().time_left_at(station.process_end, moment));
 }
 
 amount force_pump_cost_of(object_id station)
