@@ -109,6 +109,7 @@ void petroleum_pumping_station_page::on_init_page()
     m_green_rest = find_child("oil_volume_green").rect().y;
     if (const game_object* station = get_object())
         m_built_stage = &station->info();
+    m_stepped_at = game().get_server_time_msec();
     update_page();
     m_is_animating = false;
     // A pumping that a refusal takes back shows the choice again at once, not at the next refresh.
@@ -259,7 +260,6 @@ void petroleum_pumping_station_page::update_page()
     if (!station)
         return warnlog("[petroleum_pumping_station_page] the station has left the field");
 
-    m_stepped_at = game().get_server_time_msec();
     m_built_starts = pumpings_started(station->id());
     m_built_forces = pumpings_forced(station->id());
     m_vector_oil_source_data.clear();

@@ -118,7 +118,8 @@ private:
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
-    /// The moment of the last timer step, or of the view's build, as of which the view shows the pumping.
+    /// The moment of the last timer step, or of the page's build, as of which the view shows the pumping: a view built
+    /// again on a change between two steps shows it as the steps drew it.
     millis m_stepped_at = 0;
     millis m_repeat_delay = 100;
     oil_choice_buttons m_buttons{*this};
