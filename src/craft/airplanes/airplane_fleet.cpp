@@ -85,7 +85,12 @@ void show_at_airport(game_object& plane, bool is_in_flight)
 
 amount get_airplane_force_cost(const game_object& plane)
 {
-    const millis time_left = plane.time_left();
+    return get_airplane_force_cost_at(plane, game().get_server_time_msec());
+}
+
+amount get_airplane_force_cost_at(const game_object& plane, millis moment)
+{
+    const millis time_left = game().time_left_at(plane.process_end, moment);
     return time_left > 0 ? misc_functions::get_action_cost("airplane_order_force", time_left) : 0;
 }
 

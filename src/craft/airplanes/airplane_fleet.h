@@ -44,5 +44,7 @@ void show_at_airport(game_object& plane, bool is_in_flight);
 
 /// In tarvbucks, for the flight time that is left now.
 amount get_airplane_force_cost(const game_object& plane);
+/// The same for the flight time that was left at a moment of the server's clock: what a board drew at its last step.
+amount get_airplane_force_cost_at(const game_object& plane, millis moment);
 
 } // namespace city::craft

@@ -211,8 +211,13 @@ bool craft_airplane_data::awaits_new_order(std::string_view airplane_idx) const
 
 amount craft_airplane_data::get_force_order_cost(std::string_view airplane_idx) const
 {
+    return get_force_order_cost_at(airplane_idx, game().get_server_time_msec());
+}
+
+amount craft_airplane_data::get_force_order_cost_at(std::string_view airplane_idx, millis moment) const
+{
     const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
-    return plane && get_airplane_data(airplane_idx) ? get_airplane_force_cost(*plane) : 0;
+    return plane && get_airplane_data(airplane_idx) ? get_airplane_force_cost_at(*plane, moment) : 0;
 }
 
 void craft_airplane_data::put_products_in_slot(std::string_view airplane_idx, int slot_index,

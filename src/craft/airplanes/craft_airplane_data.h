@@ -41,6 +41,8 @@ public:
     bool awaits_new_order(std::string_view airplane_idx) const;
     /// 0 unless the plane is in flight.
     amount get_force_order_cost(std::string_view airplane_idx) const;
+    /// The same for the flight time that was left at a moment of the server's clock.
+    amount get_force_order_cost_at(std::string_view airplane_idx, millis moment) const;
 
     // The actions. One that is refused calls `on_error` before it returns.
 

@@ -155,7 +155,7 @@ void craft_object_dlg::on_timer(millis tick)
     const millis elapsed = tick - std::exchange(m_previous_tick, tick).value_or(tick);
     m_stage.tools.update(to_seconds(elapsed), m_touch.cursor_pos());
     if (m_produce_dlg_item && m_refresh.is_due(tick))
-        m_produce_dlg_item->timer_update();
+        m_produce_dlg_item->step_timer();
 }
 
 void craft_object_dlg::notify_callback(const notification& event)

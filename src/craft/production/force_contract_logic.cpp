@@ -6,6 +6,8 @@
 #include "craft/production/production_utils.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/progress.h"
@@ -24,14 +26,20 @@ std::optional<amount> get_force_algorithm_cost(const object_info& contract)
     return find_gold_price(contract.get_drop_action_rolls("force"));
 }
 
-/// In tarvbucks, as of now.
-amount force_cost(const craft_slot* slot)
+/// In tarvbucks, as of a moment of the server's clock.
+amount force_cost(const craft_slot* slot, millis moment)
 {
     if (!slot || !slot->contract())
         return 0;
     if (has_const_force(*slot->contract()))
         return get_force_algorithm_cost(*slot->contract()).value_or(0);
-    return get_action_cost("contract_force", slot->process_end);
+    return misc_functions::get_action_cost("contract_force", game().time_left_at(slot->process_end, moment));
+}
+
+/// In tarvbucks, as of now.
+amount force_cost(const craft_slot* slot)
+{
+    return force_cost(slot, game().get_server_time_msec());
 }
 
 void show_price(const widget& cell, amount price)
@@ -56,7 +64,10 @@ class force_contract_gold_logic final : public force_contract_logic {
 public:
     using force_contract_logic::force_contract_logic;
 
-    void show_batton_label() const override { show_price(m_cell, force_cost(m_owner.find_slot(m_idx))); }
+    void show_batton_label() const override
+    {
+        show_price(m_cell, force_cost(m_owner.find_slot(m_idx), m_owner.stepped_at()));
+    }
 
     void try_force() const override
     {

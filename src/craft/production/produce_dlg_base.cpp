@@ -41,6 +41,13 @@ produce_dlg_base::produce_dlg_base(
     : m_stage(stage), m_object(object.id()), m_building(object.info()), m_recipes(stage, m_building),
       m_craft_info_bubble(std::move(info_bubble)), m_craft_upgrade_bubble(stage.dialog, m_object)
 {
+    m_stepped_at = game().get_server_time_msec();
+}
+
+void produce_dlg_base::step_timer()
+{
+    m_stepped_at = game().get_server_time_msec();
+    timer_update();
 }
 
 void produce_dlg_base::init()

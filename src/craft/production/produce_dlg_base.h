@@ -39,6 +39,11 @@ public:
     void keep_forced_cell(int idx, const widget& cell) { m_forced_cells.insert_or_assign(idx, cell); }
     /// Whether that cell still runs a forced bar out: the slot has finished, as the force left it, and the bar runs.
     bool runs_forced_bar_out(int idx, const widget& cell);
+    /// The window's timer step: refreshes the times and the prices as of now.
+    void step_timer();
+    /// The moment of the last timer step, or of the build: a redraw on another change shows the prices as of it, as a
+    /// game without that change shows them until the next step.
+    millis stepped_at() const { return m_stepped_at; }
     /// Refreshes the times and the prices.
     virtual void timer_update() const = 0;
     /// Redraws that slot, or all of them.
@@ -115,6 +120,7 @@ private:
     object_id m_object;
     const object_info& m_building;
     slots_picture m_drawn;
+    millis m_stepped_at = 0;
     std::map<int, widget> m_forced_cells;
     recipe_slots m_recipes;
     std::unique_ptr<base_info_bubble> m_craft_info_bubble;

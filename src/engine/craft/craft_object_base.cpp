@@ -79,11 +79,6 @@ int status_count(const game_object& object)
     return std::min(ready, object.scripting_object().get_visible_status_limit());
 }
 
-amount get_action_cost(std::string_view action, millis process_end)
-{
-    return misc_functions::get_action_cost(action, game().time_left(process_end));
-}
-
 void craft_put_contract_succes_callback(const game_object& object, int slot_id)
 {
     effects().on_craft_contract_put(object, slot_id);

@@ -35,9 +35,6 @@ millis craft_process_end(const game_object& object);
 /// The marks of finished products that float over the object.
 int status_count(const game_object& object);
 
-/// The premium price of skipping what is left of a slot's `process_end`, which counts from the last state update.
-amount get_action_cost(std::string_view action, millis process_end);
-
 // What the field shows when a command has succeeded.
 void craft_put_contract_succes_callback(const game_object& object, int slot_id);
 void craft_pick_contract_succes_callback(const game_object& object, int slot_id, object_type_id contract_id);

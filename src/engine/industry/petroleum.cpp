@@ -59,14 +59,32 @@ void pumping_state::store(const game_object&, state_node& node) const
 void pumping_state::age(game_object& object, millis)
 {
     follow(object);
+    if (object.object_state == object_state_working)
+        pumped_oil = pumped_with(m_left);
+}
+
+amount pumping_state::pumped_with(millis left) const
+{
     const std::optional<double> rate = to_number(throughput);
-    if (object.object_state != object_state_working || !rate || *rate <= 0)
-        return;
+    if (!rate || *rate <= 0)
+        return pumped_oil;
     // What is still in the pipeline is what the time left would carry.
-    const double underway = std::ceil(to_seconds(std::max<millis>(m_left, 0)) * *rate);
+    const double underway = std::ceil(to_seconds(std::max<millis>(left, 0)) * *rate);
     // A damaged negative count pumps nothing.
     const amount count = std::max<amount>(oil_count, 0);
-    pumped_oil = std::clamp<amount>(count - to_whole(underway), 0, count);
+    return std::clamp<amount>(count - to_whole(underway), 0, count);
+}
+
+amount pumping_state::pumped_by_now(const game_object& station) const
+{
+    return pumped_at(station, game().get_server_time_msec());
+}
+
+amount pumping_state::pumped_at(const game_object& station, millis moment) const
+{
+    if (station.object_state != object_state_working)
+        return pumped_oil;
+    return pumped_with(game().time_left_at(station.process_end, moment));
 }
 
 std::optional<millis> pumping_state::next_change() const

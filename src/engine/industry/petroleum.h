@@ -53,6 +53,11 @@ struct pumping_state : object_facet<pumping_state> {
     /// A pumping begins that lasts `duration`.
     void start(amount total, std::string rate, millis duration);
     void clear();
+    /// Of the quantity, what has reached the pipeline's end by now. `pumped_oil` stands as of the station's last update;
+    /// what shows the pumping moves on with the time left, whenever the station was last updated.
+    amount pumped_by_now(const game_object& station) const;
+    /// The same as of a moment of the server's clock: what a view drew at its last timer step.
+    amount pumped_at(const game_object& station, millis moment) const;
 
     amount oil_count = 0;  ///< The quantity of the running pumping.
     amount pumped_oil = 0; ///< Of that, what has reached the pipeline's end.
@@ -62,6 +67,8 @@ struct pumping_state : object_facet<pumping_state> {
 
 private:
     void follow(const game_object& object);
+    /// What has reached the pipeline's end with `left` still to run; `pumped_oil` where the throughput pumps nothing.
+    amount pumped_with(millis left) const;
 
     millis m_left = 0; ///< The station's `process_end` as last seen.
     bool m_is_working = false;

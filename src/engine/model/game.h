@@ -116,6 +116,11 @@ public:
     millis time_since_update() const { return m_is_counting_from ? 0 : get_server_time_msec() - m_update_timestamp; }
     /// A `process_end` as of now; below 0 once it has passed.
     millis time_left(millis process_end) const { return process_end - time_since_update(); }
+    /// The same as of a moment of the server's clock: what a view drew at its last timer step.
+    millis time_left_at(millis process_end, millis moment) const
+    {
+        return time_left(process_end) + get_server_time_msec() - moment;
+    }
 
     /// The storage, by type name.
     const item_amounts& barn() const { return m_barn; }

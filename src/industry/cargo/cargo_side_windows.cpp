@@ -115,8 +115,7 @@ void ship_waiting_bubble::set_force_label() const
     const game_object* ship = get_object();
     if (!ship)
         return;
-    show_force_price(child("force").child("force_label"),
-        misc_functions::get_action_cost("contract_force", ship->process_end), "Force  {tb_icon}{value}");
+    show_force_price(child("force").child("force_label"), ship_force_cost(*ship), "Force  {tb_icon}{value}");
 }
 
 void ship_waiting_bubble::on_force_pressed() const
@@ -126,8 +125,7 @@ void ship_waiting_bubble::on_force_pressed() const
         return;
     // A force accepted after the wait has run out is still sent: the command decides.
     const object_id id = ship->id();
-    ui_utils::show_buy_at_shown_price(
-        misc_functions::get_action_cost("contract_force", ship->process_end),
+    ui_utils::show_buy_at_shown_price(ship_force_cost(*ship),
         [id] {
             const game_object* forced = find_object(id);
             return forced ? ship_force_cost(*forced) : 0;

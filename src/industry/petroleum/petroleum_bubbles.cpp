@@ -111,7 +111,7 @@ void petroleum_pumping_station_bubble::show_working(const game_object& station)
     const auto* pumping = station.facet<pumping_state>();
     if (const widget state = find_child("state_widget")) {
         if (pumping)
-            fill_progress(state.find_child("progress"), pumping->pumped_oil, pumping->oil_count);
+            fill_progress(state.find_child("progress"), pumping->pumped_by_now(station), pumping->oil_count);
         stack().insert(state);
     }
     if (const widget timer = find_child("timer_widget")) {
@@ -185,7 +185,8 @@ void petroleum_pumping_station_bubble::on_timer(millis tick)
         return;
     find_child("timer_widget").find_child("timer").set_time(m_countdown.seconds_left());
     if (const auto* pumping = station->facet<pumping_state>())
-        fill_progress(find_child("state_widget").find_child("progress"), pumping->pumped_oil, pumping->oil_count);
+        fill_progress(
+            find_child("state_widget").find_child("progress"), pumping->pumped_by_now(*station), pumping->oil_count);
 }
 
 void petroleum_drilling_station_bubble::set_content()

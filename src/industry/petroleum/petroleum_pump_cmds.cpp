@@ -147,7 +147,12 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
 
 amount force_pump_cost(const game_object& station)
 {
-    return misc_functions::get_action_cost("contract_force", station.process_end);
+    return force_pump_cost_at(station, game().get_server_time_msec());
+}
+
+amount force_pump_cost_at(const game_object& station, millis moment)
+{
+    return misc_functions::get_action_cost("contract_force", game().time_left_at(station.process_end, moment));
 }
 
 amount force_pump_cost_of(object_id station)

@@ -29,6 +29,8 @@ vorn_scriptable_command create_petroleum_start_pump_cmd(
     object_id station, std::string_view throughput, std::string_view pump_data);
 /// What "force_pump" takes of the station now; its windows show it, and bind their Yes to it.
 amount force_pump_cost(const game_object& station);
+/// The same as of a moment of the server's clock: what a view drew at its last timer step.
+amount force_pump_cost_at(const game_object& station, millis moment);
 /// The same of the station with that id, 0 when it has gone.
 amount force_pump_cost_of(object_id station);
 /// "force_pump": the whole quantity lands in the oil storage at once, for tarvbucks.

@@ -109,13 +109,17 @@ void petroleum_pumping_station_page::on_init_page()
     m_green_rest = find_child("oil_volume_green").rect().y;
     if (const game_object* station = get_object())
         m_built_stage = &station->info();
+    m_stepped_at = game().get_server_time_msec();
     update_page();
     m_is_animating = false;
     // A pumping that a refusal takes back shows the choice again at once, not at the next refresh.
     framework().notify_center().subscribe(life(), [this](const notification& event) {
-        if (event.is(events::country_state_changed))
-            if (game_object* station = get_object())
-                refresh(*station);
+        if (!event.is(events::country_state_changed))
+            return;
+        // What moves on with the pumping's time is drawn as of the last timer step, as a game without the change shows
+        // it.
+        if (game_object* station = get_object(); station && take_picture() != m_drawn)
+            refresh(*station, m_stepped_at);
     });
     m_repeat_delay = framework().device().platform_name == "wstore" ? repeat_delay_wstore : repeat_delay_default;
     choose_handed_over();
@@ -126,7 +130,7 @@ void petroleum_pumping_station_page::on_timer(millis tick)
     if (tick > m_next_refresh) {
         m_next_refresh = tick + refresh_interval;
         if (game_object* station = get_object())
-            refresh(*station);
+            refresh(*station, game().get_server_time_msec());
     }
     m_buttons.update(tick);
 }
@@ -176,11 +180,41 @@ void petroleum_pumping_station_page::choose_handed_over()
             m_buttons.choose(source, count);
 }
 
-void petroleum_pumping_station_page::refresh(const game_object& station)
+petroleum_pumping_station_page::drawn_records petroleum_pumping_station_page::take_picture() const
 {
-    const auto* pumping = station.facet<pumping_state>();
+    drawn_records picture;
+    const game_object* station = get_object();
+    if (!station)
+        return picture;
+    const auto* pumping = station->facet<pumping_state>();
+    picture.state = station->object_state;
+    if (station->object_state == object_state_working)
+        picture.ends_at = game().get_server_time_msec() + game().time_left(station->process_end);
+    picture.oil_count = pumping ? pumping->oil_count : 0;
+    picture.stored = stored_oil();
+    picture.capacity = storage_capacity();
+    for (std::string_view source : {warehouse_source, reserve_source}) {
+        const source_reading reading = get_quantity_resources(source);
+        picture.sources.push_back(reading.exists ? reading.quantity : -1);
+    }
+    picture.starts = pumpings_started(station->id());
+    picture.forces = pumpings_forced(station->id());
+    picture.stage = &station->info();
+    return picture;
+}
+
+void petroleum_pumping_station_page::refresh(const game_object& station, millis moment)
+{
     if (m_is_animating)
         return;
+    m_stepped_at = moment;
+    refresh_pumping(station);
+    m_drawn = take_picture();
+}
+
+void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
+{
+    const auto* pumping = station.facet<pumping_state>();
     if (pumpings_forced(station.id()) < m_built_forces) {
         // The force that ended the pumping that the view was built after has been taken back: the pumping runs again.
         m_pumping_seen = false;
@@ -191,11 +225,12 @@ void petroleum_pumping_station_page::refresh(const game_object& station)
         m_seen_starts = pumpings_started(station.id());
         if (const widget cell = find_child("info_cell_timer"))
             cell.find_child("time_oil_delivery").set_time(seconds_left(station.process_end));
-        update_force_label(station.process_end);
-        find_child("oil_delivered_quantity").set_caption(fmt::format("{}/{}", pumping->pumped_oil, pumping->oil_count));
+        update_force_label(station);
+        const amount pumped = pumping->pumped_at(station, m_stepped_at);
+        find_child("oil_delivered_quantity").set_caption(fmt::format("{}/{}", pumped, pumping->oil_count));
         setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
-            stored_oil() + pumping->pumped_oil);
-        find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumping->pumped_oil));
+            stored_oil() + pumped);
+        find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumped));
     } else if (station.process_end <= 0 && m_pumping_seen) {
         // A pumping taken back leaves the view as the player left it, his choice too, whenever the refusal comes. One
         // that has ended, in its time or forced, brings a new choice; in the tutorial it leaves the view as it stands.
@@ -256,6 +291,7 @@ void petroleum_pumping_station_page::update_page()
         show_working(*station);
     update_plus_images();
     fill_scale();
+    m_drawn = take_picture();
 }
 
 void petroleum_pumping_station_page::show_standby(game_object& station)
@@ -290,12 +326,13 @@ void petroleum_pumping_station_page::show_working(game_object& station)
     find_child("oil_quantity_caption").set_caption(tr("*CityOilPumpedOil", "Pumped oil"));
     find_child("time_oil_delivery_caption").set_caption(tr("*CityOilTimePumpingLeft", "Time pumping left"));
     if (pumping)
-        find_child("oil_delivered_quantity").set_caption(fmt::format("{}/{}", pumping->pumped_oil, pumping->oil_count));
+        find_child("oil_delivered_quantity")
+            .set_caption(fmt::format("{}/{}", pumping->pumped_at(station, m_stepped_at), pumping->oil_count));
     find_child("choose_item_info").show();
     find_child("not_choose_item_info").hide();
 
     find_child("start_button").set_action([this] { press_force(); });
-    update_force_label(station.process_end);
+    update_force_label(station);
 
     find_child("info_cell_timer_with_btn").hide();
     if (const widget cell = find_child("info_cell_timer").show())
@@ -474,7 +511,7 @@ void petroleum_pumping_station_page::press_force()
     const auto* pumping = station ? station->facet<pumping_state>() : nullptr;
     if (!pumping)
         return;
-    const amount units = pumping->oil_count - pumping->pumped_oil;
+    const amount units = pumping->oil_count - pumping->pumped_by_now(*station);
     m_force_price = force_pump_cost(*station);
     m_forced_starts = pumpings_started(station->id());
     // The answer goes to the page that the window shows then: a change of the station's stage rebuilds it.
@@ -506,10 +543,10 @@ amount petroleum_pumping_station_page::force_price_now() const
     return station ? force_pump_cost_of(station->id()) : 0;
 }
 
-void petroleum_pumping_station_page::update_force_label(millis process_end) const
+void petroleum_pumping_station_page::update_force_label(const game_object& station) const
 {
     show_force_price(find_child("start_button").find_child("start_button_label"),
-        misc_functions::get_action_cost("contract_force", process_end), "Force  {tb_icon}{value}");
+        force_pump_cost_at(station, m_stepped_at), "Force  {tb_icon}{value}");
 }
 
 void petroleum_pumping_station_page::oil_storage_animation(amount units, millis length)

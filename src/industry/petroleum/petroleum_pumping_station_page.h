@@ -33,6 +33,24 @@ private:
         amount quantity = 0;
     };
 
+    /// What the page drew from the records, a pumping's time as the moment that it ends. A change of the game's state
+    /// that leaves them so redraws nothing: the timer alone moves the pumping on, so a refusal of another command, or
+    /// an answer, shows nothing that the game without it does not.
+    struct drawn_records {
+        int state = 0;
+        millis ends_at = 0;
+        amount oil_count = 0;
+        amount stored = 0;
+        amount capacity = 0;
+        std::vector<amount> sources;
+        std::int64_t starts = 0;
+        std::int64_t forces = 0;
+        const object_info* stage = nullptr;
+
+        bool operator==(const drawn_records&) const = default;
+    };
+    drawn_records take_picture() const;
+
     void update_page();
     /// Builds the view again with the oil chosen as given, as far as the sources hold it now.
     void update_page_keeping(std::vector<oil_source_choice> chosen);
@@ -47,11 +65,13 @@ private:
     void create_oil_source(std::string_view source, std::string_view placeholder, std::string_view caption);
     source_reading get_quantity_resources(std::string_view source) const;
     void fill_oil_source(const widget& cell, const source_reading& reading, std::string_view source);
-    void refresh(const game_object& station);
+    /// Draws what moves on with the pumping's time as of the moment.
+    void refresh(const game_object& station, millis moment);
+    void refresh_pumping(const game_object& station);
 
     void pump_button_action();
     void press_force();
-    void update_force_label(millis process_end) const;
+    void update_force_label(const game_object& station) const;
     void oil_storage_animation(amount units, millis length = fill_length);
     amount force_price_now() const;
     void end_animation();
@@ -73,6 +93,7 @@ private:
     millis repeat_delay() const override { return m_repeat_delay; }
 
     std::vector<oil_source_choice> m_vector_oil_source_data;
+    drawn_records m_drawn;
     /// The station's stage that the window built this page for.
     const object_info* m_built_stage = nullptr;
     amount m_common_choosen_oil = 0;
@@ -97,6 +118,9 @@ private:
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
+    /// The moment of the last timer step, or of the page's build, as of which the view shows the pumping: a view built
+    /// again on a change between two steps shows it as the steps drew it.
+    millis m_stepped_at = 0;
     millis m_repeat_delay = 100;
     oil_choice_buttons m_buttons{*this};
 };

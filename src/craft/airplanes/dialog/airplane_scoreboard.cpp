@@ -135,6 +135,7 @@ void airplane_scoreboard::update_cell_timer(std::int64_t server_time)
     for (std::size_t i = 0; i < time.times.size(); ++i)
         m_timer_data->timers[i].set_caption(to_text(time.times[i]));
     update_time_labels(time.state);
+    m_timer_data->stepped_at = game().get_server_time_msec();
     update_force_label();
 }
 
@@ -155,7 +156,8 @@ void airplane_scoreboard::update_time_labels(timer_state state)
 
 void airplane_scoreboard::update_force_label()
 {
-    const amount cost = airplanes_manager().data().get_force_order_cost(m_timer_data->airplane_idx);
+    const amount cost =
+        airplanes_manager().data().get_force_order_cost_at(m_timer_data->airplane_idx, m_timer_data->stepped_at);
     if (std::exchange(m_timer_data->force_cost, cost) != cost)
         show_force_price(m_timer_data->force_label, cost);
 }

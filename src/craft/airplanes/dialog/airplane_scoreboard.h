@@ -38,7 +38,8 @@ public:
     bool is_shown() const { return m_timer_data.has_value(); }
 
     void update_cell_timer(std::int64_t server_time);
-    /// The price of forcing as it stands now; the countdown keeps the moment of its last step.
+    /// The price of forcing as it stood at the countdown's last step, as a game without the change that asks it shows
+    /// it until the next step.
     void update_force_price();
     void set_colon_visible(bool visible) const;
 
@@ -53,6 +54,8 @@ private:
         // As last written.
         std::optional<timer_state> state;
         std::optional<amount> force_cost;
+        /// The moment of the countdown's last step, in milliseconds of the server's clock.
+        millis stepped_at = 0;
     };
 
     widget show_capital(std::string_view capital) const;
