@@ -443,11 +443,11 @@ bool command_processor::is_awaiting_answer(
 
 void command_processor::update()
 {
+    m_timed_handlers_run.clear();
     for (const auto& [serial, answer] : std::exchange(m_answers, {}))
         finish(answer);
     release_delayed();
-    tick_due_objects();
-    run_timed_handlers();
+    end_what_has_come_due();
     framework().game_state().announce_changes();
 }
 
@@ -475,10 +475,11 @@ void command_processor::finish(const server_answer& answer)
             state.apply_response(*response);
     }
     keep_answered(answer);
-    // A process whose end passed while the refused command had it stopped ends now, before anything hears of the
-    // take-back: what the refusal leaves is the game that never sent the command, where it ended in its time.
+    // A process or a timed record whose end passed while the refused command had it stopped ends now, before anything
+    // hears of the take-back: what the refusal leaves is the game that never sent the command, where it ended in its
+    // time.
     if (!answer.is_success)
-        tick_due_objects();
+        end_what_has_come_due();
     state.announce_changes();
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)
@@ -658,6 +659,12 @@ void command_processor::release_delayed()
     }
 }
 
+void command_processor::end_what_has_come_due()
+{
+    tick_due_objects();
+    run_timed_handlers();
+}
+
 void command_processor::tick_due_objects()
 {
     // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
@@ -683,7 +690,8 @@ void command_processor::run_timed_handlers()
     for (const auto& [name, handler] : m_timed_handlers) {
         run_hook(name, [&, &handler = handler] {
             const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
-            if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0))
+            if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0) ||
+                !m_timed_handlers_run.insert(name).second)
                 return;
             rebase_timers();
             call_if_set(callback(handler.run_tick_command));

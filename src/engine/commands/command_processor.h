@@ -350,6 +350,8 @@ private:
     void run_rules_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
     void release_delayed();
+    /// The field's objects whose timers have ended get their tick, and the timed handlers whose moment has come run.
+    void end_what_has_come_due();
     void tick_due_objects();
     void run_timed_handlers();
 
@@ -359,6 +361,8 @@ private:
     name_map<rules_claim> m_rules_claims;
     name_map<std::vector<callback>> m_confirmation_follow_ups;
     name_map<timed_handler> m_timed_handlers;
+    /// Those whose moment has come this turn: a refusal's landing and the turn's end both look for them.
+    std::set<std::string, std::less<>> m_timed_handlers_run;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;
     server_link* m_link = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/events.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
@@ -467,6 +468,44 @@ TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended
         EXPECT_TRUE(each.ends_with(" ended")) << each;
     EXPECT_NE(find_object(2)->object_state, object_state_working);
     EXPECT_EQ(find_object(2)->process_end, 0);
+}
+
+TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_when_the_refusal_is_heard)
+{
+    // A feature's time left, counted from the last update as the boosters count theirs: one that has run out waits
+    // at `run_out` for its end.
+    const auto age = [](millis left, millis passed) { return left == 0 ? 0 : std::max(left - passed, run_out); };
+    kept_record<millis> hourglass(
+        "hourglass", aged{[&](millis& left, millis passed) { left = age(left, passed); }}, 3000);
+    int ends = 0;
+    processor().add_lua_handler("hourglass",
+        {
+            .get_process_end = [&] { return *hourglass; },
+            .process_end_update = [&](millis delta) { hourglass.write() = age(*hourglass, delta); },
+            .run_tick_command =
+                [&] {
+                    ++ends;
+                    processor().land_outside("the hourglass runs out", [&] { hourglass.write() = 0; });
+                },
+        });
+    std::vector<std::string> heard;
+    const lifetime listening;
+    framework().notify_center().subscribe(listening, [&](const notification& event) {
+        if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
+            heard.push_back(fmt::format("{} {}", event.event_id, *hourglass == 0 ? "ended" : "still running"));
+    });
+    wait(500);
+    run([&](local_state&) { hourglass.write() = 0; });
+    wait(3000);
+    EXPECT_EQ(ends, 0);
+    heard.clear();
+    answer("trial", false);
+    wait(0);
+    ASSERT_FALSE(heard.empty());
+    for (const std::string& each : heard)
+        EXPECT_TRUE(each.ends_with(" ended")) << each;
+    EXPECT_EQ(ends, 1);
+    processor().add_lua_handler("hourglass", {});
 }
 
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
