@@ -111,6 +111,23 @@ protected:
         field().create_object(*find_info("bakery"));
     }
 
+    /// The server refuses the command "trial": what its listeners read as they hear the state change and the error,
+    /// the game that never sent it, where what it stopped has ended in its time.
+    void refuse_the_trial_seeing_it_ended(const std::function<bool()>& has_ended)
+    {
+        std::vector<std::string> heard;
+        const lifetime listening;
+        framework().notify_center().subscribe(listening, [&](const notification& event) {
+            if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
+                heard.push_back(fmt::format("{} {}", event.event_id, has_ended() ? "ended" : "still running"));
+        });
+        answer("trial", false);
+        wait(0);
+        ASSERT_FALSE(heard.empty());
+        for (const std::string& each : heard)
+            EXPECT_TRUE(each.ends_with(" ended")) << each;
+    }
+
     std::vector<object_id> m_changed;
 };
 
@@ -446,13 +463,6 @@ TEST_F(city_field, a_likeness_that_a_take_back_left_alike_keeps_up_with_later_ch
 TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended_when_the_refusal_is_heard)
 {
     // What the refusal's listeners read: the kiosk ended in its time, as in the game that never sent the command.
-    std::vector<std::string> heard;
-    const lifetime listening;
-    framework().notify_center().subscribe(listening, [&](const notification& event) {
-        if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
-            heard.push_back(fmt::format("{} {}", event.event_id,
-                find_object(2)->object_state == object_state_working ? "still working" : "ended"));
-    });
     wait(500);
     run([](local_state& state) {
         game_object& kiosk = *state.get_game_object_by_id(2);
@@ -460,12 +470,7 @@ TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended
         kiosk.process_end = 0;
     });
     wait(1000);
-    heard.clear();
-    answer("trial", false);
-    wait(0);
-    ASSERT_FALSE(heard.empty());
-    for (const std::string& each : heard)
-        EXPECT_TRUE(each.ends_with(" ended")) << each;
+    refuse_the_trial_seeing_it_ended([] { return find_object(2)->object_state != object_state_working; });
     EXPECT_NE(find_object(2)->object_state, object_state_working);
     EXPECT_EQ(find_object(2)->process_end, 0);
 }
@@ -488,22 +493,11 @@ TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_w
                     processor().land_outside("the hourglass runs out", [&] { hourglass.write() = 0; });
                 },
         });
-    std::vector<std::string> heard;
-    const lifetime listening;
-    framework().notify_center().subscribe(listening, [&](const notification& event) {
-        if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
-            heard.push_back(fmt::format("{} {}", event.event_id, *hourglass == 0 ? "ended" : "still running"));
-    });
     wait(500);
     run([&](local_state&) { hourglass.write() = 0; });
     wait(3000);
     EXPECT_EQ(ends, 0);
-    heard.clear();
-    answer("trial", false);
-    wait(0);
-    ASSERT_FALSE(heard.empty());
-    for (const std::string& each : heard)
-        EXPECT_TRUE(each.ends_with(" ended")) << each;
+    refuse_the_trial_seeing_it_ended([&] { return *hourglass == 0; });
     EXPECT_EQ(ends, 1);
     processor().add_lua_handler("hourglass", {});
 }
