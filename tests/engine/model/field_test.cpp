@@ -502,6 +502,17 @@ TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_w
     processor().add_lua_handler("hourglass", {});
 }
 
+TEST_F(city_field, commands_behind_a_refused_one_run_again_by_their_own_rules)
+{
+    std::vector<std::string> ran;
+    for (const std::string_view name : {"first", "second", "third"})
+        run([&ran, name](local_state&) { ran.emplace_back(name); });
+    ran.clear();
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(ran, ElementsAre("second", "third"));
+}
+
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
 {
     wait(600);
