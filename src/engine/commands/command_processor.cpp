@@ -468,6 +468,7 @@ void command_processor::finish(const server_answer& answer)
     // The timed records that were due already are left to the turn, as they would have been without the refusal.
     const std::set<std::string, std::less<>> due_before =
         answer.is_success ? std::set<std::string, std::less<>>() : due_timed_handlers();
+    const std::set<object_id> objects_due_before = answer.is_success ? std::set<object_id>() : due_objects();
     {
         const journal_door door(game(), allowed_writer::answer);
         if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
@@ -482,7 +483,7 @@ void command_processor::finish(const server_answer& answer)
     // hears of the take-back: what the refusal leaves is the game that never sent the command, where it ended in its
     // time.
     if (!answer.is_success) {
-        tick_due_objects();
+        tick_due_objects(&objects_due_before);
         run_timed_handlers(&due_before);
     }
     state.announce_changes();
@@ -610,12 +611,13 @@ void command_processor::tick_due_as_of(millis moment)
     // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
     if (field().timer_locked)
         return;
-    for (const object_id id : field().due_by(moment)) {
+    // Each as of its own end, as it came in its turn: what its tick starts or writes counts from then.
+    for (const auto& [end, id] : field().due_by(moment)) {
         vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
         add_standard_params(tick);
-        const local_run run{false, tick.m_name, tick.m_params, moment, m_objects_checks.get_generators()};
+        const local_run run{false, tick.m_name, tick.m_params, end, m_objects_checks.get_generators()};
         local_state state(game());
-        state.set_processing_time_ms(moment);
+        state.set_processing_time_ms(end);
         transaction its_own(game());
         try {
             journal_segment within;
@@ -721,19 +723,36 @@ std::set<std::string, std::less<>> command_processor::due_timed_handlers() const
     return due;
 }
 
-void command_processor::tick_due_objects()
+std::set<object_id> command_processor::due_objects()
+{
+    std::set<object_id> due;
+    for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
+        due.insert(id);
+    return due;
+}
+
+void command_processor::tick_due_objects(const std::set<object_id>* due_already)
 {
     // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
     if (field().timer_locked || !field().has_due_objects())
         return;
     const time_passing passing(framework(), true);
     rebase_timers();
+    // Those that a take-back brought back past their ends tick as of them, as they did in their turn.
+    std::map<object_id, millis> ends;
+    if (due_already)
+        for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
+            if (!due_already->contains(id))
+                ends.emplace(id, end);
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
         if (!object)
             continue;
         const millis process_end = object->process_end;
-        schedule(vorn_command::native("tick", {{"item_id", id}}));
+        vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
+        if (const millis* end = find_in(ends, id))
+            tick.time_to_process = *end;
+        schedule(std::move(tick));
         // A class that refuses the tick, or overlooks the timer, must not get one on every turn from now on.
         if (process_end < 0 && object->process_end == process_end)
             field().touch(*object).process_end = 0;

@@ -355,7 +355,11 @@ private:
     void release_delayed();
     /// The field's objects whose timers have ended get their tick, and the timed handlers whose moment has come run.
     void end_what_has_come_due();
-    void tick_due_objects();
+    /// The field's objects whose timers have ended by now.
+    std::set<object_id> due_objects();
+    /// Those whose timers have ended get their tick: as of now, but for a refusal's landing, which ticks those that
+    /// were not due before its take-back (`due_already`) as of their ends, as they would have been in their turn.
+    void tick_due_objects(const std::set<object_id>* due_already = nullptr);
     /// Those whose moment has come, but for those left to the turn, each at most once a turn.
     void run_timed_handlers(const std::set<std::string, std::less<>>* left_to_the_turn = nullptr);
     static bool is_due(const timed_handler& handler);

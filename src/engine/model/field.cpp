@@ -527,14 +527,14 @@ std::set<object_id> game_field::take_due_objects()
     return std::exchange(m_due, {});
 }
 
-std::vector<object_id> game_field::due_by(millis moment)
+std::vector<std::pair<millis, object_id>> game_field::due_by(millis moment)
 {
     review_timers();
-    std::vector<object_id> due;
+    std::vector<std::pair<millis, object_id>> due;
     for (const auto& [when, object] : m_running) {
         if (when.first > moment)
             break;
-        due.push_back(when.second);
+        due.push_back(when);
     }
     return due;
 }

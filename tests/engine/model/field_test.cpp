@@ -65,6 +65,17 @@ private:
     std::vector<std::string>& m_steps;
 };
 
+/// Works and rests in turn, each for a while that starts at the end of the one before.
+class shift_class : public scriptable_game_object {
+public:
+    std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
+    {
+        return state == object_state_working ? object_next_state{object_state_standby, 4000}
+                                             : object_next_state{object_state_working, 4000};
+    }
+    bool need_send_command(vorn_server_cmd_type) override { return false; }
+};
+
 class city_field : public bare_game {
 protected:
     city_field()
@@ -500,6 +511,30 @@ TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_w
     refuse_the_trial_seeing_it_ended([&] { return *hourglass == 0; });
     EXPECT_EQ(ends, 1);
     processor().add_lua_handler("hourglass", {});
+}
+
+TEST_F(city_field, a_process_that_ended_while_a_refused_command_had_it_stopped_goes_on_from_its_own_end)
+{
+    // In the game that never sent the command, the shift ends at 1000 and the rest that follows ends at 5000.
+    add_type("shift", R"({"object_class": "shift_class"})");
+    m_engine.object_classes().add_class<shift_class>("shift_class");
+    for (const bool is_one_behind : {false, true}) {
+        SCOPED_TRACE(is_one_behind ? "a command sent after its end runs again" : "the refused command alone");
+        load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "shift", "state": 3, "process_end": 1000}]})");
+        wait(500);
+        run([](local_state& state) { state.get_game_object_by_id(7)->process_end = 0; });
+        wait(500);
+        wait(2000);
+        if (is_one_behind)
+            run([](local_state& state) { state.coins += 1; });
+        answer("trial", false);
+        wait(0);
+        EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+        EXPECT_EQ(find_object(7)->time_left(), 2000);
+        if (is_one_behind)
+            answer("trial");
+        wait(0);
+    }
 }
 
 TEST_F(city_field, commands_behind_a_refused_one_run_again_by_their_own_rules)
