@@ -265,8 +265,12 @@ millis boosters_manager::get_nearest_process_end() const
 
 void boosters_manager::age_booster(active_booster& booster, millis passed)
 {
+    // One that was running when it was kept and whose end has passed since counts below 0 from that end, so that a
+    // command that runs again as of a moment after it sees it run out.
+    const millis left = booster.process_end - passed;
     booster.process_end = booster.process_end <= run_out ? std::min<millis>(booster.process_end, 0) - passed
-                                                         : std::max(booster.process_end - passed, run_out);
+        : left >= 0                                      ? std::max(left, run_out)
+                                                         : left;
 }
 
 void boosters_manager::process_end_update(millis delta)

@@ -49,8 +49,8 @@ public:
     /// A server's response only adds the types that are not running yet.
     void parse_game_state(const state_node& state, bool response);
     void reset_data() { active_boosters.clear(); }
-    /// One that has run out counts on below 0, until its expiry runs again; a running one ends no earlier than
-    /// `run_out`.
+    /// One that has run out counts on below 0, until its expiry runs again, and so does one whose end has passed
+    /// since, from that end; one that runs on ends no earlier than `run_out`.
     static void age_booster(active_booster& booster, millis passed);
     /// Empty while no booster runs.
     std::string get_boosters_json() const;

@@ -195,14 +195,17 @@ protected:
         return std::erase_if(m_faults, [&](const std::string& fault) { return contains_text(fault, piece); }) > 0;
     }
 
-    /// Processes a command with these rules.
-    void run(const std::function<void(local_state&)>& rules, vorn_cmd_local_status status = cmd_local_processed)
+    /// Processes a command with these rules, which it keeps: run again behind a refusal, it runs by them again.
+    void run(std::function<void(local_state&)> rules, vorn_cmd_local_status status = cmd_local_processed)
     {
-        processor().add_native_command("trial", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
-            rules(state);
-            return status;
-        });
-        schedule(vorn_command::native("trial"));
+        m_trials.push_back({std::move(rules), status});
+        processor().add_native_command(
+            "trial", "", [this](const command_params& params, local_state& state, delegate_obj_info&) {
+                const trial& own = m_trials.at(static_cast<std::size_t>(params.integer("trial")));
+                own.rules(state);
+                return own.status;
+            });
+        schedule(vorn_command::native("trial", {{"trial", static_cast<std::int64_t>(m_trials.size() - 1)}}));
     }
 
     callback noting(std::string step)
@@ -211,6 +214,11 @@ protected:
     }
     std::vector<std::string> take_steps() { return std::exchange(m_steps, {}); }
 
+    struct trial {
+        std::function<void(local_state&)> rules;
+        vorn_cmd_local_status status;
+    };
+    std::vector<trial> m_trials;
     half_em_text m_text;
     /// The documents and the device's effects, which outlast the engine.
     held_documents m_documents;

@@ -443,11 +443,11 @@ bool command_processor::is_awaiting_answer(
 
 void command_processor::update()
 {
+    m_timed_handlers_run.clear();
     for (const auto& [serial, answer] : std::exchange(m_answers, {}))
         finish(answer);
     release_delayed();
-    tick_due_objects();
-    run_timed_handlers();
+    end_what_has_come_due();
     framework().game_state().announce_changes();
 }
 
@@ -465,6 +465,10 @@ void command_processor::finish(const server_answer& answer)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
     if (answer.is_success && command.is_refused_as_it_ran_again)
         ++m_field_changes;
+    // The timed records that were due already are left to the turn, as they would have been without the refusal.
+    const std::set<std::string, std::less<>> due_before =
+        answer.is_success ? std::set<std::string, std::less<>>() : due_timed_handlers();
+    const std::set<object_id> objects_due_before = answer.is_success ? std::set<object_id>() : due_objects();
     {
         const journal_door door(game(), allowed_writer::answer);
         if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
@@ -475,10 +479,13 @@ void command_processor::finish(const server_answer& answer)
             state.apply_response(*response);
     }
     keep_answered(answer);
-    // A process whose end passed while the refused command had it stopped ends now, before anything hears of the
-    // take-back: what the refusal leaves is the game that never sent the command, where it ended in its time.
-    if (!answer.is_success)
-        tick_due_objects();
+    // A process or a timed record whose end passed while the refused command had it stopped ends now, before anything
+    // hears of the take-back: what the refusal leaves is the game that never sent the command, where it ended in its
+    // time.
+    if (!answer.is_success) {
+        tick_due_objects(&objects_due_before);
+        run_timed_handlers(&due_before);
+    }
     state.announce_changes();
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)
@@ -577,24 +584,58 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
 void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
 {
     rebase_timers();
+    const running_again again(game());
+    // The ticks that came due before it are its to keep: taken back with it, they play again before it.
+    transaction with_ticks(game());
+    tick_due_as_of(kept.run.processing_time);
     local_state state(game());
     state.set_processing_time_ms(kept.run.processing_time);
     m_objects_checks.set_generators(kept.run.draws);
-    const running_again again(game());
     m_running_again = serial;
     try {
-        run_local_proc(kept.run, state, kept.changes);
+        journal_segment within;
+        run_local_proc(kept.run, state, within);
         m_running_again = 0;
     } catch (const std::exception& refusal) {
         m_running_again = 0;
+        kept.changes = with_ticks.commit();
         kept.is_refused_here = true;
         if (open_command* command = find_in(m_open, serial))
             command->is_refused_as_it_ran_again = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
         return;
     }
+    kept.changes = with_ticks.commit();
     for (const object_id id : state.modified_object_ids())
         field().mark_changed(id);
+}
+
+void command_processor::tick_due_as_of(millis moment)
+{
+    // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
+    if (field().timer_locked)
+        return;
+    // Each as of its own end, as it came in its turn: what its tick starts or writes counts from then.
+    for (const auto& [end, id] : field().due_by(moment)) {
+        vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
+        add_standard_params(tick);
+        const local_run run{false, tick.m_name, tick.m_params, end, m_objects_checks.get_generators()};
+        local_state state(game());
+        state.set_processing_time_ms(end);
+        transaction its_own(game());
+        try {
+            journal_segment within;
+            // One that would go to the server is left for the refusal's landing, which sends it.
+            if (run_local_proc(run, state, within) == cmd_local_processed)
+                continue;
+        } catch (const std::exception& refusal) {
+            trace("refused tick item_id={} as it ran again: {}", id, refusal.what());
+            continue;
+        }
+        its_own.commit();
+        for (const object_id changed : state.modified_object_ids())
+            field().mark_changed(changed);
+    }
 }
 
 void command_processor::forget_changes()
@@ -644,9 +685,10 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     // It sees the commands that had been sent when it came.
     m_running_again = place.first + 1;
     const outside_write writing(m_outside_writes);
+    transaction outside(game());
+    tick_due_as_of(kept.run.processing_time);
     const times_counted_from as_of(game(), kept.run.processing_time);
     const journal_door door(game(), allowed_writer::outside);
-    transaction outside(game());
     run_hook("a change from outside, again", kept.outside);
     kept.changes = outside.commit();
     m_running_again = 0;
@@ -662,32 +704,73 @@ void command_processor::release_delayed()
     }
 }
 
-void command_processor::tick_due_objects()
+void command_processor::end_what_has_come_due()
+{
+    tick_due_objects();
+    run_timed_handlers();
+}
+
+bool command_processor::is_due(const timed_handler& handler)
+{
+    const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
+    return process_end != 0 && (process_end <= run_out || game().time_left(process_end) <= 0);
+}
+
+std::set<std::string, std::less<>> command_processor::due_timed_handlers() const
+{
+    std::set<std::string, std::less<>> due;
+    for (const auto& [name, handler] : m_timed_handlers)
+        run_hook(name, [&, &name = name, &handler = handler] {
+            if (is_due(handler))
+                due.insert(name);
+        });
+    return due;
+}
+
+std::set<object_id> command_processor::due_objects()
+{
+    std::set<object_id> due;
+    for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
+        due.insert(id);
+    return due;
+}
+
+void command_processor::tick_due_objects(const std::set<object_id>* due_already)
 {
     // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
     if (field().timer_locked || !field().has_due_objects())
         return;
     const time_passing passing(framework(), true);
     rebase_timers();
+    // Those that a take-back brought back past their ends tick as of them, as they did in their turn.
+    std::map<object_id, millis> ends;
+    if (due_already)
+        for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
+            if (!due_already->contains(id))
+                ends.emplace(id, end);
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
         if (!object)
             continue;
         const millis process_end = object->process_end;
-        schedule(vorn_command::native("tick", {{"item_id", id}}));
+        vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
+        if (const millis* end = find_in(ends, id))
+            tick.time_to_process = *end;
+        schedule(std::move(tick));
         // A class that refuses the tick, or overlooks the timer, must not get one on every turn from now on.
         if (process_end < 0 && object->process_end == process_end)
             field().touch(*object).process_end = 0;
     }
 }
 
-void command_processor::run_timed_handlers()
+void command_processor::run_timed_handlers(const std::set<std::string, std::less<>>* left_to_the_turn)
 {
     const time_passing passing(framework(), true);
     for (const auto& [name, handler] : m_timed_handlers) {
-        run_hook(name, [&, &handler = handler] {
-            const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
-            if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0))
+        if (left_to_the_turn && left_to_the_turn->contains(name))
+            continue;
+        run_hook(name, [&, &name = name, &handler = handler] {
+            if (!is_due(handler) || !m_timed_handlers_run.insert(name).second)
                 return;
             rebase_timers();
             call_if_set(callback(handler.run_tick_command));

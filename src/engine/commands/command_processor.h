@@ -362,10 +362,22 @@ private:
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
     void run_rules_again(std::int64_t serial, kept_changes& kept);
+    /// What the game did by itself before a kept entry's moment, played again as of that moment within its journal:
+    /// the field's objects whose timers had ended by then get their tick, which sends nothing.
+    void tick_due_as_of(millis moment);
     void keep_answered(const server_answer& answer);
     void release_delayed();
-    void tick_due_objects();
-    void run_timed_handlers();
+    /// The field's objects whose timers have ended get their tick, and the timed handlers whose moment has come run.
+    void end_what_has_come_due();
+    /// The field's objects whose timers have ended by now.
+    std::set<object_id> due_objects();
+    /// Those whose timers have ended get their tick: as of now, but for a refusal's landing, which ticks those that
+    /// were not due before its take-back (`due_already`) as of their ends, as they would have been in their turn.
+    void tick_due_objects(const std::set<object_id>* due_already = nullptr);
+    /// Those whose moment has come, but for those left to the turn, each at most once a turn.
+    void run_timed_handlers(const std::set<std::string, std::less<>>* left_to_the_turn = nullptr);
+    static bool is_due(const timed_handler& handler);
+    std::set<std::string, std::less<>> due_timed_handlers() const;
 
     name_map<native_command> m_native_commands;
     name_map<key_family> m_key_families;
@@ -374,6 +386,8 @@ private:
     name_map<std::vector<confirmation_follow_up>> m_confirmation_follow_ups;
     name_map<std::vector<confirmation_follow_up>> m_confirmation_leads;
     name_map<timed_handler> m_timed_handlers;
+    /// Those whose moment has come this turn: a refusal's landing and the turn's end both look for them.
+    std::set<std::string, std::less<>> m_timed_handlers_run;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;
     server_link* m_link = nullptr;

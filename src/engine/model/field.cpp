@@ -527,6 +527,18 @@ std::set<object_id> game_field::take_due_objects()
     return std::exchange(m_due, {});
 }
 
+std::vector<std::pair<millis, object_id>> game_field::due_by(millis moment)
+{
+    review_timers();
+    std::vector<std::pair<millis, object_id>> due;
+    for (const auto& [when, object] : m_running) {
+        if (when.first > moment)
+            break;
+        due.push_back(when);
+    }
+    return due;
+}
+
 void game_field::clear()
 {
     const auto leaving = std::exchange(m_objects, {});

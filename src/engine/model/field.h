@@ -104,6 +104,9 @@ public:
     bool has_due_objects();
     /// Those whose moment the ageing has passed since the last call.
     std::set<object_id> take_due_objects();
+    /// The running objects whose moment has come by that server time, each with its moment, in their order; they
+    /// stay due.
+    std::vector<std::pair<millis, object_id>> due_by(millis moment);
 
     // The field node of the state document.
     void clear();

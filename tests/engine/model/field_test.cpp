@@ -3,6 +3,7 @@
 #include "engine/events.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
+#include "engine/model/kept_record.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/need_materials.h"
 #include "engine/scene/object_classes.h"
@@ -64,6 +65,17 @@ private:
     std::vector<std::string>& m_steps;
 };
 
+/// Works and rests in turn, each for a while that starts at the end of the one before.
+class shift_class : public scriptable_game_object {
+public:
+    std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
+    {
+        return state == object_state_working ? object_next_state{object_state_standby, 4000}
+                                             : object_next_state{object_state_working, 4000};
+    }
+    bool need_send_command(vorn_server_cmd_type) override { return false; }
+};
+
 class city_field : public bare_game {
 protected:
     city_field()
@@ -108,6 +120,23 @@ protected:
         field().set_type(bakery, *find_info("kiosk"));
         field().remove_object(3);
         field().create_object(*find_info("bakery"));
+    }
+
+    /// The server refuses the command "trial": what its listeners read as they hear the state change and the error,
+    /// the game that never sent it, where what it stopped has ended in its time.
+    void refuse_the_trial_seeing_it_ended(const std::function<bool()>& has_ended)
+    {
+        std::vector<std::string> heard;
+        const lifetime listening;
+        framework().notify_center().subscribe(listening, [&](const notification& event) {
+            if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
+                heard.push_back(fmt::format("{} {}", event.event_id, has_ended() ? "ended" : "still running"));
+        });
+        answer("trial", false);
+        wait(0);
+        ASSERT_FALSE(heard.empty());
+        for (const std::string& each : heard)
+            EXPECT_TRUE(each.ends_with(" ended")) << each;
     }
 
     std::vector<object_id> m_changed;
@@ -445,13 +474,6 @@ TEST_F(city_field, a_likeness_that_a_take_back_left_alike_keeps_up_with_later_ch
 TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended_when_the_refusal_is_heard)
 {
     // What the refusal's listeners read: the kiosk ended in its time, as in the game that never sent the command.
-    std::vector<std::string> heard;
-    const lifetime listening;
-    framework().notify_center().subscribe(listening, [&](const notification& event) {
-        if (event.is(events::country_state_changed) || event.is(events::command_processor_command_error))
-            heard.push_back(fmt::format("{} {}", event.event_id,
-                find_object(2)->object_state == object_state_working ? "still working" : "ended"));
-    });
     wait(500);
     run([](local_state& state) {
         game_object& kiosk = *state.get_game_object_by_id(2);
@@ -459,14 +481,71 @@ TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended
         kiosk.process_end = 0;
     });
     wait(1000);
-    heard.clear();
-    answer("trial", false);
-    wait(0);
-    ASSERT_FALSE(heard.empty());
-    for (const std::string& each : heard)
-        EXPECT_TRUE(each.ends_with(" ended")) << each;
+    refuse_the_trial_seeing_it_ended([] { return find_object(2)->object_state != object_state_working; });
     EXPECT_NE(find_object(2)->object_state, object_state_working);
     EXPECT_EQ(find_object(2)->process_end, 0);
+}
+
+TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_when_the_refusal_is_heard)
+{
+    // A feature's time left, counted from the last update as the boosters count theirs: one that has run out waits
+    // at `run_out` for its end.
+    const auto age = [](millis left, millis passed) { return left == 0 ? 0 : std::max(left - passed, run_out); };
+    kept_record<millis> hourglass(
+        "hourglass", aged{[&](millis& left, millis passed) { left = age(left, passed); }}, 3000);
+    int ends = 0;
+    processor().add_lua_handler("hourglass",
+        {
+            .get_process_end = [&] { return *hourglass; },
+            .process_end_update = [&](millis delta) { hourglass.write() = age(*hourglass, delta); },
+            .run_tick_command =
+                [&] {
+                    ++ends;
+                    processor().land_outside("the hourglass runs out", [&] { hourglass.write() = 0; });
+                },
+        });
+    wait(500);
+    run([&](local_state&) { hourglass.write() = 0; });
+    wait(3000);
+    EXPECT_EQ(ends, 0);
+    refuse_the_trial_seeing_it_ended([&] { return *hourglass == 0; });
+    EXPECT_EQ(ends, 1);
+    processor().add_lua_handler("hourglass", {});
+}
+
+TEST_F(city_field, a_process_that_ended_while_a_refused_command_had_it_stopped_goes_on_from_its_own_end)
+{
+    // In the game that never sent the command, the shift ends at 1000 and the rest that follows ends at 5000.
+    add_type("shift", R"({"object_class": "shift_class"})");
+    m_engine.object_classes().add_class<shift_class>("shift_class");
+    for (const bool is_one_behind : {false, true}) {
+        SCOPED_TRACE(is_one_behind ? "a command sent after its end runs again" : "the refused command alone");
+        load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "shift", "state": 3, "process_end": 1000}]})");
+        wait(500);
+        run([](local_state& state) { state.get_game_object_by_id(7)->process_end = 0; });
+        wait(500);
+        wait(2000);
+        if (is_one_behind)
+            run([](local_state& state) { state.coins += 1; });
+        answer("trial", false);
+        wait(0);
+        EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+        EXPECT_EQ(find_object(7)->time_left(), 2000);
+        if (is_one_behind)
+            answer("trial");
+        wait(0);
+    }
+}
+
+TEST_F(city_field, commands_behind_a_refused_one_run_again_by_their_own_rules)
+{
+    std::vector<std::string> ran;
+    for (const std::string_view name : {"first", "second", "third"})
+        run([&ran, name](local_state&) { ran.emplace_back(name); });
+    ran.clear();
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(ran, ElementsAre("second", "third"));
 }
 
 TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
