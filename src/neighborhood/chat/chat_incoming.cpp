@@ -474,7 +474,6 @@ void chat_manager::list_incoming(chat_message message, bool message_is_new)
     if (message.type == message_types::help_request)
         // Kept as not listed yet, so that a take-back takes it off again.
         note_help_request_arriving(message);
-
     list.messages.push_back(message);
     std::ranges::stable_sort(list.messages, {}, &chat_message::server_time);
     sync_pending_removal(list);

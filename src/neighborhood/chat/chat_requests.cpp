@@ -390,6 +390,7 @@ void chat_manager::put_join_requests(const std::string& user_id, join_request_st
     // Those that went come back in their place, counted as they were; one that was renamed since takes its id back.
     for (listed_join_request& each : state.listed) {
         const std::uint64_t serial = each.request.serial;
+        const double sent_at = each.request.server_time;
         const bool was_going = list.delete_serial != 0 && list.delete_serial == serial;
         if (was_going) {
             list.delete_serial = 0;
@@ -405,9 +406,11 @@ void chat_manager::put_join_requests(const std::string& user_id, join_request_st
                 std::ranges::upper_bound(list.messages, each.request.server_time, {}, &chat_message::server_time);
             list.messages.insert(place, std::move(each.request));
         }
-        if (each.unread)
+        // Counted again only where the list has not been read past it since.
+        if (each.unread && sent_at > list.last_read_message_time)
             list.unread_message_count = std::min(list.unread_message_count + 1, static_cast<int>(list.messages.size()));
     }
+    sync_pending_removal(list);
 }
 
 void chat_manager::show_join_requests_changed()
