@@ -293,6 +293,8 @@ void chat_manager::start_lists_again(std::string_view source)
     // The lists empty beneath the commands in flight: a refusal of one lists each help request again as it was.
     framework().cmd_processor().land_outside(source, [this] {
         keep_help_requests_before_reset();
+        for (int position = static_cast<int>(m_managment_messages.messages.size()); position > 0; --position)
+            keep_join_requests_at(m_managment_messages, position);
         clean_messages();
     });
 }

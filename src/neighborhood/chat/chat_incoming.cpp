@@ -266,6 +266,12 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
             if (renamed.decision && !renamed.decision->empty() && *renamed.decision == old_id)
                 renamed.decision = new_id;
         }
+        // A requester's join requests move to his new id: both are kept, so that a take-back moves them back.
+        if (!join_request_serials(old_id).empty()) {
+            join_request_serials(new_id);
+            m_join_requests.touch(old_id);
+            m_join_requests.touch(new_id);
+        }
         for (chat_message_list* list : {&m_notification_messages, &m_managment_messages})
             for (chat_message& listed : list->messages)
                 if (listed.user_id == old_id)
@@ -342,14 +348,10 @@ void chat_manager::process_visible_chat_message(
         return;
     }
     if (message.type == message_types::join_request_removed) {
-        const int position = find_newest(m_managment_messages, [&](const chat_message& listed) {
-            return listed.type == message_types::join_request && listed.user_id == message.user_id;
-        });
-        if (position > 0) {
-            remove_listed(m_managment_messages, position);
-            if (chat_window_entries* window = find_chat_window())
-                window->on_join_request_removed();
-        }
+        // Settled beneath the commands in flight: an accept sent before it still finds the request when a refusal
+        // beneath it has it run again.
+        framework().cmd_processor().land_outside(
+            "a settled join request", [this, requester = message.user_id] { settle_join_request(requester); });
         return;
     }
 
@@ -430,12 +432,23 @@ void chat_manager::process_visible_chat_message(
             [this, message, message_is_new] { list_incoming(message, message_is_new); });
         return;
     }
+    if (message.type == message_types::join_request) {
+        // The same for a join request: an accept run again meets the requests listed when it was first sent.
+        framework().cmd_processor().land_outside("a new join request",
+            [this, message, message_is_new] { list_incoming(message, message_is_new); });
+        return;
+    }
     list_incoming(std::move(message), message_is_new);
 }
 
 void chat_manager::list_incoming(chat_message message, bool message_is_new)
 {
     chat_message_list& list = list_of_type(message.type);
+    if (message.type == message_types::join_request) {
+        // Its requester's requests are kept as they were before it, so that a take-back takes it off again.
+        join_request_serials(message.user_id);
+        m_join_requests.touch(message.user_id);
+    }
     const int unread = list.unread_message_count;
     if (message.server_time > list.last_read_message_time)
         ++list.unread_message_count;

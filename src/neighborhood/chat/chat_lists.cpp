@@ -160,6 +160,7 @@ void chat_manager::apply_incoming_capacity(chat_message_list& list, int arriving
     const int capacity = is_notification ? get_max_notification_message_count() : get_max_message_count();
     if (static_cast<int>(list.messages.size()) > capacity) {
         const int position = is_notification ? 1 : first_not_help_request(list);
+        keep_join_requests_at(list, position);
         if (find_chat_window()) {
             mark_for_removal(list, position);
         } else {

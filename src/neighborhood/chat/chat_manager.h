@@ -111,6 +111,21 @@ struct help_request_state {
     bool operator==(const help_request_state&) const = default;
 };
 
+/// A join request that the chat lists, as the journal keeps it: the request, and whether it counted among the unread.
+struct listed_join_request {
+    chat_message request;
+    bool unread = false;
+
+    bool operator==(const listed_join_request&) const = default;
+};
+
+/// A requester's join requests that the chat lists, oldest first; one that the window is taking away is gone.
+struct join_request_state {
+    std::vector<listed_join_request> listed;
+
+    bool operator==(const join_request_state&) const = default;
+};
+
 /// A listed skin-unlock request, timed on the local clock.
 struct skin_unlock_entry {
     double expire_at = 0;
@@ -200,6 +215,8 @@ public:
     bool check_and_update_material_request_message(std::string_view user_id) override;
     chat_message* write_help_request(std::uint64_t serial, code_place where = {}) override;
     void remove_join_requests(std::string_view user_id) override;
+    /// A rejected requester's join requests go at once, the unread count as it stands.
+    void drop_join_requests(std::string_view user_id);
     void remove_expired_join_request();
     void remove_expired_help_request();
     void remove_expired_request_skin_unlock();
@@ -236,6 +253,8 @@ private:
     bool find_and_update_message(const chat_message& message);
     /// The larger of the listed request's progress and the message's; taken back with a refusal beneath it.
     void merge_help_request_progress(const chat_message& message);
+    /// The requester's newest join request, which the chat says is settled.
+    void settle_join_request(const std::string& user_id);
     /// A member's newest help request, withdrawn by the chat.
     void withdraw_help_request(const std::string& member_id);
     /// The serials of the member's listed help requests that `picks` takes, each given one where it has none yet.
@@ -284,6 +303,19 @@ private:
     /// show the help requests as they stand.
     static void show_help_requests_changed();
     void put_help_request(std::uint64_t serial, help_request_state state);
+    /// The serials of the requester's listed join requests, newest first, each given one where it has none yet.
+    std::vector<std::uint64_t> join_request_serials(std::string_view user_id);
+    /// Takes the listed join request away, its requester's requests kept first, so that a refusal beneath its going
+    /// lists it again as it was; `window_follows` lets an open window take the cell away between. Counted out of the
+    /// unread unless `counts_out` is false.
+    void take_away_join_request(std::uint64_t serial, const callback& window_follows = {}, bool counts_out = true);
+    /// Before a change to the management list beneath the commands in flight: the requester at that position is kept.
+    void keep_join_requests_at(const chat_message_list& list, int position);
+    std::optional<join_request_state> take_join_requests(const std::string& user_id) const;
+    void put_join_requests(const std::string& user_id, join_request_state state);
+    /// After a take-back, a run again or a change from outside: the chat window's management tab and the HUD's
+    /// counter show the join requests as they stand.
+    static void show_join_requests_changed();
     void remove_old_request_skin_unlock(const chat_message& message);
     void remove_listed_skin_unlock(int x, int y, bool reset_object);
 
@@ -340,6 +372,13 @@ private:
             .put = [this](
                        std::uint64_t serial, help_request_state state) { put_help_request(serial, std::move(state)); }},
         {.announce = [] { show_help_requests_changed(); }}};
+    /// Each requester's join requests are kept by the journal on their first change in a command or a change from
+    /// outside (an arrival, a settled request, a joining, an expiry), and come back as they were listed.
+    kept_in_place<std::string, join_request_state> m_join_requests{"join requests", as_it_was{},
+        {.take = [this](const std::string& user_id) { return take_join_requests(user_id); },
+            .put = [this](const std::string& user_id,
+                       join_request_state state) { put_join_requests(user_id, std::move(state)); }},
+        {.announce = [] { show_join_requests_changed(); }}};
     std::vector<skin_unlock_entry> m_request_skin_unlock_vector;
     /// Kept by the journal: a command that moves it puts it back when refused, unless an answer brought it anew.
     kept_record<double> m_next_material_request_time{"the next help request's time", unless_brought_anew{}};

@@ -255,22 +255,35 @@ void chat_manager::remove_help_request(int position)
 
 void chat_manager::remove_join_requests(std::string_view user_id)
 {
-    sync_pending_removals();
-    std::vector<std::uint64_t> serials;
-    for (std::size_t index = m_managment_messages.messages.size(); index > 0; --index) {
-        chat_message& listed = m_managment_messages.messages[index - 1];
-        if (listed.type != message_types::join_request || listed.user_id != user_id)
-            continue;
-        if (listed.serial == 0)
-            listed.serial = next_serial();
-        serials.push_back(listed.serial);
-    }
-    for (const std::uint64_t serial : serials) {
-        const int position =
-            find_oldest(m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
-        if (position > 0)
-            remove_listed(m_managment_messages, position);
-    }
+    // They go beneath the commands in flight: an accept sent before they went still finds its request when a refusal
+    // beneath it has it run again.
+    framework().cmd_processor().land_outside("a requester's join requests", [this, user = std::string(user_id)] {
+        sync_pending_removals();
+        for (const std::uint64_t serial : join_request_serials(user))
+            take_away_join_request(serial);
+    });
+}
+
+void chat_manager::drop_join_requests(std::string_view user_id)
+{
+    // A rejection takes them away at once and leaves the unread count as it stands.
+    framework().cmd_processor().land_outside("a rejected requester's join requests", [this, user = std::string(user_id)] {
+        for (const std::uint64_t serial : join_request_serials(user))
+            take_away_join_request(serial, {}, false);
+        if (chat_window_entries* window = find_chat_window())
+            window->on_join_requests_changed();
+    });
+}
+
+void chat_manager::settle_join_request(const std::string& user_id)
+{
+    const std::vector<std::uint64_t> serials = join_request_serials(user_id);
+    if (serials.empty())
+        return;
+    take_away_join_request(serials.front(), [] {
+        if (chat_window_entries* window = find_chat_window())
+            window->on_join_request_removed();
+    });
 }
 
 void chat_manager::remove_expired_join_request()
@@ -282,9 +295,129 @@ void chat_manager::remove_expired_join_request()
     });
     if (position == 0)
         return;
-    remove_listed(m_managment_messages, position);
+    chat_message& expired = m_managment_messages.messages[position - 1];
+    if (expired.serial == 0)
+        expired.serial = next_serial();
+    // Its end lands beneath the commands in flight: an accept sent before it ended still finds the request when a
+    // refusal beneath it has it run again.
+    framework().cmd_processor().land_outside("an expired join request", [this, serial = expired.serial] {
+        take_away_join_request(serial, [] {
+            if (chat_window_entries* window = find_chat_window())
+                window->on_join_request_removed();
+        });
+    });
+}
+
+std::vector<std::uint64_t> chat_manager::join_request_serials(std::string_view user_id)
+{
+    std::vector<std::uint64_t> serials;
+    for (std::size_t index = m_managment_messages.messages.size(); index > 0; --index) {
+        chat_message& listed = m_managment_messages.messages[index - 1];
+        if (listed.type != message_types::join_request || listed.user_id != user_id)
+            continue;
+        if (listed.serial == 0)
+            listed.serial = next_serial();
+        serials.push_back(listed.serial);
+    }
+    return serials;
+}
+
+void chat_manager::keep_join_requests_at(const chat_message_list& list, int position)
+{
+    if (&list != &m_managment_messages || position < 1 || position > static_cast<int>(list.messages.size()))
+        return;
+    const std::string user_id = list.messages[position - 1].user_id;
+    if (list.messages[position - 1].type != message_types::join_request)
+        return;
+    // Every request of his has its serial before the journal takes them.
+    join_request_serials(user_id);
+    m_join_requests.touch(user_id);
+}
+
+void chat_manager::take_away_join_request(std::uint64_t serial, const callback& window_follows, bool counts_out)
+{
+    chat_message_list& list = m_managment_messages;
+    const auto position_now = [&list, serial] {
+        return find_oldest(list, [serial](const chat_message& listed) { return listed.serial == serial; });
+    };
+    const int position = position_now();
+    // Gone already, or on its way out with the window.
+    if (position == 0 || (list.delete_serial != 0 && list.delete_serial == serial))
+        return;
+    keep_join_requests_at(list, position);
+    if (!counts_out) {
+        list.messages.erase(list.messages.begin() + (position - 1));
+        sync_pending_removal(list);
+        return;
+    }
+    remove_listed(list, position_now());
+    if (window_follows)
+        window_follows();
+}
+
+std::optional<join_request_state> chat_manager::take_join_requests(const std::string& user_id) const
+{
+    const chat_message_list& list = m_managment_messages;
+    const int size = static_cast<int>(list.messages.size());
+    join_request_state state;
+    for (int position = 1; position <= size; ++position) {
+        const chat_message& listed = list.messages[position - 1];
+        if (listed.type != message_types::join_request || listed.user_id != user_id)
+            continue;
+        if (list.delete_serial != 0 && listed.serial == list.delete_serial)
+            continue;
+        state.listed.push_back({.request = listed, .unread = size - list.unread_message_count < position});
+    }
+    return state;
+}
+
+void chat_manager::put_join_requests(const std::string& user_id, join_request_state state)
+{
+    chat_message_list& list = m_managment_messages;
+    sync_pending_removal(list);
+    const auto kept = [&state](std::uint64_t serial) {
+        return std::ranges::any_of(
+            state.listed, [serial](const listed_join_request& each) { return each.request.serial == serial; });
+    };
+    // Those listed since go again, with what they counted.
+    for (const std::uint64_t serial : join_request_serials(user_id)) {
+        if (kept(serial) || list.delete_serial == serial)
+            continue;
+        const int position = find_oldest(list, [serial](const chat_message& listed) { return listed.serial == serial; });
+        count_out(list, position);
+        list.messages.erase(list.messages.begin() + (position - 1));
+    }
+    // Those that went come back in their place, counted as they were; one that was renamed since takes its id back.
+    for (listed_join_request& each : state.listed) {
+        const std::uint64_t serial = each.request.serial;
+        const double sent_at = each.request.server_time;
+        const bool was_going = list.delete_serial != 0 && list.delete_serial == serial;
+        if (was_going) {
+            list.delete_serial = 0;
+            list.delete_idx_message = 0;
+        }
+        if (const auto found = std::ranges::find(list.messages, serial, &chat_message::serial);
+            found != list.messages.end()) {
+            *found = std::move(each.request);
+            if (!was_going)
+                continue;
+        } else {
+            const auto place =
+                std::ranges::upper_bound(list.messages, each.request.server_time, {}, &chat_message::server_time);
+            list.messages.insert(place, std::move(each.request));
+        }
+        // Counted again only where the list has not been read past it since.
+        if (each.unread && sent_at > list.last_read_message_time)
+            list.unread_message_count = std::min(list.unread_message_count + 1, static_cast<int>(list.messages.size()));
+    }
+    sync_pending_removal(list);
+}
+
+void chat_manager::show_join_requests_changed()
+{
     if (chat_window_entries* window = find_chat_window())
-        window->on_join_request_removed();
+        window->on_join_requests_changed();
+    framework().hud().update_chat_counter_label();
 }
 
 void chat_manager::remove_expired_help_request()

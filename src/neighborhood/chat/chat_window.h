@@ -47,6 +47,8 @@ public:
     virtual void on_help_request_listed_again() = 0;
     /// The management list's pending removal is a settled or expired join request.
     virtual void on_join_request_removed() = 0;
+    /// The management list changed beneath the window (a join request listed again): its tab draws its cells anew.
+    virtual void on_join_requests_changed() = 0;
     /// Carries out the pending removal of that tab's list.
     virtual void remove_expired_message(int tab_id) = 0;
     virtual void remove_help_request_vector_elem(std::int64_t rmid) = 0;

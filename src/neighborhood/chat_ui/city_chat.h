@@ -72,6 +72,7 @@ public:
     void on_material_request_removed() override;
     void on_help_request_listed_again() override;
     void on_join_request_removed() override;
+    void on_join_requests_changed() override;
     void remove_expired_message(int tab_id) override;
     void remove_help_request_vector_elem(std::int64_t rmid) override;
     void on_remove_request_skin_unlock(chat_cell_position position) override;

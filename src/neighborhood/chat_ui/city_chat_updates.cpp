@@ -286,6 +286,14 @@ void city_chat::on_join_request_removed()
     set_counter_unread_message_label(chat_tab_ids::managment_messages);
 }
 
+void city_chat::on_join_requests_changed()
+{
+    if (!m_is_valid)
+        return;
+    update_managment_messages();
+    set_counter_unread_message_label(chat_tab_ids::managment_messages);
+}
+
 void city_chat::remove_help_request_vector_elem(std::int64_t rmid)
 {
     if (!m_is_valid)

@@ -465,14 +465,8 @@ void ui_chat_utils::reject_button(std::string_view user_id)
 
 void ui_chat_utils::reject_request_success_cb(const std::string& user_id)
 {
-    chat_message_list* list = m_manager ? m_manager->get_managment_messages() : nullptr;
-    if (!list)
-        return;
-    std::erase_if(list->messages, [&user_id](const chat_message& message) {
-        return message.type == message_types::join_request && message.user_id == user_id;
-    });
-    if (city_chat* open_chat = chat())
-        open_chat->update_managment_messages();
+    if (chat_manager* chat_state = m_manager ? get_chat_manager() : nullptr)
+        chat_state->drop_join_requests(user_id);
 }
 
 } // namespace city::neighborhood

@@ -58,6 +58,7 @@ struct test_chat_window final : dialog, chat_window_entries {
         trace("chat_window join_request_removed");
         remove_pending(chat_tab_ids::managment_messages);
     }
+    void on_join_requests_changed() override { trace("chat_window join_requests_changed"); }
     void remove_expired_message(int tab_id) override
     {
         trace("chat_window remove_expired {}", tab_id);
