@@ -685,7 +685,8 @@ std::string random_player::forged(const std::string& name, const command_params&
 
 /// Whether this has made the command up: as it scheduled it, or with some of the keys that the clan adds to it on its
 /// way out from the room where it went out, which need not be the room where this made it up. The room adds only the
-/// keys that the command lacks, so a key that the command carried itself stays as it was scheduled.
+/// keys that the command lacks, so a key that the command carried itself stays as it was scheduled; the clan's quests
+/// add their counts behind counts that it carried, which its step leaves out.
 bool random_player::is_forged(const wire_command& command) const
 {
     std::vector<std::string_view> added;
@@ -706,8 +707,15 @@ bool random_player::is_forged(const wire_command& command) const
 std::string random_player::command_step(const std::string& name, const command_params& params)
 {
     std::string step = "schedule " + as_word(name);
-    for (const auto& [key, value] : params.all())
-        step += " " + as_word(key + "=" + value);
+    const auto& all = params.all();
+    for (auto each = all.begin(); each != all.end(); ++each) {
+        // What the clan adds on the way out stands behind what the command carried under the same key, which is what
+        // a look-up finds; sent again, the command goes out the same way and is given it again.
+        const auto is_same_key = [&](const command_params::param& other) { return other.name == each->name; };
+        if (contains(keys_added_on_the_way_out, each->name) && std::any_of(all.begin(), each, is_same_key))
+            continue;
+        step += " " + as_word(each->name + "=" + each->value);
+    }
     return step;
 }
 

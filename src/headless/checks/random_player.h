@@ -42,7 +42,8 @@ public:
     const std::string& unlisted() const { return m_unlisted; }
     /// A throw of the player's dice.
     std::size_t below(std::size_t limit) { return m_dice.below(limit); }
-    /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
+    /// The step that sends the command again: `schedule NAME KEY=VALUE...`, without what the way out has added behind
+    /// a key that the command carried, which it adds again.
     static std::string command_step(const std::string& name, const command_params& params);
 
 private:
