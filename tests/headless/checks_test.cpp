@@ -219,6 +219,23 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
     EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), bare_game, 150), IsEmpty());
 }
 
+/// The clan's quests count the take on its way out, and take a command that comes back carrying the count they would
+/// add for a fault, as the game's quest hook does with its stack traces on. A window sends the take without counts;
+/// sent again, it must go out the same way.
+TEST_F(checks_test, random_play_sends_a_command_again_without_the_counts_that_its_way_out_added)
+{
+    const game_setup counted = with_button([] {
+        framework().cmd_processor().hooks.command_additional_processing = [](vorn_command& command) {
+            constexpr std::string_view count = "event:take:event:1:21:0";
+            if (const std::string* carried = command.get_params().find("generated_quests_events"); carried && *carried == count)
+                fail("already counted");
+            command.add_param("generated_quests_events", count);
+        };
+        take_once(true)();
+    });
+    EXPECT_THAT(failures_of(check_random_play, counted, bare_game, 150), IsEmpty());
+}
+
 /// A store whose buy button is drawn for the balance of that moment, and goes stale when another button earns the
 /// price: only a tap on it redraws it. The rule refuses what the window's own rule refuses at the balance of now; a
 /// redraw by another rule leaves the button inactive where the command would be taken.
