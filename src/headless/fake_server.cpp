@@ -361,10 +361,18 @@ void fake_server::send(const wire_command& command)
         m_refusals_in_flight.emplace(command.serial, place);
         // The game sends it before it has landed the answers that the server has already given: the refusal tells
         // what they brought too.
-        forget_given_landed();
-        for (const auto& [serial, content] : m_given_unlanded)
-            m_said_before_refusals[command.serial].push_back(content);
+        for (state_node& content : given_unlanded())
+            m_said_before_refusals[command.serial].push_back(std::move(content));
     }
+}
+
+std::vector<state_node> fake_server::given_unlanded()
+{
+    forget_given_landed();
+    std::vector<state_node> given;
+    for (const auto& [serial, content] : m_given_unlanded)
+        given.push_back(content);
+    return given;
 }
 
 void fake_server::forget_given_landed()

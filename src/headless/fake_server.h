@@ -67,6 +67,9 @@ public:
     ~fake_server() override;
 
     void add_responder(std::string_view command_name, responder respond, bool reads_game_state = false);
+    /// What the answers given have brought while the game has yet to land them, in the order given: a responder that
+    /// reads the game's state answers on top of them, as the server that gave them does.
+    std::vector<state_node> given_unlanded();
     /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
     /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
     /// that it refuses.
