@@ -357,8 +357,28 @@ void fake_server::send(const wire_command& command)
         m_read_behind_refusals.insert_or_assign(command.serial, read_answer{command, *reply.content});
     const pending_place place = next_place(m_last_command_due);
     deliver_at(place, [this, command, reply] { answer(command, reply); }, is_read_behind_refusals);
-    if (is_refused)
+    if (is_refused) {
         m_refusals_in_flight.emplace(command.serial, place);
+        // The game sends it before it has landed the answers that the server has already given: the refusal tells
+        // what they brought too.
+        for (state_node& content : given_unlanded())
+            m_said_before_refusals[command.serial].push_back(std::move(content));
+    }
+}
+
+std::vector<state_node> fake_server::given_unlanded()
+{
+    forget_given_landed();
+    std::vector<state_node> given;
+    for (const auto& [serial, content] : m_given_unlanded)
+        given.push_back(content);
+    return given;
+}
+
+void fake_server::forget_given_landed()
+{
+    std::erase_if(m_given_unlanded,
+        [](const auto& given) { return !framework().cmd_processor().is_answer_waiting(given.first); });
 }
 
 void fake_server::ran_again(std::int64_t serial)
@@ -544,10 +564,13 @@ void fake_server::answer(const wire_command& command, command_reply reply)
             m_landed.emplace_back(reply.play, landed_answer{reply.scripted_by, *reply.content});
         keep_answer(command, *reply.content, told_at);
     }
-    if (reply.content && reply.is_success)
+    if (reply.content && reply.is_success) {
         for (const auto& [refused, place] : m_refusals_in_flight)
             if (refused > command.serial)
                 m_said_before_refusals[refused].push_back(*reply.content);
+        forget_given_landed();
+        m_given_unlanded.insert_or_assign(command.serial, *reply.content);
+    }
     m_sent_from.erase(command.serial);
     m_refusals_in_flight.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);

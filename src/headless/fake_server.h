@@ -67,6 +67,9 @@ public:
     ~fake_server() override;
 
     void add_responder(std::string_view command_name, responder respond, bool reads_game_state = false);
+    /// What the answers given have brought while the game has yet to land them, in the order given: a responder that
+    /// reads the game's state answers on top of them, as the server that gave them does.
+    std::vector<state_node> given_unlanded();
     /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
     /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
     /// that it refuses.
@@ -176,6 +179,8 @@ private:
     /// What an answer says of a field that the player has left changes the field kept.
     /// `told_at`, where given, is the tick as of which the content tells its objects whole, times and all.
     void keep_answer(const wire_command& command, const state_node& content, std::optional<millis> told_at);
+    /// Drops the answers given that the game has landed since.
+    void forget_given_landed();
     struct sent_place;
     void keep_answer(const sent_place& sent, const state_node& content, std::optional<millis> told_at);
     /// Where an answer stands in the order of delivery: the tick at which it is due, then the order given.
@@ -212,6 +217,9 @@ private:
     /// By the serial of a refusal in flight, what the answers to the commands before it have brought since it was sent:
     /// the values that the refusal tells are the server's as it refuses.
     std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
+    /// By command, what the answers given have brought while the game has yet to land them: a command that goes out
+    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them.
+    std::map<std::int64_t, state_node> m_given_unlanded;
     struct http_answerer {
         http_responder respond;
         bool reads_game_state = false;

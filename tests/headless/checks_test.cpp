@@ -219,6 +219,23 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
     EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), bare_game, 150), IsEmpty());
 }
 
+/// The clan's quests count the take on its way out, and take a command that comes back carrying the count they would
+/// add for a fault, as the game's quest hook does with its stack traces on. A window sends the take without counts;
+/// sent again, it must go out the same way.
+TEST_F(checks_test, random_play_sends_a_command_again_without_the_counts_that_its_way_out_added)
+{
+    const game_setup counted = with_button([] {
+        framework().cmd_processor().hooks.command_additional_processing = [](vorn_command& command) {
+            constexpr std::string_view count = "event:take:event:1:21:0";
+            if (const std::string* carried = command.get_params().find("generated_quests_events"); carried && *carried == count)
+                fail("already counted");
+            command.add_param("generated_quests_events", count);
+        };
+        take_once(true)();
+    });
+    EXPECT_THAT(failures_of(check_random_play, counted, bare_game, 150), IsEmpty());
+}
+
 /// A store whose buy button is drawn for the balance of that moment, and goes stale when another button earns the
 /// price: only a tap on it redraws it. The rule refuses what the window's own rule refuses at the balance of now; a
 /// redraw by another rule leaves the button inactive where the command would be taken.
@@ -2551,6 +2568,28 @@ game_setup two_sale_pages(bool asks_the_lists)
     }};
 }
 
+/// A button that gives a coil away with counts of its own for the clan's quests, as a command that random play made up
+/// from one that went out counted carries them; the quests add theirs behind, as the game's own quest hook does. The
+/// rule may take only the coil, or whatever the storage holds.
+game_setup counted_by_the_clan_quests(bool takes_only_listed)
+{
+    return {[takes_only_listed](engine& host) {
+        host.cmd_processor().add_native_command("give_away", "klass=TYPE [generated_quests_events=TEXT]",
+            [takes_only_listed](const command_params& params, auto&, auto&) {
+                if (takes_only_listed && params.text("klass") != "copper_coil")
+                    fail("not for giving away");
+                return cmd_local_processed;
+            });
+        host.cmd_processor().hooks.command_additional_processing = [](vorn_command& command) {
+            command.add_param("generated_quests_events", "event:sell_barn:copper_coil:1:21:0");
+        };
+        desktop().create_child({300, 200, 80, 80}).set_tag("give_coil").set_action([] {
+            schedule(vorn_command::native(
+                "give_away", {{"klass", "copper_coil"}, {"generated_quests_events", "event:sell_barn:event:1:9:0"}}));
+        });
+    }};
+}
+
 /// A button that sends a visit to the first object of the field, by its id. The rule may look the object up on the
 /// field, or take any id.
 game_setup visiting(bool looks_it_up)
@@ -2649,6 +2688,8 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_send
         {visiting, bare_game, "visit with item_id="},
         // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.
         {running_buff, bare_game, "run_buff with item_id="},
+        // Also when it has gone out with the clan quests' counts behind its own.
+        {counted_by_the_clan_quests, "set barn copper_coil 50\nset barn scout_car 50\n", "give_away with klass="},
     };
     for (const auto& [setup, scenario, report, listed, games, steps] : rules) {
         const check_options options = {.games = games, .steps = steps, .sequences_by_percent = 0};
@@ -2664,7 +2705,9 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_send
 
 /// Three buttons: one sells a coil, one asks for a list by a word that its rule never reads, as a request that leaves
 /// the answer to the server does, and one goes into the clan's room and back home. In the room the clan adds its id and
-/// the field's time to every command on the way out, where the command lacks them; the request may name the clan itself.
+/// the field's time to every command on the way out, where the command lacks them, and its quests count every command,
+/// adding what it counts towards as the game's own quest hook does, whatever the command carried; the request may name
+/// the clan itself, or carry counts of its own.
 game_setup request_in_a_room(command_params request)
 {
     return {[request = std::move(request)](engine& host) {
@@ -2674,12 +2717,16 @@ game_setup request_in_a_room(command_params request)
                     fail("not for sale");
                 return cmd_local_not_processed;
             });
-        host.cmd_processor().add_native_command("ask_list", "list=TEXT [neighborhood_id=ID]",
+        host.cmd_processor().add_native_command("ask_list", "list=TEXT [neighborhood_id=ID] [generated_quests_events=TEXT]",
             [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
         auto is_in_the_room = std::make_shared<bool>(false);
         host.cmd_processor().hooks.add_command_additional_param = [is_in_the_room](const vorn_command&) {
             return *is_in_the_room ? command_params({{"neighborhood_id", "8"}, {"field_updated_at", "1700000000"}})
                                    : command_params();
+        };
+        host.cmd_processor().hooks.command_additional_processing = [is_in_the_room](vorn_command& command) {
+            if (*is_in_the_room)
+                command.add_param("generated_quests_events", "event:pick_leisure:event:1:21:0");
         };
         const std::pair<std::string_view, callback> buttons[] = {
             {"sell",
@@ -2706,9 +2753,14 @@ TEST_F(checks_test, random_play_knows_what_it_made_up_whatever_the_room_adds_on_
 {
     const std::string_view scenario = "set barn copper_coil 50\nset barn scout_car 50\n";
     const check_options options = {.games = 16, .steps = 400, .sequences_by_percent = 0};
-    for (const command_params& request :
-        {command_params({{"list", "global"}}), command_params({{"list", "global"}, {"neighborhood_id", "8"}})}) {
-        SCOPED_TRACE(request.find("neighborhood_id") ? "naming the clan itself" : "naming no clan");
+    const std::pair<std::string_view, command_params> requests[] = {
+        {"naming no clan", {{"list", "global"}}},
+        {"naming the clan itself", {{"list", "global"}, {"neighborhood_id", "8"}}},
+        // The quests' count goes out behind the command's own.
+        {"carrying counts of its own", {{"list", "global"}, {"generated_quests_events", "event:sell_barn:event:1:9:0"}}},
+    };
+    for (const auto& [what, request] : requests) {
+        SCOPED_TRACE(what);
         EXPECT_THAT(result_of(check_random_play, request_in_a_room(request), scenario, options).failures,
             Each(Not(HasSubstr("what no sender lists"))));
     }

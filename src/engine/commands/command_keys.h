@@ -100,9 +100,11 @@ private:
 /// its rules run. The processor checks it for every command as it checks a marked key.
 constexpr std::string_view command_room_kind = "command_room";
 
+/// What a command counts towards the clan's quests, which their hook adds on its way out behind what it carried.
+constexpr std::string_view quest_counts_key = "generated_quests_events";
+
 /// The keys that the clan adds to any command on its way out, which no command declares: the clan and the field's
 /// time in a clan's room, and what the command counts towards the clan's quests.
-constexpr std::string_view keys_added_on_the_way_out[] = {
-    "neighborhood_id", "field_updated_at", "generated_quests_events"};
+constexpr std::string_view keys_added_on_the_way_out[] = {"neighborhood_id", "field_updated_at", quest_counts_key};
 
 } // namespace city

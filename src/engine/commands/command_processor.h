@@ -212,6 +212,9 @@ public:
     }
     /// Answers that have come and whose callbacks are still to run, on the next update.
     bool has_answers_waiting() const { return !m_answers.empty(); }
+    /// Whether the answer to that command has come and the game has yet to land it: it lands in this update or the
+    /// next, after the answers to the commands before it and what their callbacks send.
+    bool is_answer_waiting(std::int64_t serial) const { return m_open.contains(serial) && !m_unanswered.contains(serial); }
     /// Of a command whose callbacks are still to come: whether the game sent it by itself as time passed (a timer, a
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.

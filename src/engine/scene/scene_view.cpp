@@ -395,6 +395,12 @@ void scene_view_service::on_notification(const notification& event)
 
 void scene_view_service::follow_selected_change()
 {
+    // The bubble follows what its object holds: a change that leaves the object as the bubble shows it, such as a run
+    // again after a take-back that lists the object among those its command looked up, keeps the bubble, its
+    // animation and its selection, whatever the object's state.
+    if (game_object* selected = get_selected_object();
+        selected && m_bubble && m_shown_likeness && game().get_field().holds_as(*selected, *m_shown_likeness))
+        return;
     refresh_selection();
     // A bubble that its class keeps over the change shows it from now on, as one made anew would.
     if (game_object* selected = get_selected_object(); selected && m_shown_likeness)

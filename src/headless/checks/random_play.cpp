@@ -42,11 +42,6 @@ item_amounts debts()
     return owed;
 }
 
-std::string resend_step(const wire_command& command)
-{
-    return "try " + random_player::command_step(command.name, command.params);
-}
-
 /// Remembers the button whose tap has sent each command, by the step that sends it again: a command counts when it
 /// goes out while the finger lifts, before the next turn, from a button that the touch reaches.
 class tap_senders {
@@ -64,7 +59,7 @@ public:
         framework().post([this, button, first = m_server.received().size()] {
             for (std::size_t each = first; each < m_server.received().size(); ++each) {
                 const wire_command& command = m_server.received()[each];
-                m_senders.insert_or_assign(resend_step(command), sender{button, command.name});
+                m_senders.insert_or_assign(random_player::send_again_step(command), sender{button, command.name});
             }
         });
     }
@@ -957,7 +952,7 @@ private:
             const auto sends_it = [&] {
                 const auto& received = m_driver->server().received();
                 for (std::size_t each = first; each < received.size(); ++each)
-                    if (resend_step(received[each]) == step)
+                    if (random_player::send_again_step(received[each]) == step)
                         return true;
                 return false;
             };
@@ -1472,7 +1467,7 @@ private:
         std::vector<std::string> sent;
         const auto& received = m_driver->server().received();
         for (std::size_t each = first; each < received.size(); ++each)
-            sent.push_back(resend_step(received[each]));
+            sent.push_back(random_player::send_again_step(received[each]));
         return sent;
     }
 
@@ -1853,7 +1848,7 @@ private:
         // later turn (a posted task, an animation's end, the answer to his command), is compared in full.
         const std::set<std::string> changed_by_refusal_steps = watch()->refusal_steps_of_what_time_sent();
         const std::string name = refused.name;
-        const std::string step = resend_step(refused);
+        const std::string step = random_player::send_again_step(refused);
         // An answer to a request of the game's own that the server gave in the step may reach the game once the command
         // has gone out, before its refusal, and reaches the twin, which hears the refusal at once, after it: what each
         // opened stacks otherwise, soundly.

@@ -129,7 +129,7 @@ std::string random_player::sending_step(const wire_command* after)
         case 6:
         case 7: step = enter_again(); break;
         case 8: step = tap_object_of(*after); break;
-        case 9: step = "try " + command_step(after->name, after->params); break;
+        case 9: step = send_again_step(*after); break;
         case 10: step = send_again_sound(); break;
         default: step = tap_button(); break;
         }
@@ -403,12 +403,12 @@ std::string random_player::send_again()
 {
     std::map<std::string, const wire_command*> sent;
     for (const wire_command& command : m_server.received())
-        sent.emplace(command_step(command.name, command.params), &command);
+        sent.emplace(send_again_step(command), &command);
     if (sent.empty())
         return "";
     const auto& [step, command] = *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
     if (m_dice.below(2) == 0)
-        return "try " + step;
+        return step;
     const bool is_keyless = command->params.all().empty();
     if (!is_keyless && m_dice.below(3) == 0)
         if (std::string unlisted = send_unlisted(*command); !unlisted.empty())
@@ -417,9 +417,9 @@ std::string random_player::send_again()
     // damaged as often, and goes out sound otherwise.
     const bool damages_room = m_dice.below(4) == 0;
     if (is_keyless && !damages_room)
-        return "try " + step;
+        return step;
     const std::string name = damages_room ? "room_id" : m_dice.pick(command->params.all()).name;
-    command_params damaged = command->params;
+    command_params damaged = as_a_window_sends(*command);
     const std::vector<std::string> others = named_otherwise(*command, name);
     damaged.set(name, others.empty() ? damaged_value(name, command->params.text(name)) : m_dice.pick(others));
     return forged(command->name, damaged);
@@ -639,7 +639,7 @@ std::string random_player::send_unlisted(const wire_command& command)
     std::string& piece = pieces[chosen.piece];
     const std::string record = piece.substr(0, piece.find(':'));
     piece.replace(0, record.size(), chosen.other);
-    command_params damaged = command.params;
+    command_params damaged = as_a_window_sends(command);
     damaged.set(chosen.key, join(pieces, ","));
     m_unlisted = fmt::format("{} with {}={} in place of {}", command.name, chosen.key, chosen.other, record);
     return forged(command.name, damaged);
@@ -651,8 +651,7 @@ std::string random_player::send_again_sound()
     const auto& received = m_server.received();
     if (received.empty())
         return "";
-    const wire_command& command = received[m_dice.below(received.size())];
-    return "try " + command_step(command.name, command.params);
+    return send_again_step(received[m_dice.below(received.size())]);
 }
 
 /// A command that the game has sent, or that one, sent again for the next or the previous record: a small whole
@@ -670,7 +669,7 @@ std::string random_player::send_to_neighbour(const wire_command* command)
     if (small.empty())
         return "";
     const auto& [key, number] = m_dice.pick(small);
-    command_params moved = chosen.params;
+    command_params moved = as_a_window_sends(chosen);
     moved.set(key, fmt::format("{}", number == 0 || m_dice.below(2) == 0 ? number + 1 : number - 1));
     return forged(chosen.name, moved);
 }
@@ -685,7 +684,8 @@ std::string random_player::forged(const std::string& name, const command_params&
 
 /// Whether this has made the command up: as it scheduled it, or with some of the keys that the clan adds to it on its
 /// way out from the room where it went out, which need not be the room where this made it up. The room adds only the
-/// keys that the command lacks, so a key that the command carried itself stays as it was scheduled.
+/// keys that the command lacks, so a key that the command carried itself stays as it was scheduled; the clan's quests
+/// add their counts behind counts that it carried, which its step leaves out.
 bool random_player::is_forged(const wire_command& command) const
 {
     std::vector<std::string_view> added;
@@ -706,9 +706,28 @@ bool random_player::is_forged(const wire_command& command) const
 std::string random_player::command_step(const std::string& name, const command_params& params)
 {
     std::string step = "schedule " + as_word(name);
-    for (const auto& [key, value] : params.all())
-        step += " " + as_word(key + "=" + value);
+    const auto& all = params.all();
+    for (auto each = all.begin(); each != all.end(); ++each) {
+        // What the clan adds on the way out stands behind what the command carried under the same key, which is what
+        // a look-up finds; sent again, the command goes out the same way and is given it again.
+        const auto is_same_key = [&](const command_params::param& other) { return other.name == each->name; };
+        if (contains(keys_added_on_the_way_out, each->name) && std::any_of(all.begin(), each, is_same_key))
+            continue;
+        step += " " + as_word(each->name + "=" + each->value);
+    }
     return step;
+}
+
+command_params random_player::as_a_window_sends(const wire_command& command)
+{
+    command_params sent = command.params;
+    sent.erase(quest_counts_key);
+    return sent;
+}
+
+std::string random_player::send_again_step(const wire_command& command)
+{
+    return "try " + command_step(command.name, as_a_window_sends(command));
 }
 
 /// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word, and the size of a

@@ -42,8 +42,15 @@ public:
     const std::string& unlisted() const { return m_unlisted; }
     /// A throw of the player's dice.
     std::size_t below(std::size_t limit) { return m_dice.below(limit); }
-    /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
+    /// The step that sends the command again: `schedule NAME KEY=VALUE...`, without what the way out has added behind
+    /// a key that the command carried, which it adds again.
     static std::string command_step(const std::string& name, const command_params& params);
+    /// The step that sends a command that the game has sent again as a window sends it: `try schedule ...`, without the
+    /// counts that the clan's quests added on its way out, which they add again.
+    static std::string send_again_step(const wire_command& command);
+    /// A command that the game has sent, as its window scheduled it: without the clan quests' counts, which its way out
+    /// adds. What this makes up from it starts from there, as a window's command, or the hook takes the counts again.
+    static command_params as_a_window_sends(const wire_command& command);
 
 private:
     // Each gives an empty text when it cannot be done now.

@@ -39,14 +39,25 @@ json_value new_order(std::int64_t id, bool running)
     return order;
 }
 
-/// The board's running order and the next one: an empty place gets a new order, whose id follows every id given so
-/// far.
-state_node generate_order(const wire_command& command, std::int64_t& last_id)
+/// The board as the server holds it: as the game holds it, under what the answers given and not yet landed bring.
+json_value held_orders(fake_server& server, const std::string& board)
 {
-    const std::string board = command.params.text("name");
     const state_node boards = framework().game_state().save_country_node(boards_node);
     const state_node* held = boards.find(board);
-    const json_value orders = json_value::parse(held ? held->text() : "").value_or(json_value::array());
+    std::string text = held ? held->text() : "";
+    for (const state_node& given : server.given_unlanded())
+        if (const state_node* answered = given.find_in_country(boards_node))
+            if (const state_node* orders = answered->find(board))
+                text = orders->text();
+    return json_value::parse(text).value_or(json_value::array());
+}
+
+/// The board's running order and the next one: an empty place gets a new order, whose id follows every id given so
+/// far.
+state_node generate_order(fake_server& server, const wire_command& command, std::int64_t& last_id)
+{
+    const std::string board = command.params.text("name");
+    const json_value orders = held_orders(server, board);
 
     json_value answer = json_value::array();
     for (std::size_t place = 0; place < 2; ++place) {
@@ -67,8 +78,9 @@ state_node generate_order(const wire_command& command, std::int64_t& last_id)
 void add_room_board_order_responders(fake_server& server)
 {
     server.add_responder(
-        "room_board_generate_order", [last_id = std::make_shared<answer_tally>()](const wire_command& command) {
-            return generate_order(command, last_id->reading(command.serial));
+        "room_board_generate_order",
+        [&server, last_id = std::make_shared<answer_tally>()](const wire_command& command) {
+            return generate_order(server, command, last_id->reading(command.serial));
         },
         true);
 }
