@@ -44,16 +44,6 @@ void command_processor::check_named(std::string_view where, std::string_view key
         fail("{}={} is not {} ({})", key, value, kind->described, kind_name);
 }
 
-namespace {
-
-void check_form(std::string_view key, std::string_view value, const value_form& form)
-{
-    if (!form.takes(value))
-        fail("{}={} is not {} ({})", key, value, form.described(), form.shown());
-}
-
-} // namespace
-
 void command_processor::check_marked_keys(const local_run& run) const
 {
     if (const std::string* room = run.params.find("room_id"))
@@ -64,13 +54,13 @@ void command_processor::check_marked_keys(const local_run& run) const
     // A key said again takes the form, and names a record, with each value.
     for (const auto& [key, value] : run.params.all())
         if (const value_form* form = keys->form_of(key))
-            check_form(key, value, *form);
+            form->check(key, value);
     for (const command_keys::family_use& use : keys->families())
         if (const key_family* family = find_key_family(use.family))
             for (const std::string& key : (*family)(run.params))
                 for (const auto& [name, value] : run.params.all())
                     if (name == key)
-                        check_form(key, value, use.form);
+                        use.form.check(key, value);
     for (const auto& [key, value] : run.params.all())
         if (const std::string_view kind = keys->kind_of(key); !kind.empty())
             check_named(run.name, key, kind, value, run.params);

@@ -54,6 +54,12 @@ bool value_form::takes(std::string_view value) const
     return true;
 }
 
+void value_form::check(std::string_view key, std::string_view value) const
+{
+    if (!takes(value))
+        fail("{}={} is not {} ({})", key, value, described(), m_shown);
+}
+
 std::string value_form::described() const
 {
     switch (m_kind) {

@@ -60,6 +60,9 @@ public:
 
     /// Whether the value is of the form.
     bool takes(std::string_view value) const;
+    /// Raises an error naming the key, the value and the form unless the value is of it: "x=0.5 is not a whole
+    /// number (INT)". A command's keys and an opener's are refused in these words.
+    void check(std::string_view key, std::string_view value) const;
     /// What a refusal calls a value of the form: "a whole number from 0", "one of take, open_chest or del".
     std::string described() const;
     /// The form as declared: "N", "true|false".
