@@ -156,7 +156,7 @@ void check_declared_keys(const wire_command& command)
         return;
     std::vector<std::string> named; // What its families stand for in this command.
     std::vector<std::string> required = keys->required();
-    for (const auto& [family, is_required] : keys->families()) {
+    for (const auto& [family, is_required, form] : keys->families()) {
         const key_family* names = processor.find_key_family(family);
         if (!names) {
             report_fault("{} declares the family of keys {{{}}}, which nothing adds", command.name, family);

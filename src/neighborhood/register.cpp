@@ -65,7 +65,7 @@ void add_openers(engine& host, neighborhood_manager& manager)
     dialogs.add_opener("show_neighborhood", {text_key("id", "ID").required()},
         [&manager](const command_params& arguments) { manager.show_neighborhood(arguments.text("id")); });
     dialogs.add_opener("search_neighborhood",
-        {text_key("name"), text_key("country"), number_key("access_type"), number_key("min_users_count"),
+        {text_key("name"), text_key("country"), signed_key("access_type"), number_key("min_users_count"),
             number_key("max_users_count"), number_key("min_level"), flag_key("friendly"), flag_key("skip_cache")},
         [&manager](const command_params& arguments) { manager.search_neighborhood(search_filter(arguments)); });
     dialogs.add_opener(

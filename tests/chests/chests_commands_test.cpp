@@ -29,7 +29,7 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     const std::pair<const char*, const char*> cases[] = {
         {"chest_with_surprise_start version=3", "[chest_with_surprise_start] trunks is already started"},
         {"chest_with_surprise_open chest_name=chest_bronze", "[chest_with_surprise_open] invalid index"},
-        {"chest_with_surprise_open index=x chest_name=chest_bronze", "[chest_with_surprise_open] invalid index"},
+        {"chest_with_surprise_open index=x chest_name=chest_bronze", "index=x is not a whole number from 0 (N)"},
         {"chest_with_surprise_open index=3 chest_name=chest_bronze",
             "[chest_with_surprise_open] chest with index=4, and chest_name=chest_bronze is nil"},
         {"chest_with_surprise_open index=1 chest_name=chest_bronze",

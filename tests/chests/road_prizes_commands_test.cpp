@@ -13,10 +13,10 @@ TEST_F(road_prizes_commands_test, each_refusal_names_its_check_and_changes_nothi
         const char* refusal;
     } cases[] = {
         {"", "road_prizes_start version=2", "[road_prizes_start_cmd] road_prizes are already started"},
-        {"", "road_prizes_start version=x", "[road_prizes_start_cmd] invalid version"},
+        {"", "road_prizes_start version=x", "version=x is not a whole number from 0 (N)"},
         {"", "road_prizes_roll_dice free=true", "[road_prizes_roll_dice_cmd] invalid param field_number"},
-        {"", "road_prizes_roll_dice field_number=0 free=TRUE", "[road_prizes_roll_dice_cmd] invalid param free"},
-        {"", "road_prizes_roll_dice field_number=0 free=1", "[road_prizes_roll_dice_cmd] invalid param free"},
+        {"", "road_prizes_roll_dice field_number=0 free=TRUE", "free=TRUE is not true or false (true|false)"},
+        {"", "road_prizes_roll_dice field_number=0 free=1", "free=1 is not true or false (true|false)"},
         {"", "road_prizes_roll_dice field_number=0", "[road_prizes_roll_dice_cmd] invalid param free"},
         {"", "road_prizes_roll_dice field_number=1 free=true", "[road_prizes_roll_dice_cmd] wrong field_number"},
         {"", "road_prizes_roll_dice field_number=0 free=false",

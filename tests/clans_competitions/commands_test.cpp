@@ -26,27 +26,21 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init season 1 not in seasons list"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=, neighborhood_id=7",
-            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
-            "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
+            "reward_indexes=, is not a list of whole numbers from 0 joined by commas (N,N)"},
         // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,1 not valid"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5 neighborhood_id=7",
-            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
-            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1.5 not valid"},
+            "reward_indexes=1.5 is not a list of whole numbers from 0 joined by commas (N,N)"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,x neighborhood_id=7",
-            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
-            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,x not valid"},
+            "reward_indexes=1,x is not a list of whole numbers from 0 joined by commas (N,N)"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=9223372036854775807 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 9223372036854775807 not valid"},
         {"cn_take_rewards_for_season cn_season_number=2.5 reward_indexes=1 neighborhood_id=7",
-            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
-            "clans_competitions_command_take_rewards_for_season:init season 2.5 not in seasons list"},
-        {"cn_take_extra_rewards_for_competition cn_number=58.5",
-            "[clans_competitions] [clans_competitions_command_take_extra_rewards_for_competition]  "
-            "clans_competitions_command_take_extra_rewards_for_competition:init cn_number = nil"},
+            "cn_season_number=2.5 is not a whole number from 0 (N)"},
+        {"cn_take_extra_rewards_for_competition cn_number=58.5", "cn_number=58.5 is not a whole number from 0 (N)"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=0 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init for season = 2 reward = 0 is clan reward"},

@@ -47,7 +47,8 @@ TEST_F(competition_commands_test, refusals)
     play(R"(set barn expedition_crate 9
         response {"country": {"$competitions": [{"id": 7001, "calculated": true}]}})");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"buy_competition_points quest_id=7101 type=fair_ribbons quantity=x", "quantity invalid."},
+        {"buy_competition_points quest_id=7101 type=fair_ribbons quantity=x",
+            "quantity=x is not a whole number from 0 (N)"},
         {"buy_competition_points quest_id=0 type=fair_ribbons quantity=300", "quest_id invalid."},
         {"buy_competition_points quest_id=7101 type=nothing quantity=300", "obj_info is empty, for: nothing"},
         {"buy_competition_points quest_id=7101 type=fieldstone quantity=300", "event_name is empty, for: fieldstone"},
@@ -55,7 +56,8 @@ TEST_F(competition_commands_test, refusals)
         {"buy_competition_points quest_id=7201 type=fair_ribbons quantity=300",
             "points type incorrect. event points type: expedition_miles"},
         {"buy_competition_points quest_id=7201 type=expedition_miles quantity=1", "buy_item_info is empty, for: "},
-        {"exchange_points exchange_id=7021 exchange_quantity=-1", "quantity invalid"},
+        {"exchange_points exchange_id=7021 exchange_quantity=-1",
+            "exchange_quantity=-1 is not a whole number from 0 (N)"},
         {"exchange_points exchange_quantity=1", "object_id invalid"},
         {"exchange_points exchange_id=7999 exchange_quantity=1", "obj_info is empty, for object id: 7999"},
         {"exchange_points exchange_id=7001 exchange_quantity=1",
@@ -64,7 +66,7 @@ TEST_F(competition_commands_test, refusals)
             "Not enought materials in barn for expedition_crate; current =9; need = 10"},
         {"set_view_user_top_cache competition_id=7999", "competition not found 7999"},
         {"set_view_user_top_cache competition_id=7001", "competition is calculated 7001"},
-        {"set_view_user_top_cache competition_id=7101.5", "competition not found 7101.5"},
+        {"set_view_user_top_cache competition_id=7101.5", "competition_id=7101.5 is not a whole number from 0 (ID)"},
         // The top sends the points that it shows the player with: the rating of the competition's own slot.
         {"set_view_user_top_cache competition_id=7101 self_points=751", "self_points 751 are not the rating 750"},
         {"set_view_user_top_cache competition_id=7101", "self_points  are not the rating 750"},

@@ -27,15 +27,16 @@ TEST_F(contest_factory_test, a_pick_is_refused_with_nothing_changed_unless_it_na
 {
     play(R"(place lantern_workshop_1 id=7501 state=working process_end=60000 {"contract_queue": {"contract": [
         {"id": 7711, "state": 2}, {"id": 7711, "state": 1}, {"id": 7711, "state": 0}]}})");
+    // The rules log why they refuse; an index that is no whole number from 0 is refused before them, in the refusal.
     for (const auto& [index, log] : {
              std::pair("3", "[competition_factory] local_proc_pick: wrong index 3"),
-             {"-1", "wrong index -1"},
-             {"one", "not found index in params"},
+             {"-1", "index=-1 is not a whole number from 0 (N)"},
+             {"one", "index=one is not a whole number from 0 (N)"},
              {"1", "wrong contract state index1, state work"},
              {"2", "wrong contract state index2, state new"},
          }) {
         play(fmt::format("schedule pick item_id=7501 klass=paper_lantern_contract index={}", index));
-        EXPECT_TRUE(logged(log)) << index;
+        EXPECT_TRUE(logged(log) || last_refusal() == log) << index;
         EXPECT_EQ(queue(), "rwn") << index;
     }
     EXPECT_EQ(game().get_barn_items_count_by_type_name("paper_lantern"), 0);

@@ -209,11 +209,17 @@ TEST_F(research_missions_test, a_budget_index_is_a_whole_number_of_the_list)
 {
     play("set barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
     // The glider's model has four budgets.
-    for (const std::string_view index : {"0.5", "-1", "x", "4", ""}) {
+    // One that is no whole number from 0 is refused for its form, one past the list for naming no budget.
+    for (const auto& [index, refusal] : {
+             std::pair("0.5", "is not a whole number from 0 (N)"),
+             {"-1", "is not a whole number from 0 (N)"},
+             {"x", "is not a whole number from 0 (N)"},
+             {"4", "is not a budget of the launch's vehicle model (launch_budget)"},
+             {"", "is not a whole number from 0 (N)"},
+         }) {
         play(fmt::format(
             "schedule execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index={}", index));
-        EXPECT_EQ(last_refusal(),
-            fmt::format("budget_index={} is not a budget of the launch's vehicle model (launch_budget)", index));
+        EXPECT_EQ(last_refusal(), fmt::format("budget_index={} {}", index, refusal));
     }
     play("expect not sent execute_budget_mission\nexpect barn storm_glider 1");
 }

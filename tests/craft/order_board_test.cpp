@@ -248,8 +248,8 @@ TEST_F(order_board, a_refusal_changes_nothing)
     const struct {
         std::string order, command, message;
     } refusals[] = {
-        {active, "cancel_order order=-1", "Invalid order index: -1"},
-        {active, "skip_cooldown order=first", "invalid order index: nil"},
+        {active, "cancel_order order=-1", "order=-1 is not a whole number from 0 (N)"},
+        {active, "skip_cooldown order=first", "order=first is not a whole number from 0 (N)"},
         {active, "complete_order order=4294967296", "error on getting board_order"},
         {R"("state": "canceled")", "cancel_order order=0", "the order is type canceled"},
         {active + R"(, "empty": true)", "cancel_order order=0", "the order is_empty for index= 0"},
@@ -274,7 +274,7 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {active + R"(, "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0",
             "wrong buy_real: need = 3. have: 0"},
         {active + R"(, "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0 buy_real=3.0",
-            "wrong buy_real: need = 3. have: 3.0"},
+            "buy_real=3.0 is not a whole number from 0 (N)"},
         {active, "complete_order order=0 buy_real=3", "wrong buy_real: need = 0. have: 3"},
     };
     play("set gold 3");

@@ -151,14 +151,18 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
     expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",
         "[cloud_generate] wrong version. config: 2, command cloud_config_ver: 1");
     // The index names a slot of the list or the one after its end, within the room's most clouds.
-    for (const std::string_view index : {"-1", "3", "2.5"})
+    // One that is no whole number from 0 is refused for its form.
+    for (const auto& [index, refusal] : {
+             std::pair("-1", "is not a whole number from 0 (N)"),
+             {"3", "is not a slot of the island's clouds or the one after them (cloud_slot)"},
+             {"2.5", "is not a whole number from 0 (N)"},
+         })
         expect_refused(fmt::format("cloud_generate cloud_config_ver=2 cloud_index={} reward_index=0", index),
-            fmt::format(
-                "cloud_index={} is not a slot of the island's clouds or the one after them (cloud_slot)", index));
+            fmt::format("cloud_index={} {}", index, refusal));
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0",
         "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
-        "[cloud_generate] wrong range of reward_index: nil");
+        "reward_index=x is not a whole number from 0 (N)");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=2",
         "[cloud_generate] wrong range of reward_index: 2");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=1",

@@ -315,7 +315,8 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil"},
         // A point is whole: 40.5 is not the clicker at 40.
-        {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40.5 y_coord=20", "clicker is nil"},
+        {"get_click_reward user_id=1001 zone=ny2019_glade_1 x_coord=40.5 y_coord=20",
+            "x_coord=40.5 is not a whole number (INT)"},
         {"gen_click_object user_id=1001 first_clicker=0 zone=ny2019_glade_1 x_coord=1 y_coord=2",
             "clicker_entry for zone = ny2019_glade_1, x = 1, y = 2 not found"},
         {"gen_click_object user_id=1001 first_clicker=0 zone=ny2019_glade_1", "incorrect params"},

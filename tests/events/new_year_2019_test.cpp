@@ -128,9 +128,7 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=0",
                  std::string(apply) + "wrong quantity:0"},
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=x slot=0 item=ny_toy_drum",
-                 std::string(apply) +
-                     "one of the required parameters is missing name:dreamy_bali pair:x slot:0 item:ny_toy_drum "
-                     "quantity:nil"},
+                 "pair=x is not a whole number from 0 (N)"},
              row{"room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=coins quantity=1",
                  std::string(buy) + "production_item is null for coins"},
              row{"room_board_buy_slot name=dreamy_bali pair=1 slot=0 item=ny_toy_bear quantity=1",
@@ -156,8 +154,7 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              // An offer above the price does not make the purse need more than the price.
              row{"room_board_buy_completion name=dreamy_bali gold=40",
                  "[new_year_2019] [room_board_buy_completion_cmd] not enough gold - gold:2 needed:37"},
-             row{"room_board_buy_completion name=dreamy_bali gold=-50",
-                 "[new_year_2019] [room_board_buy_completion_cmd] wrong gold:-50"},
+             row{"room_board_buy_completion name=dreamy_bali gold=-50", "gold=-50 is not a whole number from 0 (N)"},
              row{"room_board_expire_order name=dreamy_bali room_boards=1",
                  "[new_year_2019] [room_board_expire_order_cmd] expire_time >= server_time"},
              row{"room_board_generate_order name=other_board room_boards=1",

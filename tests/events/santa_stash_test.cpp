@@ -444,7 +444,7 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     play("schedule mine_reward line=0 col=3 act=take");
     EXPECT_EQ(last_refusal(), "cell reward is empty [3, 0]");
     play("schedule mine_reward line=x col=3 act=take");
-    EXPECT_EQ(last_refusal(), "open cell is null");
+    EXPECT_EQ(last_refusal(), "line=x is not a whole number from 0 (N)");
 
     field.add_open_cell({0, 4, "mine_rocket", 2});
     field.add_open_cell({0, 5, "mine_chest", 1});
@@ -453,7 +453,7 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     EXPECT_EQ(last_refusal(), "is not chest");
     // The mine window takes, opens or discards: a word of its own would lose the chest.
     play("schedule mine_reward line=0 col=5 act=open\nexpect barn mine_chest 0");
-    EXPECT_EQ(last_refusal(), "unknown act: open");
+    EXPECT_EQ(last_refusal(), "act=open is not one of take, open_chest or del (take|open_chest|del)");
     play("schedule mine_reward line=0 col=5 act=open_chest\nexpect coins 10350\nexpect barn mine_rocket 1");
     play("schedule mine_reward line=0 col=6 act=del\nexpect coins 10350\nexpect barn mine_chest 0");
     play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");

@@ -41,8 +41,10 @@ const std::string all_loaded = activated + "\nschedule " + load_0 + "\nschedule 
 const refusal refusals[] = {
     {"set owner 77", activate, "not allowed on a friend's field"},
     {"", "scriptable industrial_ship_activate item_id=9", "Object not found on field 9"},
-    {"", "scriptable industrial_ship_activate item_id=8420.0 shipping_resources=1", "Object not found on field 8420.0"},
-    {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0", "Object is empty"},
+    {"", "scriptable industrial_ship_activate item_id=8420.0 shipping_resources=1",
+        "item_id=8420.0 is not a whole number from 0 (ID)"},
+    {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0",
+        "ship_id=8420.5 is not a whole number from 0 (ID)"},
     {activated, activate, "Wrong object state 3"},
     {"set object 8420 has_order=false\nserver answer shipping_resources_generate {}\n"
      "schedule scriptable shipping_resources_generate shipping_resources=1 item_id=8420 ship_name=cargo_ship_1",
@@ -55,7 +57,7 @@ const refusal refusals[] = {
         "Ship has an order 8420"},
     {"set object 8420 order_time=0", activate, "Order time not set:8420"},
     {activated, load + "slot=3 buy_real=0", "Slot is incorrect: 3"},
-    {activated, load + "slot=-1 buy_real=0", "Slot is incorrect: -1"},
+    {activated, load + "slot=-1 buy_real=0", "slot=-1 is not a whole number from 0 (N)"},
     {activated, "scriptable shipping_resources_load ship_id=9 slot=0 buy_real=0", "Object is empty"},
     {"", load_0, "Wrong object state:2 must be:3"},
     {activated + "\nset resource coal_res 4", load_0, "Wrong buy_real parameter: 0 must be:12"},

@@ -29,8 +29,10 @@ const std::string force = "scriptable force_pump item_id=8401";
 const refusal refusals[] = {
     {"set owner 77", start + "pump_data=oil_res:5", "not allowed on a friend's field"},
     {"", "scriptable put item_id=8401 throughput=0 pump_data=oil_res:5", "Current throughput is zero"},
-    {"", "scriptable put item_id=8401 throughput=fast pump_data=oil_res:5", "Current throughput is zero"},
-    {"", "scriptable put item_id=8401 throughput=-2 pump_data=oil_res:5", "Current throughput is zero"},
+    {"", "scriptable put item_id=8401 throughput=fast pump_data=oil_res:5",
+        "throughput=fast is not a whole number from 0 (N)"},
+    {"", "scriptable put item_id=8401 throughput=-2 pump_data=oil_res:5",
+        "throughput=-2 is not a whole number from 0 (N)"},
     // The rate is the page's: the station's own, or the pipeline's where that is lower.
     {"", "scriptable put item_id=8401 throughput=1000000 pump_data=oil_res:25", "Wrong throughput 1000000"},
     {"", "scriptable put item_id=8401 throughput=9 pump_data=oil_res:25", "Wrong throughput 9"},
@@ -47,7 +49,8 @@ const refusal refusals[] = {
     {"", start + "pump_data=drill_oil_res:41,oil_res:201", "Not enought resource drill_oil_res"},
     {"", start + "pump_data=oil_res:-5", "Wrong resource count oil_res"},
     {"", start + "pump_data=oil_res:2.5", "Wrong resource count oil_res"},
-    {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5", "object not found on field with id 8401.5"},
+    {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5",
+        "item_id=8401.5 is not a whole number from 0 (ID)"},
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
     {"set resource coal_res 30", start + "pump_data=coal_res:30", "Wrong pump source coal_res"},
     {"", start + "pump_data=oil_res:5,gas_res:0", "Wrong pump source gas_res"},

@@ -55,7 +55,7 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
         {"2", "0", "0", "Invalid real_cost"},
         {"2", "11", "0", "Invalid real_cost"},
         {"3", "15", "7", "offer is not null"},
-        {"3", "15", "x", "offer is not null"},
+        {"3", "15", "x", "slot_index=x is not a whole number from 0 (N)"},
     };
     for (const auto& [quantity, cost, slot, refusal] : cases) {
         EXPECT_EQ(publish(quantity, cost, slot), refusal) << quantity << " " << cost << " " << slot;
@@ -138,7 +138,7 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
     const std::pair<std::string, std::string> refusals[] = {
         {"marketplace_get_reward user_id=1001 slot_index=1", "invalid offer state"},
         {"marketplace_get_reward user_id=1001 slot_index=2", "wrong slot_index, value: 2"},
-        {"marketplace_get_reward user_id= slot_index=0", "user_id= is not the player (player)"},
+        {"marketplace_get_reward user_id= slot_index=0", "user_id= is not a whole number from 0 (ID)"},
         {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=1", "Invalid expire time"},
         {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=5", "wrong slot_index, value: 5"},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=1",
@@ -225,8 +225,7 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
     own_slots("{}");
     const std::pair<std::string, std::string> cases[] = {
         {"offer_user_id=5202 offer_id=12", "gold not enough: current = 99; need = 100"},
-        {"offer_user_id=5202 offer_id=12.0",
-            "offer_id=12.0 is not an offer that the global offers window lists under offer_user_id (listed_offer)"},
+        {"offer_user_id=5202 offer_id=12.0", "offer_id=12.0 is not a whole number from 0 (ID)"},
         {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
         {"offer_user_id=5203 offer_id=12",
             "offer_id=12 is not an offer that the global offers window lists under offer_user_id (listed_offer)"},

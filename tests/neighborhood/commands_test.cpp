@@ -561,7 +561,8 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         // leader.
         {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=4294967298",
             "Invalid role"},
-        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=-1", "Invalid role"},
+        {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=-1",
+            "role=-1 is not a whole number from 0 (N)"},
         {"neighborhood_change_role only_head=1 user_id=1001 neighborhood_id=7 member_id=2002 role=7", "Invalid role"},
         {"neighborhood_change_role only_head=1 user_id=9999 neighborhood_id=7 member_id=2002 role=2",
             "user_id=9999 is not the player (player)"},
@@ -587,15 +588,17 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         // in the founding scenario).
         {"neighborhood_create user_id=1001 only_head=1 name=Marsh min_level=61", "the player is in a clan already"},
         {"neighborhood_change user_id=1001 only_head=1 neighborhood_id=7 access_type=7", "Invalid access_type"},
-        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
-        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=2.5",
+            "nd_exp=2.5 is not a whole number from 0 (N)"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=-1",
+            "nd_exp=-1 is not a whole number from 0 (N)"},
         // The level-up window sees the own clan's levels as far as its experience reaches.
         {"neighborhood_levelup user_id=1001 only_head=1 nd_id=9 nd_exp=40",
             "nd_id=9 is not the player's own clan (own_clan)"},
         {"neighborhood_levelup user_id=1001 only_head=1 nd_id=7 nd_exp=500",
             "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
         {"neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=7 expire_timeout=-5",
-            "Invalid expire_timeout"},
+            "expire_timeout=-5 is not a whole number from 0 (N)"},
         // Material help: a gift is of the material asked for; a receipt is of a material.
         {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
@@ -611,11 +614,11 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "member_id is left out: it names a member of the player's own clan (own_member)"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=clan force=true",
-            "[neighborhood_send_material_request] Invalid item_id: clan"},
+            "item_id=clan is not a whole number from 0 (ID)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=0 force=true",
             "[neighborhood_send_material_request] Invalid item_id: 0"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001.5",
-            "[neighborhood_send_material_request] Invalid item_id: 9001.5"},
+            "item_id=9001.5 is not a whole number from 0 (ID)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9440",
             "[neighborhood_send_material_request] Invalid item_id: 9440"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001",
@@ -632,7 +635,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
             "Invalid quantity", "clan_brick 5"},
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=-1",
-            "Invalid quantity", "clan_brick 5"},
+            "quantity=-1 is not a whole number from 0 (N)", "clan_brick 5"},
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001", "Invalid quantity",
             "clan_brick 5"},
         {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
@@ -661,7 +664,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "room_id=clan is not the room that the command acts in (command_room)"},
         // A required key that names a record is refused when it is left out, before the rules read the others.
         {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1",
-            "klass is left out: it names the type of the object that item_id names (item_type)"},
+            "order_index=1.5 is not a whole number from 0 (N)"},
         // The stage panel offers an unlock on a locked stage only.
         {"neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9100 klass=clan_headquarters",
             "You can not unlock an unlocked buildsite"},

@@ -72,8 +72,8 @@ vorn_scriptable_command create(
 
 void init()
 {
-    city_scriptable_commands().add_command(
-        wire_name, "flag_neighborhood_id=ID:own_clan flag_name=TEXT flag_value=N [only_head=N]", set_client_user_flag);
+    city_scriptable_commands().add_command(wire_name,
+        "flag_neighborhood_id=ID:own_clan flag_name=TEXT flag_value=TEXT [only_head=N]", set_client_user_flag);
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_set_client_user_flag

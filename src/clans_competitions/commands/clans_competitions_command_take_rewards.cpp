@@ -45,7 +45,7 @@ vorn_scriptable_command create(std::string_view cn_numbers_string)
 
 void init()
 {
-    city_scriptable_commands().add_command(wire_name, "cn_numbers=N only_head=N", take_rewards);
+    city_scriptable_commands().add_command(wire_name, "cn_numbers=N,N only_head=N", take_rewards);
 }
 
 } // namespace city::clans_competitions::clans_competitions_command_take_rewards

@@ -178,7 +178,7 @@ void init()
                 return others;
             }});
     city_scriptable_commands().add_command(wire_name,
-        "cn_season_number=N reward_indexes=N neighborhood_id=ID:season_clan", take_rewards_for_season,
+        "cn_season_number=N reward_indexes=N,N neighborhood_id=ID:season_clan", take_rewards_for_season,
         [](std::string_view) { return true; });
 }
 

@@ -153,7 +153,7 @@ void register_trunks_host(engine& host, trunk_scripting& manager)
     host.modules().start(host.add_component<trunks_host>(), "trunks_host");
 
     host.dialogs().add_opener("set_mechanics_probability",
-        {text_key("mechanic", "NAME").required(), number_key("value").required()}, [](const command_params& arguments) {
+        {text_key("mechanic", "NAME").required(), signed_key("value").required()}, [](const command_params& arguments) {
             set_mechanics_probability_for_tests(
                 arguments.text("mechanic"), static_cast<int>(arguments.integer("value")));
         });

@@ -1,4 +1,5 @@
-// The check of the keys that name a record, which every command gets before its rules run, the first time and again.
+// The check of the keys that a command declares, which every command gets before its rules run, the first time and
+// again: each value takes its declared form, and a key that names a record names one of its kind.
 
 #include "engine/commands/command_processor.h"
 #include "engine/log.h"
@@ -50,7 +51,16 @@ void command_processor::check_marked_keys(const local_run& run) const
     const command_keys* keys = keys_of_rules(run.name, run.takes_feature_rules);
     if (!keys)
         return;
-    // A key said again names a record with each value.
+    // A key said again takes the form, and names a record, with each value.
+    for (const auto& [key, value] : run.params.all())
+        if (const value_form* form = keys->form_of(key))
+            form->check(key, value);
+    for (const command_keys::family_use& use : keys->families())
+        if (const key_family* family = find_key_family(use.family))
+            for (const std::string& key : (*family)(run.params))
+                for (const auto& [name, value] : run.params.all())
+                    if (name == key)
+                        use.form.check(key, value);
     for (const auto& [key, value] : run.params.all())
         if (const std::string_view kind = keys->kind_of(key); !kind.empty())
             check_named(run.name, key, kind, value, run.params);

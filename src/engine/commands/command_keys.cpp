@@ -15,7 +15,67 @@ bool is_name(std::string_view text)
     });
 }
 
+/// A whole number from 0, as the rules read one.
+bool is_whole_number(std::string_view text)
+{
+    const std::optional<std::int64_t> number = to_exact_integer(text);
+    return number && *number >= 0;
+}
+
 } // namespace
+
+value_form::value_form(std::string_view shown) : m_shown(shown)
+{
+    if (shown == "N" || shown == "ID")
+        m_kind = whole_number;
+    else if (shown == "INT")
+        m_kind = signed_number;
+    else if (shown == "N,N")
+        m_kind = whole_numbers;
+    else if (shown == "TEXT" || shown == "TYPE")
+        m_kind = any_text;
+    else {
+        m_kind = words;
+        m_words = split_keeping_empty(shown, '|');
+        if (!std::ranges::all_of(m_words, is_name))
+            fail("\"{}\" is no form of a value: N, ID, INT, N,N, TEXT, TYPE or words between |", shown);
+    }
+}
+
+bool value_form::takes(std::string_view value) const
+{
+    switch (m_kind) {
+    case whole_number: return is_whole_number(value);
+    case signed_number: return to_exact_integer(value).has_value();
+    case whole_numbers: return value.empty() || std::ranges::all_of(split_keeping_empty(value, ','), is_whole_number);
+    case words: return contains(m_words, value);
+    case any_text: break;
+    }
+    return true;
+}
+
+void value_form::check(std::string_view key, std::string_view value) const
+{
+    if (!takes(value))
+        fail("{}={} is not {} ({})", key, value, described(), m_shown);
+}
+
+std::string value_form::described() const
+{
+    switch (m_kind) {
+    case whole_number: return "a whole number from 0";
+    case signed_number: return "a whole number";
+    case whole_numbers: return "a list of whole numbers from 0 joined by commas";
+    case words: {
+        if (m_words.size() == 1)
+            return m_words.front();
+        std::vector<std::string> first(m_words.begin(), m_words.end() - 1);
+        return fmt::format("{}{} or {}", first.size() == 1 ? "" : "one of ", join(first, ", "), m_words.back());
+    }
+    case any_text: break;
+    }
+    return "any text";
+}
 
 command_keys::command_keys(std::string_view text) : m_text(text)
 {
@@ -56,15 +116,24 @@ command_keys::command_keys(std::string_view text) : m_text(text)
             fail("\"{}\" declares no key of its own in \"{}\"; keys are KEY=VALUE, [KEY=VALUE], KEY=VALUE... or "
                  "{{FAMILY}}=VALUE",
                 given, text);
+        value_form form(word.substr(equals + 1));
         if (is_family)
-            m_families.push_back({std::string(name), !is_optional});
-        else
+            m_families.push_back({std::string(name), !is_optional, std::move(form)});
+        else {
             m_names.emplace_back(name);
+            m_forms.push_back(std::move(form));
+        }
         if (!kind.empty())
             m_marks.push_back({std::string(name), std::string(kind)});
         if (!is_optional && !is_family)
             m_required.emplace_back(name);
     }
+}
+
+const value_form* command_keys::form_of(std::string_view key) const
+{
+    const auto found = std::ranges::find(m_names, key);
+    return found == m_names.end() ? nullptr : &m_forms[static_cast<std::size_t>(found - m_names.begin())];
 }
 
 std::string_view command_keys::kind_of(std::string_view key) const

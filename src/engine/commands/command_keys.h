@@ -50,9 +50,36 @@ key_kind text_of_kind(std::string described,
 key_kind bonus_ids_kind(
     std::string described, std::function<std::optional<std::string>(const command_params& params)> expected);
 
+/// What a key's value must be, as its declaration writes it after the `=`: `N` and `ID` a whole number from 0, `INT`
+/// a whole number that may lie below 0 (a place on the field), `N,N` a list of whole numbers from 0 joined by commas,
+/// none or more; `TEXT` and `TYPE` any text; words between `|` the only values, or one word the one value.
+class value_form {
+public:
+    /// A form that is none of these raises an error.
+    explicit value_form(std::string_view shown);
+
+    /// Whether the value is of the form.
+    bool takes(std::string_view value) const;
+    /// Raises an error naming the key, the value and the form unless the value is of it: "x=0.5 is not a whole
+    /// number (INT)". A command's keys and an opener's are refused in these words.
+    void check(std::string_view key, std::string_view value) const;
+    /// What a refusal calls a value of the form: "a whole number from 0", "one of take, open_chest or del".
+    std::string described() const;
+    /// The form as declared: "N", "true|false".
+    const std::string& shown() const { return m_shown; }
+
+private:
+    enum kind { any_text, whole_number, signed_number, whole_numbers, words };
+
+    std::string m_shown;
+    kind m_kind = any_text;
+    std::vector<std::string> m_words;
+};
+
 /// The keys that a command goes out with, declared where it is registered, in the openers' form:
-/// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; `N` and
-/// `ID` are whole numbers, words between `|` the only values, and `...` a list, the key said again; `{FAMILY}=`
+/// "item_id=ID target_klass=TYPE [quantity=N] goal=N...". `KEY=` always goes, `[KEY=]` may be left out; the value
+/// says the form that it takes (`value_form`), and the processor refuses the command before its rules run unless
+/// every declared key's value takes it; `...` is a list, the key said again; `{FAMILY}=`
 /// stands for the keys that the command's object names, through the family of that name
 /// (`command_processor::add_key_family`); a last "[KEY=VALUE...]" lets other keys go too. "command" and "room_id" go
 /// with every command and are not declared. A key that names a record says which after its value, `KEY=VALUE:KIND`, as
@@ -63,6 +90,8 @@ public:
     struct family_use {
         std::string family;
         bool is_required = false;
+        /// The form of each key that the family stands for.
+        value_form form;
     };
     /// A key that names a record of a kind.
     struct marked_key {
@@ -82,6 +111,8 @@ public:
     const std::vector<family_use>& families() const { return m_families; }
     /// The keys that name a record, in their declared order.
     const std::vector<marked_key>& marks() const { return m_marks; }
+    /// The form that the key's value takes; null for a key that is not declared by its own name.
+    const value_form* form_of(std::string_view key) const;
     /// The kind of record that the key names; empty for a key that names none.
     std::string_view kind_of(std::string_view key) const;
     /// The declaration as it was given.
@@ -90,6 +121,7 @@ public:
 private:
     std::string m_text;
     std::vector<std::string> m_names;
+    std::vector<value_form> m_forms; ///< Beside `m_names`.
     std::vector<std::string> m_required;
     std::vector<family_use> m_families;
     std::vector<marked_key> m_marks;

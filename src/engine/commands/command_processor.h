@@ -331,7 +331,8 @@ private:
     const local_proc_func* find_local_proc(const local_run& run) const;
     /// The feature's declaration of the name, or the engine's.
     const command_keys* keys_of_rules(std::string_view name, bool are_features) const;
-    /// Refuses a command whose key names another record than its declaration's mark says, before its rules run.
+    /// Refuses a command whose declared key carries a value of another form than its declaration gives, or names
+    /// another record than its mark says, before its rules run.
     void check_marked_keys(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);

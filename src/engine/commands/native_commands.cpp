@@ -469,10 +469,10 @@ void add_native_commands(command_processor& processor)
             return ask_class(require_object(params), handler, params, state, services);
         });
     }
-    processor.add_native_command("create", "klass=TYPE x=N y=N [price=N]", create);
+    processor.add_native_command("create", "klass=TYPE x=INT y=INT [price=N]", create);
     processor.add_native_command("buy_sales", "sale_id=ID sale_index=N:sale_set...", buy_sales);
     processor.add_native_command("sell", "item_id=ID", sell);
-    processor.add_native_command("move_from_barn", "klass=TYPE x=N y=N", move_from_barn);
+    processor.add_native_command("move_from_barn", "klass=TYPE x=INT y=INT", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID", tick, true);
     // The server decides who of the player's friends is asked, unless the command names one; the material must be one

@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_keys.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -448,20 +449,8 @@ void opener_keys::check(std::string_view opener, const command_params& arguments
         }
         if (!key->repeats && std::ranges::count(arguments.all(), given.name, &command_params::param::name) > 1)
             fail("{} reads one {}", opener, given.name);
-        if (key->kind == opener_key::whole_number && !to_exact_integer(given.value))
-            fail("{}={} is no whole number", given.name, given.value);
-        if (key->kind == opener_key::truth && given.value != "true" && given.value != "false")
-            fail("{}={} is neither true nor false", given.name, given.value);
-        if (auto words = split_keeping_empty(key->shown, '|');
-            key->kind == opener_key::choice && !contains(words, given.value)) {
-            const std::string last = words.back();
-            words.pop_back();
-            if (words.empty())
-                fail("{}={} is not {}, its one value", given.name, given.value, last);
-            fail("{}={} is {}", given.name, given.value,
-                words.size() == 1 ? fmt::format("neither {} nor {}", words.front(), last)
-                                  : fmt::format("none of {} and {}", join(words, ", "), last));
-        }
+        if (key->kind != opener_key::text)
+            value_form(key->shown).check(given.name, given.value);
     }
     for (const opener_key& key : m_keys)
         if (key.is_required && !arguments.find(key.name))

@@ -111,6 +111,11 @@ constexpr opener_key number_key(std::string_view name)
 {
     return {name, opener_key::whole_number, "N"};
 }
+/// A whole number that may lie below 0.
+constexpr opener_key signed_key(std::string_view name)
+{
+    return {name, opener_key::whole_number, "INT"};
+}
 constexpr opener_key flag_key(std::string_view name)
 {
     return {name, opener_key::truth, "true|false"};
@@ -130,8 +135,8 @@ public:
     static opener_keys passing_others_on(std::initializer_list<opener_key> keys);
 
     /// Raises an error for a key that it does not read, a required one that is missing, one said again that is no
-    /// list, a value that is no whole number or truth value where it wants one, and one that names no record of the
-    /// key's kind.
+    /// list, a value of another form than the key's (`value_form`, in the words that refuse a command's key), and one
+    /// that names no record of the key's kind.
     void check(std::string_view opener, const command_params& arguments) const;
     /// "object=ID:room_object [material=TYPE] award=TEXT... [KEY=VALUE...]".
     std::string describe() const;

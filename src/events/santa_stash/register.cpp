@@ -17,7 +17,7 @@ namespace {
 
 mine_position position_of(const command_params& arguments)
 {
-    return {arguments.integer("line"), static_cast<int>(arguments.integer("col"))};
+    return {arguments.integer("line"), arguments.integer("col")};
 }
 
 /// What the window saw of the mine as it dug.

@@ -41,7 +41,7 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     // Every check comes before the dig changes the mine, though looking a cell up may make its block; an explosive
     // named as the tool fails after its explosion. The refusal takes both back.
     mine_field& field = model.field;
-    const mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
+    const mine_cell* cell = field.get_cell(line, column);
     if (!cell)
         fail("cell is null in line: {} column: {}", line, column);
     if (!expected || static_cast<std::int64_t>(cell->type) != *expected)

@@ -11,7 +11,7 @@ namespace city::santa_stash {
 
 struct mine_position {
     std::int64_t line = 0;
-    int column = 0;
+    std::int64_t column = 0;
 };
 
 /// What `mine_reward` does with the reward of an opened cell.

@@ -180,7 +180,7 @@ cell_list mine_field::get_line_cells(std::int64_t line)
     return block->cells[row];
 }
 
-const mine_cell* mine_field::get_cell(std::int64_t line, int column)
+const mine_cell* mine_field::get_cell(std::int64_t line, std::int64_t column)
 {
     if (line < 0 || column < 0 || column >= width)
         return nullptr;

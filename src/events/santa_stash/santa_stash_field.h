@@ -160,7 +160,7 @@ public:
     bool has_block_for_line(std::int64_t line) const;
     const mine_block* get_block_by_idx(std::int64_t idx);
     cell_list get_line_cells(std::int64_t line);
-    const mine_cell* get_cell(std::int64_t line, int column);
+    const mine_cell* get_cell(std::int64_t line, std::int64_t column);
     std::int64_t get_min_visible_line() const;
     std::int64_t get_max_visible_line() const;
     std::vector<cell_list> get_visible_cells();

@@ -466,7 +466,7 @@ void register_room_item_commands()
         "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
         item_apply_all_materials_with_barn, on_any_field);
     commands.add_command(
-        "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=N y_coord=N klass=TYPE", item_create);
+        "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=INT y_coord=INT klass=TYPE", item_create);
     commands.add_command("update_room", "neighborhood_id=ID:own_clan user_id=ID:player only_head=N", update_room);
 }
 

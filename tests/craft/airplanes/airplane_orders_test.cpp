@@ -236,12 +236,13 @@ TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
     play("give craft_iron 5\ngive craft_glass 1");
     const std::string before = saved();
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"generate_order airplane=x", "[airplane_generate_order_cmd] param airplane is empty"},
+        {"generate_order airplane=x", "airplane=x is not a whole number from 0 (N)"},
         {"force_order airplane=99", "object not found on field or it's invalid - 99"},
         {"get_order_rewards airplane=1", "[airplane_get_order_rewards_cmd] not order_key for object 1"},
         {"put_products_in_slot airplane=1 slot_index=0 item=craft_iron quantity=1", "slot_cmd]not order_key"},
         {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=6", "not enough item: 5 need 6"},
-        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=-1", "not positive"},
+        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=-1",
+            "quantity=-1 is not a whole number from 0 (N)"},
         {"put_products_in_slot airplane=4001 slot_index=1 item=craft_iron quantity=1", "slot is null by index 2"},
         {"put_products_in_slot airplane=4001 slot_index=0 item=craft_glass quantity=1", "not match item"},
         {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=4", "put too match item"},
@@ -284,7 +285,7 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
         {landed, "send_order airplane=4001 target_country=XV",
             "[airplane_send_order_cmd] airplane_order has been sent"},
         {loading, "put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=1.5",
-            "[airplane_put_products_in_slot_cmd] param quantity is empty"},
+            "quantity=1.5 is not a whole number from 0 (N)"},
         {loading, "put_products_in_slot airplane=4001 slot_index=4294967296 item=craft_iron quantity=1",
             "[airplane_put_products_in_slot_cmd] slot is null by index 4294967297"},
         {with_slot(with_super_slot), put_iron, "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},

@@ -26,6 +26,38 @@ TEST(command_keys, a_mark_says_what_a_key_names_and_leaves_the_key_and_its_value
         EXPECT_THROW(command_keys{wrong}, error) << wrong;
 }
 
+TEST(command_keys, a_value_takes_the_form_that_its_key_declares)
+{
+    const std::tuple<std::string_view, std::vector<std::string_view>, std::vector<std::string_view>> forms[] = {
+        {"N", {"0", "7", "4294967298"}, {"-1", "2.5", "2.0", "1e3", "lots", "", "18446744073709551616"}},
+        {"ID", {"0", "1001"}, {"-1001", "1001.5", "x"}},
+        {"INT", {"-100", "0", "12"}, {"-0.5", "x", ""}},
+        {"N,N", {"", "57", "57,58,0"}, {",", "57,", "1,,2", "1.5", "1,x", "-1"}},
+        {"TEXT", {"", "any words", "-1.5"}, {}},
+        {"TYPE", {"clan_tower_1"}, {}},
+        {"take|open_chest|del", {"take", "del"}, {"open", "TAKE", ""}},
+        {"true|false", {"true", "false"}, {"1", "TRUE"}},
+    };
+    for (const auto& [shown, taken, refused] : forms) {
+        const value_form form(shown);
+        EXPECT_EQ(form.shown(), shown);
+        for (const std::string_view value : taken)
+            EXPECT_TRUE(form.takes(value)) << shown << " takes " << value;
+        for (const std::string_view value : refused)
+            EXPECT_FALSE(form.takes(value)) << shown << " refuses " << value;
+    }
+    EXPECT_EQ(value_form("take|open_chest|del").described(), "one of take, open_chest or del");
+    EXPECT_EQ(value_form("true|false").described(), "true or false");
+
+    const command_keys keys("n=N [x=INT] list=N,N... [{station_cargo}=N] [KEY=VALUE...]");
+    EXPECT_EQ(keys.form_of("x")->shown(), "INT");
+    EXPECT_EQ(keys.form_of("list")->shown(), "N,N");
+    EXPECT_EQ(keys.form_of("passed_on"), nullptr);
+    EXPECT_EQ(keys.families().front().form.shown(), "N");
+    for (const std::string_view wrong : {"n=NUMBER", "n=n|N", "n=N,ID", "n=a||b"})
+        EXPECT_THROW(command_keys{wrong}, error) << wrong;
+}
+
 TEST(command_keys, an_index_kind_names_a_whole_number_from_0_to_one_short_of_the_lists_size)
 {
     std::size_t size = 3;
@@ -66,8 +98,8 @@ protected:
         };
     }
 
-    std::map<std::string, command_keys> m_declared{
-        {"count", "n=N:even... [user_id=ID:player]"}, {"odd_kind", "n=N:nothing_adds_it"}, {"plain", "n=N"}};
+    std::map<std::string, command_keys> m_declared{{"count", "n=N:even... [user_id=ID:player]"},
+        {"odd_kind", "n=N:nothing_adds_it"}, {"plain", "n=N"}, {"formed", "n=N [x=INT] [act=take|del] [{cargo}=N]"}};
     std::set<std::int64_t> m_struck;
 };
 
@@ -75,7 +107,7 @@ TEST_F(marked_keys, a_key_that_names_another_record_is_refused_before_the_rules_
 {
     const std::tuple<command_params, std::string> cases[] = {
         {{{"n", 3}}, "n=3 is not an even number (even)"},
-        {{{"n", "2.0"}}, "n=2.0 is not an even number (even)"},
+        {{{"n", "2.0"}}, "n=2.0 is not a whole number from 0 (N)"},
         {{{"n", 2}, {"n", 5}}, "n=5 is not an even number (even)"},
         {{{"n", 2}, {"user_id", 2002}}, "user_id=2002 is not the player (player)"},
     };
@@ -92,6 +124,37 @@ TEST_F(marked_keys, a_key_that_names_another_record_is_refused_before_the_rules_
     schedule(vorn_scriptable_command("plain", {{"n", 3}}));
     EXPECT_THAT(take_steps(), ElementsAre("rules count", "rules plain"));
     EXPECT_THAT(sent_names(), ElementsAre("count", "plain"));
+}
+
+TEST_F(marked_keys, a_value_of_another_form_than_its_key_declares_is_refused_before_the_rules_run)
+{
+    processor().add_key_family("cargo", [](const command_params&) { return std::vector<std::string>{"passengers"}; });
+    const std::tuple<command_params, std::string> cases[] = {
+        {{{"command", "plain"}, {"n", "lots"}}, "n=lots is not a whole number from 0 (N)"},
+        {{{"command", "count"}, {"n", -2}}, "n=-2 is not a whole number from 0 (N)"},
+        {{{"command", "formed"}, {"n", 1}, {"x", "0.5"}}, "x=0.5 is not a whole number (INT)"},
+        {{{"command", "formed"}, {"n", 1}, {"act", "open"}}, "act=open is not take or del (take|del)"},
+        {{{"command", "formed"}, {"n", 1}, {"passengers", "2.5"}}, "passengers=2.5 is not a whole number from 0 (N)"},
+    };
+    for (const auto& [params, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        const std::string name = params.text("command");
+        command_params keys = params;
+        keys.erase("command");
+        schedule(vorn_scriptable_command(name, keys));
+        EXPECT_EQ(m_last_refusal, "refused " + name + ": " + refusal);
+        EXPECT_THAT(take_steps(), IsEmpty()) << "the rules never ran";
+        EXPECT_THAT(m_sent, IsEmpty());
+        EXPECT_EQ(game().coins, 100);
+    }
+    // An engine's command is checked alike, and what a window sends goes.
+    processor().add_native_command("own_place", "x=INT y=INT",
+        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed_need_send; });
+    schedule(vorn_command::native("own_place", {{"x", -3}, {"y", "lots"}}));
+    EXPECT_EQ(m_last_refusal, "refused own_place: y=lots is not a whole number (INT)");
+    schedule(vorn_command::native("own_place", {{"x", -3}, {"y", 0}}));
+    schedule(vorn_scriptable_command("formed", {{"n", 0}, {"x", -1}, {"act", "del"}, {"passengers", 3}}));
+    EXPECT_THAT(sent_names(), ElementsAre("own_place", "formed"));
 }
 
 TEST_F(marked_keys, the_engines_own_commands_are_checked_alike_and_a_kind_that_nothing_adds_refuses_and_is_a_fault)

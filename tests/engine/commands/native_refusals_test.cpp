@@ -79,23 +79,23 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
     m_engine.cmd_processor().add_storage_sale_list(
         [](const object_info& item) { return item.type_name == "harbour_seal"; });
     const refusal_case cases[] = {
-        {[&] { game().gold = 100; }, "create klass=star_pack price=-25", "wrong price: -25"},
-        {{}, "create klass=star_pack price=2.5", "parameter price is missing or not a whole number"},
+        {[&] { game().gold = 100; }, "create klass=star_pack price=-25", "price=-25 is not a whole number from 0 (N)"},
+        {{}, "create klass=star_pack price=2.5", "price=2.5 is not a whole number from 0 (N)"},
         // A pack whose contents name the price in gold takes that, and the price sent must still be sound.
-        {{}, "create klass=clover_pack price=-25", "wrong price: -25"},
-        {{}, "create klass=clover_pack price=lots", "parameter price is missing or not a whole number"},
+        {{}, "create klass=clover_pack price=-25", "price=-25 is not a whole number from 0 (N)"},
+        {{}, "create klass=clover_pack price=lots", "price=lots is not a whole number from 0 (N)"},
         {{}, "create klass=star_pack item_id=0", "wrong item_id: 0"},
         {{}, "create klass=star_pack item_id=4.5", "wrong item_id: 4.5"},
-        {{}, "create klass=star_pack x=lots y=2", "wrong x: lots"},
+        {{}, "create klass=star_pack x=lots y=2", "x=lots is not a whole number (INT)"},
         {[&] { game().set_barn_quantity("star_pack", 2); }, "move_from_barn klass=star_pack item_id=-3",
             "wrong item_id: -3"},
         {[&] { game().set_barn_quantity("harbour_seal", 3); }, "sell_barn klass=harbour_seal item_id=7102 quantity=1",
             "item_id 7102 is not the type of harbour_seal"},
         {{}, "sell_barn klass=harbour_seal item_id=7101.5 quantity=1",
-            "item_id 7101.5 is not the type of harbour_seal"},
+            "item_id=7101.5 is not a whole number from 0 (ID)"},
         {[&] { game().set_barn_quantity("harbour_badge", 1); }, "sell_barn klass=harbour_badge item_id=7102 quantity=1",
             "no warehouse offers harbour_badge for sale"},
-        {{}, "ask_material_gift item_id=lots", "no material with id lots"},
+        {{}, "ask_material_gift item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
         {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
         // The ask window lists the materials only: a pack, or a building, is asked of nobody.
         {{}, "ask_material_gift item_id=7002", "no material with id 7002"},
@@ -197,11 +197,12 @@ TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothin
              place("brookfield_halt",
                  R"({"id": 901, "current_collected_passenger": 40, "current_collected_coins": 200})");
          },
-            "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
+            "pick item_id=901 resources_to_pick=-5 coins_to_pick=50",
+            "resources_to_pick=-5 is not a whole number from 0 (N)"},
         {{}, "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
-            "parameter coins_to_pick is missing or not a whole number"},
+            "coins_to_pick=lots is not a whole number from 0 (N)"},
         {[&] { place("sun_hub", R"({"id": 19601, "active": 1, "coins_left": 400})"); },
-            "pick item_id=19601 coins_to_pick=2.5", "parameter coins_to_pick is missing or not a whole number"},
+            "pick item_id=19601 coins_to_pick=2.5", "coins_to_pick=2.5 is not a whole number from 0 (N)"},
     };
     expect_each(cases);
     expect_sent("pick item_id=901 resources_to_pick=5 coins_to_pick=50");
@@ -311,7 +312,8 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
             R"(the load "7511:1.5" is malformed)"},
         {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7511.5:1",
             R"(the load "7511.5:1" is malformed)"},
-        {{}, "send_resources vehicle=981 item_id=980 place=-1 resources=7511:1", "wrong place: -1"},
+        {{}, "send_resources vehicle=981 item_id=980 place=-1 resources=7511:1",
+            "place=-1 is not a whole number from 0 (N)"},
         // The window loads each resource into one entry.
         {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7511:1,7511:1",
             R"(the load "7511:1,7511:1" is malformed)"},
@@ -353,19 +355,17 @@ TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
     place("globe_terminal", R"({"id": 986, "stations": "{\"2\": {\"coins\": 30, \"passengers\": 5}}"})");
     const refusal_case cases[] = {
         {{}, "send_bus item_id=977", "object not found on field with id 977"},
-        {{}, "send_bus item_id=lots", "object not found on field with id lots"},
+        {{}, "send_bus item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
         {{}, "send_bus", "object not found on field with id "},
         {{}, "send_bus item_id=986", "station 986 has no train "},
-        {{}, "send_bus item_id=986 object_id=2.5",
-            "object_id=2.5 is not a train of the station that item_id names (station_train)"},
+        {{}, "send_bus item_id=986 object_id=2.5", "object_id=2.5 is not a whole number from 0 (ID)"},
         {{}, "send_bus item_id=986 object_id=4294967298",
             "object_id=4294967298 is not a train of the station that item_id names (station_train)"},
         {{}, "send_bus item_id=980 object_id=2",
             "object_id=2 is not a train of the station that item_id names (station_train)"},
         {{}, "pick_bus item_id=980 object_id=2",
             "object_id=2 is not a train of the station that item_id names (station_train)"},
-        {{}, "pick_bus item_id=986 object_id=-2",
-            "object_id=-2 is not a train of the station that item_id names (station_train)"},
+        {{}, "pick_bus item_id=986 object_id=-2", "object_id=-2 is not a whole number from 0 (ID)"},
     };
     expect_each(cases);
     expect_sent("send_bus item_id=980");
@@ -386,9 +386,8 @@ TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
     for (const std::string_view way : {"way_central_east", "way_central_bay"})
         game().set_unlocker(way, true);
     const refusal_case cases[] = {
-        {{}, "regional_route item_id=960 place=-1 route=east_halt", "wrong place: -1"},
-        {{}, "regional_route item_id=960 place=0.5 route=east_halt",
-            "parameter place is missing or not a whole number"},
+        {{}, "regional_route item_id=960 place=-1 route=east_halt", "place=-1 is not a whole number from 0 (N)"},
+        {{}, "regional_route item_id=960 place=0.5 route=east_halt", "place=0.5 is not a whole number from 0 (N)"},
         // The route window sends the train's own place.
         {{}, "regional_route item_id=960 place=2 route=east_halt", "train 960 stands at place 0, not 2"},
         {{}, "regional_route item_id=960 place=0 route=crown_halt", "crown_halt cannot join the route: not connected"},
@@ -486,14 +485,15 @@ TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {[&] { start_shop_sale(41, "brick_crate"); }, "buy_sales sale_id=41 sale_index=4294967296",
             "sale_index=4294967296 is not a set of the sale that sale_id names (sale_set)"},
         {{}, "buy_sales sale_id=41 sale_index=0 sale_index=0", "sale 41 has no set 0"},
-        {{}, "buy_sales sale_id=41 sale_index=0.5", "sale_index=0.5 is not a set of the sale that sale_id names (sale_set)"},
-        {{}, "buy_sales sale_id=41 sale_index=1", "sale_index=1 is not a set of the sale that sale_id names (sale_set)"},
+        {{}, "buy_sales sale_id=41 sale_index=0.5", "sale_index=0.5 is not a whole number from 0 (N)"},
+        {{}, "buy_sales sale_id=41 sale_index=1",
+            "sale_index=1 is not a set of the sale that sale_id names (sale_set)"},
         {{}, "buy_sales sale_id=42 sale_index=0", "no running sale 42"},
         {[&] {
              game().set_barn_quantity("window_glass", 2);
              place("pier_frame", R"({"id": 6004})");
          },
-            "apply_item_from_barn item_id=6004 quantity=1.5", "parameter quantity is missing or not a whole number"},
+            "apply_item_from_barn item_id=6004 quantity=1.5", "quantity=1.5 is not a whole number from 0 (N)"},
         {[&] {
              load(R"("user_id": "1001", "owner_id": "1001", "gold": 500, "coins_to_gold": {"$text": {"time_left": 600,
                  "start_set": "bay_spring", "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]}})");
@@ -633,8 +633,8 @@ TEST_F(native_refusals, a_goal_is_a_whole_index)
     quests_processor().start_quest(7900002);
     quests_processor().fire_event("timber_mill:pick", 3);
     const refusal_case cases[] = {
-        {{}, "quest_goal_complete quest_id=7900002 goal=0.5", "quest 7900002 has no open goal 0.5"},
-        {{}, "quest_goal_complete quest_id=7900002 goal=lots", "quest 7900002 has no open goal lots"},
+        {{}, "quest_goal_complete quest_id=7900002 goal=0.5", "goal=0.5 is not a whole number from 0 (N)"},
+        {{}, "quest_goal_complete quest_id=7900002 goal=lots", "goal=lots is not a whole number from 0 (N)"},
     };
     expect_each(cases);
     expect_sent("quest_goal_complete quest_id=7900002 goal=0");

@@ -35,8 +35,11 @@ protected:
 TEST_F(port_pick, a_wrong_index_or_an_unfinished_contract_changes_nothing)
 {
     // Past the end, negative, not a number, missing, and a contract still on its way.
-    for (const std::string_view index : {"index=2", "index=-1", "index=one", "", "index=1"})
+    for (const std::string_view index : {"index=2", "", "index=1"})
         expect_refused(fmt::format("pick item_id=9320 {}", index), refused_pick);
+    for (const std::string_view index : {"-1", "one"})
+        expect_refused(fmt::format("pick item_id=9320 index={}", index),
+            fmt::format("index={} is not a whole number from 0 (N)", index));
 }
 
 TEST_F(port_pick, the_cargo_pays_and_its_tags_come_before_the_products)

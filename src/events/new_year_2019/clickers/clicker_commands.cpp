@@ -188,14 +188,14 @@ vorn_scriptable_command create_fake_gen_click_object_cmd()
 void gen_click_object_init()
 {
     city_scriptable_commands().add_command(gen_click_object,
-        "user_id=ID:player zone=TEXT clicker=TEXT slots=TEXT x_coord=N y_coord=N first_clicker=N state=N",
+        "user_id=ID:player zone=TEXT clicker=TEXT slots=TEXT x_coord=INT y_coord=INT first_clicker=N state=N",
         gen_click_object_rule);
 }
 
 void get_click_reward_init()
 {
     city_scriptable_commands().add_command(
-        get_click_reward, "user_id=ID:player zone=TEXT x_coord=N y_coord=N", get_click_reward_rule);
+        get_click_reward, "user_id=ID:player zone=TEXT x_coord=INT y_coord=INT", get_click_reward_rule);
 }
 
 void fake_gen_click_object_init()
