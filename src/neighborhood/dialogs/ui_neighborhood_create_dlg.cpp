@@ -164,11 +164,14 @@ void ui_neighborhood_create_dlg::fill_edit_form()
 
 void ui_neighborhood_create_dlg::follow_clan()
 {
-    if (!m_edit_mode || !m_manager->has_own_neighborhood())
+    if (!m_edit_mode)
         return;
-    const neighborhood_info now = m_manager->get_own_neighborhood();
-    if (now.id != m_record.id || now == m_record)
+    // The form follows the clan that it edits, whether or not the player is still in it: removed from the clan, he
+    // keeps the form as the clan stood, and a take-back beneath the removal still reaches it.
+    const shared_neighborhood held = m_manager->get_neighborhood_info(m_record.id, true);
+    if (!held || *held == m_record)
         return;
+    const neighborhood_info& now = *held;
     // A field follows only while it still shows the clan as the form last took it; what the player changed keeps
     // that earlier value to compare with, so his own save, taken back, leaves his values in the form.
     const widget description = child("description_edit");
