@@ -2934,26 +2934,31 @@ TEST_F(checks_test, random_play_compares_a_single_refusal_of_what_time_sent)
         Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "))));
 }
 
-/// A chest's lid, which a tap on the desktop's "lid" opens and closes through the command "lid", and a count of the
-/// news that the clans' chat brings of the chest; both are records declared to the journal and saved. With
-/// `around_the_door`, the chat's handler counts the news itself rather than through `land_outside`: while a command is
-/// unanswered that write goes around the journal's door.
+/// A chest's lid, a record declared to the journal and saved as "lid_open", which a tap on the desktop's "lid" opens
+/// and closes through the command "lid".
+std::shared_ptr<kept_record<bool>> add_lid(engine& host)
+{
+    const auto lid = std::make_shared<kept_record<bool>>("chest lid");
+    host.game_state().add_handler(
+        {.name = "lid", .save = [lid](state_node& country) { country.set_attribute("lid_open", **lid ? 1 : 0); }});
+    host.cmd_processor().add_native_command("lid", "", [lid](const auto&, auto&, auto&) {
+        lid->set(!**lid);
+        return cmd_local_processed;
+    });
+    desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] { schedule(vorn_command::native("lid")); });
+    return lid;
+}
+
+/// The chest's lid, and a count of the news that the clans' chat brings of the chest, a record declared to the journal
+/// and saved too. With `around_the_door`, the chat's handler counts the news itself rather than through
+/// `land_outside`: while a command is unanswered that write goes around the journal's door.
 game_setup counted_news(bool around_the_door)
 {
     return {[around_the_door](engine& host) {
-        const auto lid = std::make_shared<kept_record<bool>>("chest lid");
+        add_lid(host);
         const auto news = std::make_shared<kept_record<int>>("chest news");
         host.game_state().add_handler(
-            {.name = "chest", .save = [lid, news](state_node& country) {
-                 country.set_attribute("lid_open", **lid ? 1 : 0).set_attribute("news", **news);
-             }});
-        host.cmd_processor().add_native_command("lid", "", [lid](const auto&, auto&, auto&) {
-            lid->set(!**lid);
-            return cmd_local_processed;
-        });
-        desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] {
-            schedule(vorn_command::native("lid"));
-        });
+            {.name = "chest", .save = [news](state_node& country) { country.set_attribute("news", **news); }});
         host.chat_client().chat_join_completed = true;
         host.chat_client().set_extension_response_callback([=](const chat_extension_response& response) {
             if (response.params.get_integer("msg_type") != 30)
@@ -2989,6 +2994,40 @@ expect trace server refused lid
         {.first_seed = 7, .games = 4, .steps = 200, .sequences_by_percent = 30},
         Contains(AllOf(HasSubstr("# Random play with seed "),
             HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
+}
+
+/// The chest's lid, and a lesson of the tutorial's that the desktop's "lesson" finishes, a tap that no command
+/// carries: while the lid is closed the button forces and fires the lesson's event, which counts it; while it is open
+/// the button starts, which does nothing. With `counts_as_tapped`, the button fires the event whatever the lid shows,
+/// and counts the lesson by how the lid stood at the tap, not as it lands.
+game_setup lesson_behind_a_lid(bool counts_as_tapped)
+{
+    return {[counts_as_tapped](engine& host) {
+        const auto lid = add_lid(host);
+        const auto lessons = std::make_shared<kept_record<int>>("lessons");
+        host.game_state().add_handler({.name = "lesson",
+            .save = [lessons](state_node& country) { country.set_attribute("lessons", **lessons); }});
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
+            if (counts_as_tapped) {
+                trace("tutorial_event lesson:forced 1");
+                framework().cmd_processor().land_outside(
+                    "a tutorial event", [lessons, closed = !**lid] { lessons->write() += closed ? 1 : 0; });
+            } else if (!**lid) {
+                trace("tutorial_event lesson:forced 1");
+                framework().cmd_processor().land_outside("a tutorial event", [lessons] { lessons->write() += 1; });
+            }
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_tutorial_event_that_a_tap_fired_in_one_game_alone_as_the_players_own_way)
+{
+    // Tapped while the refused "lid" had the lid open, the lesson's button does nothing here; there it finishes the
+    // lesson. Both are sound. A lesson counted as the lid stood at the tap is still found, where the tap fired the
+    // same event in both games.
+    expect_found_only_with_the_fault(check_random_play, lesson_behind_a_lid(true), lesson_behind_a_lid(false),
+        bare_game, {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/lessons: "))));
 }
 
 TEST_F(checks_test, random_play_fails_where_the_copy_that_plans_a_sequence_fails_a_step_with_fewer_steps_left)

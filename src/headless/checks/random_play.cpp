@@ -518,9 +518,17 @@ bool is_input(std::string_view step)
         [kind](std::string_view each) { return kind == each; });
 }
 
+/// Whether the line is a tutorial's or a quest's event.
+bool is_tutorial_or_quest_event(std::string_view line)
+{
+    return line.starts_with("tutorial_event ") || line.starts_with("quest_event ");
+}
+
 /// What an input has come to: how it changed the front window, by the lines that went and came, the windows that it
-/// opened and closed, and the travel that it set out on.
-std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines)
+/// opened and closed, the travel that it set out on, and the tutorial's and quests' events that it fired outside a
+/// command (`heard_outside`).
+std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines,
+    std::span<const std::string> heard_outside)
 {
     std::vector<std::string> came;
     const std::vector<std::string> before_lines = split_keeping_empty(before, '\n');
@@ -540,6 +548,8 @@ std::string input_came_to(const std::string& before, const std::string& after, s
     for (const std::string& line : lines)
         if (line.starts_with("opened ") || line.starts_with("closed ") || line.starts_with("travel "))
             came.push_back(line);
+    for (const std::string& line : heard_outside)
+        came.push_back("fired: " + line);
     return join(came, "\n");
 }
 
@@ -852,6 +862,7 @@ public:
             if (watch() && (is_held_back || !anybody.unlisted().empty()))
                 watch()->keep_next_outcome();
             m_lines.clear();
+            m_heard_outside.clear();
             m_requests.clear();
             play_noted(step);
             if (m_is_twin)
@@ -899,6 +910,8 @@ private:
             // and tutorials' events, whose counts are in the state.
             if (m_driver && game().journal().is_running_again() && !is_bookkeeping(line.text))
                 m_run_again_lines.push_back(line.text);
+            if (m_driver && is_tutorial_or_quest_event(line.text) && is_heard_outside_a_command())
+                m_heard_outside.push_back(line.text);
             // The command reaches the server just after the line.
             if (m_driver && line.text.starts_with("sent "))
                 m_sent_at[m_driver->server().received().size()] = framework().clock().server_time();
@@ -907,6 +920,15 @@ private:
     }
 
     refusal_watch* watch() const { return m_driver->refusals(); }
+
+    /// Whether what is traced now comes from a window or the turn, or a change that one of them lands from outside,
+    /// rather than from a command's rules, the first time or again, or a take-back.
+    static bool is_heard_outside_a_command()
+    {
+        const change_journal& kept = game().journal();
+        return (!kept.is_open() || framework().cmd_processor().is_landing_outside()) && !kept.is_running_again() &&
+            !kept.is_taking_back();
+    }
 
     void play_noted(const std::string& step)
     {
@@ -1283,6 +1305,7 @@ private:
         }
         m_sequence = std::move(planned);
         m_lines.clear();
+        m_heard_outside.clear();
         m_requests.clear();
         m_run_again_lines.clear();
         m_held_written.clear();
@@ -1307,6 +1330,7 @@ private:
         const bool notes_input = m_twin && is_input(step);
         const std::string shown = notes_input ? front_window_shows() : "";
         const std::size_t first_line = m_lines.size();
+        const std::size_t first_heard = m_heard_outside.size();
         const std::size_t sent = m_driver->server().received().size();
         (this->*play)(step);
         // The refused command itself runs again in neither game: only what went out behind it counts.
@@ -1314,8 +1338,9 @@ private:
             m_driver->server().received().size() > std::max(sent, m_sequence->fork_point + 1))
             m_sequence->sends_without_a_window = true;
         if (notes_input)
-            m_sequence->taps.push_back(fmt::format(
-                "{}\n{}", step, input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line))));
+            m_sequence->taps.push_back(fmt::format("{}\n{}", step,
+                input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line),
+                    std::span(m_heard_outside).subspan(first_heard))));
     }
 
     void play_unnoted(const std::string& step)
@@ -1431,6 +1456,7 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
+            told.set("heard_outside", join(m_heard_outside, "\n"));
             told.set("requests", join(m_requests, "\n"));
             json_value held_written = json_value::array();
             for (const held_write& written : m_held_written) {
@@ -1590,6 +1616,12 @@ private:
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
         const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
+        // Where they came otherwise and a window has fired a tutorial's or a quest's event in one game alone (a Force
+        // that the refused command had turned to Start here, whose animation finishes a tutorial's step there), the
+        // games have gone their own ways as if the player had sent other commands: what that event counted is no
+        // command's, and nothing can be compared.
+        if (!inputs_came_alike && (*there)["heard_outside"].text() != join(m_heard_outside, "\n"))
+            return;
         if (!inputs_came_alike && lines_of(lines_there, "travel ") != lines_of(m_lines, "travel ")) {
             if (stands_elsewhere(there_state, here_state))
                 return;
@@ -1932,6 +1964,9 @@ private:
     const bool m_compares_windows;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
     std::string m_step;               ///< The step being played.
+    /// The tutorial's and quests' events of that trace that a window or the turn fired, outside any command's rules
+    /// and their run again.
+    std::vector<std::string> m_heard_outside;
     /// What the answers to the requests of the sequence being played wrote among the held records.
     struct held_write {
         std::string request; ///< As the trace tells it.
