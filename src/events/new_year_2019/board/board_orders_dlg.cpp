@@ -104,8 +104,7 @@ void board_orders_dlg::on_init_dialog()
         show_tape(false);
         apply_no_connection_rule();
     }
-    if (m_endless)
-        child("date_time").set_caption("--:--:--");
+    show_time_left();
     refresh_columns();
 }
 
@@ -126,6 +125,17 @@ void board_orders_dlg::read_board()
     m_orders = model ? model->get_data() : room_board_orders();
     m_end_date = model ? model->next_expire_time : 0;
     m_endless = model && model->endless_expire_time;
+}
+
+void board_orders_dlg::show_time_left() const
+{
+    if (m_endless) {
+        child("date_time").set_caption("--:--:--");
+        return;
+    }
+    const std::int64_t remaining = m_end_date - game().get_server_time_sec();
+    if (remaining >= 0)
+        child("date_time").set_time(static_cast<double>(remaining));
 }
 
 const room_board_order* board_orders_dlg::active_order() const
@@ -288,7 +298,9 @@ void board_orders_dlg::refresh()
 {
     if (!host().attached())
         return warnlog("{}Warning! Invalid dialog", prefix);
+    // A deadline taken back or moved on shows at once, not at the countdown's next step.
     read_board();
+    show_time_left();
     refresh_columns();
     if (m_first_workroom)
         apply_no_connection_rule();
@@ -426,10 +438,8 @@ void board_orders_dlg::on_timer(millis tick)
         return;
     *m_next_step += ny_2019_room_board_orders::timer_step;
 
-    const std::int64_t remaining = m_end_date - game().get_server_time_sec();
     if (!m_endless) {
-        if (remaining >= 0)
-            child("date_time").set_time(static_cast<double>(remaining));
+        show_time_left();
         if (ny_2019_room_board_orders::is_time_up(m_end_date, m_endless) && m_first_workroom) {
             // The board as drawn has run out and takes no input until it is drawn again. A slot's bubble goes with the
             // order itself: while the order's time is up, or once its expiry has been answered. An expiry on its way

@@ -36,6 +36,8 @@ private:
     bool is_lock_interface() const override { return m_locked; }
 
     void read_board();
+    /// The countdown of the deadline read last, as of now.
+    void show_time_left() const;
     void show_workroom_missing();
     void apply_no_connection_rule();
     void show_tape(bool shown);
