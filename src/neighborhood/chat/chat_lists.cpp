@@ -3,6 +3,7 @@
 
 #include "core/city_utils.h"
 #include "engine/clock.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/neighborhood/clans_config.h"
@@ -220,10 +221,13 @@ void chat_manager::move_read_mark(chat_message_list& list, double server_time)
 
 void chat_manager::reset_unread(chat_message_list& list, bool keep_last_read_message_time)
 {
-    list.unread_message_count = 0;
-    if (!keep_last_read_message_time)
-        list.last_read_message_time = list.last_message_time;
-    store_last_read_time(list);
+    // Read beneath the commands in flight: a request that a refusal lists again counts as read when it was.
+    framework().cmd_processor().land_outside("the chat read", [this, &list, keep_last_read_message_time] {
+        list.unread_message_count = 0;
+        if (!keep_last_read_message_time)
+            list.last_read_message_time = list.last_message_time;
+        store_last_read_time(list);
+    });
 }
 
 void chat_manager::reset_unread_common_messages(bool keep_last_read_message_time)
