@@ -196,6 +196,11 @@ void get_click_reward_init()
 {
     city_scriptable_commands().add_command(
         get_click_reward, "user_id=ID:player zone=TEXT x_coord=N y_coord=N", get_click_reward_rule);
+    // A tap counts for the quests, and the one that uses its clicker up collects it, once the server takes it,
+    // whoever sent it, ahead of the sender's callbacks.
+    framework().cmd_processor().add_confirmation_lead(get_click_reward, [](const command_params& params) {
+        clickers_manager().on_tap_confirmed(params.text("zone"), params.text("x_coord"), params.text("y_coord"));
+    });
 }
 
 void fake_gen_click_object_init()

@@ -296,15 +296,6 @@ void ny_2019_clickers_manager::finish_tap_reward(
         }
     if (!flown)
         hide_if_used_up();
-    if (!uses_up)
-        return;
-    // The clicker goes beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back
-    // as they stood before it, leaves it gone.
-    framework().cmd_processor().land_outside("a clicker used up", [this, tapped, tutorial_clicker] {
-        if (!tutorial_clicker)
-            quests_processor().fire_event(clicker_event("collect_clicker"), 1);
-        remove_clicker(tapped);
-    });
 }
 
 void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up)
@@ -314,7 +305,6 @@ void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tappe
     // one of them keeps both. Played again later, the countdown has run since the answer first landed, and ends when
     // it first would have.
     framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up] {
-        quests_processor().fire_event(clicker_event("get_click_reward"), 1);
         if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
             return;
         const local_state state(game());
@@ -323,6 +313,30 @@ void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tappe
         process_end.set(current_cooldown > 0
                 ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
                 : std::nullopt);
+    });
+}
+
+void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std::string_view x, std::string_view y)
+{
+    const ny_clicker_entry* entry = get_clicker_exists_in_zone(zone_name, x, y);
+    // The clickers hold every tap's local processing: a later tap on the same clicker still unanswered took its last
+    // slot, not this one. No tap passes once the slots are gone.
+    const bool uses_up = entry && entry->is_used_up() &&
+        !framework().cmd_processor().is_awaiting_answer("get_click_reward", [&](const command_params& sent) {
+            return sent.text("zone") == zone_name && sent.text("x_coord") == x && sent.text("y_coord") == y;
+        });
+    std::optional<ny_clicker_entry> used_up;
+    if (uses_up)
+        used_up = *entry;
+    // Beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back as they stood
+    // before it, leaves the clicker gone and the events counted.
+    framework().cmd_processor().land_outside("a clicker's tap taken", [this, used_up] {
+        if (used_up) {
+            if (!is_tutorial_type(used_up->type))
+                quests_processor().fire_event(clicker_event("collect_clicker"), 1);
+            remove_clicker(*used_up);
+        }
+        quests_processor().fire_event(clicker_event("get_click_reward"), 1);
     });
 }
 

@@ -123,6 +123,9 @@ public:
     bool is_tutorial_completed() const;
     /// Only for a clicker still held.
     void remove_clicker(const ny_clicker_entry& entry);
+    /// What a tap that the server has taken sets going, whoever sent it: it counts for the quests, and the tap that
+    /// used the clicker up collects it.
+    void on_tap_confirmed(std::string_view zone_name, std::string_view x, std::string_view y);
 
     // Generation.
 
