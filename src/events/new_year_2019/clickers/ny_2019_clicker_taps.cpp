@@ -232,7 +232,6 @@ void ny_2019_clickers_manager::handle_on_click(
     if (!can_apply_and_fly)
         log_general("[handle_on_click] the reward of {} is lost{}", entry->reward_slots.front(),
             enough ? ": an item is unknown" : ": no room for it");
-    const bool no_place_before = !check_place_for_new_clicker();
     const bool used_up_before = entry->is_used_up();
 
     const ny_clicker_entry tapped = *entry;
@@ -242,8 +241,7 @@ void ny_2019_clickers_manager::handle_on_click(
     auto uses_up = std::make_shared<bool>(false);
     command.append_complete_callback(
         [this, tapped, preview, screen_pos, uses_up] { finish_tap_reward(tapped, preview, screen_pos, *uses_up); });
-    command.append_complete_callback(
-        [this, tapped, no_place_before, uses_up] { finish_tap_progress(tapped, no_place_before, *uses_up); });
+    command.append_complete_callback([] { framework().sound().play_sample(tap_sound); });
     // A refused tap gives its tap back to the tutorial's step, which its reward never reached.
     command.append_error_callback([this, counted_for] {
         log_error("[get_click_reward] error");
@@ -298,24 +296,6 @@ void ny_2019_clickers_manager::finish_tap_reward(
         hide_if_used_up();
 }
 
-void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up)
-{
-    framework().sound().play_sample(tap_sound);
-    // The tap counts, and the countdown to the next clicker starts, beneath the commands sent behind it: a refusal of
-    // one of them keeps both. Played again later, the countdown has run since the answer first landed, and ends when
-    // it first would have.
-    framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up] {
-        if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
-            return;
-        const local_state state(game());
-        if (*process_end)
-            log_general("[get_click_reward] the running countdown {} is replaced", **process_end);
-        process_end.set(current_cooldown > 0
-                ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
-                : std::nullopt);
-    });
-}
-
 void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std::string_view x, std::string_view y)
 {
     const ny_clicker_entry* entry = get_clicker_exists_in_zone(zone_name, x, y);
@@ -329,14 +309,25 @@ void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std:
     if (uses_up)
         used_up = *entry;
     // Beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back as they stood
-    // before it, leaves the clicker gone and the events counted.
+    // before it, leaves the clicker gone, the events counted and the countdown to the next clicker started. Played
+    // again later, the countdown has run since the answer first landed, and ends when it first would have.
     framework().cmd_processor().land_outside("a clicker's tap taken", [this, used_up] {
+        // The collected clicker held its place until now: it frees the first one when none was left.
+        const bool no_place_before = !check_place_for_new_clicker();
         if (used_up) {
             if (!is_tutorial_type(used_up->type))
                 quests_processor().fire_event(clicker_event("collect_clicker"), 1);
             remove_clicker(*used_up);
         }
         quests_processor().fire_event(clicker_event("get_click_reward"), 1);
+        if (!used_up || !(is_tutorial_type(used_up->type) || (no_place_before && check_place_for_new_clicker())))
+            return;
+        const local_state state(game());
+        if (*process_end)
+            log_general("[get_click_reward] the running countdown {} is replaced", **process_end);
+        process_end.set(current_cooldown > 0
+                ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
+                : std::nullopt);
     });
 }
 

@@ -183,7 +183,6 @@ private:
     void finish_tap_reward(
         const ny_clicker_entry& tapped, const item_amounts& preview, vector2 screen_pos, bool uses_up);
     void show_progress_bar(std::string_view type) const;
-    void finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up);
 
     std::shared_ptr<const clickers_room_config> m_config;
     millis m_timer_mark = 0;
