@@ -134,6 +134,9 @@ vorn_cmd_local_status get_click_reward_rule(
     if (!rolls)
         fail("no rewards for the slot {}", entry->reward_slots.front());
     entry->action_rolls = *rolls;
+    // Whoever sent the tap, the rule checks the storage for its reward as the tap on the field does.
+    entry->can_apply_and_fly =
+        ny_2019_clickers_manager::can_apply_reward(services.get_objects_checks().preview_drop_rewards(*rolls));
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
     ++entry->current_num_click;

@@ -184,6 +184,13 @@ const drop_rolls* ny_2019_clickers_manager::next_reward_rolls(const ny_clicker_e
     return rolls == config->second.rewards.end() ? nullptr : &rolls->second;
 }
 
+bool ny_2019_clickers_manager::can_apply_reward(const item_amounts& preview)
+{
+    return is_enough_capacity_for_drop(preview) && std::ranges::all_of(preview, [](const auto& item) {
+        return framework().object_factory().get_object_info_by_type_name(item.first) != nullptr;
+    });
+}
+
 void ny_2019_clickers_manager::handle_on_click(
     std::string_view zone_name, double x, double y, std::string_view type, vector2 screen_pos)
 {
@@ -216,9 +223,7 @@ void ny_2019_clickers_manager::handle_on_click(
     const bool enough = is_enough_capacity_for_drop(preview);
     if (!enough)
         show_capacity_tooltip();
-    const bool can_apply_and_fly = enough && std::ranges::all_of(preview, [](const auto& item) {
-        return framework().object_factory().get_object_info_by_type_name(item.first) != nullptr;
-    });
+    const bool can_apply_and_fly = can_apply_reward(preview);
     // What the tap gives is the clicker's, for its command: beneath the commands in flight, so that a refusal of one
     // of them leaves it to the tap.
     framework().cmd_processor().land_outside("a clicker's tap judged", [this, shown = *entry, rolls = *rolls,

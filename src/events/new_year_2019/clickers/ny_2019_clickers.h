@@ -108,6 +108,9 @@ public:
     bool check_place_for_new_clicker() const;
     /// The rolls of the reward that the clicker's next tap takes, its first slot's; null when it has none.
     const drop_rolls* next_reward_rolls(const ny_clicker_entry& entry) const;
+    /// Whether a tap's reward, as previewed, is paid: the storage has room for it and every item of it is known.
+    /// Otherwise the tap still counts and its slot is lost.
+    static bool can_apply_reward(const item_amounts& preview);
     const ny_clicker_entry* one_of_clickers_is_tutorial() const;
     bool is_clicker_tutorial(const ny_clicker_entry& entry) const;
     bool is_tutorial_type(std::string_view type) const;
