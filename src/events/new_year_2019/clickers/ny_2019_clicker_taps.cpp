@@ -55,6 +55,22 @@ bool check_resource_balance_after_drop(std::string_view type_name, amount quanti
     return !game().is_resource(type_name) || game().get_resource(type_name) + quantity >= 0;
 }
 
+std::string field_tap_key(const ny_clicker_entry& entry)
+{
+    return entry.zone_name + ":" + generate_coord_index(entry.point.x, entry.point.y);
+}
+
+/// Whether the clicker's picture stands on the field: the tutorial's is shown only while its quest can start.
+bool is_shown(const ny_clicker_entry& entry)
+{
+    const new_year_2019* game_component = component();
+    return game_component &&
+        std::ranges::any_of(game_component->get_shown_clickers(), [&](const clicker_picture& shown) {
+            return shown.zone_name == entry.zone_name && shown.x == double(entry.point.x) &&
+                shown.y == double(entry.point.y) && shown.type == entry.type;
+        });
+}
+
 bool is_enough_capacity_for_drop(const item_amounts& preview)
 {
     for (const auto& [type_name, quantity] : preview) {
@@ -226,14 +242,14 @@ void ny_2019_clickers_manager::handle_on_click(
     const bool can_apply_and_fly = can_apply_reward(preview);
     // What the tap gives is the clicker's, for its command: beneath the commands in flight, so that a refusal of one
     // of them leaves it to the tap.
-    framework().cmd_processor().land_outside("a clicker's tap judged", [this, shown = *entry, rolls = *rolls,
-                                                                         can_apply_and_fly] {
-        if (!get_clicker_exists_in_zone(shown.zone_name, shown.point.x, shown.point.y))
-            return;
-        ny_clicker_entry& tapped = write_clicker(shown);
-        tapped.action_rolls = rolls;
-        tapped.can_apply_and_fly = can_apply_and_fly;
-    });
+    framework().cmd_processor().land_outside(
+        "a clicker's tap judged", [this, shown = *entry, rolls = *rolls, can_apply_and_fly] {
+            if (!get_clicker_exists_in_zone(shown.zone_name, shown.point.x, shown.point.y))
+                return;
+            ny_clicker_entry& tapped = write_clicker(shown);
+            tapped.action_rolls = rolls;
+            tapped.can_apply_and_fly = can_apply_and_fly;
+        });
     if (!can_apply_and_fly)
         log_general("[handle_on_click] the reward of {} is lost{}", entry->reward_slots.front(),
             enough ? ": an item is unknown" : ": no room for it");
@@ -242,6 +258,15 @@ void ny_2019_clickers_manager::handle_on_click(
     const ny_clicker_entry tapped = *entry;
     vorn_scriptable_command command =
         create_get_click_reward_cmd(tapped.zone_name, to_text(tapped.point.x), to_text(tapped.point.y));
+    const std::string field_tap = field_tap_key(tapped);
+    ++m_field_taps_unanswered[field_tap];
+    const auto answered = [this, field_tap] {
+        if (const auto left = m_field_taps_unanswered.find(field_tap); left != m_field_taps_unanswered.end())
+            if (--left->second <= 0)
+                m_field_taps_unanswered.erase(left);
+    };
+    command.append_complete_callback(answered);
+    command.append_error_callback(answered);
     // Only the tap that uses the clicker up finishes it; the state after local processing tells which one that is.
     auto uses_up = std::make_shared<bool>(false);
     command.append_complete_callback(
@@ -311,8 +336,11 @@ void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std:
             return sent.text("zone") == zone_name && sent.text("x_coord") == x && sent.text("y_coord") == y;
         });
     std::optional<ny_clicker_entry> used_up;
-    if (uses_up)
+    if (uses_up) {
         used_up = *entry;
+        if (!m_field_taps_unanswered.contains(field_tap_key(*entry)) && is_shown(*entry))
+            deactivate_clicker(*entry);
+    }
     // Beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back as they stood
     // before it, leaves the clicker gone, the events counted and the countdown to the next clicker started. Played
     // again later, the countdown has run since the answer first landed, and ends when it first would have.

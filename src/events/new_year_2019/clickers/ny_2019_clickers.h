@@ -189,6 +189,9 @@ private:
 
     std::shared_ptr<const clickers_room_config> m_config;
     millis m_timer_mark = 0;
+    /// The field's taps still unanswered, by zone and point: their reward's flight hides a clicker that they use up.
+    /// A clicker used up by a tap that no flight follows is hidden as its tap is taken.
+    std::map<std::string, int, std::less<>> m_field_taps_unanswered;
 };
 
 /// The weighted pick: weights above 0 only, in key order. Nothing when they add up to 0.
