@@ -88,16 +88,16 @@ void ny_2019_room_board_orders::on_timer(millis tick)
     check_expiry();
 }
 
-bool ny_2019_room_board_orders::is_expiry_due() const
+bool ny_2019_room_board_orders::is_expiry_due(std::int64_t now) const
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
-    return manager && manager->is_in_new_year_room() && next_expire_time > 0 && next_expire_time < server_time_sec();
+    return manager && manager->is_in_new_year_room() && next_expire_time > 0 && next_expire_time < now;
 }
 
 void ny_2019_room_board_orders::check_expiry()
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
-    if (!is_expiry_due() || send_room_board_expire_order_in_process)
+    if (!is_expiry_due(server_time_sec()) || send_room_board_expire_order_in_process)
         return;
     send_room_board_expire_order_in_process = true;
     // The model lasts as long as the game, so the callbacks may hold it.

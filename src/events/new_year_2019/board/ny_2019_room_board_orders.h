@@ -85,8 +85,8 @@ public:
     bool is_order_time_up(std::int64_t now) const { return is_time_up(next_expire_time, endless_expire_time, now); }
 
     /// What it asks before it sends an expiry, besides an expiry of its own on the way: in the location, the running
-    /// order's deadline has passed.
-    bool is_expiry_due() const;
+    /// order's deadline has passed, as of `now` (seconds): a command's rules ask it as of their processing time.
+    bool is_expiry_due(std::int64_t now) const;
 
     /// Server time in seconds; 0 for none. Worked out again from new data, and by the commands that shift an order.
     kept_record<std::int64_t> next_expire_time{"new year board deadline", unless_brought_anew{}, 0, follows()};

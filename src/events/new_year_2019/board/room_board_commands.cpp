@@ -189,7 +189,7 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
     if (board.next_expire_time >= state.server_time())
         fail("{}expire_time >= server_time", prefix);
     // The manager sends the expiry itself, once, and in the location only.
-    if (!board.is_expiry_due())
+    if (!board.is_expiry_due(state.server_time()))
         fail("{}no expiry is due in room {}", prefix, state.get_game().room_id);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     const room_board_order order = require_order(prefix, board);

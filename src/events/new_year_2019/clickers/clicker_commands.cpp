@@ -134,6 +134,9 @@ vorn_cmd_local_status get_click_reward_rule(
     if (!rolls)
         fail("no rewards for the slot {}", entry->reward_slots.front());
     entry->action_rolls = *rolls;
+    // Whoever sent the tap, the rule checks the storage for its reward as the tap on the field does.
+    entry->can_apply_and_fly =
+        ny_2019_clickers_manager::can_apply_reward(services.get_objects_checks().preview_drop_rewards(*rolls));
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
     ++entry->current_num_click;
@@ -196,6 +199,11 @@ void get_click_reward_init()
 {
     city_scriptable_commands().add_command(
         get_click_reward, "user_id=ID:player zone=TEXT x_coord=INT y_coord=INT", get_click_reward_rule);
+    // A tap counts for the quests, and the one that uses its clicker up collects it, once the server takes it,
+    // whoever sent it, ahead of the sender's callbacks.
+    framework().cmd_processor().add_confirmation_lead(get_click_reward, [](const command_params& params) {
+        clickers_manager().on_tap_confirmed(params.text("zone"), params.text("x_coord"), params.text("y_coord"));
+    });
 }
 
 void fake_gen_click_object_init()

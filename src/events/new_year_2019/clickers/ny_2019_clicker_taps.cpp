@@ -55,6 +55,22 @@ bool check_resource_balance_after_drop(std::string_view type_name, amount quanti
     return !game().is_resource(type_name) || game().get_resource(type_name) + quantity >= 0;
 }
 
+std::string field_tap_key(const ny_clicker_entry& entry)
+{
+    return entry.zone_name + ":" + generate_coord_index(entry.point.x, entry.point.y);
+}
+
+/// Whether the clicker's picture stands on the field: the tutorial's is shown only while its quest can start.
+bool is_shown(const ny_clicker_entry& entry)
+{
+    const new_year_2019* game_component = component();
+    return game_component &&
+        std::ranges::any_of(game_component->get_shown_clickers(), [&](const clicker_picture& shown) {
+            return shown.zone_name == entry.zone_name && shown.x == double(entry.point.x) &&
+                shown.y == double(entry.point.y) && shown.type == entry.type;
+        });
+}
+
 bool is_enough_capacity_for_drop(const item_amounts& preview)
 {
     for (const auto& [type_name, quantity] : preview) {
@@ -184,6 +200,13 @@ const drop_rolls* ny_2019_clickers_manager::next_reward_rolls(const ny_clicker_e
     return rolls == config->second.rewards.end() ? nullptr : &rolls->second;
 }
 
+bool ny_2019_clickers_manager::can_apply_reward(const item_amounts& preview)
+{
+    return is_enough_capacity_for_drop(preview) && std::ranges::all_of(preview, [](const auto& item) {
+        return framework().object_factory().get_object_info_by_type_name(item.first) != nullptr;
+    });
+}
+
 void ny_2019_clickers_manager::handle_on_click(
     std::string_view zone_name, double x, double y, std::string_view type, vector2 screen_pos)
 {
@@ -216,34 +239,39 @@ void ny_2019_clickers_manager::handle_on_click(
     const bool enough = is_enough_capacity_for_drop(preview);
     if (!enough)
         show_capacity_tooltip();
-    const bool can_apply_and_fly = enough && std::ranges::all_of(preview, [](const auto& item) {
-        return framework().object_factory().get_object_info_by_type_name(item.first) != nullptr;
-    });
+    const bool can_apply_and_fly = can_apply_reward(preview);
     // What the tap gives is the clicker's, for its command: beneath the commands in flight, so that a refusal of one
     // of them leaves it to the tap.
-    framework().cmd_processor().land_outside("a clicker's tap judged", [this, shown = *entry, rolls = *rolls,
-                                                                         can_apply_and_fly] {
-        if (!get_clicker_exists_in_zone(shown.zone_name, shown.point.x, shown.point.y))
-            return;
-        ny_clicker_entry& tapped = write_clicker(shown);
-        tapped.action_rolls = rolls;
-        tapped.can_apply_and_fly = can_apply_and_fly;
-    });
+    framework().cmd_processor().land_outside(
+        "a clicker's tap judged", [this, shown = *entry, rolls = *rolls, can_apply_and_fly] {
+            if (!get_clicker_exists_in_zone(shown.zone_name, shown.point.x, shown.point.y))
+                return;
+            ny_clicker_entry& tapped = write_clicker(shown);
+            tapped.action_rolls = rolls;
+            tapped.can_apply_and_fly = can_apply_and_fly;
+        });
     if (!can_apply_and_fly)
         log_general("[handle_on_click] the reward of {} is lost{}", entry->reward_slots.front(),
             enough ? ": an item is unknown" : ": no room for it");
-    const bool no_place_before = !check_place_for_new_clicker();
     const bool used_up_before = entry->is_used_up();
 
     const ny_clicker_entry tapped = *entry;
     vorn_scriptable_command command =
         create_get_click_reward_cmd(tapped.zone_name, to_text(tapped.point.x), to_text(tapped.point.y));
+    const std::string field_tap = field_tap_key(tapped);
+    ++m_field_taps_unanswered[field_tap];
+    const auto answered = [this, field_tap] {
+        if (const auto left = m_field_taps_unanswered.find(field_tap); left != m_field_taps_unanswered.end())
+            if (--left->second <= 0)
+                m_field_taps_unanswered.erase(left);
+    };
+    command.append_complete_callback(answered);
+    command.append_error_callback(answered);
     // Only the tap that uses the clicker up finishes it; the state after local processing tells which one that is.
     auto uses_up = std::make_shared<bool>(false);
     command.append_complete_callback(
         [this, tapped, preview, screen_pos, uses_up] { finish_tap_reward(tapped, preview, screen_pos, *uses_up); });
-    command.append_complete_callback(
-        [this, tapped, no_place_before, uses_up] { finish_tap_progress(tapped, no_place_before, *uses_up); });
+    command.append_complete_callback([] { framework().sound().play_sample(tap_sound); });
     // A refused tap gives its tap back to the tutorial's step, which its reward never reached.
     command.append_error_callback([this, counted_for] {
         log_error("[get_click_reward] error");
@@ -296,26 +324,36 @@ void ny_2019_clickers_manager::finish_tap_reward(
         }
     if (!flown)
         hide_if_used_up();
-    if (!uses_up)
-        return;
-    // The clicker goes beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back
-    // as they stood before it, leaves it gone.
-    framework().cmd_processor().land_outside("a clicker used up", [this, tapped, tutorial_clicker] {
-        if (!tutorial_clicker)
-            quests_processor().fire_event(clicker_event("collect_clicker"), 1);
-        remove_clicker(tapped);
-    });
 }
 
-void ny_2019_clickers_manager::finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up)
+void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std::string_view x, std::string_view y)
 {
-    framework().sound().play_sample(tap_sound);
-    // The tap counts, and the countdown to the next clicker starts, beneath the commands sent behind it: a refusal of
-    // one of them keeps both. Played again later, the countdown has run since the answer first landed, and ends when
-    // it first would have.
-    framework().cmd_processor().land_outside("a clicker's tap", [this, tapped, no_place_before, uses_up] {
+    const ny_clicker_entry* entry = get_clicker_exists_in_zone(zone_name, x, y);
+    // The clickers hold every tap's local processing: a later tap on the same clicker still unanswered took its last
+    // slot, not this one. No tap passes once the slots are gone.
+    const bool uses_up = entry && entry->is_used_up() &&
+        !framework().cmd_processor().is_awaiting_answer("get_click_reward", [&](const command_params& sent) {
+            return sent.text("zone") == zone_name && sent.text("x_coord") == x && sent.text("y_coord") == y;
+        });
+    std::optional<ny_clicker_entry> used_up;
+    if (uses_up) {
+        used_up = *entry;
+        if (!m_field_taps_unanswered.contains(field_tap_key(*entry)) && is_shown(*entry))
+            deactivate_clicker(*entry);
+    }
+    // Beneath the commands sent behind the tap: a refusal of one of them, putting the clickers back as they stood
+    // before it, leaves the clicker gone, the events counted and the countdown to the next clicker started. Played
+    // again later, the countdown has run since the answer first landed, and ends when it first would have.
+    framework().cmd_processor().land_outside("a clicker's tap taken", [this, used_up] {
+        // The collected clicker held its place until now: it frees the first one when none was left.
+        const bool no_place_before = !check_place_for_new_clicker();
+        if (used_up) {
+            if (!is_tutorial_type(used_up->type))
+                quests_processor().fire_event(clicker_event("collect_clicker"), 1);
+            remove_clicker(*used_up);
+        }
         quests_processor().fire_event(clicker_event("get_click_reward"), 1);
-        if (!uses_up || !(is_tutorial_type(tapped.type) || (no_place_before && check_place_for_new_clicker())))
+        if (!used_up || !(is_tutorial_type(used_up->type) || (no_place_before && check_place_for_new_clicker())))
             return;
         const local_state state(game());
         if (*process_end)

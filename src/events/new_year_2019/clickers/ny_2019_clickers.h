@@ -108,6 +108,9 @@ public:
     bool check_place_for_new_clicker() const;
     /// The rolls of the reward that the clicker's next tap takes, its first slot's; null when it has none.
     const drop_rolls* next_reward_rolls(const ny_clicker_entry& entry) const;
+    /// Whether a tap's reward, as previewed, is paid: the storage has room for it and every item of it is known.
+    /// Otherwise the tap still counts and its slot is lost.
+    static bool can_apply_reward(const item_amounts& preview);
     const ny_clicker_entry* one_of_clickers_is_tutorial() const;
     bool is_clicker_tutorial(const ny_clicker_entry& entry) const;
     bool is_tutorial_type(std::string_view type) const;
@@ -123,6 +126,9 @@ public:
     bool is_tutorial_completed() const;
     /// Only for a clicker still held.
     void remove_clicker(const ny_clicker_entry& entry);
+    /// What a tap that the server has taken sets going, whoever sent it: it counts for the quests, and the tap that
+    /// used the clicker up collects it.
+    void on_tap_confirmed(std::string_view zone_name, std::string_view x, std::string_view y);
 
     // Generation.
 
@@ -180,10 +186,12 @@ private:
     void finish_tap_reward(
         const ny_clicker_entry& tapped, const item_amounts& preview, vector2 screen_pos, bool uses_up);
     void show_progress_bar(std::string_view type) const;
-    void finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up);
 
     std::shared_ptr<const clickers_room_config> m_config;
     millis m_timer_mark = 0;
+    /// The field's taps still unanswered, by zone and point: their reward's flight hides a clicker that they use up.
+    /// A clicker used up by a tap that no flight follows is hidden as its tap is taken.
+    std::map<std::string, int, std::less<>> m_field_taps_unanswered;
 };
 
 /// The weighted pick: weights above 0 only, in key order. Nothing when they add up to 0.
