@@ -43,6 +43,8 @@ conveyor_controller::conveyor_controller(const hosted_module& owner, callback up
 void conveyor_controller::read(const game_object* object)
 {
     m_line = object ? conveyor_line(*object) : conveyor_line();
+    if (!m_is_following)
+        m_read_at = game().get_server_time_msec();
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
     m_offered_picks.clear();
@@ -59,7 +61,9 @@ bool conveyor_controller::begin_refresh()
 void conveyor_controller::follow_state(const callback& redraw)
 {
     const bool was_locked = m_lock_interface;
+    m_is_following = true;
     redraw();
+    m_is_following = false;
     m_lock_interface = was_locked;
 }
 
@@ -113,7 +117,7 @@ void conveyor_controller::force_contract(int index, std::string_view product)
     if (check_interface_is_locked() || !m_line.current_object() || !forced)
         return;
     const auto price_now = m_owner.guard_or(amount{0}, [this] { return m_line.force_cost(); });
-    ui_utils::show_buy_at_shown_price(m_line.force_cost(), price_now,
+    ui_utils::show_buy_at_shown_price(drawn_force_cost(), price_now,
         m_owner.guard([this, index] { on_force_button_pressed(index); }), m_refresh, product);
 }
 

@@ -31,6 +31,9 @@ public:
     conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner);
 
     const conveyor_line& line() const { return m_line; }
+    /// The force price of the contract at work as the line was last read by the owner itself: a redraw that follows a
+    /// change of the state keeps that moment, as a game without the change shows the price until the next reading.
+    amount drawn_force_cost() const { return m_line.force_cost_at(m_read_at); }
     conveyor_timer& timer() { return m_timer; }
     /// The owner's refresh, silent once the owner is gone.
     const callback& refresh() const { return m_refresh; }
@@ -88,6 +91,9 @@ private:
     callback m_close_owner;
     conveyor_line m_line;
     conveyor_timer m_timer;
+    /// The moment of the last reading outside `follow_state`, in milliseconds of the server's clock.
+    millis m_read_at = 0;
+    bool m_is_following = false;
     bool m_lock_interface = false;
     bool m_is_picking = false;
     /// What the rules answered of each put asked since the last reading, by contract and booster.
