@@ -43,11 +43,24 @@ conveyor_controller::conveyor_controller(const hosted_module& owner, callback up
 void conveyor_controller::read(const game_object* object)
 {
     m_line = object ? conveyor_line(*object) : conveyor_line();
-    if (!m_is_following)
+    // A redraw that follows a change of the state shows the prices as of the owner's own reading while the line stands
+    // as then read, as a game without that change shows them; a line that the change has moved on is priced as of now.
+    if (own_reading now = reading_of(object); !m_is_following || now != m_read) {
+        m_read = std::move(now);
         m_read_at = game().get_server_time_msec();
+    }
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
     m_offered_picks.clear();
+}
+
+conveyor_controller::own_reading conveyor_controller::reading_of(const game_object* object)
+{
+    if (!object)
+        return {};
+    return {.id = object->id(),
+        .queue = get_contract_queue(*object),
+        .work_ends_at = game().get_server_time_msec() + game().time_left(object->process_end)};
 }
 
 bool conveyor_controller::begin_refresh()

@@ -91,7 +91,19 @@ private:
     callback m_close_owner;
     conveyor_line m_line;
     conveyor_timer m_timer;
-    /// The moment of the last reading outside `follow_state`, in milliseconds of the server's clock.
+    /// The line as the owner itself last read it, outside `follow_state`, which keeps its moment for the prices as long
+    /// as the line stands as then read.
+    struct own_reading {
+        std::optional<object_id> id;
+        contract_list queue;
+        /// When the work at that reading ends, in milliseconds of the server's clock.
+        millis work_ends_at = 0;
+        bool operator==(const own_reading&) const = default;
+    };
+    static own_reading reading_of(const game_object* object);
+
+    own_reading m_read;
+    /// The moment of that reading, in milliseconds of the server's clock.
     millis m_read_at = 0;
     bool m_is_following = false;
     bool m_lock_interface = false;
