@@ -45,7 +45,12 @@ void conveyor_controller::read(const game_object* object)
     m_line = object ? conveyor_line(*object) : conveyor_line();
     // A redraw that follows a change of the state shows the prices as of the owner's own reading while the line stands
     // as then read, as a game without that change shows them; a line that the change has moved on is priced as of now.
-    if (own_reading now = reading_of(object); !m_is_following || now != m_read) {
+    // A command of the owner's own that is refused gives back the reading it was sent from, with its moment, where the
+    // refusal brings the line back to it.
+    if (own_reading now = reading_of(object); m_taken_back && now == m_taken_back->line) {
+        m_read = std::move(now);
+        m_read_at = m_taken_back->at;
+    } else if (!m_is_following || now != m_read) {
         m_read = std::move(now);
         m_read_at = game().get_server_time_msec();
     }
@@ -203,10 +208,16 @@ void conveyor_controller::pick_contract(
 
 void conveyor_controller::send(vorn_command command, callback on_complete, callback on_error)
 {
+    auto give_back = m_owner.guard(
+        [this, sent_from = timed_reading{m_read, m_read_at}, on_error = std::move(on_error)] {
+            m_taken_back = sent_from;
+            call_if_set(on_error);
+            m_taken_back.reset();
+        });
     auto log_error = [window = m_owner.module_name(), name = command.get_command_name(),
-                         on_error = std::move(on_error)] {
+                         give_back = std::move(give_back)] {
         conlog("[{}] {} error_callback", window, name);
-        call_if_set(on_error);
+        give_back();
     };
     set_lock_interface(true);
     schedule(std::move(command), std::move(on_complete), std::move(log_error));

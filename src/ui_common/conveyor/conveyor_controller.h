@@ -105,6 +105,12 @@ private:
     own_reading m_read;
     /// The moment of that reading, in milliseconds of the server's clock.
     millis m_read_at = 0;
+    struct timed_reading {
+        own_reading line;
+        millis at = 0;
+    };
+    /// While a refused command of the owner's own redraws it: the reading that it was sent from.
+    std::optional<timed_reading> m_taken_back;
     bool m_is_following = false;
     bool m_lock_interface = false;
     bool m_is_picking = false;
