@@ -151,7 +151,7 @@ void conveyor_controller::on_force_button_pressed(int index)
     send(vorn_force_contract_command(object->id(), game().room_id), m_refresh);
 }
 
-void conveyor_controller::remove_contract(int index) const
+void conveyor_controller::remove_contract(int index)
 {
     const game_object* object = m_line.current_object();
     const auto removed = m_line.contract_at(index);
@@ -164,6 +164,7 @@ void conveyor_controller::remove_contract(int index) const
             .m_cost = static_cast<double>(removed->contract.cost_buy_game) / 2,
             .m_object_info = &removed->product,
             .m_ok_callback = m_refresh,
+            .m_error_callback = given_back(m_refresh),
             .m_end_callback = m_close_owner,
             .m_theme = m_remove_theme});
 }
@@ -206,16 +207,19 @@ void conveyor_controller::pick_contract(
         }));
 }
 
+callback conveyor_controller::given_back(callback on_refused)
+{
+    return m_owner.guard([this, sent_from = timed_reading{m_read, m_read_at}, on_refused = std::move(on_refused)] {
+        m_taken_back = sent_from;
+        call_if_set(on_refused);
+        m_taken_back.reset();
+    });
+}
+
 void conveyor_controller::send(vorn_command command, callback on_complete, callback on_error)
 {
-    auto give_back = m_owner.guard(
-        [this, sent_from = timed_reading{m_read, m_read_at}, on_error = std::move(on_error)] {
-            m_taken_back = sent_from;
-            call_if_set(on_error);
-            m_taken_back.reset();
-        });
     auto log_error = [window = m_owner.module_name(), name = command.get_command_name(),
-                         give_back = std::move(give_back)] {
+                         give_back = given_back(std::move(on_error))] {
         conlog("[{}] {} error_callback", window, name);
         give_back();
     };

@@ -72,7 +72,7 @@ public:
     void put_contract(std::string_view type_name, callback on_put = {}, std::string_view boost = "");
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
-    void remove_contract(int index) const;
+    void remove_contract(int index);
     /// Whether the line's rules take the pick of the ready contract at that position now, or refuse it only for want of
     /// room for the product (`refusal_kind::limit_reached`), where the owner offers what it does then. Asked once for
     /// each position after each reading of the line.
@@ -101,6 +101,9 @@ private:
         bool operator==(const own_reading&) const = default;
     };
     static own_reading reading_of(const game_object* object);
+    /// `on_refused`, which redraws the owner, for a command sent from the line as it is read now: where its refusal
+    /// brings the line back to that reading, the redraw prices it as of that reading's moment.
+    callback given_back(callback on_refused);
 
     own_reading m_read;
     /// The moment of that reading, in milliseconds of the server's clock.
