@@ -136,10 +136,15 @@ void boost_started_contract(game_object& factory, std::string_view booster_type,
 
 double get_work_left(const game_object& factory)
 {
+    return get_work_left_at(factory, game().get_server_time_msec());
+}
+
+double get_work_left_at(const game_object& factory, millis moment)
+{
     const factory_boost boost = get_boost(factory);
     if (!boost.is_applied())
-        return to_seconds(factory.time_left());
-    return boost.work_left(game().time_since_update()) / ms_per_second;
+        return to_seconds(game().time_left_at(factory.process_end, moment));
+    return boost.work_left(game().time_since_update() - (game().get_server_time_msec() - moment)) / ms_per_second;
 }
 
 game_field::object_list get_objects_by_booster_type(std::string_view booster_type)

@@ -36,6 +36,8 @@ void boost_started_contract(game_object& factory, std::string_view booster_type,
 
 /// The production still to run as of now, in seconds. Under a boost it drains faster than real time.
 double get_work_left(const game_object& factory);
+/// The same as of a moment of the server's clock.
+double get_work_left_at(const game_object& factory, millis moment);
 
 game_field::object_list get_objects_by_booster_type(std::string_view booster_type);
 

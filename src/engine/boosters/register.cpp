@@ -18,8 +18,8 @@ void register_engine_boosters(engine& host)
         boost_started_contract(factory, params.text("boost"), state.time_since_processing());
     });
     // A booster makes the work no cheaper to buy: what is left counts at normal speed.
-    host.object_classes().add_work_left_hook([](const game_object& factory) {
-        return get_boost(factory).is_applied() ? std::optional(get_work_left(factory)) : std::nullopt;
+    host.object_classes().add_work_left_hook([](const game_object& factory, millis moment) {
+        return get_boost(factory).is_applied() ? std::optional(get_work_left_at(factory, moment)) : std::nullopt;
     });
 }
 

@@ -12,6 +12,8 @@ struct queued_contract {
     object_type_id id = 0;
     queue_contract_state state = queue_contract_state::new_;
     std::string added_param; ///< The booster type that speeds it up, if that runs when its turn comes.
+
+    bool operator==(const queued_contract&) const = default;
 };
 
 using contract_list = std::vector<queued_contract>;

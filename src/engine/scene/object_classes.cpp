@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "support/containers.h"
 
 namespace city {
@@ -29,10 +30,15 @@ void object_class_registry::add_base_kind(std::string_view name, std::string_vie
 
 double object_class_registry::work_left(const game_object& object) const
 {
+    return work_left_at(object, game().get_server_time_msec());
+}
+
+double object_class_registry::work_left_at(const game_object& object, millis moment) const
+{
     for (const work_left_hook& hook : m_work_left_hooks)
-        if (const std::optional<double> seconds = hook(object))
+        if (const std::optional<double> seconds = hook(object, moment))
             return *seconds;
-    return to_seconds(object.time_left());
+    return to_seconds(game().time_left_at(object.process_end, moment));
 }
 
 bool object_class_registry::is_kind_of(std::string_view kind, std::string_view base) const

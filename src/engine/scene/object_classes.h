@@ -58,12 +58,14 @@ public:
             hook(object, params, state);
     }
 
-    /// The seconds that the contract which the object runs has still to go, as a feature that runs it at another speed
-    /// counts them (a booster); none where no feature does.
-    using work_left_hook = std::function<std::optional<double>(const game_object& object)>;
+    /// The seconds that the contract which the object runs had still to go at a moment of the server's clock, as a
+    /// feature that runs it at another speed counts them (a booster); none where no feature does.
+    using work_left_hook = std::function<std::optional<double>(const game_object& object, millis moment)>;
     void add_work_left_hook(work_left_hook hook) { m_work_left_hooks.push_back(std::move(hook)); }
-    /// Those seconds, else the object's own time left.
+    /// Those seconds as of now, else the object's own time left.
     double work_left(const game_object& object) const;
+    /// The same as of a moment of the server's clock: what a view drew when it last read the object.
+    double work_left_at(const game_object& object, millis moment) const;
 
     /// Loads every loaded class again and calls `on_reload` of each live instance, which keeps its data and its link.
     void reload_scriptable_game_objects();

@@ -2,6 +2,7 @@
 // construction.
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
@@ -150,9 +151,15 @@ object_type_id scriptable_game_object::get_contract_id()
 
 amount scriptable_game_object::get_contract_force_cost()
 {
+    return get_contract_force_cost_at(game().get_server_time_msec());
+}
+
+amount scriptable_game_object::get_contract_force_cost_at(millis moment)
+{
     const object_info* contract = find_info(get_contract_id());
     // A booster makes the work no cheaper to buy.
-    const millis work_left = to_whole(std::round(framework().object_classes().work_left(native()) * ms_per_second));
+    const millis work_left =
+        to_whole(std::round(framework().object_classes().work_left_at(native(), moment) * ms_per_second));
     return contract ? misc_functions::get_contract_force_cost_helper(*contract, work_left) : 0;
 }
 

@@ -205,6 +205,8 @@ public:
     virtual bool get_active_contract_data(vorn_action action, contract_data& data);
     virtual bool get_contract_data(vorn_action action, contract_data& data, std::string_view contract_name);
     virtual amount get_contract_force_cost();
+    /// The price of forcing as it stood at a moment of the server's clock: what a view drew when it last read it.
+    amount get_contract_force_cost_at(millis moment);
     virtual amount get_contract_restore_cost() { return 0; }
     virtual amount get_input_fill_int() { return get_contract_input(); }
     virtual amount get_output_fill_int() { return get_contract_output(); }

@@ -43,9 +43,29 @@ conveyor_controller::conveyor_controller(const hosted_module& owner, callback up
 void conveyor_controller::read(const game_object* object)
 {
     m_line = object ? conveyor_line(*object) : conveyor_line();
+    // A redraw that follows a change of the state shows the prices as of the owner's own reading while the line stands
+    // as then read, as a game without that change shows them; a line that the change has moved on is priced as of now.
+    // A command of the owner's own that is refused gives back the reading it was sent from, with its moment, where the
+    // refusal brings the line back to it.
+    if (own_reading now = reading_of(object); m_taken_back && now == m_taken_back->line) {
+        m_read = std::move(now);
+        m_read_at = m_taken_back->at;
+    } else if (!m_is_following || now != m_read) {
+        m_read = std::move(now);
+        m_read_at = game().get_server_time_msec();
+    }
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
     m_offered_picks.clear();
+}
+
+conveyor_controller::own_reading conveyor_controller::reading_of(const game_object* object)
+{
+    if (!object)
+        return {};
+    return {.id = object->id(),
+        .queue = get_contract_queue(*object),
+        .work_ends_at = game().get_server_time_msec() + game().time_left(object->process_end)};
 }
 
 bool conveyor_controller::begin_refresh()
@@ -59,7 +79,9 @@ bool conveyor_controller::begin_refresh()
 void conveyor_controller::follow_state(const callback& redraw)
 {
     const bool was_locked = m_lock_interface;
+    m_is_following = true;
     redraw();
+    m_is_following = false;
     m_lock_interface = was_locked;
 }
 
@@ -113,7 +135,7 @@ void conveyor_controller::force_contract(int index, std::string_view product)
     if (check_interface_is_locked() || !m_line.current_object() || !forced)
         return;
     const auto price_now = m_owner.guard_or(amount{0}, [this] { return m_line.force_cost(); });
-    ui_utils::show_buy_at_shown_price(m_line.force_cost(), price_now,
+    ui_utils::show_buy_at_shown_price(drawn_force_cost(), price_now,
         m_owner.guard([this, index] { on_force_button_pressed(index); }), m_refresh, product);
 }
 
@@ -129,7 +151,7 @@ void conveyor_controller::on_force_button_pressed(int index)
     send(vorn_force_contract_command(object->id(), game().room_id), m_refresh);
 }
 
-void conveyor_controller::remove_contract(int index) const
+void conveyor_controller::remove_contract(int index)
 {
     const game_object* object = m_line.current_object();
     const auto removed = m_line.contract_at(index);
@@ -142,6 +164,7 @@ void conveyor_controller::remove_contract(int index) const
             .m_cost = static_cast<double>(removed->contract.cost_buy_game) / 2,
             .m_object_info = &removed->product,
             .m_ok_callback = m_refresh,
+            .m_error_callback = given_back(m_refresh),
             .m_end_callback = m_close_owner,
             .m_theme = m_remove_theme});
 }
@@ -184,12 +207,21 @@ void conveyor_controller::pick_contract(
         }));
 }
 
+callback conveyor_controller::given_back(callback on_refused)
+{
+    return m_owner.guard([this, sent_from = timed_reading{m_read, m_read_at}, on_refused = std::move(on_refused)] {
+        m_taken_back = sent_from;
+        call_if_set(on_refused);
+        m_taken_back.reset();
+    });
+}
+
 void conveyor_controller::send(vorn_command command, callback on_complete, callback on_error)
 {
     auto log_error = [window = m_owner.module_name(), name = command.get_command_name(),
-                         on_error = std::move(on_error)] {
+                         give_back = given_back(std::move(on_error))] {
         conlog("[{}] {} error_callback", window, name);
-        call_if_set(on_error);
+        give_back();
     };
     set_lock_interface(true);
     schedule(std::move(command), std::move(on_complete), std::move(log_error));

@@ -31,6 +31,9 @@ public:
     conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner);
 
     const conveyor_line& line() const { return m_line; }
+    /// The force price of the contract at work as the line was last read by the owner itself: a redraw that follows a
+    /// change of the state keeps that moment, as a game without the change shows the price until the next reading.
+    amount drawn_force_cost() const { return m_line.force_cost_at(m_read_at); }
     conveyor_timer& timer() { return m_timer; }
     /// The owner's refresh, silent once the owner is gone.
     const callback& refresh() const { return m_refresh; }
@@ -69,7 +72,7 @@ public:
     void put_contract(std::string_view type_name, callback on_put = {}, std::string_view boost = "");
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
-    void remove_contract(int index) const;
+    void remove_contract(int index);
     /// Whether the line's rules take the pick of the ready contract at that position now, or refuse it only for want of
     /// room for the product (`refusal_kind::limit_reached`), where the owner offers what it does then. Asked once for
     /// each position after each reading of the line.
@@ -88,6 +91,30 @@ private:
     callback m_close_owner;
     conveyor_line m_line;
     conveyor_timer m_timer;
+    /// The line as the owner itself last read it, outside `follow_state`, which keeps its moment for the prices as long
+    /// as the line stands as then read.
+    struct own_reading {
+        std::optional<object_id> id;
+        contract_list queue;
+        /// When the work at that reading ends, in milliseconds of the server's clock.
+        millis work_ends_at = 0;
+        bool operator==(const own_reading&) const = default;
+    };
+    static own_reading reading_of(const game_object* object);
+    /// `on_refused`, which redraws the owner, for a command sent from the line as it is read now: where its refusal
+    /// brings the line back to that reading, the redraw prices it as of that reading's moment.
+    callback given_back(callback on_refused);
+
+    own_reading m_read;
+    /// The moment of that reading, in milliseconds of the server's clock.
+    millis m_read_at = 0;
+    struct timed_reading {
+        own_reading line;
+        millis at = 0;
+    };
+    /// While a refused command of the owner's own redraws it: the reading that it was sent from.
+    std::optional<timed_reading> m_taken_back;
+    bool m_is_following = false;
     bool m_lock_interface = false;
     bool m_is_picking = false;
     /// What the rules answered of each put asked since the last reading, by contract and booster.

@@ -71,4 +71,10 @@ amount conveyor_line::force_cost() const
     return object ? object->scripting_object().get_contract_force_cost() : 0;
 }
 
+amount conveyor_line::force_cost_at(millis moment) const
+{
+    const game_object* object = current_object();
+    return object ? object->scripting_object().get_contract_force_cost_at(moment) : 0;
+}
+
 } // namespace city::conveyor

@@ -40,6 +40,8 @@ public:
 
     /// The tarvbucks that finishing the contract at work takes now: the force command's own price.
     amount force_cost() const;
+    /// The same as of a moment of the server's clock.
+    amount force_cost_at(millis moment) const;
 
 private:
     std::optional<object_id> m_id;

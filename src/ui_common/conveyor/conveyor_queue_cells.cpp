@@ -51,7 +51,7 @@ struct queue_cell {
         button().set_action(force);
         cell.child("force_button").show().set_action(force);
         const widget price = cell.child("force_label");
-        price.set_caption(replace_field(price.caption(), "value", conveyor.line().force_cost()));
+        price.set_caption(replace_field(price.caption(), "value", conveyor.drawn_force_cost()));
 
         conveyor.timer().show_time_in(cell.child("time_to_end"));
         conveyor.timer().create_contract_progress_widget(button(), contract.stage_length, conveyor.refresh());

@@ -30,7 +30,8 @@ void remove_contract_dlg::create_dialog_elements()
 void remove_contract_dlg::remove_contract_action() const
 {
     schedule(
-        create_military_cancel_conveyor_contract_cmd(m_current_object_id, m_idx, m_contract_type_name), m_ok_callback);
+        create_military_cancel_conveyor_contract_cmd(m_current_object_id, m_idx, m_contract_type_name), m_ok_callback,
+        m_error_callback);
     host().delay_destroy_dialog();
 }
 

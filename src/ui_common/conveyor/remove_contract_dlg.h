@@ -23,6 +23,7 @@ struct remove_contract_params {
     double m_cost = 0;                          ///< The coins shown as returned.
     const object_info* m_object_info = nullptr; ///< The contract's product.
     callback m_ok_callback;                     ///< The server has confirmed; this window is long gone by then.
+    callback m_error_callback;                  ///< Refused, locally or by the server.
     callback m_end_callback;                    ///< Closes the opener; this window leaves the opener open.
     lumo_dialog_theme_type m_theme = lumo_dialog_theme_type::standard;
 };
