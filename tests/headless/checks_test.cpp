@@ -2968,8 +2968,35 @@ game_setup lesson_behind_a_lid(bool counts_as_tapped)
     }};
 }
 
+/// The chest's lid, and a lesson that the desktop's "lesson" opens and counts, a tap that no command carries and that
+/// fires no event: while the lid is closed the button opens the lesson's page; the lesson counts where the lid stands
+/// closed as the count lands. With `counts_as_tapped`, it counts by how the lid stood at the tap.
+game_setup lesson_opened_behind_a_lid(bool counts_as_tapped)
+{
+    return {[counts_as_tapped](engine& host) {
+        const auto lid = add_lid(host);
+        const auto lessons = std::make_shared<kept_record<int>>("lessons");
+        host.game_state().add_handler({.name = "lesson",
+            .save = [lessons](state_node& country) { country.set_attribute("lessons", **lessons); }});
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
+            const bool closed = !**lid;
+            if (closed)
+                trace("opened lesson");
+            framework().cmd_processor().land_outside("a lesson", [=] {
+                lessons->write() += (counts_as_tapped ? closed : !**lid) ? 1 : 0;
+            });
+        });
+    }};
+}
+
 TEST_F(checks_test, random_play_takes_a_tutorial_event_that_a_tap_fired_in_one_game_alone_as_the_players_own_way)
 {
+    // A tap that came to something else in the two games, but fired no event in one alone, leaves the save compared:
+    // a lesson counted as the lid stood at the tap is found there.
+    expect_found_only_with_the_fault(check_random_play, lesson_opened_behind_a_lid(true),
+        lesson_opened_behind_a_lid(false), bare_game, {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/lessons: "))));
+
     // Tapped while the refused "lid" had the lid open, the lesson's button does nothing here; there it finishes the
     // lesson. Both are sound. A lesson counted as the lid stood at the tap is still found, where the tap fired the
     // same event in both games.
