@@ -2996,32 +2996,62 @@ expect trace server refused lid
             HasSubstr("chest news written around the journal's door at tests/headless/checks_test.cpp:"))));
 }
 
-/// The chest's lid, and a lesson of the tutorial's that the desktop's "lesson" finishes, a tap that no command
-/// carries: while the lid is closed the button forces and fires the lesson's event, which counts it; while it is open
-/// the button starts, which does nothing. With `counts_as_tapped`, the button fires the event whatever the lid shows,
-/// and counts the lesson by how the lid stood at the tap, not as it lands.
-game_setup lesson_behind_a_lid(bool counts_as_tapped)
+/// The chest's lid, and a count of lessons, a record declared to the journal and saved as "lessons", that the
+/// desktop's "lesson" moves by `tap`, a tap that no command carries.
+game_setup lesson_button(
+    std::function<void(const std::shared_ptr<kept_record<bool>>& lid, const std::shared_ptr<kept_record<int>>& lessons)>
+        tap)
 {
-    return {[counts_as_tapped](engine& host) {
+    return {[tap = std::move(tap)](engine& host) {
         const auto lid = add_lid(host);
         const auto lessons = std::make_shared<kept_record<int>>("lessons");
         host.game_state().add_handler({.name = "lesson",
             .save = [lessons](state_node& country) { country.set_attribute("lessons", **lessons); }});
-        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
-            if (counts_as_tapped) {
-                trace("tutorial_event lesson:forced 1");
-                framework().cmd_processor().land_outside(
-                    "a tutorial event", [lessons, closed = !**lid] { lessons->write() += closed ? 1 : 0; });
-            } else if (!**lid) {
-                trace("tutorial_event lesson:forced 1");
-                framework().cmd_processor().land_outside("a tutorial event", [lessons] { lessons->write() += 1; });
-            }
-        });
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] { tap(lid, lessons); });
     }};
+}
+
+/// A lesson of the tutorial's that the lesson button finishes: while the lid is closed the button forces and fires
+/// the lesson's event, which counts it; while it is open the button starts, which does nothing. With
+/// `counts_as_tapped`, the button fires the event whatever the lid shows, and counts the lesson by how the lid stood
+/// at the tap, not as it lands.
+game_setup lesson_behind_a_lid(bool counts_as_tapped)
+{
+    return lesson_button([counts_as_tapped](const auto& lid, const auto& lessons) {
+        if (counts_as_tapped) {
+            trace("tutorial_event lesson:forced 1");
+            framework().cmd_processor().land_outside(
+                "a tutorial event", [lessons, closed = !**lid] { lessons->write() += closed ? 1 : 0; });
+        } else if (!**lid) {
+            trace("tutorial_event lesson:forced 1");
+            framework().cmd_processor().land_outside("a tutorial event", [lessons] { lessons->write() += 1; });
+        }
+    });
+}
+
+/// A lesson that the lesson button opens and counts, and that fires no event: while the lid is closed the button
+/// opens the lesson's page; the lesson counts where the lid stands closed as the count lands. With
+/// `counts_as_tapped`, it counts by how the lid stood at the tap.
+game_setup lesson_opened_behind_a_lid(bool counts_as_tapped)
+{
+    return lesson_button([counts_as_tapped](const auto& lid, const auto& lessons) {
+        const bool closed = !**lid;
+        if (closed)
+            trace("opened lesson");
+        framework().cmd_processor().land_outside("a lesson", [counts_as_tapped, closed, lid, lessons] {
+            lessons->write() += (counts_as_tapped ? closed : !**lid) ? 1 : 0;
+        });
+    });
 }
 
 TEST_F(checks_test, random_play_takes_a_tutorial_event_that_a_tap_fired_in_one_game_alone_as_the_players_own_way)
 {
+    // A tap that came to something else in the two games, but fired no event in one alone, leaves the save compared:
+    // a lesson counted as the lid stood at the tap is found there.
+    expect_found_only_with_the_fault(check_random_play, lesson_opened_behind_a_lid(true),
+        lesson_opened_behind_a_lid(false), bare_game, {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/lessons: "))));
+
     // Tapped while the refused "lid" had the lid open, the lesson's button does nothing here; there it finishes the
     // lesson. Both are sound. A lesson counted as the lid stood at the tap is still found, where the tap fired the
     // same event in both games.
