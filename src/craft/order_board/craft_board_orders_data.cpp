@@ -69,9 +69,7 @@ craft_board_orders_data::craft_board_orders_data()
         else if (event.is(events::command_processor_command_error) && m_factories_on_field_flag &&
             is_available_on_location())
             framework().cmd_processor().land_outside("craft order board: factories after a refusal", [this] {
-                const bool had_factories = does_factories_created();
-                ask_if_factories_appeared();
-                if (does_factories_created() != had_factories)
+                if (follow_factories_on_field())
                     notify_board_followed();
             });
     });
@@ -288,8 +286,16 @@ bool craft_board_orders_data::does_factories_created()
 
 void craft_board_orders_data::factories_existing_state_checker()
 {
-    if (ask_if_factories_appeared())
+    // A factory built or sold: the open board shows its orders as the field now stands, asked for or awaiting one.
+    if (follow_factories_on_field())
         notify_board();
+}
+
+bool craft_board_orders_data::follow_factories_on_field()
+{
+    const bool had_factories = does_factories_created();
+    ask_if_factories_appeared();
+    return does_factories_created() != had_factories;
 }
 
 bool craft_board_orders_data::ask_if_factories_appeared()

@@ -74,6 +74,8 @@ private:
     void update_factories_existing_state();
     /// Tests the field for factories again; where none stood before and one does now, asks for orders. True then.
     bool ask_if_factories_appeared();
+    /// Reads the field again; true where a factory has since been built or sold.
+    bool follow_factories_on_field();
 
     craft_board_orders_cache m_cache;
     mutable craft_board_settings m_settings;
