@@ -148,8 +148,12 @@ void conveyor_controller::on_force_button_pressed(int index)
     if (find_last_contract(get_contract_queue(*object), queue_contract_state::work) != index)
         return;
     m_timer.force_progress();
-    // Refused, the force leaves the page as if it had never been sent: the refresh gives it back.
-    send(vorn_force_contract_command(object->id(), game().room_id), m_refresh, m_refresh);
+    // Refused, the force leaves the page as if it had never been sent: its bar stops running to the end, where it would
+    // redraw the page as of then, and the refresh gives the page back.
+    send(vorn_force_contract_command(object->id(), game().room_id), m_refresh, m_owner.guard([this] {
+        m_timer.stop_forced_progress();
+        m_refresh();
+    }));
 }
 
 void conveyor_controller::remove_contract(int index)
