@@ -72,6 +72,7 @@ void rocket_assembly_page::update_data()
     m_state = not_all_part_build;
     m_timer_label = {};
     m_timer_acceleration = 1;
+    step_without_work();
 
     if (!find_all_parts(*object))
         return errlog("[{}] not found train animation route", m_chain.assembly_page);

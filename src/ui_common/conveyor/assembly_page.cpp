@@ -162,7 +162,7 @@ void assembly_page::count_work(const game_object& object, millis left, double sp
         .ends_at = now + game().time_left(object.process_end),
         .speed = speed};
     if (m_counted == work)
-        return;
+        return m_countdown.set_speed(speed);
     m_counted = work;
     m_countdown.start(left, speed);
     m_stepped_at = now;

@@ -71,7 +71,8 @@ protected:
     /// Counts down the work of `object`, `left` ms at `speed`, a second a step. A reading finds the countdown going on
     /// where the work is the one that it counts (the same contract, end and speed): a redraw that follows a change of
     /// the state, such as a refusal that brings the work back, shows it as the steps drew it and keeps their rhythm, as
-    /// a game without that change does. A page without work leaves the countdown as it is.
+    /// a game without that change does. A page without work leaves the countdown as it is, at normal speed
+    /// (`step_without_work`).
     void count_work(const game_object& object, millis left, double speed = 1);
     /// The page's opening counts anew, its steps from then on.
     void forget_counted_work()
@@ -79,6 +80,9 @@ protected:
         m_counted.reset();
         m_countdown.start(0);
     }
+    /// A reading that finds no work steps once a second from the countdown's next step on, whatever speed its last work
+    /// ran at; work found again takes its own speed.
+    void step_without_work() { m_countdown.set_speed(1); }
     /// True when the countdown took a step, as of which the page then draws the work.
     bool step_countdown(millis tick);
     const second_countdown& countdown() const { return m_countdown; }
