@@ -45,6 +45,7 @@ void furniture_painting_workshop_dlg::on_init_dialog()
     load_content("furniture_painting_workshop_dlg");
     parent_widget().center_dialog();
     create_cells(workshop_count, "furniture_painting_workshop_cell");
+    forget_counted_work();
     update_data();
 }
 
@@ -66,7 +67,6 @@ void furniture_painting_workshop_dlg::update_data()
     m_target = nullptr;
     m_items.clear();
     m_timer_label = {};
-    m_countdown.start(0);
     m_state = not_all_items_build;
 
     read_state(*object);
@@ -76,7 +76,7 @@ void furniture_painting_workshop_dlg::update_data()
 
     m_progress = progress_widget(find_child("progress_widget"));
     if (m_state == items_is_being_sold && m_target)
-        start_animation_progress(m_countdown.left(), m_target->stage_length);
+        start_animation_progress(game().time_left(object->process_end), m_target->stage_length);
     else
         child("progress_contener_widget").hide();
 }
@@ -187,7 +187,7 @@ void furniture_painting_workshop_dlg::fill_ready(const object_info& contract)
 void furniture_painting_workshop_dlg::fill_selling(const game_object& object)
 {
     child("widget_furniture_is_preparing").show();
-    m_countdown.start(game().time_left(object.process_end));
+    count_work(object, game().time_left(object.process_end));
     m_timer_label = child("time_to_end");
     m_force_label = child("prepare_button_label");
     refresh_force_label();
@@ -207,14 +207,14 @@ void furniture_painting_workshop_dlg::on_timer(millis tick)
         warnlog("[furniture_painting_workshop_dialog:on_timer] Warning! Invalid dialog");
         return;
     }
-    if (m_countdown.step(tick))
+    if (step_countdown(tick))
         tick_step();
 }
 
 void furniture_painting_workshop_dlg::tick_step()
 {
-    if (m_timer_label && m_countdown.left() > 0) {
-        m_timer_label.set_time(m_countdown.seconds_left());
+    if (m_timer_label && countdown().left() > 0) {
+        m_timer_label.set_time(countdown().seconds_left());
         refresh_force_label();
     }
     refresh_if_state_changed();
@@ -225,7 +225,7 @@ void furniture_painting_workshop_dlg::refresh_force_label() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    show_accelerate_label(m_force_label, "*CityFurnitureAccelerateBuilding", force_price(*object));
+    show_accelerate_label(m_force_label, "*CityFurnitureAccelerateBuilding", drawn_force_price(*object));
 }
 
 void furniture_painting_workshop_dlg::put_contract()
@@ -255,7 +255,8 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
         const game_object* forced = get_object();
         return forced ? force_price(*forced) : 0;
     });
-    ui_utils::show_buy_at_shown_price(force_price(*object), price_now, force, guard([this] { refresh_force_label(); }));
+    ui_utils::show_buy_at_shown_price(
+        drawn_force_price(*object), price_now, force, guard([this] { refresh_force_label(); }));
 }
 
 void furniture_painting_workshop_dlg::pick_contract()

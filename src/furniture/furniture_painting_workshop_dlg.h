@@ -2,7 +2,6 @@
 
 #include "engine/ui/dialog.h"
 #include "furniture/furniture_scripting_common.h"
-#include "support/throttle.h"
 #include "ui_common/conveyor/assembly_page.h"
 
 #include <vector>
@@ -43,7 +42,6 @@ private:
     const object_info* m_target = nullptr;
     std::vector<const object_info*> m_items;
     furniture_painting_workshop_state m_state = not_all_items_build;
-    second_countdown m_countdown;
     widget m_timer_label;
     widget m_force_label;
 };

@@ -45,6 +45,7 @@ void rocket_assembly_page::on_init_page()
     hide_frame_balance();
     load_content(page_layout);
     create_cells(cell_count, cell_layout);
+    forget_counted_work();
     update_data();
     tutorial().fire_event(std::string(m_chain.assembly_page) + ":show", 1);
 }
@@ -70,17 +71,13 @@ void rocket_assembly_page::update_data()
     m_need_parts.clear();
     m_state = not_all_part_build;
     m_timer_label = {};
-    m_process_end = 0;
-    m_ticks_from_update = 0;
     m_timer_acceleration = 1;
+    step_without_work();
 
-    if (!find_all_parts(*object)) {
-        m_ticks = tick_counter();
+    if (!find_all_parts(*object))
         return errlog("[{}] not found train animation route", m_chain.assembly_page);
-    }
     fill_cells();
     fill_rocket_widget(*object);
-    m_ticks = tick_counter(to_whole(ms_per_second / m_timer_acceleration));
     update_timer();
 
     m_progress = progress_widget(find_child("progress_widget"));
@@ -254,12 +251,13 @@ void rocket_assembly_page::fill_ready_for_build()
 void rocket_assembly_page::fill_being_built(const game_object& object, const widget& button)
 {
     find_child("widget_rocket_is_assembling").show();
-    m_process_end = m_boosters_manager ? m_boosters_manager->get_object_remaning_time(object)
-                                       : to_seconds(game().time_left(object.process_end));
-    if (m_process_end <= 0)
-        m_process_end = 0;
+    double left = m_boosters_manager ? m_boosters_manager->get_object_remaning_time(object)
+                                     : to_seconds(game().time_left(object.process_end));
+    if (left <= 0)
+        left = 0;
     else if (const double ratio = get_boost(object).booster_ratio; ratio > 0)
         m_timer_acceleration = ratio;
+    count_work(object, to_whole(std::round(left * ms_per_second)), m_timer_acceleration);
     m_timer_label = find_child("time_to_end");
     m_force_label = find_child("assembly_button_label");
     button.set_button_type(city_theme_button_type::none).set_action([this] { force_button_pressed(); });
@@ -296,10 +294,8 @@ void rocket_assembly_page::on_timer(millis tick)
         warnlog("[{}:on_timer] Warning! Invalid page", m_chain.assembly_page);
         return;
     }
-    if (!m_ticks.is_due(tick))
-        return;
-    ++m_ticks_from_update;
-    update_timer();
+    if (step_countdown(tick))
+        update_timer();
 }
 
 void rocket_assembly_page::update_timer()
@@ -314,16 +310,16 @@ void rocket_assembly_page::update_timer()
         return update_data();
     if (!m_timer_label)
         return;
-    const double left = m_process_end - m_ticks_from_update;
-    if (left > 0) {
-        m_timer_label.set_time(left);
+    if (countdown().left() > 0) {
+        m_timer_label.set_time(countdown().seconds_left());
         update_force_cost();
     } else if (object->object_state != m_object_state && !m_progress) {
         update_data();
     }
 }
 
-std::optional<amount> rocket_assembly_page::force_price(const game_object& object, std::string_view log_name) const
+std::optional<amount> rocket_assembly_page::force_price(
+    const game_object& object, std::string_view log_name, bool as_drawn) const
 {
     if (!find_info(object.scripting_object().get_contract_id())) {
         errlog("[{}] contract_info is nill", log_name);
@@ -331,7 +327,7 @@ std::optional<amount> rocket_assembly_page::force_price(const game_object& objec
     }
     // What the force command takes: the work left at normal speed. The boosters manager's seconds left are that work
     // only while the booster runs; once it has ended and until its expiry is processed, they would show less.
-    return object.scripting_object().get_contract_force_cost();
+    return as_drawn ? drawn_force_price(object) : object.scripting_object().get_contract_force_cost();
 }
 
 void rocket_assembly_page::update_force_cost() const
@@ -339,7 +335,7 @@ void rocket_assembly_page::update_force_cost() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    if (const std::optional<amount> price = force_price(*object, "update_force_cost"))
+    if (const std::optional<amount> price = force_price(*object, "update_force_cost", true))
         show_accelerate_label(m_force_label, "*CitySpacePortRocketAccelerateBuilding", *price);
 }
 
@@ -359,7 +355,7 @@ void rocket_assembly_page::force_button_pressed()
     const game_object* object = get_object();
     if (!object)
         return errlog("[{}::on_force_button_pressed] ERROR! object is nil", m_chain.assembly_page);
-    const std::optional<amount> price = force_price(*object, "force_button_pressed");
+    const std::optional<amount> price = force_price(*object, "force_button_pressed", true);
     if (!price)
         return;
     const auto price_now = guard_or(amount{0}, [this] {

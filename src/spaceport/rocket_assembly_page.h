@@ -2,7 +2,6 @@
 
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/spaceport_scripting_common.h"
-#include "support/throttle.h"
 #include "ui_common/conveyor/assembly_page.h"
 
 #include <optional>
@@ -55,7 +54,8 @@ private:
     void fill_being_built(const game_object& object, const widget& button);
     void update_timer();
     void update_force_cost() const;
-    std::optional<amount> force_price(const game_object& object, std::string_view log_name) const;
+    /// Now, or `as_drawn`, as of the countdown's last step; none where the contract is unknown.
+    std::optional<amount> force_price(const game_object& object, std::string_view log_name, bool as_drawn = false) const;
 
     void put_contract();
     void force_button_pressed();
@@ -77,10 +77,7 @@ private:
     std::string m_assembly_factory_tag;
     spaceport_assembly_factory_state m_state = not_all_part_build;
     widget m_timer_label;
-    double m_process_end = 0;
-    int m_ticks_from_update = 0;
     double m_timer_acceleration = 1;
-    tick_counter m_ticks;
     widget m_force_label;
     bool m_is_need_tick_tutorial = false;
 };

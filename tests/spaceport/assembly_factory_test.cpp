@@ -131,5 +131,26 @@ wait 1s)");
 expect not tutorial_event cargo_rocket_assembly_factory:tick_rocket_contract)");
 }
 
+TEST_F(assembly_factory_test, a_boosted_build_finished_leaves_the_page_stepping_once_a_second)
+{
+    play(R"(quests {"tutorial": {"97502": {"event": "cargo_rocket_assembly_factory:tick_rocket_contract"}}}
+place rocket_assembly_hall id=9782 state=working contract_output=4712 process_end=3000 original_process_end=6000 booster_ratio=2 booster_duration=0
+start-tutorial 97501
+action 9782 action_show_metro_style load
+wait 520ms
+expect widget time_to_end caption=00:02
+set object 9782 state=abandoned booster_ratio=0
+wait 1020ms
+expect widget assembly_button_label caption="Prepare for launch")");
+    const auto ticks = [this] {
+        return traced("tutorial_event cargo_rocket_assembly_factory:tick_rocket_contract").size();
+    };
+    // Without work the page steps at the normal pace, whatever speed its last work ran at.
+    const std::size_t fired = ticks();
+    play("wait 4s");
+    EXPECT_LE(ticks() - fired, 4u);
+    EXPECT_GE(ticks() - fired, 3u);
+}
+
 } // namespace
 } // namespace city::spaceport

@@ -15,6 +15,7 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/default_actions.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
@@ -152,6 +153,32 @@ void assembly_page::pick_product(game_object& object, callback on_picked)
             framework().windows().close_all_modals();
         },
         {});
+}
+
+void assembly_page::count_work(const game_object& object, millis left, double speed)
+{
+    const millis now = game().get_server_time_msec();
+    counted_work work{.contract = object.scripting_object().get_contract_id(),
+        .ends_at = now + game().time_left(object.process_end),
+        .speed = speed};
+    if (m_counted == work)
+        return m_countdown.set_speed(speed);
+    m_counted = work;
+    m_countdown.start(left, speed);
+    m_stepped_at = now;
+}
+
+bool assembly_page::step_countdown(millis tick)
+{
+    if (!m_countdown.step(tick))
+        return false;
+    m_stepped_at = game().get_server_time_msec();
+    return true;
+}
+
+amount assembly_page::drawn_force_price(const game_object& object) const
+{
+    return object.scripting_object().get_contract_force_cost_at(m_stepped_at);
 }
 
 void assembly_page::start_animation_progress(millis left, millis whole)

@@ -3,6 +3,7 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/page.h"
 #include "engine/ui/progress.h"
+#include "support/throttle.h"
 
 #include <optional>
 #include <string>
@@ -67,6 +68,28 @@ protected:
     /// icon.
     static void show_accelerate_label(const widget& label, std::string_view key, amount price);
 
+    /// Counts down the work of `object`, `left` ms at `speed`, a second a step. A reading finds the countdown going on
+    /// where the work is the one that it counts (the same contract, end and speed): a redraw that follows a change of
+    /// the state, such as a refusal that brings the work back, shows it as the steps drew it and keeps their rhythm, as
+    /// a game without that change does. A page without work leaves the countdown as it is, at normal speed
+    /// (`step_without_work`).
+    void count_work(const game_object& object, millis left, double speed = 1);
+    /// The page's opening counts anew, its steps from then on.
+    void forget_counted_work()
+    {
+        m_counted.reset();
+        m_countdown.start(0);
+    }
+    /// A reading that finds no work steps once a second from the countdown's next step on, whatever speed its last work
+    /// ran at; work found again takes its own speed.
+    void step_without_work() { m_countdown.set_speed(1); }
+    /// True when the countdown took a step, as of which the page then draws the work.
+    bool step_countdown(millis tick);
+    const second_countdown& countdown() const { return m_countdown; }
+    /// The force price of the work of `object` as of the countdown's last step or start: what the page shows, and the
+    /// most that its confirmation asks.
+    amount drawn_force_price(const game_object& object) const;
+
     /// Shows the countdown "time_to_end" and runs "progress_contener_widget"'s bar from `whole - left` to `whole`.
     void start_animation_progress(millis left, millis whole);
     /// The bar's end calls nothing any more; for the page's end.
@@ -87,6 +110,18 @@ private:
     static vorn_action_params load_params(const object_info& contract);
 
     std::string_view m_action_button_tag;
+    /// The work that the countdown counts.
+    struct counted_work {
+        object_type_id contract = -1;
+        /// In milliseconds of the server's clock.
+        millis ends_at = 0;
+        double speed = 1;
+        bool operator==(const counted_work&) const = default;
+    };
+    std::optional<counted_work> m_counted;
+    second_countdown m_countdown;
+    /// The moment of the countdown's last step or start, in milliseconds of the server's clock.
+    millis m_stepped_at = 0;
 };
 
 } // namespace city::conveyor

@@ -148,7 +148,12 @@ void conveyor_controller::on_force_button_pressed(int index)
     if (find_last_contract(get_contract_queue(*object), queue_contract_state::work) != index)
         return;
     m_timer.force_progress();
-    send(vorn_force_contract_command(object->id(), game().room_id), m_refresh);
+    // Refused, the force leaves the page as if it had never been sent: its bar stops running to the end, where it would
+    // redraw the page as of then, and the refresh gives the page back.
+    send(vorn_force_contract_command(object->id(), game().room_id), m_refresh, m_owner.guard([this] {
+        m_timer.stop_forced_progress();
+        m_refresh();
+    }));
 }
 
 void conveyor_controller::remove_contract(int index)
@@ -203,7 +208,10 @@ void conveyor_controller::pick_contract(
             // Refused, the pick leaves the page as if it had never been sent, free to pick again.
             m_is_picking = false;
             set_lock_interface(false);
-            call_if_set(on_refused);
+            if (on_refused)
+                on_refused();
+            else
+                m_refresh();
         }));
 }
 

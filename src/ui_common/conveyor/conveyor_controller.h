@@ -78,13 +78,14 @@ public:
     /// each position after each reading of the line.
     bool offers_pick(int index, std::string_view military_up_ids);
     /// The caller has checked the lock and the room for the product. The rules are asked again at the press; a pick
-    /// that they refuse redraws the owner. `on_picked` is to refresh; `on_refused` runs,
+    /// that they refuse redraws the owner. `on_picked` is to refresh; `on_refused` runs, in place of the refresh,
     /// while the owner lasts, when the pick has failed, and finds the lock released.
     void pick_contract(int index, std::string_view military_up_ids, callback on_picked, callback on_refused = {});
 
 private:
     void on_force_button_pressed(int index);
-    void send(vorn_command command, callback on_complete, callback on_error = {});
+    /// `on_error` redraws the owner: a refusal gives back the reading that the command was sent from.
+    void send(vorn_command command, callback on_complete, callback on_error);
 
     const hosted_module& m_owner;
     callback m_refresh;

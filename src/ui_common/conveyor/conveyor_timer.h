@@ -33,6 +33,8 @@ public:
     void create_contract_progress_widget(const widget& parent, millis all_progress_time, callback on_finish);
 
     void force_progress() const { m_progress_widget.force_progress(); }
+    /// A forced fill stops where it stands and reaches no end: the next reading starts the bar anew.
+    void stop_forced_progress() const { m_progress_widget.set_force_progress_animation(false); }
     /// The end of the work no longer refreshes anything.
     void drop_finish_callback() const { m_progress_widget.set_finish_callback({}); }
     bool is_force_progress_animation() const { return m_progress_widget.is_force_progress_animation(); }
