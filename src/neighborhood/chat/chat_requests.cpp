@@ -364,7 +364,7 @@ std::optional<join_request_state> chat_manager::take_join_requests(const std::st
         const chat_message& listed = list.messages[position - 1];
         if (listed.type != message_types::join_request || listed.user_id != user_id)
             continue;
-        if (list.delete_serial != 0 && listed.serial == list.delete_serial)
+        if (list.is_going(listed))
             continue;
         state.listed.push_back({.request = listed, .unread = size - list.unread_message_count < position});
     }

@@ -25,8 +25,8 @@ chat_message_list* neighborhood_manager::get_common_messages() const
 bool neighborhood_manager::has_listed_join_request(std::string_view user_id) const
 {
     const chat_message_list* listed = get_managment_messages();
-    return listed && std::ranges::any_of(listed->messages, [user_id](const chat_message& message) {
-        return message.type == message_types::join_request && message.user_id == user_id;
+    return listed && std::ranges::any_of(listed->messages, [listed, user_id](const chat_message& message) {
+        return message.type == message_types::join_request && message.user_id == user_id && !listed->is_going(message);
     });
 }
 
