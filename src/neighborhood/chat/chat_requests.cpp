@@ -289,9 +289,8 @@ void chat_manager::settle_join_request(const std::string& user_id)
 void chat_manager::remove_expired_join_request()
 {
     sync_pending_removal(m_managment_messages);
-    const std::uint64_t pending = m_managment_messages.delete_serial;
-    const int position = find_newest(m_managment_messages, [this, pending](const chat_message& listed) {
-        return (pending == 0 || listed.serial != pending) && is_expired(listed.expire_at.value_or(0));
+    const int position = find_newest(m_managment_messages, [this](const chat_message& listed) {
+        return !m_managment_messages.is_going(listed) && is_expired(listed.expire_at.value_or(0));
     });
     if (position == 0)
         return;
