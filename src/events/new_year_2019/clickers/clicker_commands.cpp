@@ -138,10 +138,13 @@ vorn_cmd_local_status get_click_reward_rule(
     const drop_rolls* rolls = found.clickers.next_reward_rolls(*entry);
     if (!rolls)
         fail("no rewards for the slot {}", entry->reward_slots.front());
+    // Nor for a slot whose reward gives nothing, which the tap on the field passes over.
+    const item_amounts preview = services.get_objects_checks().preview_drop_rewards(*rolls);
+    if (preview.empty())
+        fail("the slot {} gives nothing", entry->reward_slots.front());
     entry->action_rolls = *rolls;
     // Whoever sent the tap, the rule checks the storage for its reward as the tap on the field does.
-    entry->can_apply_and_fly =
-        ny_2019_clickers_manager::can_apply_reward(services.get_objects_checks().preview_drop_rewards(*rolls));
+    entry->can_apply_and_fly = ny_2019_clickers_manager::can_apply_reward(preview);
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
     if (step)
