@@ -25,8 +25,15 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
         {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init season 1 not in seasons list"},
+        // Empty pieces are dropped; a list with none left names no reward.
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=, neighborhood_id=7",
-            "reward_indexes=, is not a list of whole numbers from 0 joined by commas (N,N)"},
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,,1 neighborhood_id=7",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,,1 not valid"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,,-1 neighborhood_id=7",
+            "reward_indexes=1,,-1 is not a list of whole numbers from 0 joined by commas (N,N)"},
         // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1 neighborhood_id=7",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
@@ -102,6 +109,24 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
         "clans_competitions_command_take_rewards_for_season:init reward = 1 is in rewards_completed");
 }
 
+TEST_F(commands_test, a_list_with_empty_pieces_takes_the_rewards_that_its_other_pieces_name_and_goes_out_as_it_is)
+{
+    manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
+    play("schedule cn_take_rewards_for_season cn_season_number=2 reward_indexes=,1,,2, neighborhood_id=7");
+    play("expect sent cn_take_rewards_for_season reward_indexes=,1,,2,");
+    EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 0U);
+    EXPECT_EQ(manager().get_season_rewards_completed("2").size(), 2U);
+
+    play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {
+        "states": {"57": {"cn_number": 57, "state": 1, "end_date_left": -3600}},
+        "groups_datas": {"57": {"cn_group": 3, "cn_league": 1, "rating_exp": 410, "neighborhood_id": "7"}},
+        "user_datas": {"57": {"cn_number": 57, "rating_exp": 40, "rewarded": false, "neighborhood_id": "7"}}}}}})");
+    ASSERT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"57"});
+    play("schedule cn_take_rewards_for_competitions only_head=1 cn_numbers=,57,");
+    play("expect sent cn_take_rewards_for_competitions cn_numbers=,57,");
+    EXPECT_FALSE(manager().get_own_participant_info_in_competition("57"));
+}
+
 TEST_F(commands_test, a_season_take_that_the_server_refuses_leaves_the_reward_lists_however_it_was_sent)
 {
     manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
@@ -160,6 +185,10 @@ TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_
     constexpr std::string_view refused = "[clans_competitions] [clans_competitions_command_take_rewards] ";
     expect_refused(
         "cn_take_rewards_for_competitions only_head=1 cn_numbers=", std::string(refused) + "cn_numbers is empty");
+    expect_refused(
+        "cn_take_rewards_for_competitions only_head=1 cn_numbers=,,", std::string(refused) + "cn_numbers is empty");
+    expect_refused("cn_take_rewards_for_competitions only_head=1 cn_numbers=57,,57",
+        std::string(refused) + "competition 57 is named twice in cn_numbers");
     expect_refused("cn_take_rewards_for_competitions only_head=1 cn_numbers=57,57",
         std::string(refused) + "competition 57 is named twice in cn_numbers");
 

@@ -432,7 +432,8 @@ TEST_F(clan_commands, a_join_or_a_join_request_goes_only_where_the_clan_panel_of
     }
 }
 
-/// The management tab's accept button is active while the clan has a free place; rejecting needs none.
+/// The management tab's accept button is active while the clan has a free place; rejecting needs none. (The reject is
+/// answered before the accept goes: while it is unanswered, the request is on its way out.)
 TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place)
 {
     chat.management.messages.push_back({.user_id = "5005", .type = message_types::join_request});
@@ -445,7 +446,7 @@ TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place
     expect_refused(accept, "[neighborhood_accept_join_request] the state is full");
     play(
         "server delay 1s\nmark\nschedule neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=5005\n"
-        "expect sent neighborhood_reject_join_request");
+        "expect sent neighborhood_reject_join_request\nwait 1s");
     {
         const journal_door as_a_state(game(), allowed_writer::scenario);
         manager().cache().try_update_cached_neighborhood_info(own, true);

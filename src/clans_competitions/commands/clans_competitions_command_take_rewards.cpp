@@ -2,8 +2,8 @@
 
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/commands/clans_competitions_command_rules.h"
-#include "core/city_utils.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
 #include "engine/model/game.h"
 
 namespace city::clans_competitions::clans_competitions_command_take_rewards {
@@ -15,7 +15,10 @@ constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_co
 vorn_cmd_local_status take_rewards(const command_params& params, local_state&, delegate_obj_info&)
 {
     using namespace command_rules;
-    const std::vector<std::string> numbers = city_utils::split(params.text("cn_numbers"));
+    const std::optional<std::vector<std::string>> pieces = whole_number_pieces(params.text("cn_numbers"));
+    if (!pieces)
+        refuse(prefix, "cn_numbers = {} not valid", params.text("cn_numbers"));
+    const std::vector<std::string>& numbers = *pieces;
     auto& manager = require_manager(prefix);
     const auto due = manager.check_need_take_rewards_for_competitions();
     if (!due)

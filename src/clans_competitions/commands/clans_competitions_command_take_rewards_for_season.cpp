@@ -3,9 +3,9 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/commands/clans_competitions_command_rules.h"
-#include "core/city_utils.h"
 #include "core/scriptable_commands.h"
 #include "engine/clans_competitions/clans_competition_config.h"
+#include "engine/commands/command_keys.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
@@ -22,14 +22,17 @@ constexpr auto wire_name = "cn_take_rewards_for_season";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  ";
 constexpr std::string_view step = "clans_competitions_command_take_rewards_for_season:init ";
 
-/// The 0-based indexes of the comma pieces; a piece that is no whole number from 0, or names a reward a second time,
-/// refuses the take, whose text goes out as it is.
+/// The 0-based indexes of the comma pieces, empty pieces dropped; a piece that is no whole number from 0, or names a
+/// reward a second time, refuses the take, whose text goes out as it is.
 std::vector<std::int64_t> requested_indexes(std::string_view text)
 {
+    const std::optional<std::vector<std::string>> pieces = whole_number_pieces(text);
+    if (!pieces)
+        command_rules::refuse(prefix, "{}reward_indexes = {} not valid", step, text);
     std::vector<std::int64_t> indexes;
-    for (const std::string& piece : city_utils::split(text)) {
+    for (const std::string& piece : *pieces) {
         const auto index = to_exact_integer(piece);
-        if (!index || *index < 0 || *index >= largest_quantity || std::ranges::find(indexes, *index) != indexes.end())
+        if (!index || *index >= largest_quantity || std::ranges::find(indexes, *index) != indexes.end())
             command_rules::refuse(prefix, "{}reward_indexes = {} not valid", step, text);
         indexes.push_back(*index);
     }

@@ -24,6 +24,19 @@ bool is_whole_number(std::string_view text)
 
 } // namespace
 
+std::optional<std::vector<std::string>> whole_number_pieces(std::string_view list)
+{
+    std::vector<std::string> pieces;
+    for (std::string& piece : split_keeping_empty(list, ',')) {
+        if (piece.empty())
+            continue;
+        if (!is_whole_number(piece))
+            return std::nullopt;
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
 value_form::value_form(std::string_view shown) : m_shown(shown)
 {
     if (shown == "N" || shown == "ID")
@@ -47,7 +60,7 @@ bool value_form::takes(std::string_view value) const
     switch (m_kind) {
     case whole_number: return is_whole_number(value);
     case signed_number: return to_exact_integer(value).has_value();
-    case whole_numbers: return value.empty() || std::ranges::all_of(split_keeping_empty(value, ','), is_whole_number);
+    case whole_numbers: return whole_number_pieces(value).has_value();
     case words: return contains(m_words, value);
     case any_text: break;
     }

@@ -50,9 +50,14 @@ key_kind text_of_kind(std::string described,
 key_kind bonus_ids_kind(
     std::string described, std::function<std::optional<std::string>(const command_params& params)> expected);
 
+/// The pieces of a list of whole numbers from 0 joined by commas, in order and as written: empty pieces are dropped,
+/// and any other piece that is no whole number from 0 gives none. A `N,N` key's form and the rules that read such a
+/// list share it; a list with no piece left is for the rules to refuse.
+std::optional<std::vector<std::string>> whole_number_pieces(std::string_view list);
+
 /// What a key's value must be, as its declaration writes it after the `=`: `N` and `ID` a whole number from 0, `INT`
 /// a whole number that may lie below 0 (a place on the field), `N,N` a list of whole numbers from 0 joined by commas,
-/// none or more; `TEXT` and `TYPE` any text; words between `|` the only values, or one word the one value.
+/// none or more, whose empty pieces are dropped (`whole_number_pieces`); `TEXT` and `TYPE` any text; words between `|` the only values, or one word the one value.
 class value_form {
 public:
     /// A form that is none of these raises an error.

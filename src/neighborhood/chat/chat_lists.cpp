@@ -143,7 +143,7 @@ void chat_manager::remove_listed(chat_message_list& list, int position)
     if (position < 1 || position > static_cast<int>(list.messages.size()))
         return;
     // Already waiting for the window: it was counted out then.
-    if (list.delete_serial != 0 && list.messages[position - 1].serial == list.delete_serial)
+    if (list.is_going(list.messages[position - 1]))
         return;
     count_out(list, position);
     if (find_chat_window()) {

@@ -289,9 +289,8 @@ void chat_manager::settle_join_request(const std::string& user_id)
 void chat_manager::remove_expired_join_request()
 {
     sync_pending_removal(m_managment_messages);
-    const std::uint64_t pending = m_managment_messages.delete_serial;
-    const int position = find_newest(m_managment_messages, [this, pending](const chat_message& listed) {
-        return (pending == 0 || listed.serial != pending) && is_expired(listed.expire_at.value_or(0));
+    const int position = find_newest(m_managment_messages, [this](const chat_message& listed) {
+        return !m_managment_messages.is_going(listed) && is_expired(listed.expire_at.value_or(0));
     });
     if (position == 0)
         return;
@@ -364,7 +363,7 @@ std::optional<join_request_state> chat_manager::take_join_requests(const std::st
         const chat_message& listed = list.messages[position - 1];
         if (listed.type != message_types::join_request || listed.user_id != user_id)
             continue;
-        if (list.delete_serial != 0 && listed.serial == list.delete_serial)
+        if (list.is_going(listed))
             continue;
         state.listed.push_back({.request = listed, .unread = size - list.unread_message_count < position});
     }

@@ -417,7 +417,8 @@ void ui_chat_utils::build_managment_message(const widget& cell, const chat_messa
 
 void ui_chat_utils::accept_button(std::string_view user_id)
 {
-    if (!m_manager || !chat_connection_check(*m_manager))
+    // A request on its way out keeps its cell until the window's next list update, and answers no tap.
+    if (!m_manager || !m_manager->has_listed_join_request(user_id) || !chat_connection_check(*m_manager))
         return;
     const std::string applicant(user_id);
     m_manager->send_accept_join_request(
@@ -455,7 +456,7 @@ void ui_chat_utils::join_request_success_cb(const std::string& user_id)
 
 void ui_chat_utils::reject_button(std::string_view user_id)
 {
-    if (!m_manager || !chat_connection_check(*m_manager))
+    if (!m_manager || !m_manager->has_listed_join_request(user_id) || !chat_connection_check(*m_manager))
         return;
     const std::string applicant(user_id);
     m_manager->send_reject_join_request(

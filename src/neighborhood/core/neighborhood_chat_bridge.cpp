@@ -1,5 +1,6 @@
 // The clan chat's events and counters, and what the manager hears of the engine.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/model/game.h"
@@ -24,9 +25,15 @@ chat_message_list* neighborhood_manager::get_common_messages() const
 
 bool neighborhood_manager::has_listed_join_request(std::string_view user_id) const
 {
+    // An accept or a reject of it that the server has not answered yet takes it away once confirmed.
+    const auto names_the_requester = [user_id](const command_params& sent) { return sent.text("member_id") == user_id; };
+    const command_processor& commands = framework().cmd_processor();
+    if (commands.is_awaiting_answer("neighborhood_accept_join_request", names_the_requester)
+        || commands.is_awaiting_answer("neighborhood_reject_join_request", names_the_requester))
+        return false;
     const chat_message_list* listed = get_managment_messages();
-    return listed && std::ranges::any_of(listed->messages, [user_id](const chat_message& message) {
-        return message.type == message_types::join_request && message.user_id == user_id;
+    return listed && std::ranges::any_of(listed->messages, [listed, user_id](const chat_message& message) {
+        return message.type == message_types::join_request && message.user_id == user_id && !listed->is_going(message);
     });
 }
 

@@ -327,7 +327,9 @@ public:
     /// Whether the invite window offers the invitation on the friend's cell: listed, no member of the own clan, no
     /// invitation out, at the clans' level. The invitation command asks the same.
     bool is_invitation_offered(std::string_view friend_id) const;
-    /// Whether the management tab of the chat lists a join request of the player, with its accept and reject buttons.
+    /// Whether the management tab of the chat lists a join request of the player, with its accept and reject buttons;
+    /// one that waits for the open window to remove it, or whose accept or reject waits for the server's answer,
+    /// counts no more. Its buttons and the commands that answer it ask this.
     bool has_listed_join_request(std::string_view user_id) const;
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
     player_info get_player_info(

@@ -91,6 +91,9 @@ struct chat_message_list {
     int delete_idx_message = 0;         ///< From 1: a record that the open window is to remove; 0 for none.
     /// The `serial` of that record: the chat keeps `delete_idx_message` on it while the list changes.
     std::uint64_t delete_serial = 0;
+
+    /// Whether the record is the one waiting for the open window to remove it: on its way out, it is offered no more.
+    bool is_going(const chat_message& message) const { return delete_serial != 0 && message.serial == delete_serial; }
 };
 
 } // namespace city::neighborhood

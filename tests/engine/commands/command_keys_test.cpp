@@ -32,7 +32,7 @@ TEST(command_keys, a_value_takes_the_form_that_its_key_declares)
         {"N", {"0", "7", "4294967298"}, {"-1", "2.5", "2.0", "1e3", "lots", "", "18446744073709551616"}},
         {"ID", {"0", "1001"}, {"-1001", "1001.5", "x"}},
         {"INT", {"-100", "0", "12"}, {"-0.5", "x", ""}},
-        {"N,N", {"", "57", "57,58,0"}, {",", "57,", "1,,2", "1.5", "1,x", "-1"}},
+        {"N,N", {"", "57", "57,58,0", ",", "57,", "1,,2", ",,"}, {"1.5", "1,x", "-1", "1,,-2", ",x,", "1,2.0"}},
         {"TEXT", {"", "any words", "-1.5"}, {}},
         {"TYPE", {"clan_tower_1"}, {}},
         {"take|open_chest|del", {"take", "del"}, {"open", "TAKE", ""}},
@@ -56,6 +56,27 @@ TEST(command_keys, a_value_takes_the_form_that_its_key_declares)
     EXPECT_EQ(keys.families().front().form.shown(), "N");
     for (const std::string_view wrong : {"n=NUMBER", "n=n|N", "n=N,ID", "n=a||b"})
         EXPECT_THROW(command_keys{wrong}, error) << wrong;
+}
+
+TEST(command_keys, a_list_of_whole_numbers_drops_its_empty_pieces_and_refuses_any_other)
+{
+    using pieces = std::optional<std::vector<std::string>>;
+    const std::pair<std::string_view, pieces> lists[] = {
+        {"57,58,0", pieces{{"57", "58", "0"}}},
+        {"1,,2", pieces{{"1", "2"}}},
+        {",57,", pieces{{"57"}}},
+        {",,", pieces{std::vector<std::string>{}}},
+        {"", pieces{std::vector<std::string>{}}},
+        {"1,,x", std::nullopt},
+        {"1,-2", std::nullopt},
+        {"1.5", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+    };
+    const value_form form("N,N");
+    for (const auto& [list, expected] : lists) {
+        EXPECT_EQ(whole_number_pieces(list), expected) << list;
+        EXPECT_EQ(form.takes(list), expected.has_value()) << list;
+    }
 }
 
 TEST(command_keys, an_index_kind_names_a_whole_number_from_0_to_one_short_of_the_lists_size)

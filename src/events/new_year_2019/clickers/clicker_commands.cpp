@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/quests/tutorial.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "support/text.h"
@@ -124,6 +125,10 @@ vorn_cmd_local_status get_click_reward_rule(
         found.clickers.get_clicker_exists_in_zone(params.text("zone"), params.text("x_coord"), params.text("y_coord"));
     if (!held)
         fail("clicker is nil");
+    // The tutorial's step takes as many taps as its goal counts, as the tap on the field does.
+    const tutorial_quest* step = found.clickers.tutorial_step_counting_taps(*held);
+    if (!found.clickers.tutorial_takes_tap(*held))
+        fail("the tutorial's step {} takes no more taps on its clicker", step->id);
 
     ny_clicker_entry* entry = &found.clickers.write_clicker(*held);
     if (entry->reward_slots.empty())
@@ -133,12 +138,17 @@ vorn_cmd_local_status get_click_reward_rule(
     const drop_rolls* rolls = found.clickers.next_reward_rolls(*entry);
     if (!rolls)
         fail("no rewards for the slot {}", entry->reward_slots.front());
+    // Nor for a slot whose reward gives nothing, which the tap on the field passes over.
+    const item_amounts preview = services.get_objects_checks().preview_drop_rewards(*rolls);
+    if (preview.empty())
+        fail("the slot {} gives nothing", entry->reward_slots.front());
     entry->action_rolls = *rolls;
     // Whoever sent the tap, the rule checks the storage for its reward as the tap on the field does.
-    entry->can_apply_and_fly =
-        ny_2019_clickers_manager::can_apply_reward(services.get_objects_checks().preview_drop_rewards(*rolls));
+    entry->can_apply_and_fly = ny_2019_clickers_manager::can_apply_reward(preview);
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
+    if (step)
+        ++found.clickers.tutorial_clicker_count.write(step->id);
     ++entry->current_num_click;
     entry->reward_slots.erase(entry->reward_slots.begin());
     if (entry->can_apply_and_fly) {

@@ -189,6 +189,20 @@ bool ny_2019_clickers_manager::is_tutorial_completed() const
 
 // A tap.
 
+const tutorial_quest* ny_2019_clickers_manager::tutorial_step_counting_taps(const ny_clicker_entry& entry) const
+{
+    return is_tutorial_type(entry.type) ? tutorial().get_active_quest() : nullptr;
+}
+
+bool ny_2019_clickers_manager::tutorial_takes_tap(const ny_clicker_entry& entry) const
+{
+    const tutorial_quest* step = tutorial_step_counting_taps(entry);
+    if (!step)
+        return true;
+    const amount* taken = tutorial_clicker_count.find(step->id);
+    return (taken ? *taken : 0) < step->count;
+}
+
 const drop_rolls* ny_2019_clickers_manager::next_reward_rolls(const ny_clicker_entry& entry) const
 {
     if (!m_config || entry.reward_slots.empty())
@@ -218,14 +232,8 @@ void ny_2019_clickers_manager::handle_on_click(
     if (!entry)
         return log_general("[handle_on_click] no clicker at {} {}_{}", zone_name, px, py);
 
-    std::optional<std::int64_t> counted_for;
-    if (is_tutorial_type(entry->type))
-        if (const tutorial_quest* quest = tutorial().get_active_quest()) {
-            counted_for = quest->id;
-            const int counted = ++tutorial_clicker_count[quest->id];
-            if (counted > quest->count)
-                return log_general("[handle_on_click] the tutorial takes no more taps");
-        }
+    if (!tutorial_takes_tap(*entry))
+        return log_general("[handle_on_click] the tutorial takes no more taps");
 
     if (entry->reward_slots.empty() || !m_config->complexity_types.contains(entry->type))
         return log_error("[handle_on_click] the clicker {} {}_{} has no reward left", zone_name, px, py);
@@ -272,13 +280,7 @@ void ny_2019_clickers_manager::handle_on_click(
     command.append_complete_callback(
         [this, tapped, preview, screen_pos, uses_up] { finish_tap_reward(tapped, preview, screen_pos, *uses_up); });
     command.append_complete_callback([] { framework().sound().play_sample(tap_sound); });
-    // A refused tap gives its tap back to the tutorial's step, which its reward never reached.
-    command.append_error_callback([this, counted_for] {
-        log_error("[get_click_reward] error");
-        if (const auto counted = counted_for ? tutorial_clicker_count.find(*counted_for) : tutorial_clicker_count.end();
-            counted != tutorial_clicker_count.end() && counted->second > 0)
-            --counted->second;
-    });
+    command.append_error_callback([] { log_error("[get_click_reward] error"); });
     framework().cmd_processor().schedule(std::move(command), 0);
     const ny_clicker_entry* after = get_clicker_exists_in_zone(tapped.zone_name, tapped.point.x, tapped.point.y);
     *uses_up = !used_up_before && after && after->is_used_up();

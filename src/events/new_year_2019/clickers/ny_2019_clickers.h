@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace city {
+struct tutorial_quest;
 class local_state;
 }
 
@@ -112,6 +113,13 @@ public:
     /// Otherwise the tap still counts and its slot is lost.
     static bool can_apply_reward(const item_amounts& preview);
     const ny_clicker_entry* one_of_clickers_is_tutorial() const;
+    /// The running tutorial step that counts the taps on the clicker, where the clicker is the tutorial's; null
+    /// otherwise, and the tap goes on uncounted.
+    const tutorial_quest* tutorial_step_counting_taps(const ny_clicker_entry& entry) const;
+    /// Whether the tutorial takes one more tap on the clicker: no step counts its taps, or the step counting them has
+    /// taken fewer than its goal. The tap on the field ignores a tap that it does not take, and the tap's command
+    /// refuses it, whoever sent it.
+    bool tutorial_takes_tap(const ny_clicker_entry& entry) const;
     bool is_clicker_tutorial(const ny_clicker_entry& entry) const;
     bool is_tutorial_type(std::string_view type) const;
     bool check_generating_available();
@@ -152,7 +160,9 @@ public:
     kept_record<std::optional<millis>> process_end{"the wait for the next clicker", aged{&age_wait}};
     std::vector<callback> promise_queue;
     std::vector<callback> tutorial_promise_queue;
-    std::map<std::int64_t, int> tutorial_clicker_count;
+    /// The taps that each tutorial step has taken on the tutorial clicker, by step: each is its tap command's, so a
+    /// refused tap gives its tap back.
+    kept_map<std::int64_t, amount> tutorial_clicker_count{"the tutorial's taps on its clicker"};
     std::optional<bool> generating_available;
 
     /// Whether the zone has been cleared.
