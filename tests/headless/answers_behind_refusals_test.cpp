@@ -5,6 +5,7 @@
 #include "harness/game_test.h"
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
+#include "military/orders/commands/military_get_orders_cmd.h"
 
 namespace city {
 namespace {
@@ -30,6 +31,17 @@ protected:
             },
             true);
         play("set gold 50");
+        processor.add_native_command("nudge", "", [](auto&, auto&, auto&) { return cmd_local_processed; });
+    }
+
+    /// A nudge goes out, and right behind it what `behind` sends, both answered together after 2 s; as the nudge's
+    /// answer lands, before the answers behind it have, the game sends `on_landing`. The server has given those answers:
+    /// it answers that command as of them.
+    void send_as_nudge_lands(const std::string& behind, vorn_command on_landing)
+    {
+        play("server delay 2s");
+        schedule(vorn_command::native("nudge"), [on_landing = std::move(on_landing)] { schedule(on_landing); });
+        play(behind + "\nwait 2s\nexpect trace server confirmed nudge");
     }
 };
 
@@ -107,6 +119,25 @@ TEST_F(answers_behind_refusals, a_board_refilled_behind_a_refused_cancellation_k
     play("expect trace refused craft_board_get_orders as it ran again");
     // The kept order's reward of 640 coins.
     play("expect state country/craft_orders_board text~640");
+}
+
+/// A skipped cooldown behind a nudge refills its place, and the board asks for its orders as the nudge's answer
+/// lands, the place still empty in the game: the server has refilled it already, with the pool's first order, and
+/// deals nothing more.
+TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_the_order_dealt)
+{
+    const std::string order = R"({"index_name": "river_crossing", "exp": 60, "military_points": 50, )"
+                              R"("item": [{"type": "scout_car", "quantity": 4}]})";
+    play(R"(state {"country": {"military_orders": {"cooldown_time": 900000, "skip_cooldown_price": 4, "order": [)" +
+        order + R"(, {"index_name": "border_patrol", "time": 600000, "item": [{"type": "scout_car", "quantity": 1}]}, )" + order + "]}}}");
+    send_as_nudge_lands("schedule military_skip_cooldown order_index=1 only_head=1 military_orders=1",
+        military::create_military_get_orders_cmd());
+    play("wait 2s\nexpect trace server confirmed military_get_orders\nexpect gold 46");
+    const state_node board = m_engine.game_state().save_country_node("military_orders");
+    std::vector<std::string> names;
+    for (const state_node& each : board.get_childs_vector())
+        names.push_back(each.get_attribute("index_name"));
+    EXPECT_EQ(names, (std::vector<std::string>{"river_crossing", "night_watch", "river_crossing"}));
 }
 
 } // namespace
