@@ -140,5 +140,21 @@ TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_th
     EXPECT_EQ(names, (std::vector<std::string>{"river_crossing", "night_watch", "river_crossing"}));
 }
 
+/// A purchase as the nudge's answer lands, behind a list generated anew and a reward: the server marks the offer bought
+/// in the list that it has given, which stays, and takes the price from the gold that the reward has brought.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_keeps_both)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    play(R"(expect state country/marketplace text~"\"generated_at\":1000000")");
+    play("server-time 1000600");
+    send_as_nudge_lands("schedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001\nschedule reward",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502}, {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    play(R"(expect state country/marketplace text~"\"generated_at\":1000600")");
+    // 50, the reward's 100, and the offer's price of 9 taken.
+    play("expect gold 141");
+}
+
 } // namespace
 } // namespace city
