@@ -156,5 +156,18 @@ TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_ke
     play("expect gold 141");
 }
 
+/// A join behind a nudge, and another as the nudge's answer lands: the server has let the player into the first clan
+/// already, and refuses the second.
+TEST_F(answers_behind_refusals, a_join_behind_an_unlanded_join_finds_the_player_in_a_clan)
+{
+    play(R"(state {"country": {"neighborhoods": {"$text": [)"
+         R"({"id": 7, "name": "Reed Valley", "access_type": 0, "users": {"3001": {"role": 2}}},)"
+         R"({"id": 12, "name": "Abc Harbour", "access_type": 0, "users": {"3002": {"role": 2}}}]}}})");
+    send_as_nudge_lands("schedule scriptable neighborhood_join user_id=1001 neighborhood_id=7 only_head=1",
+        vorn_scriptable_command("neighborhood_join", {{"user_id", 1001}, {"neighborhood_id", 12}, {"only_head", 1}}));
+    play("wait 2s\nexpect state country/neighborhoods text~\"Reed Valley\"");
+    play("expect not state country/neighborhoods text~\"Abc Harbour\"");
+}
+
 } // namespace
 } // namespace city
