@@ -36,12 +36,23 @@ protected:
 
     /// A nudge goes out, and right behind it what `behind` sends, both answered together after 2 s; as the nudge's
     /// answer lands, before the answers behind it have, the game sends `on_landing`. The server has given those answers:
-    /// it answers that command as of them.
+    /// it answers that command as of them. Every command goes out: a local refusal, which a test's lines do not claim,
+    /// would leave nothing to answer.
     void send_as_nudge_lands(const std::string& behind, vorn_command on_landing)
     {
+        const std::string sent_line = "sent " + on_landing.get_command_name();
+        bool went_out = false;
+        mark();
         play("server delay 2s");
-        schedule(vorn_command::native("nudge"), [on_landing = std::move(on_landing)] { schedule(on_landing); });
+        schedule(vorn_command::native("nudge"), [&, on_landing = std::move(on_landing)] {
+            const std::size_t before = traced(sent_line).size();
+            schedule(on_landing);
+            went_out = traced(sent_line).size() > before;
+        });
         play(behind + "\nwait 2s\nexpect trace server confirmed nudge");
+        for (const std::string& refusal : traced("refused"))
+            EXPECT_NE(refusal.find(" as it ran again: "), std::string::npos) << refusal;
+        EXPECT_TRUE(went_out) << sent_line << ": nothing went out as the nudge's answer landed";
     }
 };
 
@@ -154,6 +165,23 @@ TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_ke
     play(R"(expect state country/marketplace text~"\"generated_at\":1000600")");
     // 50, the reward's 100, and the offer's price of 9 taken.
     play("expect gold 141");
+}
+
+/// Two purchases of glass beads, the second as the nudge's answer lands behind the first: the storage gets both lots,
+/// the gold pays both prices, and both offers stay bought.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_purchase_of_the_same_material_adds_to_it)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    const amount beads = game().get_barn_items_count_by_type_name("mp_glass_beads");
+    send_as_nudge_lands("schedule scriptable marketplace_buy_offer marketplace=1 offer_user_id=5202 user_id=1001 "
+                        "offer_id=501 head_with_barn=1",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5206}, {"user_id", 1001}, {"offer_id", 506}, {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("mp_glass_beads"), beads + 4 + 2);
+    play("expect gold 35");
+    play(R"(expect state country/marketplace text~"\"offer_id\":501,\"quantity\":4,\"respect_level\":3,\"state\":1")");
+    play(R"(expect state country/marketplace text~"\"offer_id\":506,\"quantity\":2,\"respect_level\":7,\"state\":1")");
 }
 
 /// A join behind a nudge, and another as the nudge's answer lands: the server has let the player into the first clan
