@@ -58,7 +58,8 @@ public:
     /// Asked when the command is sent, so it sees the game with the command's local changes and those of the commands
     /// before it, but not of those sent behind it. One that reads the game's state is asked again when the command
     /// runs again after a refusal before it, and its answer then comes in a turn of its own once the game has taken
-    /// the refusals back: the server counts nothing that it refuses.
+    /// the refusals back: the server counts nothing that it refuses. So it is when the command runs again as answers
+    /// given before it was sent land beneath it: the server counts what they brought.
     using responder = std::function<state_node(const wire_command& command)>;
     using http_responder = std::function<std::string(const http_request& request)>;
 
@@ -218,19 +219,22 @@ private:
         bool reads_game_state = false;
     };
     name_map<command_answerer> m_responders;
-    /// A command sent behind a refusal in flight whose answer a responder reads from the game's state, and the answer
-    /// as the game stood when the command last ran.
+    /// A command sent behind a refusal in flight, or behind answers given that the game has yet to land, whose answer
+    /// a responder reads from the game's state, and the answer as the game stood when the command last ran.
     struct read_answer {
         wire_command command;
         state_node content;
     };
-    std::map<std::int64_t, read_answer> m_read_behind_refusals;
+    std::map<std::int64_t, read_answer> m_read_again;
     /// By the serial of a refusal in flight, what the answers to the commands before it have brought since it was sent:
     /// the values that the refusal tells are the server's as it refuses.
     std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
     /// By command, what the answers given have brought while the game has yet to land them: a command that goes out
-    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them.
-    std::map<std::int64_t, state_node> m_given_unlanded;
+    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them. A
+    /// refusal given brings nothing here.
+    std::map<std::int64_t, std::optional<state_node>> m_given_unlanded;
+    /// Whether the game has yet to land an answer given, a refusal too.
+    bool has_given_unlanded();
     struct http_answerer {
         http_responder respond;
         bool reads_game_state = false;

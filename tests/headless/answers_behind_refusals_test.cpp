@@ -167,6 +167,40 @@ TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_ke
     play("expect gold 141");
 }
 
+/// A cancellation behind the skip, and the board asks as the nudge's answer lands: the server holds the cancelled order
+/// in its cooldown, as the cancellation left it on top of the skip, and its answer keeps it there.
+TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_a_cancellation_sent_after_it)
+{
+    const std::string order = R"({"index_name": "river_crossing", "exp": 60, "military_points": 50, )"
+                              R"("item": [{"type": "scout_car", "quantity": 4}]})";
+    play(R"(state {"country": {"military_orders": {"cooldown_time": 900000, "skip_cooldown_price": 4, "order": [)" +
+        order + R"(, {"index_name": "border_patrol", "time": 600000, "item": [{"type": "scout_car", "quantity": 1}]}, )" + order + "]}}}");
+    send_as_nudge_lands("schedule military_skip_cooldown order_index=1 only_head=1 military_orders=1\n"
+                        "schedule military_cancel_order order_index=0",
+        military::create_military_get_orders_cmd());
+    play("wait 2s\nexpect trace server confirmed military_get_orders");
+    const state_node board = m_engine.game_state().save_country_node("military_orders");
+    std::vector<std::string> names;
+    for (const state_node& each : board.get_childs_vector())
+        names.push_back(each.get_attribute("index_name"));
+    EXPECT_EQ(names, (std::vector<std::string>{"river_crossing", "night_watch", "river_crossing"}));
+    ASSERT_FALSE(board.get_childs_vector().empty());
+    EXPECT_GT(board.get_childs_vector().front().get_integer("time"), 0) << "the cancelled order's cooldown";
+}
+
+/// A purchase as the nudge's answer lands, behind a reward and a spending sent after it: the server holds the reward's
+/// gold less the spending, and takes the price from that.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_reward_counts_the_spending_sent_after_it)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    send_as_nudge_lands("schedule reward\nschedule spend gold=5",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502}, {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    // 50, the reward's 100, the spending's 5 and the offer's price of 9 taken.
+    play("expect gold 136");
+}
+
 /// Two purchases of glass beads, the second as the nudge's answer lands behind the first: the storage gets both lots,
 /// the gold pays both prices, and both offers stay bought.
 TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_purchase_of_the_same_material_adds_to_it)
@@ -182,6 +216,14 @@ TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_purchase_of_the_sa
     play("expect gold 35");
     play(R"(expect state country/marketplace text~"\"offer_id\":501,\"quantity\":4,\"respect_level\":3,\"state\":1")");
     play(R"(expect state country/marketplace text~"\"offer_id\":506,\"quantity\":2,\"respect_level\":7,\"state\":1")");
+}
+
+/// A reward as the nudge's answer lands, behind a spending that the server has refused in the same turn, the refusal
+/// not yet landed: the server counts nothing of the spending.
+TEST_F(answers_behind_refusals, a_reward_behind_an_unlanded_refusal_counts_nothing_of_the_refused_command)
+{
+    send_as_nudge_lands("server refuse spend after 2s\nschedule spend gold=20", vorn_command::native("reward"));
+    play("wait 2s\nexpect trace server refused spend\nexpect trace server confirmed reward\nexpect gold 150");
 }
 
 /// A join behind a nudge, and another as the nudge's answer lands: the server has let the player into the first clan
