@@ -354,12 +354,13 @@ void fake_server::send(const wire_command& command)
     // runs again once it has been taken back, and comes after that. So it is behind the answers given that the game
     // has yet to land: it runs again as they land beneath it, on what they bring with what the commands sent since
     // did on top, which is what the server holds.
-    const bool is_read_again = is_read && answerer->reads_game_state &&
-        (!m_refusals_in_flight.empty() || has_given_unlanded());
+    const bool is_read_again =
+        is_read && answerer->reads_game_state && (!m_refusals_in_flight.empty() || has_given_unlanded());
     if (is_read_again)
         m_read_again.insert_or_assign(command.serial, read_answer{command, *reply.content});
     const pending_place place = next_place(m_last_command_due);
-    deliver_at(place, [this, command, reply] { answer(command, reply); }, is_read_again);
+    deliver_at(
+        place, [this, command, reply] { answer(command, reply); }, is_read_again);
     if (is_refused) {
         m_refusals_in_flight.emplace(command.serial, place);
         // The game sends it before it has landed the answers that the server has already given: the refusal tells
