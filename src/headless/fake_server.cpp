@@ -351,12 +351,16 @@ void fake_server::send(const wire_command& command)
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     const bool is_refused = !reply.is_success;
     // Behind a refusal, the game still holds what the refused command did: the answer is read again as the command
-    // runs again once it has been taken back, and comes after that.
-    const bool is_read_behind_refusals = is_read && answerer->reads_game_state && !m_refusals_in_flight.empty();
-    if (is_read_behind_refusals)
-        m_read_behind_refusals.insert_or_assign(command.serial, read_answer{command, *reply.content});
+    // runs again once it has been taken back, and comes after that. So it is behind the answers given that the game
+    // has yet to land: it runs again as they land beneath it, on what they bring with what the commands sent since
+    // did on top, which is what the server holds.
+    const bool is_read_again =
+        is_read && answerer->reads_game_state && (!m_refusals_in_flight.empty() || has_given_unlanded());
+    if (is_read_again)
+        m_read_again.insert_or_assign(command.serial, read_answer{command, *reply.content});
     const pending_place place = next_place(m_last_command_due);
-    deliver_at(place, [this, command, reply] { answer(command, reply); }, is_read_behind_refusals);
+    deliver_at(
+        place, [this, command, reply] { answer(command, reply); }, is_read_again);
     if (is_refused) {
         m_refusals_in_flight.emplace(command.serial, place);
         // The game sends it before it has landed the answers that the server has already given: the refusal tells
@@ -371,8 +375,37 @@ std::vector<state_node> fake_server::given_unlanded()
     forget_given_landed();
     std::vector<state_node> given;
     for (const auto& [serial, content] : m_given_unlanded)
-        given.push_back(content);
+        if (content)
+            given.push_back(*content);
     return given;
+}
+
+bool fake_server::has_given_unlanded()
+{
+    forget_given_landed();
+    return !m_given_unlanded.empty();
+}
+
+state_node fake_server::held_country_node(std::string_view name, const lay_over& lay)
+{
+    state_node held = framework().game_state().save_country_node(name);
+    for (const state_node& given : given_unlanded())
+        if (const state_node* brought = given.find_in_country(name)) {
+            if (lay)
+                lay(held, *brought);
+            else
+                held = brought->completed_from(held);
+        }
+    return held;
+}
+
+std::string fake_server::held_country_attribute(std::string_view name, std::string game_value)
+{
+    for (const state_node& given : given_unlanded())
+        if (const state_node* country = given.get_country_node())
+            if (const std::string* brought = country->find_attribute(name))
+                game_value = *brought;
+    return game_value;
 }
 
 void fake_server::forget_given_landed()
@@ -383,7 +416,7 @@ void fake_server::forget_given_landed()
 
 void fake_server::ran_again(std::int64_t serial)
 {
-    if (read_answer* read = find_in(m_read_behind_refusals, serial))
+    if (read_answer* read = find_in(m_read_again, serial))
         read->content = m_responders.find(read->command.name)->second.respond(read->command);
 }
 
@@ -530,9 +563,9 @@ state_node fake_server::arrival_state(const travel_destination& destination)
 void fake_server::answer(const wire_command& command, command_reply reply)
 {
     bool is_scripted = m_remembers_names && reply.content && is_blamed_in(reply, nullptr);
-    if (const auto read = m_read_behind_refusals.find(command.serial); read != m_read_behind_refusals.end()) {
+    if (const auto read = m_read_again.find(command.serial); read != m_read_again.end()) {
         reply.content = std::move(read->second.content);
-        m_read_behind_refusals.erase(read);
+        m_read_again.erase(read);
     }
     bool tells_as_sent = false;
     if (std::optional<heard_reply> instead = answer_instead ? answer_instead(command) : std::nullopt) {
@@ -570,6 +603,10 @@ void fake_server::answer(const wire_command& command, command_reply reply)
                 m_said_before_refusals[refused].push_back(*reply.content);
         forget_given_landed();
         m_given_unlanded.insert_or_assign(command.serial, *reply.content);
+    } else if (!reply.is_success) {
+        // Given, a refusal is no longer in flight, but the game takes the command back only as it lands it.
+        forget_given_landed();
+        m_given_unlanded.insert_or_assign(command.serial, std::nullopt);
     }
     m_sent_from.erase(command.serial);
     m_refusals_in_flight.erase(command.serial);

@@ -58,7 +58,8 @@ public:
     /// Asked when the command is sent, so it sees the game with the command's local changes and those of the commands
     /// before it, but not of those sent behind it. One that reads the game's state is asked again when the command
     /// runs again after a refusal before it, and its answer then comes in a turn of its own once the game has taken
-    /// the refusals back: the server counts nothing that it refuses.
+    /// the refusals back: the server counts nothing that it refuses. So it is when the command runs again as answers
+    /// given before it was sent land beneath it: the server counts what they brought.
     using responder = std::function<state_node(const wire_command& command)>;
     using http_responder = std::function<std::string(const http_request& request)>;
 
@@ -70,6 +71,17 @@ public:
     /// What the answers given have brought while the game has yet to land them, in the order given: a responder that
     /// reads the game's state answers on top of them, as the server that gave them does.
     std::vector<state_node> given_unlanded();
+    /// Lays what one answer brings for a node over the node as held so far.
+    using lay_over = std::function<void(state_node& held, const state_node& brought)>;
+    /// The country's node of that name as the server holds it: as the game has saved it, with what each answer given
+    /// and not yet landed brings for it laid over it in the order given. By default an answer's node takes the held
+    /// one's place but for the attributes, children and text that it leaves out, as the game reads a node's changes;
+    /// a record that the game merges by its own rule (a JSON text read element by element) gives that rule. A
+    /// responder that reads the game's state reads it here, so that it answers as of what it has given.
+    state_node held_country_node(std::string_view name, const lay_over& lay = {});
+    /// The same for an attribute of the country itself, such as the gold: the game's value, given here, or the last
+    /// that such an answer brings.
+    std::string held_country_attribute(std::string_view name, std::string game_value);
     /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
     /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
     /// that it refuses.
@@ -207,19 +219,22 @@ private:
         bool reads_game_state = false;
     };
     name_map<command_answerer> m_responders;
-    /// A command sent behind a refusal in flight whose answer a responder reads from the game's state, and the answer
-    /// as the game stood when the command last ran.
+    /// A command sent behind a refusal in flight, or behind answers given that the game has yet to land, whose answer
+    /// a responder reads from the game's state, and the answer as the game stood when the command last ran.
     struct read_answer {
         wire_command command;
         state_node content;
     };
-    std::map<std::int64_t, read_answer> m_read_behind_refusals;
+    std::map<std::int64_t, read_answer> m_read_again;
     /// By the serial of a refusal in flight, what the answers to the commands before it have brought since it was sent:
     /// the values that the refusal tells are the server's as it refuses.
     std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
     /// By command, what the answers given have brought while the game has yet to land them: a command that goes out
-    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them.
-    std::map<std::int64_t, state_node> m_given_unlanded;
+    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them. A
+    /// refusal given brings nothing here.
+    std::map<std::int64_t, std::optional<state_node>> m_given_unlanded;
+    /// Whether the game has yet to land an answer given, a refusal too.
+    bool has_given_unlanded();
     struct http_answerer {
         http_responder respond;
         bool reads_game_state = false;

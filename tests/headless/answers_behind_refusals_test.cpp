@@ -5,6 +5,7 @@
 #include "harness/game_test.h"
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
+#include "military/orders/commands/military_get_orders_cmd.h"
 
 namespace city {
 namespace {
@@ -30,6 +31,52 @@ protected:
             },
             true);
         play("set gold 50");
+        processor.add_native_command("nudge", "", [](auto&, auto&, auto&) { return cmd_local_processed; });
+    }
+
+    /// A nudge goes out, and right behind it what `behind` sends, both answered together after 2 s; as the nudge's
+    /// answer lands, before the answers behind it have, the game sends `on_landing`. The server has given those
+    /// answers: it answers that command as of them. Every command goes out: a local refusal, which a test's lines do
+    /// not claim, would leave nothing to answer.
+    void send_as_nudge_lands(const std::string& behind, vorn_command on_landing)
+    {
+        const std::string sent_line = "sent " + on_landing.get_command_name();
+        bool went_out = false;
+        mark();
+        play("server delay 2s");
+        schedule(vorn_command::native("nudge"), [&, on_landing = std::move(on_landing)] {
+            const std::size_t before = traced(sent_line).size();
+            schedule(on_landing);
+            went_out = traced(sent_line).size() > before;
+        });
+        play(behind + "\nwait 2s\nexpect trace server confirmed nudge");
+        for (const std::string& refusal : traced("refused"))
+            EXPECT_NE(refusal.find(" as it ran again: "), std::string::npos) << refusal;
+        EXPECT_TRUE(went_out) << sent_line << ": nothing went out as the nudge's answer landed";
+    }
+
+    /// On a board of three orders, the second cooling down, its cooldown skipped behind a nudge, and then what `after`
+    /// sends; the board asks for its orders as the nudge's answer lands. The board as the game saves it in the end.
+    state_node ask_for_orders_as_nudge_lands(const std::string& after)
+    {
+        const std::string order = R"({"index_name": "river_crossing", "exp": 60, "military_points": 50, )"
+                                  R"("item": [{"type": "scout_car", "quantity": 4}]})";
+        play(R"(state {"country": {"military_orders": {"cooldown_time": 900000, "skip_cooldown_price": 4, "order": [)" +
+            order +
+            R"(, {"index_name": "border_patrol", "time": 600000, "item": [{"type": "scout_car", "quantity": 1}]}, )" +
+            order + "]}}}");
+        send_as_nudge_lands("schedule military_skip_cooldown order_index=1 only_head=1 military_orders=1\n" + after,
+            military::create_military_get_orders_cmd());
+        play("wait 2s\nexpect trace server confirmed military_get_orders");
+        return m_engine.game_state().save_country_node("military_orders");
+    }
+
+    static std::vector<std::string> order_names(const state_node& board)
+    {
+        std::vector<std::string> names;
+        for (const state_node& each : board.get_childs_vector())
+            names.push_back(each.get_attribute("index_name"));
+        return names;
     }
 };
 
@@ -60,7 +107,8 @@ TEST_F(answers_behind_refusals, a_refusal_tells_the_gold_that_an_answer_before_i
 /// the refusal, which tells the list as it stood before, does not bring the old one back.
 TEST_F(answers_behind_refusals, a_refusal_tells_the_record_that_an_answer_before_it_has_brought_since)
 {
-    play("server-time 1000000\nserver delay 2s\nschedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001");
+    play(
+        "server-time 1000000\nserver delay 2s\nschedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001");
     play(R"(server refuse {"country": {"marketplace": {"$text": "{\"own\": {}, \"global\": {\"generated_at\": 5}}"}}})"
          "\nschedule spend gold=20");
     play("wait 2s\nexpect trace server confirmed marketplace_generate_list\nexpect trace server refused spend");
@@ -107,6 +155,96 @@ TEST_F(answers_behind_refusals, a_board_refilled_behind_a_refused_cancellation_k
     play("expect trace refused craft_board_get_orders as it ran again");
     // The kept order's reward of 640 coins.
     play("expect state country/craft_orders_board text~640");
+}
+
+/// A skipped cooldown behind a nudge refills its place, and the board asks for its orders as the nudge's answer
+/// lands, the place still empty in the game: the server has refilled it already, with the pool's first order, and
+/// deals nothing more.
+TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_the_order_dealt)
+{
+    const state_node board = ask_for_orders_as_nudge_lands("");
+    play("expect gold 46");
+    EXPECT_EQ(order_names(board), (std::vector<std::string>{"river_crossing", "night_watch", "river_crossing"}));
+}
+
+/// A purchase as the nudge's answer lands, behind a list generated anew and a reward: the server marks the offer bought
+/// in the list that it has given, which stays, and takes the price from the gold that the reward has brought.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_keeps_both)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    play(R"(expect state country/marketplace text~"\"generated_at\":1000000")");
+    play("server-time 1000600");
+    send_as_nudge_lands("schedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001\nschedule reward",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502},
+                {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    play(R"(expect state country/marketplace text~"\"generated_at\":1000600")");
+    // 50, the reward's 100, and the offer's price of 9 taken.
+    play("expect gold 141");
+}
+
+/// A cancellation behind the skip, and the board asks as the nudge's answer lands: the server holds the cancelled order
+/// in its cooldown, as the cancellation left it on top of the skip, and its answer keeps it there.
+TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_a_cancellation_sent_after_it)
+{
+    const state_node board = ask_for_orders_as_nudge_lands("schedule military_cancel_order order_index=0");
+    EXPECT_EQ(order_names(board), (std::vector<std::string>{"river_crossing", "night_watch", "river_crossing"}));
+    ASSERT_FALSE(board.get_childs_vector().empty());
+    EXPECT_GT(board.get_childs_vector().front().get_integer("time"), 0) << "the cancelled order's cooldown";
+}
+
+/// A purchase as the nudge's answer lands, behind a reward and a spending sent after it: the server holds the reward's
+/// gold less the spending, and takes the price from that.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_reward_counts_the_spending_sent_after_it)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    send_as_nudge_lands("schedule reward\nschedule spend gold=5",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502},
+                {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    // 50, the reward's 100, the spending's 5 and the offer's price of 9 taken.
+    play("expect gold 136");
+}
+
+/// Two purchases of glass beads, the second as the nudge's answer lands behind the first: the storage gets both lots,
+/// the gold pays both prices, and both offers stay bought.
+TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_purchase_of_the_same_material_adds_to_it)
+{
+    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    const amount beads = game().get_barn_items_count_by_type_name("mp_glass_beads");
+    send_as_nudge_lands("schedule scriptable marketplace_buy_offer marketplace=1 offer_user_id=5202 user_id=1001 "
+                        "offer_id=501 head_with_barn=1",
+        vorn_scriptable_command("marketplace_buy_offer",
+            {{"marketplace", 1}, {"offer_user_id", 5206}, {"user_id", 1001}, {"offer_id", 506},
+                {"head_with_barn", 1}}));
+    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("mp_glass_beads"), beads + 4 + 2);
+    play("expect gold 35");
+    play(R"(expect state country/marketplace text~"\"offer_id\":501,\"quantity\":4,\"respect_level\":3,\"state\":1")");
+    play(R"(expect state country/marketplace text~"\"offer_id\":506,\"quantity\":2,\"respect_level\":7,\"state\":1")");
+}
+
+/// A reward as the nudge's answer lands, behind a spending that the server has refused in the same turn, the refusal
+/// not yet landed: the server counts nothing of the spending.
+TEST_F(answers_behind_refusals, a_reward_behind_an_unlanded_refusal_counts_nothing_of_the_refused_command)
+{
+    send_as_nudge_lands("server refuse spend after 2s\nschedule spend gold=20", vorn_command::native("reward"));
+    play("wait 2s\nexpect trace server refused spend\nexpect trace server confirmed reward\nexpect gold 150");
+}
+
+/// A join behind a nudge, and another as the nudge's answer lands: the server has let the player into the first clan
+/// already, and refuses the second.
+TEST_F(answers_behind_refusals, a_join_behind_an_unlanded_join_finds_the_player_in_a_clan)
+{
+    play(R"(state {"country": {"neighborhoods": {"$text": [)"
+         R"({"id": 7, "name": "Reed Valley", "access_type": 0, "users": {"3001": {"role": 2}}},)"
+         R"({"id": 12, "name": "Abc Harbour", "access_type": 0, "users": {"3002": {"role": 2}}}]}}})");
+    send_as_nudge_lands("schedule scriptable neighborhood_join user_id=1001 neighborhood_id=7 only_head=1",
+        vorn_scriptable_command("neighborhood_join", {{"user_id", 1001}, {"neighborhood_id", 12}, {"only_head", 1}}));
+    play("wait 2s\nexpect state country/neighborhoods text~\"Reed Valley\"");
+    play("expect not state country/neighborhoods text~\"Abc Harbour\"");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "engine/craft/airplane_info.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
-#include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "headless/fake_server.h"
 #include "headless/responders/responders.h"
@@ -27,15 +26,27 @@ struct order_samples {
     json_view super_slot;
 };
 
-std::int64_t last_order_id(std::string_view order_key)
+/// An answer's orders over those held, by order key: the others stay.
+void lay_orders_over(state_node& held, const state_node& brought)
 {
-    const auto orders = json_value::parse(framework().game_state().save_country_node(node_name).text());
+    json_value orders = json_value::parse(held.text()).value_or(json_value::object());
+    if (!orders.view().is_object())
+        orders = json_value::object();
+    if (const auto answered = json_value::parse(brought.text()))
+        for (const auto& [order_key, order] : answered->view().members())
+            orders.set(order_key, json_value(order));
+    held.set_text(orders.dump());
+}
+
+std::int64_t last_order_id(fake_server& server, std::string_view order_key)
+{
+    const auto orders = json_value::parse(server.held_country_node(node_name, lay_orders_over).text());
     return orders ? (*orders)[order_key]["id"].small() : 0;
 }
 
-json_value next_order(const airplane_info& plane, const order_samples& samples)
+json_value next_order(fake_server& server, const airplane_info& plane, const order_samples& samples)
 {
-    const std::int64_t last_id = last_order_id(plane.order_key);
+    const std::int64_t last_id = last_order_id(server, plane.order_key);
     json_value slots = json_value::array();
     for (int i = 0; i < plane.order_slots_count; ++i)
         slots.push(samples.slots[static_cast<std::size_t>(last_id + i) % samples.slots.size()]);
@@ -47,7 +58,7 @@ json_value next_order(const airplane_info& plane, const order_samples& samples)
     return order.set("ft", std::round(samples.flight_time * plane.flight_time_coeff)).set("s", std::move(slots));
 }
 
-state_node generate_order(const wire_command& command)
+state_node generate_order(fake_server& server, const wire_command& command)
 {
     state_node response("response");
     const game_object* object = find_object(command.params.find_integer("airplane").value_or(0));
@@ -56,7 +67,7 @@ state_node generate_order(const wire_command& command)
         return response;
 
     const auto& plane = object->info().facet<airplane_info>();
-    const std::string orders = json_value().set(plane.order_key, next_order(plane, *samples)).dump();
+    const std::string orders = json_value().set(plane.order_key, next_order(server, plane, *samples)).dump();
     response.child("country").child(node_name).set_text(orders);
     return response;
 }
@@ -65,7 +76,9 @@ state_node generate_order(const wire_command& command)
 
 void add_airplane_responders(fake_server& server)
 {
-    server.add_responder("airplane_generate_order", generate_order, true);
+    server.add_responder(
+        "airplane_generate_order", [&server](const wire_command& command) { return generate_order(server, command); },
+        true);
 }
 
 } // namespace city::headless

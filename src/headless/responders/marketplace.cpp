@@ -2,10 +2,10 @@
 #include "engine/engine.h"
 #include "engine/marketplace/marketplace_scripting.h"
 #include "engine/model/game.h"
-#include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "headless/fake_server.h"
 #include "headless/responders/responders.h"
+#include "support/text.h"
 
 namespace city::headless {
 namespace {
@@ -34,10 +34,10 @@ json_view first_section(std::string_view name)
     return sections.empty() ? json_view() : sections.front().content;
 }
 
-/// The record of the node as the game holds it now, or an empty one.
-json_value held_record(std::string_view node)
+/// The record of the node as the server holds it, or an empty one.
+json_value held_record(fake_server& server, std::string_view node)
 {
-    const state_node held = framework().game_state().save_country_node(node);
+    const state_node held = server.held_country_node(node);
     return json_value::parse(held.text()).value_or(json_value::object());
 }
 
@@ -58,9 +58,9 @@ state_node with_country_node(std::string_view node, const json_value& record)
     return response;
 }
 
-state_node generate_list(const wire_command&)
+state_node generate_list(fake_server& server)
 {
-    json_value record = held_record(marketplace_node);
+    json_value record = held_record(server, marketplace_node);
     json_value global = json_value::object();
     global.set("offers", dated_offers(first_section("marketplace_offers")))
         .set("generated_at", game().get_server_time_sec());
@@ -93,20 +93,24 @@ json_value bought_in(json_value record, std::string_view seller, std::string_vie
     return record.set("global", std::move(global));
 }
 
-state_node buy_offer(const wire_command& command)
+state_node buy_offer(fake_server& server, const wire_command& command)
 {
     const std::string seller = command.params.text("offer_user_id");
     const std::string offer_id = command.params.text("offer_id");
     json_value bought = json_value::object();
-    const json_value own = bought_in(held_record(marketplace_node), seller, offer_id, bought);
-    const json_value visited = bought_in(held_record(friend_marketplace_node), seller, offer_id, bought);
+    const json_value own = bought_in(held_record(server, marketplace_node), seller, offer_id, bought);
+    const json_value visited = bought_in(held_record(server, friend_marketplace_node), seller, offer_id, bought);
 
     // The price goes and the material comes, as the seller laid them out.
     json_value country = json_value::object();
     const amount price = bought["cost_buy_real"].integer();
-    if (const object_info* material = find_info(bought["item_id"].integer()); material && price <= game().gold) {
-        country.set("gold", game().gold - price);
-        const amount stored = game().get_barn_items_count_by_type_name(material->type_name);
+    const amount gold = to_integer(server.held_country_attribute("gold", std::to_string(game().gold))).value_or(0);
+    if (const object_info* material = find_info(bought["item_id"].integer()); material && price <= gold) {
+        country.set("gold", gold - price);
+        const state_node barn = server.held_country_node("barn");
+        const amount stored = barn.find_attribute(material->type_name)
+            ? barn.get_integer(material->type_name)
+            : game().get_barn_items_count_by_type_name(material->type_name);
         country.set("barn", json_value().set(material->type_name, stored + bought["quantity"].integer()));
     }
     country.set(marketplace_node, json_value().set("$text", own.dump()));
@@ -126,9 +130,11 @@ state_node buy_offer(const wire_command& command)
 void add_marketplace_responders(fake_server& server)
 {
     // The lists and the purchase are read from the game's records as the server counts them.
-    server.add_responder("marketplace_generate_list", generate_list, true);
+    server.add_responder(
+        "marketplace_generate_list", [&server](const wire_command&) { return generate_list(server); }, true);
     server.add_responder("marketplace_request_list", request_list);
-    server.add_responder("marketplace_buy_offer", buy_offer, true);
+    server.add_responder(
+        "marketplace_buy_offer", [&server](const wire_command& command) { return buy_offer(server, command); }, true);
 }
 
 } // namespace city::headless

@@ -21,16 +21,27 @@ struct order_pool {
     std::vector<state_node> orders;
 };
 
+constexpr std::string_view board_node = "military_orders";
+
 class order_dealer {
 public:
+    explicit order_dealer(fake_server& server) : m_server(server) {}
+
+    /// The board as the server holds it, refilled: the server always sends all its orders.
     state_node answer(std::int64_t serial)
     {
         std::int64_t& dealt = m_dealt.reading(serial);
         state_node response("response");
         const auto* pool = framework().object_factory().config<order_pool>();
-        if (const vorn_military_board* board = military_board(); board && pool && !pool->orders.empty())
-            vorn_military_board::store(response.child("country").child("military_orders"), board->cooldown_time,
-                board->skip_cooldown_price, refilled(board->orders(), *pool, dealt));
+        if (!military_board() || !pool || pool->orders.empty())
+            return response;
+        const state_node held = m_server.held_country_node(board_node);
+        std::vector<military_order> orders;
+        for (const state_node& order : held.get_childs_vector())
+            if (order.get_name() == "order")
+                orders.emplace_back(order);
+        vorn_military_board::store(response.child("country").child(board_node), held.get_integer("cooldown_time"),
+            held.get_integer("skip_cooldown_price"), refilled(std::move(orders), *pool, dealt));
         return response;
     }
 
@@ -54,6 +65,7 @@ private:
         return order;
     }
 
+    fake_server& m_server;
     answer_tally m_dealt;
 };
 
@@ -61,7 +73,7 @@ private:
 
 void add_military_order_responders(fake_server& server)
 {
-    const auto answer = [dealer = std::make_shared<order_dealer>()](const wire_command& command) {
+    const auto answer = [dealer = std::make_shared<order_dealer>(server)](const wire_command& command) {
         return dealer->answer(command.serial);
     };
     server.add_responder("military_get_orders", answer, true);

@@ -1,7 +1,6 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
-#include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
 #include "headless/fake_server.h"
@@ -197,11 +196,10 @@ std::string get_connections_info(const http_request&)
 
 // The clan commands that the server may refuse: it says why in a result message under the command's code.
 
-/// The player's clan as the saved state lists it; an empty value without one.
-json_value own_clan()
+/// The player's clan as the server's state lists it; an empty value without one.
+json_value own_clan(fake_server& server)
 {
-    const std::optional<json_value> list =
-        json_value::parse(framework().game_state().save_country_node("neighborhoods").text());
+    const std::optional<json_value> list = json_value::parse(server.held_country_node("neighborhoods").text());
     if (list)
         for (const json_view record : list->view().elements())
             if (record["users"][game().user_id])
@@ -263,9 +261,9 @@ state_node membership(json_view record)
 }
 
 /// Why the clan cannot take the player, if it cannot: not found, full, closed to this way in, or the player has one.
-std::optional<json_value> join_refusal(std::string_view id, int wanted_access)
+std::optional<json_value> join_refusal(fake_server& server, std::string_view id, int wanted_access)
 {
-    if (own_clan().view())
+    if (own_clan(server).view())
         return refusal("user_already_joined");
     const clans_server_data data = known();
     const json_view record = known_clan(data, id);
@@ -278,19 +276,19 @@ std::optional<json_value> join_refusal(std::string_view id, int wanted_access)
     return std::nullopt;
 }
 
-state_node join(const wire_command& command, std::string_view code, int wanted_access)
+state_node join(fake_server& server, const wire_command& command, std::string_view code, int wanted_access)
 {
     const std::string id = command.params.text("neighborhood_id");
-    if (std::optional<json_value> refused = join_refusal(id, wanted_access))
+    if (std::optional<json_value> refused = join_refusal(server, id, wanted_access))
         return message(code, std::move(*refused));
     if (code == "neighborhood_send_join_request")
         return message(code, json_value::object().set("neighborhood_id", id));
     return membership(known_clan(known(), id));
 }
 
-state_node leave(const wire_command& command)
+state_node leave(fake_server& server, const wire_command& command)
 {
-    const json_value clan = own_clan();
+    const json_value clan = own_clan(server);
     const std::string id = command.params.text("neighborhood_id");
     if (!clan.view() || clan["id"].text() != id)
         return message("neighborhood_leave", refusal("neighborhood_not_found", id));
@@ -306,9 +304,9 @@ state_node leave(const wire_command& command)
 constexpr std::string_view founded_clan_id = "101";
 
 /// The new clan, with the player as its leader and only member.
-state_node create(const wire_command& command)
+state_node create(fake_server& server, const wire_command& command)
 {
-    if (own_clan().view())
+    if (own_clan(server).view())
         return message("neighborhood_create", refusal("user_already_joined"));
     const command_params& params = command.params;
     json_value founded = json_value::object()
@@ -338,15 +336,24 @@ void add_neighborhood_responders(fake_server& server)
 {
     // Whether the player has a clan is read from the game's state as the server counts it.
     server.add_responder(
-        "neighborhood_join", [](const wire_command& command) { return join(command, "neighborhood_join", 0); }, true);
+        "neighborhood_join",
+        [&server](const wire_command& command) { return join(server, command, "neighborhood_join", 0); }, true);
     server.add_responder(
         "neighborhood_send_join_request",
-        [](const wire_command& command) { return join(command, "neighborhood_send_join_request", 1); }, true);
+        [&server](const wire_command& command) {
+            return join(server, command, "neighborhood_send_join_request", 1);
+        },
+        true);
     server.add_responder(
         "neighborhood_accept_invite",
-        [](const wire_command& command) { return join(command, "neighborhood_accept_invite_request", -1); }, true);
-    server.add_responder("neighborhood_leave", leave, true);
-    server.add_responder("neighborhood_create", create, true);
+        [&server](const wire_command& command) {
+            return join(server, command, "neighborhood_accept_invite_request", -1);
+        },
+        true);
+    server.add_responder(
+        "neighborhood_leave", [&server](const wire_command& command) { return leave(server, command); }, true);
+    server.add_responder(
+        "neighborhood_create", [&server](const wire_command& command) { return create(server, command); }, true);
     server.add_http_responder("/neighborhoods?", answer_neighborhoods);
     server.add_http_responder("/users?", get_users_info);
     server.add_http_responder("/get_connections_info?", get_connections_info);

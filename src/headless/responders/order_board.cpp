@@ -1,5 +1,4 @@
 #include "engine/engine.h"
-#include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "headless/fake_server.h"
 #include "headless/responders/responders.h"
@@ -31,9 +30,26 @@ json_value next_order(json_view used_up, std::size_t cell)
         .set("cooldown_time", used_up["state"].text() == "canceled" ? used_up["cooldown_time"].number() : 0);
 }
 
-state_node refill_board(const wire_command&)
+/// An answer's cells over the board held: an element without a version leaves its cell as it was, unless the answer
+/// tells the board whole.
+void lay_cells_over(state_node& held, const state_node& brought)
 {
-    const state_node held = framework().game_state().save_country_node(board_node);
+    if (brought.get_flag("full_update"))
+        return void(held = brought);
+    const json_value answered = json_value::parse(brought.text()).value_or(json_value::array());
+    const json_value kept = json_value::parse(held.text()).value_or(json_value::array());
+    json_value cells = json_value::array();
+    const std::int64_t count = std::max(std::ssize(kept.view().elements()), std::ssize(answered.view().elements()));
+    for (std::int64_t cell = 0; cell < count; ++cell) {
+        const json_view order = answered.view().at(cell);
+        cells.push(json_value(order["v"] ? order : kept.view().at(cell)));
+    }
+    held.set_text(cells.dump());
+}
+
+state_node refill_board(fake_server& server)
+{
+    const state_node held = server.held_country_node(board_node, lay_cells_over);
     const json_value orders = json_value::parse(held.text()).value_or(json_value());
 
     // An element without a version leaves its cell alone.
@@ -52,7 +68,8 @@ state_node refill_board(const wire_command&)
 
 void add_order_board_responders(fake_server& server)
 {
-    server.add_responder("craft_board_get_orders", refill_board, true);
+    server.add_responder(
+        "craft_board_get_orders", [&server](const wire_command&) { return refill_board(server); }, true);
 }
 
 } // namespace city::headless

@@ -39,17 +39,12 @@ json_value new_order(std::int64_t id, bool running)
     return order;
 }
 
-/// The board as the server holds it: as the game holds it, under what the answers given and not yet landed bring.
+/// The board as the server holds it, under the answers that it has given.
 json_value held_orders(fake_server& server, const std::string& board)
 {
-    const state_node boards = framework().game_state().save_country_node(boards_node);
+    const state_node boards = server.held_country_node(boards_node);
     const state_node* held = boards.find(board);
-    std::string text = held ? held->text() : "";
-    for (const state_node& given : server.given_unlanded())
-        if (const state_node* answered = given.find_in_country(boards_node))
-            if (const state_node* orders = answered->find(board))
-                text = orders->text();
-    return json_value::parse(text).value_or(json_value::array());
+    return json_value::parse(held ? held->text() : "").value_or(json_value::array());
 }
 
 /// The board's running order and the next one: an empty place gets a new order, whose id follows every id given so
