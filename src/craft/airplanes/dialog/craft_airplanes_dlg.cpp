@@ -196,6 +196,9 @@ void craft_airplanes_dlg::notify_callback(const notification& event)
     // A refusal, an answer or a state may have changed an order without a callback of the window's own: the cells
     // show it before the next tap.
     if (event.is(events::country_state_changed)) {
+        // A factory built or sold, here or by a take-back, locks the planes without an order or frees them.
+        if (airplanes_manager().data().does_factories_created() != m_does_factories_created)
+            update_dialog();
         for (const std::string& airplane_idx : keys_of(m_cells_data))
             show_current(airplane_idx);
         // A force taken back asks its price again.
