@@ -289,7 +289,7 @@ void craft_airplane_data::generate_order(std::string_view airplane_idx, callback
             fail("no airplane is named");
         if (!is_mechanics_available())
             fail("the mechanics is not available");
-        if (!does_factories_created())
+        if (!m_factories.stand_for_request())
             fail("there is no craft factory");
         commands::generate_order(get_object_id_by_airplane_index(airplane_idx), on_complete, on_error);
     });
@@ -391,7 +391,7 @@ void craft_airplane_data::show_phase_of_order(std::string_view airplane_idx) con
 
 bool craft_airplane_data::is_in_service()
 {
-    return is_mechanics_available() && does_factories_created();
+    return is_mechanics_available() && m_factories.stand_for_request();
 }
 
 bool craft_airplane_data::does_factories_created()

@@ -12,6 +12,14 @@ bool factories_on_field::stand()
     return stands;
 }
 
+bool factories_on_field::stand_for_request()
+{
+    const bool stands = stand();
+    if (!stands)
+        m_followed = false;
+    return stands;
+}
+
 bool factories_on_field::follow()
 {
     const bool stands = m_stands();

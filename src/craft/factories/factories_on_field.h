@@ -16,6 +16,10 @@ public:
 
     /// Looks at the field; the first answer since the last reset is the one that the windows are told.
     bool stand();
+    /// Looks at the field for a request that wants a factory. Where none stands the request is not made, and a factory
+    /// that stands again later, a refusal bringing it back say, is one that has appeared: `follow` says so, and the
+    /// model asks then for what it could not ask for without one.
+    bool stand_for_request();
     /// The windows have been told since the last reset.
     bool is_followed() const { return m_followed.has_value(); }
     /// Tells the kept answer the field's; true where it was told otherwise before. The first time it only keeps it.

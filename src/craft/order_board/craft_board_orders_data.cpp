@@ -156,7 +156,7 @@ bool craft_board_orders_data::is_open_for_orders()
 {
     // The board is available by level only once its configuration has been read.
     settings();
-    return craft_utils::get_craft_manager().is_craft_orders_board_available() && does_factories_created();
+    return craft_utils::get_craft_manager().is_craft_orders_board_available() && m_factories.stand_for_request();
 }
 
 bool craft_board_orders_data::is_every_order_active() const
