@@ -135,7 +135,8 @@ craft_airplane_data::craft_airplane_data()
     : m_cache({.follow = [this] {
           for (const auto& [airplane_idx, order] : m_cache.get_airplanes())
               show_phase_of_order(airplane_idx);
-      }})
+      }}),
+      m_factories(is_factory_on_field)
 {
     framework().notify_center().subscribe(
         m_listening, [this](const notification& event) { on_notification_received(event); });
@@ -163,7 +164,7 @@ void craft_airplane_data::reset_data()
     conlog("{} reset data", log_prefix);
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
-    m_factories_on_field_flag.reset();
+    m_factories.forget();
 }
 
 std::optional<airplane_order> craft_airplane_data::get_airplane_data(std::string_view airplane_idx) const
@@ -288,7 +289,7 @@ void craft_airplane_data::generate_order(std::string_view airplane_idx, callback
             fail("no airplane is named");
         if (!is_mechanics_available())
             fail("the mechanics is not available");
-        if (!does_factories_created())
+        if (!m_factories.stand_for_request())
             fail("there is no craft factory");
         commands::generate_order(get_object_id_by_airplane_index(airplane_idx), on_complete, on_error);
     });
@@ -390,19 +391,17 @@ void craft_airplane_data::show_phase_of_order(std::string_view airplane_idx) con
 
 bool craft_airplane_data::is_in_service()
 {
-    return is_mechanics_available() && does_factories_created();
+    return is_mechanics_available() && m_factories.stand_for_request();
 }
 
 bool craft_airplane_data::does_factories_created()
 {
-    if (!m_factories_on_field_flag)
-        update_factories_existing_state();
-    return *m_factories_on_field_flag;
+    return m_factories.stand();
 }
 
 void craft_airplane_data::update_factories_existing_state()
 {
-    m_factories_on_field_flag = is_factory_on_field();
+    m_factories.follow();
 }
 
 void craft_airplane_data::on_notification_received(const notification& event)
@@ -410,10 +409,8 @@ void craft_airplane_data::on_notification_received(const notification& event)
     // A refusal puts back what the refused commands changed on the field, a sold factory too: the flag follows the
     // field as it now stands, as it would had they never been sent. The planes then look again, as the field's
     // change brings them to, and the open window follows the flag.
-    if (event.is(events::command_processor_command_error) && m_factories_on_field_flag) {
-        const bool had_factories = *m_factories_on_field_flag;
-        update_factories_existing_state();
-        if (*m_factories_on_field_flag != had_factories)
+    if (event.is(events::command_processor_command_error) && m_factories.is_followed()) {
+        if (m_factories.follow())
             framework().cmd_processor().land_outside("planes: factories after a refusal", [this] {
                 process_airplanes_on_field();
                 notify_client();

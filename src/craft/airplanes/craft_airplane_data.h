@@ -1,6 +1,7 @@
 #pragma once
 
 #include "craft/airplanes/craft_airplane_cache.h"
+#include "craft/factories/factories_on_field.h"
 #include "engine/notifications.h"
 
 #include <cstdint>
@@ -71,7 +72,7 @@ public:
     /// that changes what it shows.
     void show_phase_of_order(std::string_view airplane_idx) const;
 
-    /// Without a craft factory there are no orders.
+    /// Without a craft factory there are no orders. The field as it is now, unanswered commands included.
     bool does_factories_created();
     /// The craft mechanics is there and a craft factory stands: what a request for an order needs.
     bool is_in_service();
@@ -86,7 +87,7 @@ private:
     craft_airplane_cache m_cache;
     /// The planes whose next order has been asked for, and how often they have looked since.
     kept_map<std::string, int> m_orders_send_cache{"plane order requests"};
-    std::optional<bool> m_factories_on_field_flag;
+    factories_on_field m_factories;
     bool m_is_following_storage = false;
     lifetime m_listening;
 };

@@ -59,14 +59,19 @@ void refuse(std::string_view what, int index, const callback& on_error)
 
 craft_board_orders_data::craft_board_orders_data()
     // After a take-back, a run again or a change from outside, the open board follows its orders.
-    : m_cache({.announce = notify_board_followed}), m_tick(timer_step)
+    : m_cache({.announce = notify_board_followed}), m_tick(timer_step), m_factories([this] {
+          const std::string& tag = settings().factories_quest_tag;
+          if (tag.empty())
+              log_board_data("factories_quest_tag is empty");
+          return !tag.empty() && field().find_object_by_quest_tag(tag);
+      })
 {
     framework().notify_center().subscribe(m_listening, [this](const notification& event) {
         if (event.is(events::country_level_changed))
             framework().cmd_processor().land_outside("craft order board: level changed", [this] { on_level_changed(); });
         // A refusal puts back what the refused commands changed on the field, a sold factory too: the flag follows
         // the field as it now stands, as it would had they never been sent, and the open board follows the flag.
-        else if (event.is(events::command_processor_command_error) && m_factories_on_field_flag &&
+        else if (event.is(events::command_processor_command_error) && m_factories.is_followed() &&
             is_available_on_location())
             framework().cmd_processor().land_outside("craft order board: factories after a refusal", [this] {
                 if (follow_factories_on_field())
@@ -95,7 +100,7 @@ void craft_board_orders_data::reset_data()
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
     m_settings = {};
-    m_factories_on_field_flag.reset();
+    m_factories.forget();
 }
 
 std::optional<std::string> craft_board_orders_data::get_data_json() const
@@ -151,7 +156,7 @@ bool craft_board_orders_data::is_open_for_orders()
 {
     // The board is available by level only once its configuration has been read.
     settings();
-    return craft_utils::get_craft_manager().is_craft_orders_board_available() && does_factories_created();
+    return craft_utils::get_craft_manager().is_craft_orders_board_available() && m_factories.stand_for_request();
 }
 
 bool craft_board_orders_data::is_every_order_active() const
@@ -176,11 +181,15 @@ bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callba
 
     std::vector<std::pair<int, std::optional<std::int64_t>>> asked;
     for (const auto& [cell, order] : get_orders()) {
-        if (!order.is_active() && m_orders_send_cache.emplace(cell, order.v).second)
+        if (!order.is_active() && !m_orders_send_cache.contains({cell, order.v}))
             asked.emplace_back(cell, order.v);
     }
-    if (asked.empty())
+    // Played again beneath a refusal, a check sends nothing, so it notes nothing as asked for: what it asked for the
+    // first time has gone out then, and what only the game as the refusal leaves it asks for, a factory brought back
+    // say, the board asks for once the refusal has landed.
+    if (asked.empty() || game().journal().is_running_again())
         return false;
+    m_orders_send_cache.insert(asked.begin(), asked.end());
 
     conlog(
         "{} orders count = {}, has not active order = {}", board_data_log_prefix, get_orders().size(), !is_all_active);
@@ -271,17 +280,12 @@ void craft_board_orders_data::end_passed_cooldowns()
 
 void craft_board_orders_data::update_factories_existing_state()
 {
-    const std::string& tag = settings().factories_quest_tag;
-    if (tag.empty())
-        log_board_data("factories_quest_tag is empty");
-    m_factories_on_field_flag = !tag.empty() && field().find_object_by_quest_tag(tag);
+    m_factories.follow();
 }
 
 bool craft_board_orders_data::does_factories_created()
 {
-    if (!m_factories_on_field_flag)
-        update_factories_existing_state();
-    return *m_factories_on_field_flag;
+    return m_factories.stand();
 }
 
 void craft_board_orders_data::factories_existing_state_checker()
@@ -293,18 +297,11 @@ void craft_board_orders_data::factories_existing_state_checker()
 
 bool craft_board_orders_data::follow_factories_on_field()
 {
-    const bool had_factories = does_factories_created();
-    ask_if_factories_appeared();
-    return does_factories_created() != had_factories;
-}
-
-bool craft_board_orders_data::ask_if_factories_appeared()
-{
-    const bool had_factories = does_factories_created();
-    update_factories_existing_state();
-    if (had_factories || !does_factories_created())
+    if (!m_factories.follow())
         return false;
-    check_and_send_get_orders();
+    // Where factories have appeared, the orders that waited for one are asked for.
+    if (m_factories.stand())
+        check_and_send_get_orders();
     return true;
 }
 

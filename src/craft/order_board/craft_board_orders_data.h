@@ -1,5 +1,6 @@
 #pragma once
 
+#include "craft/factories/factories_on_field.h"
 #include "craft/order_board/craft_board_orders_cache.h"
 #include "craft/order_board/craft_board_settings.h"
 #include "support/lifetime.h"
@@ -48,6 +49,7 @@ public:
     /// The earliest end of a cooldown, read from the orders.
     std::optional<millis> next_update_timestamp() const;
 
+    /// A craft factory stands on the field as it is now, unanswered commands included.
     bool does_factories_created();
     void factories_existing_state_checker();
 
@@ -72,15 +74,14 @@ private:
     void end_passed_cooldowns();
     void on_level_changed();
     void update_factories_existing_state();
-    /// Tests the field for factories again; where none stood before and one does now, asks for orders. True then.
-    bool ask_if_factories_appeared();
-    /// Reads the field again; true where a factory has since been built or sold.
+    /// Tells the board the field as it stands; true where a factory has since been built or sold. Where factories
+    /// have appeared, asks for orders.
     bool follow_factories_on_field();
 
     craft_board_orders_cache m_cache;
     mutable craft_board_settings m_settings;
     tick_counter m_tick;
-    std::optional<bool> m_factories_on_field_flag;
+    factories_on_field m_factories;
     /// The cells and versions of the used-up orders whose successors have been asked for.
     std::set<std::pair<int, std::optional<std::int64_t>>> m_orders_send_cache;
     lifetime m_listening;

@@ -196,6 +196,16 @@ void craft_airplanes_dlg::notify_callback(const notification& event)
     // A refusal, an answer or a state may have changed an order without a callback of the window's own: the cells
     // show it before the next tap.
     if (event.is(events::country_state_changed)) {
+        // A factory built or sold, here or by a take-back, locks the planes without an order or frees them. Only
+        // those cells are drawn again, each with the order it shows: a plane whose rewards are being taken keeps them
+        // for their flight to the barn.
+        const bool stands = airplanes_manager().data().does_factories_created();
+        if (stands != m_does_factories_created) {
+            m_does_factories_created = stands;
+            for (const auto& [airplane_idx, cell] : m_cells_data)
+                if (cell.order.slots.empty())
+                    update_cell(airplane_idx, false);
+        }
         for (const std::string& airplane_idx : keys_of(m_cells_data))
             show_current(airplane_idx);
         // A force taken back asks its price again.

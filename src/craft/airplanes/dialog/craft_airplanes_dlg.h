@@ -50,6 +50,7 @@ private:
     std::string m_selected_idx;
     std::vector<airplane_order> m_airplanes_data;
     name_map<airplane_cell> m_cells_data;
+    /// Whether a factory stood as the cells were drawn.
     bool m_does_factories_created = false;
     /// The planes with loads sent from here and not yet answered, with their number.
     name_map<int> m_held_at_airport;
