@@ -14,6 +14,9 @@
 #include "ui_common/conveyor/conveyor_contract_cmds.h"
 #include "ui_common/conveyor/remove_contract_dlg.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace city::conveyor {
 namespace {
 
@@ -44,15 +47,21 @@ void conveyor_controller::read(const game_object* object)
 {
     m_line = object ? conveyor_line(*object) : conveyor_line();
     // A redraw that follows a change of the state shows the prices as of the owner's own reading while the line stands
-    // as then read, as a game without that change shows them; a line that the change has moved on is priced as of now.
-    // A command of the owner's own that is refused gives back the reading it was sent from, with its moment, where the
+    // as then read, as a game without that change shows them; a line that the change has moved on is priced as of now,
+    // and a take-back that brings the line back to what it was before such a change prices it as of then again. A
+    // command of the owner's own that is refused gives back the reading it was sent from, with its moment, where the
     // refusal brings the line back to it.
-    if (own_reading now = reading_of(object); m_taken_back && now == m_taken_back->line) {
-        m_read = std::move(now);
-        m_read_at = m_taken_back->at;
-    } else if (!m_is_following || now != m_read) {
-        m_read = std::move(now);
-        m_read_at = game().get_server_time_msec();
+    own_reading now = reading_of(object);
+    if (m_taken_back && now == m_taken_back->line) {
+        m_readings.assign(1, *m_taken_back);
+    } else if (!m_is_following) {
+        m_readings.assign(1, {std::move(now), game().get_server_time_msec()});
+    } else if (const auto seen = std::ranges::find(m_readings, now, &timed_reading::line); seen != m_readings.end()) {
+        m_readings.erase(std::next(seen), m_readings.end());
+    } else {
+        if (m_readings.size() >= most_readings_kept)
+            m_readings.erase(std::next(m_readings.begin()));
+        m_readings.push_back({std::move(now), game().get_server_time_msec()});
     }
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
@@ -217,7 +226,8 @@ void conveyor_controller::pick_contract(
 
 callback conveyor_controller::given_back(callback on_refused)
 {
-    return m_owner.guard([this, sent_from = timed_reading{m_read, m_read_at}, on_refused = std::move(on_refused)] {
+    return m_owner.guard([this, sent_from = m_readings.empty() ? timed_reading{} : m_readings.back(),
+                             on_refused = std::move(on_refused)] {
         m_taken_back = sent_from;
         call_if_set(on_refused);
         m_taken_back.reset();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace city::conveyor {
 
@@ -33,7 +34,7 @@ public:
     const conveyor_line& line() const { return m_line; }
     /// The force price of the contract at work as the line was last read by the owner itself: a redraw that follows a
     /// change of the state keeps that moment, as a game without the change shows the price until the next reading.
-    amount drawn_force_cost() const { return m_line.force_cost_at(m_read_at); }
+    amount drawn_force_cost() const { return m_line.force_cost_at(m_readings.empty() ? 0 : m_readings.back().at); }
     conveyor_timer& timer() { return m_timer; }
     /// The owner's refresh, silent once the owner is gone.
     const callback& refresh() const { return m_refresh; }
@@ -92,8 +93,8 @@ private:
     callback m_close_owner;
     conveyor_line m_line;
     conveyor_timer m_timer;
-    /// The line as the owner itself last read it, outside `follow_state`, which keeps its moment for the prices as long
-    /// as the line stands as then read.
+    /// The line as a reading found it: the moment of the owner's own reading, outside `follow_state`, holds for the
+    /// prices as long as the line stands as then read.
     struct own_reading {
         std::optional<object_id> id;
         contract_list queue;
@@ -106,13 +107,16 @@ private:
     /// brings the line back to that reading, the redraw prices it as of that reading's moment.
     callback given_back(callback on_refused);
 
-    own_reading m_read;
-    /// The moment of that reading, in milliseconds of the server's clock.
-    millis m_read_at = 0;
     struct timed_reading {
         own_reading line;
+        /// In milliseconds of the server's clock.
         millis at = 0;
     };
+    /// The owner's own reading first, then each line that a change of the state brought since, each with the moment
+    /// that its prices count from: a take-back that brings the line back to one of them brings back its moment too.
+    /// Only the latest few changes are kept behind the owner's own reading.
+    std::vector<timed_reading> m_readings;
+    static constexpr std::size_t most_readings_kept = 16;
     /// While a refused command of the owner's own redraws it: the reading that it was sent from.
     std::optional<timed_reading> m_taken_back;
     bool m_is_following = false;
