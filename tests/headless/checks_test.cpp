@@ -3105,6 +3105,72 @@ TEST_F(checks_test, random_play_takes_a_write_that_a_window_made_in_one_game_alo
         Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/lessons: "))));
 }
 
+/// The lesson button behind the lid, which sends "peek" and marks the lesson seen while the lid is closed, and the
+/// turn, which notes in "seen_open" that the player has seen the lid open: tapped while the lid stands open and a
+/// command is on its way, the button has the turn look once a moment has passed, as time passes, where no command
+/// has gone or been answered since the tap. With `never_unseen`, the turn marks the lid seen as it stood when the
+/// turn looked, and nothing clears the mark: a refused lid's mark outlives the refusal, and a lid refused while it was
+/// shut leaves the mark missing. Without, the turn keeps the mark to the lid.
+game_setup lesson_and_the_lid_seen_open_by_the_turn(bool never_unseen)
+{
+    struct tap {
+        millis tick;
+        std::optional<int> unanswered; ///< As the tap's first turn finds it.
+    };
+    return {[never_unseen](engine& host) {
+        const auto lid = add_lid(host);
+        host.cmd_processor().add_native_command(
+            "peek", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        const auto lessons = std::make_shared<kept_record<int>>("lessons");
+        const auto seen_open = std::make_shared<kept_record<bool>>("lid seen open");
+        host.game_state().add_handler({.name = "lesson", .save = [lessons, seen_open](state_node& country) {
+                                           country.set_attribute("lessons", **lessons)
+                                               .set_attribute("seen_open", **seen_open);
+                                       }});
+        const auto tapped = std::make_shared<std::optional<tap>>();
+        const auto turn = std::make_shared<callback>();
+        *turn = [=] {
+            const int unanswered = framework().cmd_processor().unanswered_count();
+            if (*tapped && !(*tapped)->unanswered)
+                (*tapped)->unanswered = unanswered;
+            if (*tapped && (*tapped)->unanswered != unanswered)
+                tapped->reset();
+            const bool looks = *tapped && (*tapped)->tick != framework().clock().tick();
+            if (looks)
+                tapped->reset();
+            if (never_unseen && looks && **lid)
+                framework().cmd_processor().land_outside(
+                    "the lid seen open", [seen_open, open = **lid] { seen_open->write() = open; });
+            if (!never_unseen && **seen_open != **lid)
+                framework().cmd_processor().land_outside(
+                    "the lid seen open", [seen_open, lid] { seen_open->write() = **lid; });
+            framework().post([turn] { (*turn)(); });
+        };
+        {
+            const time_passing as_the_turn(framework(), true);
+            framework().post([turn] { (*turn)(); });
+        }
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
+            if (**lid && framework().cmd_processor().unanswered_count() != 0)
+                *tapped = tap{framework().clock().tick(), std::nullopt};
+            if (!**lid)
+                framework().cmd_processor().land_outside("the lesson seen", [lessons] { lessons->write() += 1; });
+            schedule(vorn_command::native("peek"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_reports_what_the_turn_wrote_in_one_game_alone_though_a_tap_came_to_something_else)
+{
+    // The lesson button, tapped while the refused "lid" had the lid open, marks nothing here and the lesson seen
+    // there: the player's own way. What the turn then writes here alone, as time passes, follows from the refused lid
+    // rather than from the player: where it outlives the refusal, it is found.
+    expect_found_only_with_the_fault(check_random_play, lesson_and_the_lid_seen_open_by_the_turn(true),
+        lesson_and_the_lid_seen_open_by_the_turn(false), bare_game,
+        {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/seen_open: "))));
+}
+
 TEST_F(checks_test, random_play_reports_what_a_refusal_counted_though_a_tap_came_to_something_else_before_it)
 {
     // The lesson button fired the tutorial's event in one game alone, before the refusal landed: the player's own way.

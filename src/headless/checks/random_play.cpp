@@ -527,7 +527,15 @@ bool is_input(std::string_view step)
         [kind](std::string_view each) { return kind == each; });
 }
 
-/// A change from outside a command that a window or the turn made (`command_processor::land_outside`) as it first
+/// A step by which the clans' chat brings a message.
+bool is_chat_step(std::string_view step)
+{
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    return step.starts_with("chat ");
+}
+
+/// A change from outside a command (`command_processor::land_outside`) that followed the player's input, as it first
 /// ran: a record marked seen, a tutorial's event that a step waits for, a quest's event that counts. The paths are
 /// those of the saved state and the held records that it changed.
 struct outside_write {
@@ -928,22 +936,32 @@ private:
 
     refusal_watch* watch() const { return m_driver->refusals(); }
 
-    /// Once the twin stands by, and until the refusal lands, each change from outside a command is noted with what it
-    /// changed.
+    /// Once the twin stands by, and until the refusal lands, each change from outside a command that follows the
+    /// player's input is noted with what it changed: one made in the step of an input, as the game settles on it, or
+    /// one that runs as an input began it (a posted task, an animation's end, a command's callbacks). What the turn
+    /// makes of the game's records as time passes, or the chat's news, is no way of the player's, and is not noted:
+    /// where the refused command has led it to write in one game alone, that is compared.
     void note_outside_writes()
     {
         watch()->hears_outside_write = [this](std::string_view source, bool is_done) {
             if (!is_done) {
-                if (m_twin && m_sequence && !m_sequence->has_refusal_landed)
-                    m_before_outside_writes.push_back(state_and_held());
+                const bool follows_input = m_is_playing_input ||
+                    (!framework().is_time_passing() && !is_chat_step(m_step));
+                m_before_outside_writes.push_back(m_twin && m_sequence && !m_sequence->has_refusal_landed &&
+                            follows_input
+                        ? std::optional(state_and_held())
+                        : std::nullopt);
                 return;
             }
             if (m_before_outside_writes.empty())
                 return;
-            outside_write written{std::string(source), {}};
-            for (const std::string& change : differences(m_before_outside_writes.back(), state_and_held()))
-                written.paths.insert(change.substr(0, change.find(": ")));
+            const std::optional<state_node> before = std::move(m_before_outside_writes.back());
             m_before_outside_writes.pop_back();
+            if (!before)
+                return;
+            outside_write written{std::string(source), {}};
+            for (const std::string& change : differences(*before, state_and_held()))
+                written.paths.insert(change.substr(0, change.find(": ")));
             m_written_outside.push_back(std::move(written));
         };
     }
@@ -1355,7 +1373,11 @@ private:
         const std::size_t first_line = m_lines.size();
         const std::size_t first_written = m_written_outside.size();
         const std::size_t sent = m_driver->server().received().size();
-        (this->*play)(step);
+        {
+            const bool was_playing_input = std::exchange(m_is_playing_input, notes_input);
+            (this->*play)(step);
+            m_is_playing_input = was_playing_input;
+        }
         // The refused command itself runs again in neither game: only what went out behind it counts.
         if (m_twin && is_schedule(step) &&
             m_driver->server().received().size() > std::max(sent, m_sequence->fork_point + 1))
@@ -1643,11 +1665,12 @@ private:
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
         const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
-        // Where they came otherwise, a window or the turn may have changed a record from outside a command in one game
-        // alone before the refusal landed (a Force that the refused command had turned to Start here, whose animation
-        // finishes a tutorial's step there; a top window closed there alone, which marks its rows seen): the player has
-        // gone his own way, and what such a change wrote, in either game, is no command's. What the changes made alike
-        // in both wrote, and what any wrote once the refusal had landed, is compared.
+        // Where they came otherwise, an input may have changed a record from outside a command in one game alone
+        // before the refusal landed, or what it began may have (a Force that the refused command had turned to Start
+        // here, whose animation finishes a tutorial's step there; a top window closed there alone, which marks its rows
+        // seen): the player has gone his own way, and what such a change wrote, in either game, is no command's. What
+        // the changes made alike in both wrote, what any wrote once the refusal had landed, and what the turn wrote as
+        // time passed, is compared.
         if (!inputs_came_alike)
             std::erase_if(changes, leaves_out(written_outside_otherwise((*there)["written_outside"])));
         if (!inputs_came_alike && lines_of(lines_there, "travel ") != lines_of(m_lines, "travel ")) {
@@ -2031,10 +2054,12 @@ private:
     std::vector<std::string> m_lines; ///< The trace of the step being played.
     std::string m_step;               ///< The step being played.
     /// Of the sequence being played, once the twin stands by and until the refusal lands, the changes from outside a
-    /// command as they first ran.
+    /// command that followed the player's input, as they first ran.
     std::vector<outside_write> m_written_outside;
-    /// The state and held records as each change from outside a command that is noted began.
-    std::vector<state_node> m_before_outside_writes;
+    /// The state and held records as each change from outside a command began, where it is noted.
+    std::vector<std::optional<state_node>> m_before_outside_writes;
+    /// An input of the player's is being played in a sequence, once the twin stands by.
+    bool m_is_playing_input = false;
     /// What the answers to the requests of the sequence being played wrote among the held records.
     struct held_write {
         std::string request; ///< As the trace tells it.
