@@ -2935,8 +2935,9 @@ TEST_F(checks_test, random_play_compares_a_single_refusal_of_what_time_sent)
 }
 
 /// A chest's lid, a record declared to the journal and saved as "lid_open", which a tap on the desktop's "lid" opens
-/// and closes through the command "lid".
-std::shared_ptr<kept_record<bool>> add_lid(engine& host)
+/// and closes through the command "lid"; `on_tap` runs as the tap sends it, and `on_refused` where the server refuses
+/// it.
+std::shared_ptr<kept_record<bool>> add_lid(engine& host, callback on_tap = {}, callback on_refused = {})
 {
     const auto lid = std::make_shared<kept_record<bool>>("chest lid");
     host.game_state().add_handler(
@@ -2945,7 +2946,11 @@ std::shared_ptr<kept_record<bool>> add_lid(engine& host)
         lid->set(!**lid);
         return cmd_local_processed;
     });
-    desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([] { schedule(vorn_command::native("lid")); });
+    desktop().create_child({300, 200, 80, 80}).set_tag("lid").set_action([on_tap, on_refused] {
+        if (on_tap)
+            on_tap();
+        schedule(vorn_command::native("lid"), {}, on_refused);
+    });
     return lid;
 }
 
@@ -3042,6 +3047,137 @@ game_setup lesson_opened_behind_a_lid(bool counts_as_tapped)
             lessons->write() += (counts_as_tapped ? closed : !**lid) ? 1 : 0;
         });
     });
+}
+
+/// A lesson that the lesson button marks as seen, outside any command and with no event, as a window marks its list
+/// seen: while the lid is closed the tap counts the lesson; while it is open it does nothing. With `counts_as_tapped`,
+/// every tap lands the count, by how the lid stood at the tap.
+game_setup lesson_seen_behind_a_lid(bool counts_as_tapped)
+{
+    return lesson_button([counts_as_tapped](const auto& lid, const auto& lessons) {
+        const bool closed = !**lid;
+        if (counts_as_tapped)
+            framework().cmd_processor().land_outside(
+                "the lesson seen", [lessons, closed] { lessons->write() += closed ? 1 : 0; });
+        else if (closed)
+            framework().cmd_processor().land_outside("the lesson seen", [lessons] { lessons->write() += 1; });
+    });
+}
+
+/// The tutorial's lesson behind the lid, where the lid's refusal is also heard as a count of refusals, saved as
+/// "refusals". With `counts_the_refusal`, where the lesson button met the lid open since the lid was last tapped, the
+/// refusal has a quest's event fired on the next turn, which counts it: a trace that the refused command leaves.
+game_setup lesson_and_a_counted_refusal(bool counts_the_refusal)
+{
+    return {[counts_the_refusal](engine& host) {
+        const auto met_open = std::make_shared<bool>(false);
+        const auto refusals = std::make_shared<kept_record<int>>("refusals");
+        const auto lid = add_lid(host, [met_open] { *met_open = false; }, [met_open, refusals, counts_the_refusal] {
+            if (!counts_the_refusal || !std::exchange(*met_open, false))
+                return;
+            framework().post([refusals] {
+                trace("quest_event lid:refused 1");
+                framework().cmd_processor().land_outside("a quest event", [refusals] { refusals->write() += 1; });
+            });
+        });
+        const auto lessons = std::make_shared<kept_record<int>>("lessons");
+        host.game_state().add_handler({.name = "lesson", .save = [lessons, refusals](state_node& country) {
+                                           country.set_attribute("lessons", **lessons)
+                                               .set_attribute("refusals", **refusals);
+                                       }});
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
+            *met_open = **lid;
+            if (!**lid) {
+                trace("tutorial_event lesson:forced 1");
+                framework().cmd_processor().land_outside("a tutorial event", [lessons] { lessons->write() += 1; });
+            }
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_a_write_that_a_window_made_in_one_game_alone_as_the_players_own_way)
+{
+    // Tapped while the refused "lid" had the lid open, the button marks nothing here; there it marks the lesson seen,
+    // with no event to tell it. Both are sound. A count landed by every tap, as the lid stood at the tap, is still
+    // found, where the tap wrote the same record in both games.
+    expect_found_only_with_the_fault(check_random_play, lesson_seen_behind_a_lid(true),
+        lesson_seen_behind_a_lid(false), bare_game, {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/lessons: "))));
+}
+
+/// The lesson button behind the lid, which sends "peek" and marks the lesson seen while the lid is closed, and the
+/// turn, which notes in "seen_open" that the player has seen the lid open: tapped while the lid stands open and a
+/// command is on its way, the button has the turn look once a moment has passed, as time passes, where no command
+/// has gone or been answered since the tap. With `never_unseen`, the turn marks the lid seen as it stood when the
+/// turn looked, and nothing clears the mark: a refused lid's mark outlives the refusal, and a lid refused while it was
+/// shut leaves the mark missing. Without, the turn keeps the mark to the lid.
+game_setup lesson_and_the_lid_seen_open_by_the_turn(bool never_unseen)
+{
+    struct tap {
+        millis tick;
+        std::optional<int> unanswered; ///< As the tap's first turn finds it.
+    };
+    return {[never_unseen](engine& host) {
+        const auto lid = add_lid(host);
+        host.cmd_processor().add_native_command(
+            "peek", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        const auto lessons = std::make_shared<kept_record<int>>("lessons");
+        const auto seen_open = std::make_shared<kept_record<bool>>("lid seen open");
+        host.game_state().add_handler({.name = "lesson", .save = [lessons, seen_open](state_node& country) {
+                                           country.set_attribute("lessons", **lessons)
+                                               .set_attribute("seen_open", **seen_open);
+                                       }});
+        const auto tapped = std::make_shared<std::optional<tap>>();
+        const auto turn = std::make_shared<callback>();
+        *turn = [=] {
+            const int unanswered = framework().cmd_processor().unanswered_count();
+            if (*tapped && !(*tapped)->unanswered)
+                (*tapped)->unanswered = unanswered;
+            if (*tapped && (*tapped)->unanswered != unanswered)
+                tapped->reset();
+            const bool looks = *tapped && (*tapped)->tick != framework().clock().tick();
+            if (looks)
+                tapped->reset();
+            if (never_unseen && looks && **lid)
+                framework().cmd_processor().land_outside(
+                    "the lid seen open", [seen_open, open = **lid] { seen_open->write() = open; });
+            if (!never_unseen && **seen_open != **lid)
+                framework().cmd_processor().land_outside(
+                    "the lid seen open", [seen_open, lid] { seen_open->write() = **lid; });
+            framework().post([turn] { (*turn)(); });
+        };
+        {
+            const time_passing as_the_turn(framework(), true);
+            framework().post([turn] { (*turn)(); });
+        }
+        desktop().create_child({100, 200, 80, 80}).set_tag("lesson").set_action([=] {
+            if (**lid && framework().cmd_processor().unanswered_count() != 0)
+                *tapped = tap{framework().clock().tick(), std::nullopt};
+            if (!**lid)
+                framework().cmd_processor().land_outside("the lesson seen", [lessons] { lessons->write() += 1; });
+            schedule(vorn_command::native("peek"));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_reports_what_the_turn_wrote_in_one_game_alone_though_a_tap_came_to_something_else)
+{
+    // The lesson button, tapped while the refused "lid" had the lid open, marks nothing here and the lesson seen
+    // there: the player's own way. What the turn then writes here alone, as time passes, follows from the refused lid
+    // rather than from the player: where it outlives the refusal, it is found.
+    expect_found_only_with_the_fault(check_random_play, lesson_and_the_lid_seen_open_by_the_turn(true),
+        lesson_and_the_lid_seen_open_by_the_turn(false), bare_game,
+        {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/seen_open: "))));
+}
+
+TEST_F(checks_test, random_play_reports_what_a_refusal_counted_though_a_tap_came_to_something_else_before_it)
+{
+    // The lesson button fired the tutorial's event in one game alone, before the refusal landed: the player's own way.
+    // What the refusal's landing counted in one game alone is no such way, and is found.
+    expect_found_only_with_the_fault(check_random_play, lesson_and_a_counted_refusal(true),
+        lesson_and_a_counted_refusal(false), bare_game, {.games = 6, .steps = 200, .sequences_by_percent = 30},
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused lid"), HasSubstr("/country/refusals: "))));
 }
 
 TEST_F(checks_test, random_play_takes_a_tutorial_event_that_a_tap_fired_in_one_game_alone_as_the_players_own_way)

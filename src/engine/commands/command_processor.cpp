@@ -656,17 +656,24 @@ void command_processor::land_outside(std::string_view source, callback write)
         rebase_timers();
     const settling settle(game());
     const outside_write writing(m_outside_writes);
+    const auto first_run = [&] {
+        if (m_watcher)
+            m_watcher->on_outside_write(source, false);
+        run_hook(source, write);
+        if (m_watcher)
+            m_watcher->on_outside_write(source, true);
+    };
     // Nothing is unanswered, or the game is reading an answer or landing one beneath the commands kept: the write
     // stands as the answer's values do.
     if (m_kept.empty() || m_is_landing || framework().game_state().is_parsing()) {
-        run_hook(source, write);
+        first_run();
         return;
     }
     const bool was_processing = std::exchange(m_is_processing, true);
     journal_segment changes;
     {
         transaction outside(game());
-        run_hook(source, write);
+        first_run();
         changes = outside.commit();
     }
     // A change from outside is no command: nothing is to answer for it. It plays again as of the moment it came.

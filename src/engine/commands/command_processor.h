@@ -61,6 +61,9 @@ public:
     /// Once a command left out is open under that serial: true holds it open, unanswered, until its refusal comes in
     /// by `on_answer` as the server's would; false refuses it at once.
     virtual bool holds_left_out(std::int64_t /*serial*/) { return false; }
+    /// As a change from outside a command (`command_processor::land_outside`) first runs, by its source, and once it
+    /// is done. Its run again after a refusal, and one within a command's rules, which is theirs, are not told.
+    virtual void on_outside_write(std::string_view /*source*/, bool /*is_done*/) {}
 };
 
 struct server_answer {

@@ -122,20 +122,29 @@ std::string timed_request(std::string_view line, millis at)
     return fmt::format("{} at {}", line, at);
 }
 
+/// What one game holds more often than the other.
+std::set<std::string> counted_otherwise(const std::vector<std::string>& here, const std::vector<std::string>& there)
+{
+    std::map<std::string, int> counted;
+    for (const std::string& each : here)
+        ++counted[each];
+    for (const std::string& each : there)
+        --counted[each];
+    std::set<std::string> apart;
+    for (const auto& [each, more_here] : counted)
+        if (more_here != 0)
+            apart.insert(each);
+    return apart;
+}
+
 /// The requests outside the command channel that one game made more often than the other, or at other moments: the
 /// answers to those each hold what they were answered then. The requests come as `timed_request` gives them.
 std::set<std::string> requests_made_otherwise(
     const std::vector<std::string>& here, const std::vector<std::string>& there)
 {
-    std::map<std::string, int> made;
-    for (const std::string& request : here)
-        ++made[request];
-    for (const std::string& request : there)
-        --made[request];
     std::set<std::string> apart;
-    for (const auto& [request, more_here] : made)
-        if (more_here != 0)
-            apart.insert(request.substr(0, request.rfind(" at ")));
+    for (const std::string& request : counted_otherwise(here, there))
+        apart.insert(request.substr(0, request.rfind(" at ")));
     return apart;
 }
 
@@ -518,17 +527,26 @@ bool is_input(std::string_view step)
         [kind](std::string_view each) { return kind == each; });
 }
 
-/// Whether the line is a tutorial's or a quest's event.
-bool is_tutorial_or_quest_event(std::string_view line)
+/// A step by which the clans' chat brings a message.
+bool is_chat_step(std::string_view step)
 {
-    return line.starts_with("tutorial_event ") || line.starts_with("quest_event ");
+    if (step.starts_with("try "))
+        step.remove_prefix(4);
+    return step.starts_with("chat ");
 }
 
+/// A change from outside a command (`command_processor::land_outside`) that followed the player's input, as it first
+/// ran: a record marked seen, a tutorial's event that a step waits for, a quest's event that counts. The paths are
+/// those of the saved state and the held records that it changed.
+struct outside_write {
+    std::string source;
+    std::set<std::string> paths;
+};
+
 /// What an input has come to: how it changed the front window, by the lines that went and came, the windows that it
-/// opened and closed, the travel that it set out on, and the tutorial's and quests' events that it fired outside a
-/// command (`heard_outside`).
+/// opened and closed, the travel that it set out on, and the changes that it made from outside a command (`written`).
 std::string input_came_to(const std::string& before, const std::string& after, std::span<const std::string> lines,
-    std::span<const std::string> heard_outside)
+    std::span<const outside_write> written)
 {
     std::vector<std::string> came;
     const std::vector<std::string> before_lines = split_keeping_empty(before, '\n');
@@ -548,8 +566,8 @@ std::string input_came_to(const std::string& before, const std::string& after, s
     for (const std::string& line : lines)
         if (line.starts_with("opened ") || line.starts_with("closed ") || line.starts_with("travel "))
             came.push_back(line);
-    for (const std::string& line : heard_outside)
-        came.push_back("fired: " + line);
+    for (const outside_write& each : written)
+        came.push_back("wrote outside a command: " + each.source);
     return join(came, "\n");
 }
 
@@ -862,7 +880,6 @@ public:
             if (watch() && (is_held_back || !anybody.unlisted().empty()))
                 watch()->keep_next_outcome();
             m_lines.clear();
-            m_heard_outside.clear();
             m_requests.clear();
             play_noted(step);
             if (m_is_twin)
@@ -910,8 +927,6 @@ private:
             // and tutorials' events, whose counts are in the state.
             if (m_driver && game().journal().is_running_again() && !is_bookkeeping(line.text))
                 m_run_again_lines.push_back(line.text);
-            if (m_driver && is_tutorial_or_quest_event(line.text) && is_heard_outside_a_command())
-                m_heard_outside.push_back(line.text);
             // The command reaches the server just after the line.
             if (m_driver && line.text.starts_with("sent "))
                 m_sent_at[m_driver->server().received().size()] = framework().clock().server_time();
@@ -921,13 +936,34 @@ private:
 
     refusal_watch* watch() const { return m_driver->refusals(); }
 
-    /// Whether what is traced now comes from a window or the turn, or a change that one of them lands from outside,
-    /// rather than from a command's rules, the first time or again, or a take-back.
-    static bool is_heard_outside_a_command()
+    /// Once the twin stands by, and until the refusal lands, each change from outside a command that follows the
+    /// player's input is noted with what it changed: one made in the step of an input, as the game settles on it, or
+    /// one that runs as an input began it (a posted task, an animation's end, a command's callbacks). What the turn
+    /// makes of the game's records as time passes, or the chat's news, is no way of the player's, and is not noted:
+    /// where the refused command has led it to write in one game alone, that is compared.
+    void note_outside_writes()
     {
-        const change_journal& kept = game().journal();
-        return (!kept.is_open() || framework().cmd_processor().is_landing_outside()) && !kept.is_running_again() &&
-            !kept.is_taking_back();
+        watch()->hears_outside_write = [this](std::string_view source, bool is_done) {
+            if (!is_done) {
+                const bool follows_input = m_is_playing_input ||
+                    (!framework().is_time_passing() && !is_chat_step(m_step));
+                m_before_outside_writes.push_back(m_twin && m_sequence && !m_sequence->has_refusal_landed &&
+                            follows_input
+                        ? std::optional(state_and_held())
+                        : std::nullopt);
+                return;
+            }
+            if (m_before_outside_writes.empty())
+                return;
+            const std::optional<state_node> before = std::move(m_before_outside_writes.back());
+            m_before_outside_writes.pop_back();
+            if (!before)
+                return;
+            outside_write written{std::string(source), {}};
+            for (const std::string& change : differences(*before, state_and_held()))
+                written.paths.insert(change.substr(0, change.find(": ")));
+            m_written_outside.push_back(std::move(written));
+        };
     }
 
     void play_noted(const std::string& step)
@@ -1133,6 +1169,8 @@ private:
         std::vector<std::string> taps;
         /// A step has scheduled a command since the twin stands by, and sent it, as no window of the game does.
         bool sends_without_a_window = false;
+        /// The server's refusal has come to the game: the twin's, where it was left out, when it came to the other.
+        bool has_refusal_landed = false;
         /// One of the steps failed as the copy played them.
         bool fails = false;
         /// What ended the copy, where a crash, a sanitizer or a step that does not end did, or failed its last step:
@@ -1305,7 +1343,9 @@ private:
         }
         m_sequence = std::move(planned);
         m_lines.clear();
-        m_heard_outside.clear();
+        m_written_outside.clear();
+        m_before_outside_writes.clear();
+        note_outside_writes();
         m_requests.clear();
         m_run_again_lines.clear();
         m_held_written.clear();
@@ -1319,6 +1359,7 @@ private:
         release_twin();
         m_driver->server().on_answer = {};
         watch()->on_verdict = {};
+        watch()->hears_outside_write = {};
         const int played = static_cast<int>(m_sequence->steps.size());
         m_sequence.reset();
         return played;
@@ -1330,9 +1371,13 @@ private:
         const bool notes_input = m_twin && is_input(step);
         const std::string shown = notes_input ? front_window_shows() : "";
         const std::size_t first_line = m_lines.size();
-        const std::size_t first_heard = m_heard_outside.size();
+        const std::size_t first_written = m_written_outside.size();
         const std::size_t sent = m_driver->server().received().size();
-        (this->*play)(step);
+        {
+            const bool was_playing_input = std::exchange(m_is_playing_input, notes_input);
+            (this->*play)(step);
+            m_is_playing_input = was_playing_input;
+        }
         // The refused command itself runs again in neither game: only what went out behind it counts.
         if (m_twin && is_schedule(step) &&
             m_driver->server().received().size() > std::max(sent, m_sequence->fork_point + 1))
@@ -1340,7 +1385,7 @@ private:
         if (notes_input)
             m_sequence->taps.push_back(fmt::format("{}\n{}", step,
                 input_came_to(shown, front_window_shows(), std::span(m_lines).subspan(first_line),
-                    std::span(m_heard_outside).subspan(first_heard))));
+                    std::span(m_written_outside).subspan(first_written))));
     }
 
     void play_unnoted(const std::string& step)
@@ -1402,8 +1447,10 @@ private:
                 heard.set("serial", command.serial);
                 heard.set("name", command.name);
                 heard.set("success", reply.is_success);
-                if (!reply.is_success && command.name == m_sequence->refused)
+                if (!reply.is_success && command.name == m_sequence->refused) {
+                    m_sequence->has_refusal_landed = true;
                     watch()->watch_refusal_steps(command.serial);
+                }
                 if (reply.content)
                     heard.set("content", reply.content->to_json());
                 if (m_driver->server().answer_tells_as_sent())
@@ -1421,9 +1468,11 @@ private:
         // Its refusal comes when it would have come to the other game, behind the answers sent before it: its error
         // callbacks run on what those and the player's inputs meanwhile have left, as they run there.
         const auto held = std::make_shared<std::int64_t>(0);
-        server.leave_out(name, [held] {
-            if (*held != 0)
-                framework().cmd_processor().on_answer({std::exchange(*held, 0), false, {}});
+        server.leave_out(name, [this, held] {
+            if (*held == 0)
+                return;
+            m_sequence->has_refusal_landed = true;
+            framework().cmd_processor().on_answer({std::exchange(*held, 0), false, {}});
         });
         watch()->holds_next_left_out = [held](std::int64_t serial) { return *held = serial, true; };
         watch()->watch_left_out();
@@ -1456,7 +1505,7 @@ private:
             told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
             told.set("times", sending_times_since(playing.fork_point));
             told.set("lines", join(m_lines, "\n"));
-            told.set("heard_outside", join(m_heard_outside, "\n"));
+            told.set("written_outside", outside_writes_as_told());
             told.set("requests", join(m_requests, "\n"));
             json_value held_written = json_value::array();
             for (const held_write& written : m_held_written) {
@@ -1616,12 +1665,14 @@ private:
         // (a button that the refused command showed), he has gone his own way, soundly: a field that one server alone
         // keeps is left out, and where he stands on another field then, nothing can be compared.
         const bool inputs_came_alike = (*there)["taps"].text() == join(played.taps, "\n");
-        // Where they came otherwise and a window has fired a tutorial's or a quest's event in one game alone (a Force
-        // that the refused command had turned to Start here, whose animation finishes a tutorial's step there), the
-        // games have gone their own ways as if the player had sent other commands: what that event counted is no
-        // command's, and nothing can be compared.
-        if (!inputs_came_alike && (*there)["heard_outside"].text() != join(m_heard_outside, "\n"))
-            return;
+        // Where they came otherwise, an input may have changed a record from outside a command in one game alone
+        // before the refusal landed, or what it began may have (a Force that the refused command had turned to Start
+        // here, whose animation finishes a tutorial's step there; a top window closed there alone, which marks its rows
+        // seen): the player has gone his own way, and what such a change wrote, in either game, is no command's. What
+        // the changes made alike in both wrote, what any wrote once the refusal had landed, and what the turn wrote as
+        // time passed, is compared.
+        if (!inputs_came_alike)
+            std::erase_if(changes, leaves_out(written_outside_otherwise((*there)["written_outside"])));
         if (!inputs_came_alike && lines_of(lines_there, "travel ") != lines_of(m_lines, "travel ")) {
             if (stands_elsewhere(there_state, here_state))
                 return;
@@ -1672,6 +1723,44 @@ private:
             !changes.empty()          ? "saves"
                 : !done_again.empty() ? "does"
                                       : "shows"));
+    }
+
+    /// The changes from outside a command noted in this sequence, as the twin tells them.
+    json_value outside_writes_as_told() const
+    {
+        json_value told = json_value::array();
+        for (const outside_write& written : m_written_outside) {
+            json_value each = json_value::object();
+            each.set("source", written.source);
+            json_value paths = json_value::array();
+            for (const std::string& path : written.paths)
+                paths.push(path);
+            each.set("paths", std::move(paths));
+            told.push(std::move(each));
+        }
+        return told;
+    }
+
+    /// The paths that the changes from outside a command wrote, here and in the twin, of each source that one game
+    /// made more often than the other.
+    std::set<std::string> written_outside_otherwise(json_view written_there) const
+    {
+        std::vector<std::string> sources_here;
+        std::vector<std::string> sources_there;
+        for (const outside_write& written : m_written_outside)
+            sources_here.push_back(written.source);
+        for (const json_view written : written_there.elements())
+            sources_there.emplace_back(written["source"].text());
+        const std::set<std::string> apart = counted_otherwise(sources_here, sources_there);
+        std::set<std::string> paths;
+        for (const outside_write& written : m_written_outside)
+            if (apart.contains(written.source))
+                paths.insert(written.paths.begin(), written.paths.end());
+        for (const json_view written : written_there.elements())
+            if (apart.contains(std::string(written["source"].text())))
+                for (const json_view path : written["paths"].elements())
+                    paths.emplace(path.text());
+        return paths;
     }
 
     /// The held paths that the answers to these requests wrote, here and in the twin, which tells its own.
@@ -1964,9 +2053,13 @@ private:
     const bool m_compares_windows;
     std::vector<std::string> m_lines; ///< The trace of the step being played.
     std::string m_step;               ///< The step being played.
-    /// The tutorial's and quests' events of that trace that a window or the turn fired, outside any command's rules
-    /// and their run again.
-    std::vector<std::string> m_heard_outside;
+    /// Of the sequence being played, once the twin stands by and until the refusal lands, the changes from outside a
+    /// command that followed the player's input, as they first ran.
+    std::vector<outside_write> m_written_outside;
+    /// The state and held records as each change from outside a command began, where it is noted.
+    std::vector<std::optional<state_node>> m_before_outside_writes;
+    /// An input of the player's is being played in a sequence, once the twin stands by.
+    bool m_is_playing_input = false;
     /// What the answers to the requests of the sequence being played wrote among the held records.
     struct held_write {
         std::string request; ///< As the trace tells it.

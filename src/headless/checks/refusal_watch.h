@@ -53,6 +53,8 @@ public:
     std::function<bool(std::int64_t serial)> holds_next_left_out;
     /// Told what each command that it let through has come to here.
     std::function<void(bool is_accepted)> on_verdict;
+    /// Told as each change from outside a command first runs, by its source, and once it is done.
+    std::function<void(std::string_view source, bool is_done)> hears_outside_write;
 
     /// From now on a refusal that has not been scripted with an answer carries the state as it was before the command,
     /// which the server has not taken.
@@ -84,6 +86,11 @@ private:
     void on_local_acceptance(std::string_view name) override;
     void on_refusal_steps(std::int64_t serial, bool is_left_out, bool are_done) override;
     bool holds_left_out(std::int64_t serial) override;
+    void on_outside_write(std::string_view source, bool is_done) override
+    {
+        if (hears_outside_write)
+            hears_outside_write(source, is_done);
+    }
     void keep(std::string verdict);
     void watch(std::int64_t serial, bool is_left_out);
     /// What the refusal's own steps have changed from where they began, or were last resumed, to now.
