@@ -41,7 +41,7 @@ research_book::research_book(engine& host)
                         m_running.write(type).process_end -= delta;
                 },
             .run_tick_command =
-                [] { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
+                [](millis) { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
         });
     register_commands(host);
 }
