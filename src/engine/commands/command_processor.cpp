@@ -19,8 +19,6 @@ constexpr std::string_view friend_field_refusal = "not allowed on a friend's fie
 /// Ticks and timed handlers' commands played before one command that runs again, at most: more is a timer that
 /// restarts at its own end.
 constexpr int max_plays_before_entry = 1000;
-/// Two plays of one command whose ends lie this close are one: each take-back may bring the end a moment earlier.
-constexpr millis same_end_within = 10;
 
 millis current_tick()
 {
@@ -189,7 +187,7 @@ void command_processor::process_locally(vorn_command& command)
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
     local_run run{takes_feature_rules(command.m_name, command.m_params), command.m_name, command.m_params,
-        state.get_processing_time_ms(), m_objects_checks.get_generators()};
+        state.get_processing_time_ms(), m_objects_checks.get_generators(), command.m_tick_of_end};
     journal_segment changes;
     vorn_cmd_local_status status{};
     try {
@@ -681,15 +679,15 @@ bool command_processor::play_before_entry(vorn_command command, millis end, jour
     add_standard_params(command);
     if (!is_allowed_here(command))
         return false;
-    // What the first run made in its turn, or an earlier run again played here already, is no first run here. A
-    // take-back may bring a process back a moment before the end it was aged to (`game_object::age`).
-    const std::string played = fmt::format("{} {}", command.m_name, command.m_params);
-    const auto ends = m_played_before_entries.equal_range(played);
-    const bool was_played = std::any_of(ends.first, ends.second,
-        [end](const auto& each) { return std::abs(each.second - end) <= same_end_within; });
-    const bool is_first = !was_played && !is_kept_after(place, command);
+    // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
+    // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
+    // The entry that runs again may be the first run's own tick for that end: its own run is the play.
+    if (const kept_changes* entry = find_in(m_kept, place); entry && entry->run.tick_of_end == end && is_run_of(entry->run, command))
+        return false;
+    const std::pair<std::string, millis> played{fmt::format("{} {}", command.m_name, command.m_params), end};
+    const bool is_first = !m_played_before_entries.contains(played) && !is_kept_after(place, command, end);
     if (is_first)
-        m_played_before_entries.emplace(played, end);
+        m_played_before_entries.insert(played);
     if (is_first && hooks.command_additional_processing)
         run_hook("additional command processing", [&] { hooks.command_additional_processing(command); });
     const running_again again(game(), !is_first);
@@ -704,8 +702,7 @@ bool command_processor::play_before_entry(vorn_command command, millis end, jour
         status = run_local_proc(run, state, within);
     } catch (const std::exception& refusal) {
         if (is_first)
-            std::erase_if(m_played_before_entries,
-                [&](const auto& each) { return each.first == played && each.second == end; });
+            m_played_before_entries.erase(played);
         trace("refused {} {} as it ran again: {}", command.m_name, command.m_params, refusal.what());
         return false;
     }
@@ -721,19 +718,26 @@ bool command_processor::play_before_entry(vorn_command command, millis end, jour
     return true;
 }
 
-bool command_processor::is_kept_after(journal_place place, const vorn_command& command) const
+bool command_processor::is_kept_after(journal_place place, const vorn_command& command, millis end) const
 {
     for (auto each = m_kept.upper_bound(place); each != m_kept.end(); ++each) {
+        // A tick made in its turn for another end is another play.
+        if (each->second.run.tick_of_end && *each->second.run.tick_of_end != end)
+            continue;
         const open_command* open = find_in(m_open, each->first.first);
-        // What the additional-processing hook added to the kept one makes no difference.
-        if (each->first.second == 0 && open && open->is_sent_as_time_passed && each->second.run.name == command.m_name &&
-            std::ranges::all_of(command.m_params.all(), [&](const auto& param) {
-                const std::string* kept = each->second.run.params.find(param.name);
-                return kept && *kept == param.value;
-            }))
+        if (each->first.second == 0 && open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
             return true;
     }
     return false;
+}
+
+bool command_processor::is_run_of(const local_run& run, const vorn_command& command)
+{
+    // What the additional-processing hook added to the kept one makes no difference.
+    return run.name == command.m_name && std::ranges::all_of(command.m_params.all(), [&](const auto& param) {
+        const std::string* kept = run.params.find(param.name);
+        return kept && *kept == param.value;
+    });
 }
 
 void command_processor::play_late()
@@ -865,10 +869,12 @@ void command_processor::tick_due_objects(const std::set<object_id>* due_already)
     rebase_timers();
     // Those that a take-back brought back past their ends tick as of them, as they did in their turn.
     std::map<object_id, millis> ends;
-    if (due_already)
-        for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
-            if (!due_already->contains(id))
-                ends.emplace(id, end);
+    std::map<object_id, millis> due_ends;
+    for (const auto& [end, id] : field().due_by(game().get_server_time_msec())) {
+        due_ends.emplace(id, end);
+        if (due_already && !due_already->contains(id))
+            ends.emplace(id, end);
+    }
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
         if (!object)
@@ -877,6 +883,8 @@ void command_processor::tick_due_objects(const std::set<object_id>* due_already)
         vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
         if (const millis* end = find_in(ends, id))
             tick.time_to_process = *end;
+        if (const millis* end = find_in(due_ends, id))
+            tick.m_tick_of_end = *end;
         schedule(std::move(tick));
         // A class that refuses the tick, or overlooks the timer, must not get one on every turn from now on.
         if (process_end < 0 && object->process_end == process_end)

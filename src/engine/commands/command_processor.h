@@ -309,6 +309,8 @@ private:
         command_params params;
         millis processing_time = 0;
         objects_checks::generators draws;
+        /// Of a tick that the game made in its turn: the end it was for.
+        std::optional<millis> tick_of_end;
     };
 
     /// The changes of a command that ran here, or of a change from outside that came while one was unanswered, kept
@@ -376,8 +378,11 @@ private:
     /// One tick or one command of a timed handler played before a kept entry, as of its end, in a transaction of its
     /// own within the entry's; false for one that its rules refuse, which leaves nothing.
     bool play_before_entry(vorn_command command, millis end, journal_place place);
-    /// Whether a kept entry after that place is the first run's own of that command: the game made it in its turn.
-    bool is_kept_after(journal_place place, const vorn_command& command) const;
+    /// Whether a kept entry after that place is the first run's own of that command, as of that end: the game made it
+    /// in its turn. A tick kept for that end counts at the place itself too.
+    bool is_kept_after(journal_place place, const vorn_command& command, millis end) const;
+    /// Whether the kept run is of that command, with its parameters.
+    static bool is_run_of(const local_run& run, const vorn_command& command);
     /// Sends, in order, what the entries run again played for the first time and would have sent, and runs what
     /// their commits left: the first run's share of it, once the refusal has landed.
     void play_late();
@@ -408,9 +413,9 @@ private:
     std::set<std::string, std::less<>> m_timed_handlers_run;
     /// While a timed handler plays as of its end: the moment that the commands it schedules are processed as of.
     std::optional<millis> m_ticking_as_of;
-    /// What the entries run again have played before them for the first time, by command and end: played again, it
-    /// is no first run any more. Forgotten with the kept entries.
-    std::multimap<std::string, millis, std::less<>> m_played_before_entries;
+    /// What the entries run again have played before them for the first time, by command and its exact end: played
+    /// again, it is no first run any more. Forgotten with the kept entries.
+    std::set<std::pair<std::string, millis>> m_played_before_entries;
     /// What such a first play left for the landing: the confirmations of its commit, what the processed hook hears,
     /// and the send.
     struct played_late {

@@ -645,6 +645,103 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
     }
 }
 
+/// Two records of one timed handler that run out a moment apart, each by a command of its own with the same words,
+/// both stopped by a refused command: behind it each runs out as of its own end, and each goes to the server as the
+/// refusal lands, as both did in the game that never sent the refused command.
+TEST_F(city_field, timed_records_that_run_out_a_moment_apart_each_go_out_behind_a_refusal)
+{
+    processor().rebase_timers();
+    struct glasses {
+        std::array<hourglass, 2> each;
+    };
+    const auto age_both = [](glasses& kept, millis passed) {
+        for (hourglass& glass : kept.each)
+            glass.left = hourglass::counted_on(glass.left, passed);
+    };
+    kept_record<glasses> kept("hourglasses", aged{age_both}, glasses{{hourglass{3000}, hourglass{3004}}});
+    const millis first_end = game().get_server_time_msec() + 3000;
+    std::vector<millis> run_out_as_of;
+    processor().add_native_command(
+        "hourglass_out", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            for (std::size_t i = 0; i < kept->each.size(); ++i) {
+                const hourglass& glass = kept->each[i];
+                if (glass.has_run_out || glass.left == 0 || glass.left + state.time_since_processing() > run_out)
+                    continue;
+                kept.write().each[i] = {0, true};
+                run_out_as_of.push_back(state.get_processing_time_ms());
+                return cmd_local_processed;
+            }
+            fail("no hourglass has run out");
+        });
+    processor().add_lua_handler("hourglasses",
+        {
+            .get_process_end =
+                [&] {
+                    millis nearest = 0;
+                    for (const hourglass& glass : kept->each)
+                        if (!glass.has_run_out && glass.left != 0 && (nearest == 0 || glass.left < nearest))
+                            nearest = glass.left;
+                    return nearest;
+                },
+            .process_end_update = [&](millis delta) { age_both(kept.write(), delta); },
+            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+        });
+    wait(500);
+    run([&](local_state&) { kept.write() = glasses{{hourglass{0, true}, hourglass{0, true}}}; });
+    wait(3500);
+    run([&](local_state&) {
+        if (!kept->each[0].has_run_out || !kept->each[1].has_run_out)
+            fail("an hourglass still runs");
+    });
+    answer("trial", false);
+    wait(0);
+    EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+    EXPECT_THAT(run_out_as_of, ElementsAre(first_end, first_end + 4));
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "hourglass_out", "hourglass_out"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("hourglasses", {});
+}
+
+/// A timed record's time left tells -1 at its very end, as at a moment past it: the play that the first refusal made
+/// as of the one is the play that the second makes as of the other, and goes out once.
+TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_refusals)
+{
+    processor().rebase_timers();
+    kept_record<hourglass> glass("hourglass",
+        aged{[](hourglass& kept, millis passed) { kept.left = hourglass::counted_on(kept.left, passed); }},
+        {3000, false});
+    processor().add_native_command("hourglass_out", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+        glass.write() = {0, true};
+        return cmd_local_processed;
+    });
+    processor().add_lua_handler("hourglass",
+        {
+            .get_process_end = [&] { return glass->has_run_out ? 0 : glass->left; },
+            .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
+            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+        });
+    wait(500);
+    run([&](local_state&) { glass.write() = {0, true}; });
+    run([](local_state&) {});
+    wait(2500); // the hourglass's very end
+    run([&](local_state&) {
+        if (!glass->has_run_out)
+            fail("the hourglass still runs");
+    });
+    answer("trial", false);
+    wait(0);
+    wait(100);
+    answer("trial", false);
+    wait(0);
+    EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+    EXPECT_TRUE(glass->has_run_out);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "hourglass_out"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("hourglass", {});
+}
+
 /// A tick that only the take-back brings about, before a command that runs again: its commit's effects come once, as
 /// in the game that never sent the refused command, however often it plays again; it goes to the server, where the
 /// server hears of ticks, as the refusal lands, after the commands on the wire before it, and the commands behind it
@@ -684,6 +781,40 @@ TEST_F(city_field, a_tick_first_made_behind_a_refusal_holds_and_goes_out_once)
         } else {
             EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial"));
         }
+        answer_all();
+        wait(0);
+    }
+    processor().sends_ticks = false;
+}
+
+/// A tick that the game made in its turn behind a command that the server refuses is the first run's own: as it runs
+/// again it ticks once, as of its turn, and nothing of it comes twice, neither its commit's effects nor its send.
+TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
+{
+    add_type("bell", R"({"object_class": "bell_class"})");
+    m_engine.object_classes().add_class<bell_class>("bell_class", &m_steps);
+    for (const bool sends_ticks : {false, true}) {
+        SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
+        processor().sends_ticks = sends_ticks;
+        load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
+        m_sent.clear();
+        m_lines.clear();
+        take_steps();
+        wait(500);
+        run([](local_state&) {});
+        wait(700);
+        EXPECT_THAT(take_steps(), ElementsAre("rang 7"));
+        const millis left = find_object(7)->time_left();
+        answer("trial", false);
+        wait(0);
+        EXPECT_THAT(take_steps(), IsEmpty());
+        EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+        EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+        EXPECT_EQ(find_object(7)->time_left(), left);
+        if (sends_ticks)
+            EXPECT_THAT(sent_names(), ElementsAre("trial", "tick"));
+        else
+            EXPECT_THAT(sent_names(), ElementsAre("trial"));
         answer_all();
         wait(0);
     }
