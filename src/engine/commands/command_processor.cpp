@@ -679,11 +679,11 @@ bool command_processor::play_before_entry(vorn_command command, millis end, jour
     add_standard_params(command);
     if (!is_allowed_here(command))
         return false;
-    // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
-    // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
     // The entry that runs again may be the first run's own tick for that end: its own run is the play.
     if (const kept_changes* entry = find_in(m_kept, place); entry && entry->run.tick_of_end == end && is_run_of(entry->run, command))
         return false;
+    // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
+    // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
     const std::pair<std::string, millis> played{fmt::format("{} {}", command.m_name, command.m_params), end};
     const bool is_first = !m_played_before_entries.contains(played) && !is_kept_after(place, command, end);
     if (is_first)

@@ -178,6 +178,26 @@ protected:
         };
     }
 
+    /// A bell that works until 1000 and then rests, played once where ticks stay here and once where the server hears
+    /// of them.
+    void with_a_bell_each_way(const std::function<void(bool sends_ticks)>& play)
+    {
+        add_type("bell", R"({"object_class": "bell_class"})");
+        m_engine.object_classes().add_class<bell_class>("bell_class", &m_steps);
+        for (const bool sends_ticks : {false, true}) {
+            SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
+            processor().sends_ticks = sends_ticks;
+            load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
+            m_sent.clear();
+            m_lines.clear();
+            take_steps();
+            play(sends_ticks);
+            answer_all();
+            wait(0);
+        }
+        processor().sends_ticks = false;
+    }
+
     std::vector<object_id> m_changed;
 };
 
@@ -748,14 +768,7 @@ TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_
 /// pass as the server took them.
 TEST_F(city_field, a_tick_first_made_behind_a_refusal_holds_and_goes_out_once)
 {
-    add_type("bell", R"({"object_class": "bell_class"})");
-    m_engine.object_classes().add_class<bell_class>("bell_class", &m_steps);
-    for (const bool sends_ticks : {false, true}) {
-        SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
-        processor().sends_ticks = sends_ticks;
-        load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
-        m_sent.clear();
-        m_lines.clear();
+    with_a_bell_each_way([this](bool sends_ticks) {
         const auto needs_the_rest = [](local_state& state) {
             if (state.get_game_object_by_id(7)->object_state != object_state_standby)
                 fail("the bell still works");
@@ -781,25 +794,14 @@ TEST_F(city_field, a_tick_first_made_behind_a_refusal_holds_and_goes_out_once)
         } else {
             EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial"));
         }
-        answer_all();
-        wait(0);
-    }
-    processor().sends_ticks = false;
+    });
 }
 
 /// A tick that the game made in its turn behind a command that the server refuses is the first run's own: as it runs
 /// again it ticks once, as of its turn, and nothing of it comes twice, neither its commit's effects nor its send.
 TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
 {
-    add_type("bell", R"({"object_class": "bell_class"})");
-    m_engine.object_classes().add_class<bell_class>("bell_class", &m_steps);
-    for (const bool sends_ticks : {false, true}) {
-        SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
-        processor().sends_ticks = sends_ticks;
-        load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
-        m_sent.clear();
-        m_lines.clear();
-        take_steps();
+    with_a_bell_each_way([this](bool sends_ticks) {
         wait(500);
         run([](local_state&) {});
         wait(700);
@@ -811,14 +813,9 @@ TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
         EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
         EXPECT_EQ(find_object(7)->object_state, object_state_standby);
         EXPECT_EQ(find_object(7)->time_left(), left);
-        if (sends_ticks)
-            EXPECT_THAT(sent_names(), ElementsAre("trial", "tick"));
-        else
-            EXPECT_THAT(sent_names(), ElementsAre("trial"));
-        answer_all();
-        wait(0);
-    }
-    processor().sends_ticks = false;
+        const std::vector<std::string> sent = sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
+        EXPECT_EQ(sent_names(), sent);
+    });
 }
 
 TEST_F(city_field, commands_behind_a_refused_one_run_again_by_their_own_rules)
