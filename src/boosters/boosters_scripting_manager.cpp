@@ -75,7 +75,7 @@ void boosters_manager::on_init_script(engine& host)
         {
             .get_process_end = [this] { return get_nearest_process_end(); },
             .process_end_update = [this](millis delta) { process_end_update(delta); },
-            .run_tick_command = [this] { run_tick_command(game().get_server_time_msec()); },
+            .run_tick_command = [this](millis moment) { run_tick_command(moment); },
         });
 }
 

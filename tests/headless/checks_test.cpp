@@ -703,7 +703,7 @@ game_setup board_that_refreshes(bool counts_unchecked, opening opens = opening::
                         if (kept->due > 0)
                             kept->due = std::max(run_out, kept->due - delta);
                     },
-                .run_tick_command = ask,
+                .run_tick_command = [ask](millis) { ask(); },
             });
         if (opens != opening::none)
             desktop().create_child({300, 200, 80, 80}).set_tag("open").set_action([kept, opens, ask] {
@@ -770,7 +770,7 @@ void add_board_asking_each_second(engine& host, std::function<void(const board_c
             .get_process_end = [due] { return *due; },
             .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
             .run_tick_command =
-                [=] {
+                [=](millis) {
                     *due = 0;
                     *counts.is_asking = true;
                     schedule(vorn_command::native("refresh"), again, again);
@@ -903,7 +903,7 @@ game_setup claim_after(claim_cause cause)
                     .get_process_end = [due] { return *due; },
                     .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
                     .run_tick_command =
-                        [due, claim, ask_then_claim, cause] {
+                        [due, claim, ask_then_claim, cause](millis) {
                             *due = 60'000;
                             (cause == claim_cause::timer ? claim : ask_then_claim)();
                         },

@@ -93,6 +93,8 @@ private:
 
     std::string m_name;
     command_params m_params;
+    /// Of a tick that the game makes in its turn: the end of the object's process that it is for.
+    std::optional<millis> m_tick_of_end;
     bool m_is_scriptable;
     std::vector<callback> m_on_complete;
     std::vector<callback> m_on_error;

@@ -10,10 +10,15 @@
 #include "engine/model/journal.h"
 #include "support/containers.h"
 
+#include <variant>
+
 namespace city {
 namespace {
 
 constexpr std::string_view friend_field_refusal = "not allowed on a friend's field";
+/// Ticks and timed handlers' commands played before one command that runs again, at most: more is a timer that
+/// restarts at its own end.
+constexpr int max_plays_before_entry = 1000;
 
 millis current_tick()
 {
@@ -56,6 +61,9 @@ command_processor::command_processor()
 
 void command_processor::schedule(vorn_command command, millis delay)
 {
+    // A timed handler that plays as of its end has its commands processed as of then.
+    if (m_ticking_as_of && !command.time_to_process)
+        command.time_to_process = *m_ticking_as_of;
     if (delay > 0) {
         m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing()});
         return;
@@ -179,7 +187,7 @@ void command_processor::process_locally(vorn_command& command)
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
     local_run run{takes_feature_rules(command.m_name, command.m_params), command.m_name, command.m_params,
-        state.get_processing_time_ms(), m_objects_checks.get_generators()};
+        state.get_processing_time_ms(), m_objects_checks.get_generators(), command.m_tick_of_end};
     journal_segment changes;
     vorn_cmd_local_status status{};
     try {
@@ -479,6 +487,7 @@ void command_processor::finish(const server_answer& answer)
             state.apply_response(*response);
     }
     keep_answered(answer);
+    play_late();
     // A process or a timed record whose end passed while the refused command had it stopped ends now, before anything
     // hears of the take-back: what the refusal leaves is the game that never sent the command, where it ended in its
     // time.
@@ -515,6 +524,8 @@ void command_processor::keep_answered(const server_answer& answer)
     }
     while (!m_kept.empty() && m_kept.begin()->second.is_answered)
         m_kept.erase(m_kept.begin());
+    if (m_kept.empty())
+        m_played_before_entries.clear();
 }
 
 /// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
@@ -587,7 +598,7 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
     const running_again again(game());
     // The ticks that came due before it are its to keep: taken back with it, they play again before it.
     transaction with_ticks(game());
-    tick_due_as_of(kept.run.processing_time);
+    tick_due_as_of(kept.run.processing_time, place_of(serial));
     local_state state(game());
     state.set_processing_time_ms(kept.run.processing_time);
     m_objects_checks.set_generators(kept.run.draws);
@@ -610,37 +621,151 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
         field().mark_changed(id);
 }
 
-void command_processor::tick_due_as_of(millis moment)
+void command_processor::tick_due_as_of(millis moment, journal_place place)
 {
-    // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
-    if (field().timer_locked)
-        return;
-    // Each as of its own end, as it came in its turn: what its tick starts or writes counts from then.
-    for (const auto& [end, id] : field().due_by(moment)) {
-        vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
-        add_standard_params(tick);
-        const local_run run{false, tick.m_name, tick.m_params, end, m_objects_checks.get_generators()};
-        local_state state(game());
-        state.set_processing_time_ms(end);
-        transaction its_own(game());
-        try {
-            journal_segment within;
-            // One that would go to the server is left for the refusal's landing, which sends it.
-            if (run_local_proc(run, state, within) == cmd_local_processed)
-                continue;
-        } catch (const std::exception& refusal) {
-            trace("refused tick item_id={} as it ran again: {}", id, refusal.what());
+    // One at a time, the earliest first, each as of its own end, as they came in their turn: what a tick starts or
+    // writes counts from then, and a process that it starts may end by the moment too. One that stays due as it was
+    // (a class that overlooks its timer, a handler whose command its rules refuse) plays once.
+    std::set<std::pair<std::string, millis>, std::less<>> played;
+    for (int round = 0; round < max_plays_before_entry; ++round) {
+        std::optional<std::pair<millis, std::variant<object_id, std::string>>> next;
+        // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
+        if (!field().timer_locked)
+            for (const auto& [end, id] : field().due_by(moment))
+                if (!played.contains({std::to_string(id), end})) {
+                    next.emplace(end, id);
+                    break;
+                }
+        for (const auto& [name, handler] : m_timed_handlers)
+            run_hook(name, [&, &name = name, &handler = handler] {
+                if (!handler.run_tick_command || !handler.get_process_end || handler.get_process_end() == 0)
+                    return;
+                const millis end = end_of(handler);
+                if (end <= moment && (!next || end < next->first) && !played.contains({"handler " + name, end}))
+                    next.emplace(end, name);
+            });
+        if (!next)
+            return;
+        const millis end = next->first;
+        if (const object_id* id = std::get_if<object_id>(&next->second)) {
+            played.emplace(std::to_string(*id), end);
+            play_before_entry(vorn_command::native("tick", {{"item_id", *id}}), end, place);
             continue;
         }
-        its_own.commit();
-        for (const object_id changed : state.modified_object_ids())
-            field().mark_changed(changed);
+        const std::string& name = std::get<std::string>(next->second);
+        played.emplace("handler " + name, end);
+        // What it schedules waits behind the entries run again: it is played here, as of its end, one by one.
+        const std::size_t queued = m_queued.size();
+        {
+            const time_passing passing(framework(), true);
+            const std::optional<millis> was_as_of = std::exchange(m_ticking_as_of, end);
+            run_hook(name, [&] { m_timed_handlers.at(name).run_tick_command(end); });
+            m_ticking_as_of = was_as_of;
+        }
+        std::vector<vorn_command> scheduled;
+        for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(queued); each != m_queued.end(); ++each)
+            std::ranges::move(each->commands, std::back_inserter(scheduled));
+        m_queued.resize(queued);
+        for (vorn_command& command : scheduled) {
+            const millis as_of = command.time_to_process.value_or(end);
+            play_before_entry(std::move(command), as_of, place);
+        }
     }
+    warnlog("[command_processor] more than {} ticks due before a command run again", max_plays_before_entry);
+}
+
+bool command_processor::play_before_entry(vorn_command command, millis end, journal_place place)
+{
+    add_standard_params(command);
+    if (!is_allowed_here(command))
+        return false;
+    // The entry that runs again may be the first run's own tick for that end: its own run is the play.
+    if (const kept_changes* entry = find_in(m_kept, place); entry && entry->run.tick_of_end == end && is_run_of(entry->run, command))
+        return false;
+    // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
+    // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
+    const std::pair<std::string, millis> played{fmt::format("{} {}", command.m_name, command.m_params), end};
+    const bool is_first = !m_played_before_entries.contains(played) && !is_kept_after(place, command, end);
+    if (is_first)
+        m_played_before_entries.insert(played);
+    if (is_first && hooks.command_additional_processing)
+        run_hook("additional command processing", [&] { hooks.command_additional_processing(command); });
+    const running_again again(game(), !is_first);
+    const local_run run{takes_feature_rules(command.m_name, command.m_params), command.m_name, command.m_params, end,
+        m_objects_checks.get_generators()};
+    local_state state(game());
+    state.set_processing_time_ms(end);
+    transaction its_own(game());
+    vorn_cmd_local_status status{};
+    try {
+        journal_segment within;
+        status = run_local_proc(run, state, within);
+    } catch (const std::exception& refusal) {
+        if (is_first)
+            m_played_before_entries.erase(played);
+        trace("refused {} {} as it ran again: {}", command.m_name, command.m_params, refusal.what());
+        return false;
+    }
+    std::vector<callback> confirmations = its_own.commit_holding_confirmations();
+    for (const object_id changed : state.modified_object_ids())
+        field().mark_changed(changed);
+    if (is_first && state.is_field_modified())
+        ++m_field_changes;
+    // It goes to the server as the refusal lands, as it would have gone in its turn had the take-back not made it.
+    if (is_first)
+        m_played_late.push_back({std::move(command), std::move(confirmations), state.modified_object_ids(),
+            status == cmd_local_processed, state.is_field_modified()});
+    return true;
+}
+
+bool command_processor::is_kept_after(journal_place place, const vorn_command& command, millis end) const
+{
+    for (auto each = m_kept.upper_bound(place); each != m_kept.end(); ++each) {
+        // A tick made in its turn for another end is another play.
+        if (each->second.run.tick_of_end && *each->second.run.tick_of_end != end)
+            continue;
+        const open_command* open = find_in(m_open, each->first.first);
+        if (each->first.second == 0 && open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
+            return true;
+    }
+    return false;
+}
+
+bool command_processor::is_run_of(const local_run& run, const vorn_command& command)
+{
+    // What the additional-processing hook added to the kept one makes no difference.
+    return run.name == command.m_name && std::ranges::all_of(command.m_params.all(), [&](const auto& param) {
+        const std::string* kept = run.params.find(param.name);
+        return kept && *kept == param.value;
+    });
+}
+
+void command_processor::play_late()
+{
+    for (played_late& late : std::exchange(m_played_late, {})) {
+        for (const callback& confirm : late.confirmations)
+            run_hook("a commit", [&] { call_if_set(confirm); });
+        vorn_command& command = late.command;
+        if (hooks.on_local_processed)
+            run_hook("local processed", [&] { hooks.on_local_processed(command, late.touched); });
+        if (!late.is_sent)
+            continue;
+        const time_passing passing(framework(), true);
+        add_additional_params(command);
+        const std::int64_t serial = open(command, late.is_field_modified, true);
+        send(to_wire(command, serial));
+    }
+}
+
+millis command_processor::end_of(const timed_handler& handler)
+{
+    return game().get_update_timestamp() + handler.get_process_end();
 }
 
 void command_processor::forget_changes()
 {
     m_kept.clear();
+    m_played_before_entries.clear();
 }
 
 void command_processor::land_outside(std::string_view source, callback write)
@@ -693,7 +818,7 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     m_running_again = place.first + 1;
     const outside_write writing(m_outside_writes);
     transaction outside(game());
-    tick_due_as_of(kept.run.processing_time);
+    tick_due_as_of(kept.run.processing_time, place);
     const times_counted_from as_of(game(), kept.run.processing_time);
     const journal_door door(game(), allowed_writer::outside);
     run_hook("a change from outside, again", kept.outside);
@@ -751,10 +876,12 @@ void command_processor::tick_due_objects(const std::set<object_id>* due_already)
     rebase_timers();
     // Those that a take-back brought back past their ends tick as of them, as they did in their turn.
     std::map<object_id, millis> ends;
-    if (due_already)
-        for (const auto& [end, id] : field().due_by(game().get_server_time_msec()))
-            if (!due_already->contains(id))
-                ends.emplace(id, end);
+    std::map<object_id, millis> due_ends;
+    for (const auto& [end, id] : field().due_by(game().get_server_time_msec())) {
+        due_ends.emplace(id, end);
+        if (due_already && !due_already->contains(id))
+            ends.emplace(id, end);
+    }
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
         if (!object)
@@ -763,6 +890,8 @@ void command_processor::tick_due_objects(const std::set<object_id>* due_already)
         vorn_command tick = vorn_command::native("tick", {{"item_id", id}});
         if (const millis* end = find_in(ends, id))
             tick.time_to_process = *end;
+        if (const millis* end = find_in(due_ends, id))
+            tick.m_tick_of_end = *end;
         schedule(std::move(tick));
         // A class that refuses the tick, or overlooks the timer, must not get one on every turn from now on.
         if (process_end < 0 && object->process_end == process_end)
@@ -780,7 +909,14 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             if (!is_due(handler) || !m_timed_handlers_run.insert(name).second)
                 return;
             rebase_timers();
-            call_if_set(callback(handler.run_tick_command));
+            // One that a take-back made due plays as of its end, as it would have in its turn.
+            const millis now = game().get_server_time_msec();
+            const millis moment = left_to_the_turn ? std::min(end_of(handler), now) : now;
+            const std::optional<millis> was_as_of =
+                std::exchange(m_ticking_as_of, moment < now ? std::optional(moment) : std::nullopt);
+            if (handler.run_tick_command)
+                handler.run_tick_command(moment);
+            m_ticking_as_of = was_as_of;
         });
     }
 }
@@ -795,6 +931,8 @@ void command_processor::shut_down()
     m_answers.clear();
     m_open.clear();
     m_kept.clear();
+    m_played_before_entries.clear();
+    m_played_late.clear();
 }
 
 } // namespace city

@@ -111,8 +111,10 @@ struct timed_handler {
     /// The update has moved on by `delta`: what counts from it ages, through the journal's door
     /// (`allowed_writer::timers`).
     std::function<void(millis delta)> process_end_update;
-    /// The moment has come. At most once a turn.
-    callback run_tick_command;
+    /// The moment has come: `moment` is the server time that it plays as of, its own end where the game plays it
+    /// again behind a refusal, now in its turn. At most once a turn. The commands that it schedules without a
+    /// `time_to_process` of their own are processed as of that moment.
+    std::function<void(millis moment)> run_tick_command;
 };
 
 /// A command's road: friend-field refusal, the additional-processing hook, local processing, sending by status, and
@@ -310,6 +312,8 @@ private:
         command_params params;
         millis processing_time = 0;
         objects_checks::generators draws;
+        /// Of a tick that the game made in its turn: the end it was for.
+        std::optional<millis> tick_of_end;
     };
 
     /// The changes of a command that ran here, or of a change from outside that came while one was unanswered, kept
@@ -369,9 +373,24 @@ private:
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
     void run_rules_again(std::int64_t serial, kept_changes& kept);
-    /// What the game did by itself before a kept entry's moment, played again as of that moment within its journal:
-    /// the field's objects whose timers had ended by then get their tick, which sends nothing.
-    void tick_due_as_of(millis moment);
+    /// What the game did by itself before a kept entry's moment, played again within its journal, each as of its own
+    /// end and in the order of their ends: the field's objects whose timers had ended by then get their tick, and the
+    /// timed handlers whose end had come run, their commands' rules with them. Where the first run made none of it,
+    /// what only a first run does (the sends, what waits for a commit) is left for the landing (`play_late`).
+    void tick_due_as_of(millis moment, journal_place place);
+    /// One tick or one command of a timed handler played before a kept entry, as of its end, in a transaction of its
+    /// own within the entry's; false for one that its rules refuse, which leaves nothing.
+    bool play_before_entry(vorn_command command, millis end, journal_place place);
+    /// Whether a kept entry after that place is the first run's own of that command, as of that end: the game made it
+    /// in its turn. A tick kept for that end counts at the place itself too.
+    bool is_kept_after(journal_place place, const vorn_command& command, millis end) const;
+    /// Whether the kept run is of that command, with its parameters.
+    static bool is_run_of(const local_run& run, const vorn_command& command);
+    /// Sends, in order, what the entries run again played for the first time and would have sent, and runs what
+    /// their commits left: the first run's share of it, once the refusal has landed.
+    void play_late();
+    /// The server time at which the handler's moment comes, counted from the last update.
+    static millis end_of(const timed_handler& handler);
     void keep_answered(const server_answer& answer);
     void release_delayed();
     /// The field's objects whose timers have ended get their tick, and the timed handlers whose moment has come run.
@@ -395,6 +414,21 @@ private:
     name_map<timed_handler> m_timed_handlers;
     /// Those whose moment has come this turn: a refusal's landing and the turn's end both look for them.
     std::set<std::string, std::less<>> m_timed_handlers_run;
+    /// While a timed handler plays as of its end: the moment that the commands it schedules are processed as of.
+    std::optional<millis> m_ticking_as_of;
+    /// What the entries run again have played before them for the first time, by command and its exact end: played
+    /// again, it is no first run any more. Forgotten with the kept entries.
+    std::set<std::pair<std::string, millis>> m_played_before_entries;
+    /// What such a first play left for the landing: the confirmations of its commit, what the processed hook hears,
+    /// and the send.
+    struct played_late {
+        vorn_command command;
+        std::vector<callback> confirmations;
+        std::set<object_id> touched;
+        bool is_sent = false;
+        bool is_field_modified = false;
+    };
+    std::vector<played_late> m_played_late;
     objects_checks m_objects_checks;
     std::vector<sale_list> m_sale_lists;
     server_link* m_link = nullptr;

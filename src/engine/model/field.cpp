@@ -464,7 +464,13 @@ void game_field::review_timers()
         object->m_is_under_review = false;
         catch_up(*object);
         const auto next = object->next_change();
-        set_due_at(*object, next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt);
+        std::optional<millis> due_at =
+            next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt;
+        // A process aged to its very end holds -1 for the 0 that would say none runs (`game_object::age`): its end
+        // stays where it was, however often it is aged, put back and reviewed since.
+        if (due_at && *next < 0 && object->m_due_at == *due_at + 1)
+            due_at = object->m_due_at;
+        set_due_at(*object, due_at);
     }
     m_handed_out.insert(m_handed_out.end(), reviewed.begin(), reviewed.end());
 }

@@ -122,8 +122,8 @@ void journal_segment::take_back(city_game& game)
     ++journal.m_stamp;
 }
 
-running_again::running_again(city_game& game)
-    : m_journal(game.journal()), m_was_running_again(std::exchange(m_journal.m_is_running_again, true))
+running_again::running_again(city_game& game, bool is_again)
+    : m_journal(game.journal()), m_was_running_again(std::exchange(m_journal.m_is_running_again, is_again))
 {
 }
 
@@ -191,6 +191,17 @@ journal_segment transaction::commit()
     if (m_journal.m_entries.empty())
         m_journal.m_entries = std::move(entries);
     return kept;
+}
+
+std::vector<callback> transaction::commit_holding_confirmations()
+{
+    std::vector<callback> held;
+    for (auto entry = m_journal.m_entries.begin() + static_cast<std::ptrdiff_t>(m_first_entry);
+         entry != m_journal.m_entries.end(); ++entry)
+        if (entry->confirm && !entry->is_every_time)
+            held.push_back(std::exchange(entry->confirm, {}));
+    commit();
+    return held;
 }
 
 void transaction::end()

@@ -141,10 +141,11 @@ private:
     player_counters m_gained = nothing_gained;
 };
 
-/// Marks the changes made meanwhile as a command's second run: what only its first run does is left out.
+/// Marks the changes made meanwhile as a command's second run: what only its first run does is left out. Given false,
+/// it marks a first run within a run again (what the game did by itself and plays there for the first time).
 class running_again {
 public:
-    explicit running_again(city_game& game);
+    explicit running_again(city_game& game, bool is_again = true);
     running_again(const running_again&) = delete;
     running_again& operator=(const running_again&) = delete;
     ~running_again();
@@ -193,6 +194,9 @@ public:
     /// The outermost one hands back its changes, which a later `journal_segment::take_back` undoes; an inner one
     /// hands back none, as its changes belong to the outer one.
     journal_segment commit();
+    /// An inner one's commit that hands what waits for it (`change_journal::on_commit`) to the caller, who runs it once
+    /// the change is final; the outer one's commit runs none of it.
+    std::vector<callback> commit_holding_confirmations();
 
 private:
     void end();

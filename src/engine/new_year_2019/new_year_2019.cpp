@@ -63,7 +63,7 @@ timed_handler new_year_2019::clickers_handler() const
     return {
         .get_process_end = [module] { return module->clickers_get_process_end(); },
         .process_end_update = [module](millis delta) { module->clickers_process_end_update(delta); },
-        .run_tick_command = [module] { module->clickers_run_tick_command(game().get_server_time_msec()); },
+        .run_tick_command = [module](millis moment) { module->clickers_run_tick_command(moment); },
     };
 }
 

@@ -41,7 +41,7 @@ research_book::research_book(engine& host)
                         m_running.write(type).process_end -= delta;
                 },
             .run_tick_command =
-                [] { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
+                [](millis) { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
         });
     register_commands(host);
 }
@@ -104,7 +104,8 @@ millis research_book::nearest_process_end() const
     std::optional<millis> nearest;
     for (const auto& [type, research] : m_running)
         nearest = std::min(nearest.value_or(research.process_end), research.process_end);
-    return nearest ? std::max(*nearest, due_now) : 0;
+    // One past its end tells how long ago it ended, so that a research played again behind a refusal ends as of then.
+    return !nearest ? 0 : *nearest == 0 ? -due_now : *nearest;
 }
 
 int research_book::level_of(std::string_view contract_name) const

@@ -200,10 +200,10 @@ TEST_F(command_pipeline, a_timed_handler_is_aged_and_gets_one_tick_a_turn)
 {
     // The handler outlives the test's body: the fixture's last turn still asks it.
     const auto left = std::make_shared<millis>(1000);
-    processor().add_lua_handler("boost", {[] { return 1; }, {}, noting("replaced")});
+    processor().add_lua_handler("boost", {[] { return 1; }, {}, [replaced = noting("replaced")](millis) { replaced(); }});
     processor().add_lua_handler("boost",
         {[left] { return *left; }, [left](millis delta) { *left = std::max<millis>(*left - delta, 1); },
-            noting("tick")});
+            [tick = noting("tick")](millis) { tick(); }});
 
     wait(400);
     schedule_noted("x");
@@ -252,7 +252,7 @@ TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_bega
     // A timed handler is due when a way is set on it, and ticks once; a widget's timer runs it on the next turn.
     const auto on_tick = std::make_shared<callback>();
     processor().add_lua_handler(
-        "timer", {[on_tick] { return *on_tick ? run_out : 0; }, {}, [on_tick] { std::exchange(*on_tick, {})(); }});
+        "timer", {[on_tick] { return *on_tick ? run_out : 0; }, {}, [on_tick](millis) { std::exchange(*on_tick, {})(); }});
     const auto on_widget_timer = std::make_shared<callback>();
     framework().modules().add<alarm>("alarm", on_widget_timer);
     ASSERT_NE(create_scriptable_widget<alarm>("alarm", desktop()), nullptr);

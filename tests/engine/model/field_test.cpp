@@ -76,6 +76,35 @@ public:
     bool need_send_command(vorn_server_cmd_type) override { return false; }
 };
 
+/// A shift whose tick rings a bell once the tick holds, and goes to the server where the server hears of ticks.
+class bell_class : public shift_class {
+public:
+    explicit bell_class(std::vector<std::string>* steps) : m_steps(*steps) {}
+
+    bool local_proc_tick(const command_params& params, local_state& state, delegate_obj_info& services) override
+    {
+        game().journal().on_commit([steps = &m_steps, rung = fmt::format("rang {}", id())] { steps->push_back(rung); });
+        return shift_class::local_proc_tick(params, state, services);
+    }
+    bool need_send_command(vorn_server_cmd_type) override { return true; }
+
+private:
+    std::vector<std::string>& m_steps;
+};
+
+/// A feature's time left, counted from the last update as the boosters count theirs: past its end it counts on below
+/// 0, so that what plays it again knows when it ended. Run out, it holds 0.
+struct hourglass {
+    millis left = 0;
+    bool has_run_out = false;
+
+    static millis counted_on(millis left, millis passed)
+    {
+        const millis after = left - passed;
+        return left == 0 ? 0 : after == 0 ? -1 : after;
+    }
+};
+
 class city_field : public bare_game {
 protected:
     city_field()
@@ -137,6 +166,36 @@ protected:
         ASSERT_FALSE(heard.empty());
         for (const std::string& each : heard)
             EXPECT_TRUE(each.ends_with(" ended")) << each;
+    }
+
+    /// A command's rules that end the object's process at once, as a force does.
+    static std::function<void(local_state&)> stopping(object_id id)
+    {
+        return [id](local_state& state) {
+            game_object& object = *state.get_game_object_by_id(id);
+            object.object_state = object_state_standby;
+            object.process_end = 0;
+        };
+    }
+
+    /// A bell that works until 1000 and then rests, played once where ticks stay here and once where the server hears
+    /// of them.
+    void with_a_bell_each_way(const std::function<void(bool sends_ticks)>& play)
+    {
+        add_type("bell", R"({"object_class": "bell_class"})");
+        m_engine.object_classes().add_class<bell_class>("bell_class", &m_steps);
+        for (const bool sends_ticks : {false, true}) {
+            SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
+            processor().sends_ticks = sends_ticks;
+            load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
+            m_sent.clear();
+            m_lines.clear();
+            take_steps();
+            play(sends_ticks);
+            answer_all();
+            wait(0);
+        }
+        processor().sends_ticks = false;
     }
 
     std::vector<object_id> m_changed;
@@ -475,11 +534,7 @@ TEST_F(city_field, a_process_stopped_by_a_refused_command_past_its_end_has_ended
 {
     // What the refusal's listeners read: the kiosk ended in its time, as in the game that never sent the command.
     wait(500);
-    run([](local_state& state) {
-        game_object& kiosk = *state.get_game_object_by_id(2);
-        kiosk.object_state = object_state_standby;
-        kiosk.process_end = 0;
-    });
+    run(stopping(2));
     wait(1000);
     refuse_the_trial_seeing_it_ended([] { return find_object(2)->object_state != object_state_working; });
     EXPECT_NE(find_object(2)->object_state, object_state_working);
@@ -499,7 +554,7 @@ TEST_F(city_field, a_timer_stopped_by_a_refused_command_past_its_end_has_ended_w
             .get_process_end = [&] { return *hourglass; },
             .process_end_update = [&](millis delta) { hourglass.write() = age(*hourglass, delta); },
             .run_tick_command =
-                [&] {
+                [&](millis) {
                     ++ends;
                     processor().land_outside("the hourglass runs out", [&] { hourglass.write() = 0; });
                 },
@@ -535,6 +590,232 @@ TEST_F(city_field, a_process_that_ended_while_a_refused_command_had_it_stopped_g
             answer("trial");
         wait(0);
     }
+}
+
+/// A process looked up at its very end, and put back by a refusal since, still ends at that end: its tick comes as of
+/// then, and what it starts counts from then.
+TEST_F(city_field, a_process_looked_up_at_its_very_end_keeps_that_end)
+{
+    field().timer_locked = true; // the kiosk keeps its ended timer
+    const auto kiosk_end = [] {
+        for (const auto& [end, id] : field().due_by(game().get_server_time_msec() + 10'000))
+            if (id == 2)
+                return end;
+        return millis(0);
+    };
+    const millis ends = kiosk_end();
+    ASSERT_NE(ends, 0);
+    wait(ends - game().get_server_time_msec());
+    run([](local_state& state) { state.get_game_object_by_id(2); });
+    EXPECT_EQ(kiosk_end(), ends);
+    wait(500);
+    answer("trial", false);
+    wait(0);
+    EXPECT_EQ(kiosk_end(), ends);
+}
+
+/// In the game that never sent the refused command, the hourglass ran out at its end and its command went out as of
+/// then: played again behind the refusal as of that end, before the command that needs it run out, or at the refusal's
+/// landing where nothing comes behind, and sent as the refusal lands.
+TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_its_own_end)
+{
+    for (const bool is_one_behind : {false, true}) {
+        SCOPED_TRACE(is_one_behind ? "a command that needs it run out runs again" : "the refused command alone");
+        processor().rebase_timers();
+        kept_record<hourglass> glass("hourglass",
+            aged{[](hourglass& kept, millis passed) { kept.left = hourglass::counted_on(kept.left, passed); }},
+            {3000, false});
+        const millis ends = game().get_server_time_msec() + 3000;
+        std::vector<millis> run_out_as_of;
+        processor().add_native_command(
+            "hourglass_out", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+                if (glass->left == 0 || glass->left + state.time_since_processing() > run_out)
+                    fail("the hourglass still runs");
+                glass.write() = {0, true};
+                run_out_as_of.push_back(state.get_processing_time_ms());
+                return cmd_local_processed;
+            });
+        processor().add_lua_handler("hourglass",
+            {
+                .get_process_end = [&] { return glass->left; },
+                .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
+                .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+            });
+        m_sent.clear();
+        wait(500);
+        run([&](local_state&) { glass.write() = {0, true}; });
+        wait(3000);
+        if (is_one_behind)
+            run([&](local_state&) {
+                if (!glass->has_run_out)
+                    fail("the hourglass still runs");
+            });
+        answer("trial", false);
+        wait(0);
+        EXPECT_FALSE(logged("refused trial as it ran again")) << join(m_lines, "\n");
+        EXPECT_TRUE(glass->has_run_out);
+        EXPECT_THAT(run_out_as_of, ElementsAre(ends));
+        if (is_one_behind)
+            EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "hourglass_out"));
+        else
+            EXPECT_THAT(sent_names(), ElementsAre("trial", "hourglass_out"));
+        answer_all();
+        wait(0);
+        processor().add_lua_handler("hourglass", {});
+    }
+}
+
+/// Two records of one timed handler that run out a moment apart, each by a command of its own with the same words,
+/// both stopped by a refused command: behind it each runs out as of its own end, and each goes to the server as the
+/// refusal lands, as both did in the game that never sent the refused command.
+TEST_F(city_field, timed_records_that_run_out_a_moment_apart_each_go_out_behind_a_refusal)
+{
+    processor().rebase_timers();
+    struct glasses {
+        std::array<hourglass, 2> each;
+    };
+    const auto age_both = [](glasses& kept, millis passed) {
+        for (hourglass& glass : kept.each)
+            glass.left = hourglass::counted_on(glass.left, passed);
+    };
+    kept_record<glasses> kept("hourglasses", aged{age_both}, glasses{{hourglass{3000}, hourglass{3004}}});
+    const millis first_end = game().get_server_time_msec() + 3000;
+    std::vector<millis> run_out_as_of;
+    processor().add_native_command(
+        "hourglass_out", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            for (std::size_t i = 0; i < kept->each.size(); ++i) {
+                const hourglass& glass = kept->each[i];
+                if (glass.has_run_out || glass.left == 0 || glass.left + state.time_since_processing() > run_out)
+                    continue;
+                kept.write().each[i] = {0, true};
+                run_out_as_of.push_back(state.get_processing_time_ms());
+                return cmd_local_processed;
+            }
+            fail("no hourglass has run out");
+        });
+    processor().add_lua_handler("hourglasses",
+        {
+            .get_process_end =
+                [&] {
+                    millis nearest = 0;
+                    for (const hourglass& glass : kept->each)
+                        if (!glass.has_run_out && glass.left != 0 && (nearest == 0 || glass.left < nearest))
+                            nearest = glass.left;
+                    return nearest;
+                },
+            .process_end_update = [&](millis delta) { age_both(kept.write(), delta); },
+            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+        });
+    wait(500);
+    run([&](local_state&) { kept.write() = glasses{{hourglass{0, true}, hourglass{0, true}}}; });
+    wait(3500);
+    run([&](local_state&) {
+        if (!kept->each[0].has_run_out || !kept->each[1].has_run_out)
+            fail("an hourglass still runs");
+    });
+    answer("trial", false);
+    wait(0);
+    EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+    EXPECT_THAT(run_out_as_of, ElementsAre(first_end, first_end + 4));
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "hourglass_out", "hourglass_out"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("hourglasses", {});
+}
+
+/// A timed record's time left tells -1 at its very end, as at a moment past it: the play that the first refusal made
+/// as of the one is the play that the second makes as of the other, and goes out once.
+TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_refusals)
+{
+    processor().rebase_timers();
+    kept_record<hourglass> glass("hourglass",
+        aged{[](hourglass& kept, millis passed) { kept.left = hourglass::counted_on(kept.left, passed); }},
+        {3000, false});
+    processor().add_native_command("hourglass_out", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+        glass.write() = {0, true};
+        return cmd_local_processed;
+    });
+    processor().add_lua_handler("hourglass",
+        {
+            .get_process_end = [&] { return glass->has_run_out ? 0 : glass->left; },
+            .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
+            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+        });
+    wait(500);
+    run([&](local_state&) { glass.write() = {0, true}; });
+    run([](local_state&) {});
+    wait(2500); // the hourglass's very end
+    run([&](local_state&) {
+        if (!glass->has_run_out)
+            fail("the hourglass still runs");
+    });
+    answer("trial", false);
+    wait(0);
+    wait(100);
+    answer("trial", false);
+    wait(0);
+    EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+    EXPECT_TRUE(glass->has_run_out);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "hourglass_out"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("hourglass", {});
+}
+
+/// A tick that only the take-back brings about, before a command that runs again: its commit's effects come once, as
+/// in the game that never sent the refused command, however often it plays again; it goes to the server, where the
+/// server hears of ticks, as the refusal lands, after the commands on the wire before it, and the commands behind it
+/// pass as the server took them.
+TEST_F(city_field, a_tick_first_made_behind_a_refusal_holds_and_goes_out_once)
+{
+    with_a_bell_each_way([this](bool sends_ticks) {
+        const auto needs_the_rest = [](local_state& state) {
+            if (state.get_game_object_by_id(7)->object_state != object_state_standby)
+                fail("the bell still works");
+        };
+        wait(500);
+        run(stopping(7));
+        wait(1000);
+        run(needs_the_rest);
+        run(needs_the_rest);
+        take_steps();
+        answer("trial", false);
+        wait(0);
+        EXPECT_THAT(take_steps(), ElementsAre("rang 7"));
+        answer("trial", false);
+        wait(0);
+        EXPECT_THAT(take_steps(), IsEmpty());
+        EXPECT_FALSE(logged("as it ran again"));
+        EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+        EXPECT_EQ(find_object(7)->time_left(), 3500);
+        if (sends_ticks) {
+            EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick"));
+            EXPECT_EQ(last_sent("tick").params.to_text(), "item_id=7");
+        } else {
+            EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial"));
+        }
+    });
+}
+
+/// A tick that the game made in its turn behind a command that the server refuses is the first run's own: as it runs
+/// again it ticks once, as of its turn, and nothing of it comes twice, neither its commit's effects nor its send.
+TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
+{
+    with_a_bell_each_way([this](bool sends_ticks) {
+        wait(500);
+        run([](local_state&) {});
+        wait(700);
+        EXPECT_THAT(take_steps(), ElementsAre("rang 7"));
+        const millis left = find_object(7)->time_left();
+        answer("trial", false);
+        wait(0);
+        EXPECT_THAT(take_steps(), IsEmpty());
+        EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
+        EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+        EXPECT_EQ(find_object(7)->time_left(), left);
+        const std::vector<std::string> sent = sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
+        EXPECT_EQ(sent_names(), sent);
+    });
 }
 
 TEST_F(city_field, commands_behind_a_refused_one_run_again_by_their_own_rules)

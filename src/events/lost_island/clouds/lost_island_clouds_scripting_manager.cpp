@@ -30,7 +30,7 @@ void lost_island_clouds_scripting_manager::on_init_script()
         {
             .get_process_end = [this] { return main_get_process_end(); },
             .process_end_update = [this](millis delta) { main_process_end_update(delta); },
-            .run_tick_command = [this] { main_run_tick_command(game().get_server_time_msec()); },
+            .run_tick_command = [this](millis moment) { main_run_tick_command(moment); },
         });
 }
 
