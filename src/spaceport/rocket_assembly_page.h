@@ -44,6 +44,7 @@ private:
     /// The stored part that fills the slot, or null.
     static const object_info* part_in_slot(const part_slot_entry& entry, std::span<const object_info* const> parts);
     void update_data() override;
+    void draw_stepped_price() const override { update_force_cost(); }
     bool find_all_parts(const game_object& object);
     void fill_cells();
     void fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part);

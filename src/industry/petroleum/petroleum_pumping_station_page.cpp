@@ -245,9 +245,10 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         update_page_keeping(m_vector_oil_source_data);
     } else if (station.object_state == object_state_standby && pumpings_started(station.id()) > m_built_starts) {
         // A pumping started since the view was built that ended before the page saw it at work (one too short to run
-        // for a whole second ends as it starts): its oil has left its sources for the storage, and a new choice
-        // begins, in the tutorial too.
-        update_page();
+        // for a whole second ends as it starts): its oil has left its sources for the storage. The player's choice
+        // stays as far as the sources and the storage still hold it, in the tutorial too, where the tutorial has
+        // already heard of the units that + added.
+        update_page_keeping(m_vector_oil_source_data);
     }
 }
 

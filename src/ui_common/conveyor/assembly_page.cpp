@@ -155,17 +155,21 @@ void assembly_page::pick_product(game_object& object, callback on_picked)
         {});
 }
 
+assembly_page::counted_work assembly_page::work_of(const game_object& object, double speed)
+{
+    return {.contract = object.scripting_object().get_contract_id(),
+        .ends_at = game().get_server_time_msec() + game().time_left(object.process_end),
+        .speed = speed};
+}
+
 void assembly_page::count_work(const game_object& object, millis left, double speed)
 {
-    const millis now = game().get_server_time_msec();
-    counted_work work{.contract = object.scripting_object().get_contract_id(),
-        .ends_at = now + game().time_left(object.process_end),
-        .speed = speed};
+    const counted_work work = work_of(object, speed);
     if (m_counted == work)
         return m_countdown.set_speed(speed);
     m_counted = work;
     m_countdown.start(left, speed);
-    m_stepped_at = now;
+    m_stepped_at = game().get_server_time_msec();
 }
 
 bool assembly_page::step_countdown(millis tick)
@@ -195,8 +199,14 @@ void assembly_page::start_animation_progress(millis left, millis whole)
 
 void assembly_page::notify_callback(const notification& event)
 {
-    if (event.is(events::country_state_changed) && view())
-        refresh_if_state_changed();
+    if (!event.is(events::country_state_changed) || !view())
+        return;
+    refresh_if_state_changed();
+    // A step drawn while a change from elsewhere was on the work priced that change: a refusal that brings back the
+    // work that the countdown counts brings back the price that the step drew in a game without the change.
+    if (const game_object* object = get_object();
+        object && m_counted && *m_counted == work_of(*object, m_counted->speed))
+        draw_stepped_price();
 }
 
 void assembly_page::refresh_if_state_changed()

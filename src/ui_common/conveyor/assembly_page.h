@@ -23,7 +23,8 @@ namespace city::conveyor {
 class assembly_page : public page {
 public:
     /// A take-back, a command run again or an outside change that moves the object's state refreshes the page at
-    /// once, as the countdown's next step would.
+    /// once, as the countdown's next step would; one that brings back the work that the countdown counts draws its
+    /// price as of the last step again (`draw_stepped_price`).
     void notify_callback(const notification& event) override;
 
 protected:
@@ -90,6 +91,10 @@ protected:
     /// most that its confirmation asks.
     amount drawn_force_price(const game_object& object) const;
 
+    /// Draws the force price of the work as of the countdown's last step (`drawn_force_price`), where the page shows
+    /// one.
+    virtual void draw_stepped_price() const {}
+
     /// Shows the countdown "time_to_end" and runs "progress_contener_widget"'s bar from `whole - left` to `whole`.
     void start_animation_progress(millis left, millis whole);
     /// The bar's end calls nothing any more; for the page's end.
@@ -118,6 +123,8 @@ private:
         double speed = 1;
         bool operator==(const counted_work&) const = default;
     };
+    /// The work of `object` as a countdown at `speed` counts it.
+    static counted_work work_of(const game_object& object, double speed);
     std::optional<counted_work> m_counted;
     second_countdown m_countdown;
     /// The moment of the countdown's last step or start, in milliseconds of the server's clock.

@@ -59,8 +59,6 @@ void conveyor_controller::read(const game_object* object)
     } else if (const auto seen = std::ranges::find(m_readings, now, &timed_reading::line); seen != m_readings.end()) {
         m_readings.erase(std::next(seen), m_readings.end());
     } else {
-        if (m_readings.size() >= most_readings_kept)
-            m_readings.erase(std::next(m_readings.begin()));
         m_readings.push_back({std::move(now), game().get_server_time_msec()});
     }
     m_timer.restart(m_line.process_end());

@@ -114,9 +114,9 @@ private:
     };
     /// The owner's own reading first, then each line that a change of the state brought since, each with the moment
     /// that its prices count from: a take-back that brings the line back to one of them brings back its moment too.
-    /// Only the latest few changes are kept behind the owner's own reading.
+    /// All of them are kept until the owner reads the line itself again: however many changes a run of refusals takes
+    /// back, the first of them may be the one that it brings the line back to.
     std::vector<timed_reading> m_readings;
-    static constexpr std::size_t most_readings_kept = 16;
     /// While a refused command of the owner's own redraws it: the reading that it was sent from.
     std::optional<timed_reading> m_taken_back;
     bool m_is_following = false;
