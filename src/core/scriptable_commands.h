@@ -29,6 +29,13 @@ public:
         add_command(name, std::move(keys), std::move(func), true);
     }
 
+    /// A command that the server alone decides: it has no rules here, and its keys are checked before it goes out as
+    /// every command's are. A later registration of the same name replaces the earlier one.
+    void add_server_command(std::string_view name, command_keys keys, bool can_exec_on_friend_field = false)
+    {
+        add_command(name, std::move(keys), nullptr, can_exec_on_friend_field);
+    }
+
     vorn_cmd_local_status local_proc(
         const command_params& params, local_state& state, delegate_obj_info& services) const;
     bool can_exec_on_friend_field(std::string_view name) const;

@@ -145,15 +145,19 @@ void take_values_said_since(state_node& refusal, const state_node& since)
     take_records_told_whole(*country, *said);
 }
 
-/// A command goes out only with the keys that its rules' registration declares, or that the clan adds to any command,
+/// A command goes out only declared, with the keys that its registration declares or that the clan adds to any command,
 /// and with every key that it declares it always goes with. Where both the engine and a feature have the name, the
 /// rules that the command names are the ones. A family of keys stands for the names that the command's object gives it.
 void check_declared_keys(const wire_command& command)
 {
     const command_processor& processor = framework().cmd_processor();
     const command_keys* keys = processor.declared_keys(command.name, command.params);
-    if (!keys)
+    if (!keys) {
+        report_fault("{} goes out with no keys declared: its feature declares them as it registers the command (or, "
+                     "where the server alone decides it, as a server command)",
+            command.name);
         return;
+    }
     std::vector<std::string> named; // What its families stand for in this command.
     std::vector<std::string> required = keys->required();
     for (const auto& [family, is_required, form] : keys->families()) {

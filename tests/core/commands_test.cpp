@@ -7,6 +7,9 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "harness/game_test.h"
+#include "headless/game_driver.h"
+
+#include <gmock/gmock.h>
 
 namespace city {
 namespace {
@@ -42,6 +45,7 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
     registry.add_command("clan_join", "", {}, [](std::string_view) { return ADD_FAILURE(), false; });
     EXPECT_TRUE(registry.can_exec_on_friend_field("clan_join"));
     registry.add_command("blank", "", {});
+    registry.add_server_command("unknown", "");
 
     for (const auto* name : {"wave", "unknown", "blank"})
         schedule(vorn_scriptable_command(name));
@@ -56,6 +60,39 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
         "put", [](const command_params& params) { return !params.find("klass"); });
     schedule(vorn_command::native("put", {{"item_id", cottage}}));
     EXPECT_EQ(asked, 1) << "unless the feature claims what the command names";
+}
+
+TEST_F(core_commands, a_command_that_the_server_alone_decides_goes_out_only_with_keys_of_their_kinds)
+{
+    auto& registry = city_scriptable_commands();
+    registry.add_server_command("ring", "user_id=ID:player times=N [tune=TEXT]");
+    EXPECT_FALSE(registry.can_exec_on_friend_field("ring"));
+    ASSERT_NE(registry.find_keys("ring"), nullptr);
+    EXPECT_EQ(registry.find_keys("ring")->describe(), "user_id=ID:player times=N [tune=TEXT]");
+
+    const struct {
+        command_params params;
+        std::string refusal; ///< Empty: it goes out.
+    } cases[] = {
+        {{{"user_id", game().user_id}, {"times", 2}}, ""},
+        {{{"user_id", "2002"}, {"times", 2}}, "user_id=2002 is not the player (player)"},
+        {{{"user_id", game().user_id}, {"times", "often"}}, "times=often is not a whole number from 0 (N)"},
+        {{{"times", 2}}, "user_id is left out: it names the player (player)"},
+    };
+    for (const auto& [params, refusal] : cases) {
+        mark();
+        schedule(vorn_scriptable_command("ring", params));
+        EXPECT_EQ(last_refusal(), refusal) << params.to_text();
+        EXPECT_EQ(sent(), refusal.empty() ? std::vector<std::string>{"ring"} : std::vector<std::string>{})
+            << params.to_text();
+    }
+    EXPECT_THAT(m_driver->lines().take_faults(), testing::IsEmpty());
+
+    // What nothing declares still goes out, and the stand-in server calls it a fault.
+    schedule(vorn_scriptable_command("hum"));
+    EXPECT_EQ(sent().back(), "hum");
+    EXPECT_THAT(m_driver->lines().take_faults(),
+        testing::ElementsAre(testing::HasSubstr("hum goes out with no keys declared")));
 }
 
 TEST_F(core_commands, move_to_room_places_the_object_by_the_room_it_is_seen_from)
@@ -158,6 +195,8 @@ TEST_F(core_commands, outgoing_commands_get_the_object_then_the_quests_then_the_
     auto& clan = m_engine.add_component<clan_steps>();
     stand_in_plug<generated_quests_command_processing>(&clan);
     stand_in_plug<neighborhood_command_processing>(&clan);
+    for (const auto* name : {"apply", "wave"})
+        city_scriptable_commands().add_server_command(name, "item_id=TEXT [object_klass=TYPE] [quests=N] [clan=N]");
 
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"apply", "1", "item_id=1 object_klass=reed_cottage quests=1 clan=1"},

@@ -16,6 +16,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_view.h"
+#include "engine/transport/transit.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -2615,7 +2616,9 @@ game_setup visiting(bool looks_it_up)
 game_setup two_transit_stations(bool asks_the_station)
 {
     return {[asks_the_station](engine& host) {
-        if (!asks_the_station)
+        if (asks_the_station)
+            register_transit(host);
+        else
             host.cmd_processor().add_native_command("send_resources", "item_id=ID place=N resources=TEXT vehicle=N",
                 [](const command_params& params, local_state& state, auto&) {
                     const auto vehicle = params.integer("vehicle");

@@ -1,3 +1,4 @@
+#include "core/scriptable_commands.h"
 #include "engine/commands/command.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -837,6 +838,8 @@ TEST_F(player_test, paths_scroll_to_their_cell_and_lead_back_to_every_widget)
 
 TEST_F(player_test, the_server_answers_in_order_as_scripted)
 {
+    for (const auto* name : {"pay", "second"})
+        city_scriptable_commands().add_server_command(name, "gold=N");
     m_driver->server().add_responder("pay", [](const wire_command& command) {
         state_node response;
         response.child("country").set_attribute("gold", command.params.text("gold"));

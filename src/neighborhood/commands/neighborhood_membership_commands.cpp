@@ -397,6 +397,17 @@ void register_membership_commands()
     commands.add_command("neighborhood_send_return_friend_request",
         "user_id=ID:player member_id=ID:own_member neighborhood_id=ID:own_clan expire_timeout=N",
         send_return_friend_request, on_any_field);
+
+    // What the server alone decides still names the records it acts on, and is checked for them before it goes out.
+    commands.add_server_command("neighborhood_info", "neighborhood_id=ID only_head=N");
+    commands.add_server_command("neighborhood_accept_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
+    commands.add_server_command("neighborhood_reject_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
+    commands.add_server_command("neighborhood_accept_invite", "neighborhood_id=ID:other_clan only_head=N");
+    commands.add_server_command("neighborhood_reject_invite", "neighborhood_id=ID:other_clan only_head=N");
+    commands.add_server_command("neighborhood_ban", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
+    commands.add_server_command("neighborhood_unban", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
+    commands.add_server_command("read_response", "response_ids=N,N only_head=N");
+    commands.add_server_command("neighborhood_recreate_chat_room", "neighborhood_id=ID:own_clan only_head=N");
 }
 
 } // namespace city::neighborhood::local_checks
