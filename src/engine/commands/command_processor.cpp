@@ -643,7 +643,8 @@ void command_processor::tick_due_as_of(millis moment, journal_place place)
                 if (!handler.run_tick_command || !handler.get_process_end || handler.get_process_end() == 0)
                     return;
                 const millis end = end_of(handler);
-                if (end <= moment && (!next || end < next->first) && !played.contains({"handler " + name, end}))
+                if (end <= moment && (!next || end < next->first) && !played.contains({"handler " + name, end}) &&
+                    !has_played_in_its_turn(name, end))
                     next.emplace(end, name);
             });
         if (!next)
@@ -831,6 +832,18 @@ void command_processor::end_what_has_come_due()
     run_timed_handlers();
 }
 
+std::string command_processor::handler_play(std::string_view name)
+{
+    return fmt::format("handler {} in its turn", name);
+}
+
+bool command_processor::has_played_in_its_turn(std::string_view name, millis end) const
+{
+    const auto ends = m_played_before_entries.equal_range(handler_play(name));
+    return std::any_of(
+        ends.first, ends.second, [end](const auto& each) { return std::abs(each.second - end) <= same_end_within; });
+}
+
 bool command_processor::is_due(const timed_handler& handler)
 {
     const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
@@ -899,6 +912,10 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             const millis moment = left_to_the_turn ? std::min(end_of(handler), now) : now;
             const std::optional<millis> was_as_of =
                 std::exchange(m_ticking_as_of, moment < now ? std::optional(moment) : std::nullopt);
+            // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
+            // them again, not the handler.
+            if (!m_kept.empty())
+                m_played_before_entries.emplace(handler_play(name), end_of(handler));
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
             m_ticking_as_of = was_as_of;

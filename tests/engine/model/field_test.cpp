@@ -1,5 +1,6 @@
 #include "engine/bare_game.h"
 #include "engine/commands/native_commands.h"
+#include "engine/commands/timed_wait.h"
 #include "engine/events.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
@@ -643,6 +644,43 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
         wait(0);
         processor().add_lua_handler("hourglass", {});
     }
+}
+
+/// A timed record whose handler ran in its turn behind an unanswered command: the take-back brings the record back
+/// to its end, and what the handler made then plays again as the entries it left, not as a second run of the handler
+/// (whose draw, here a bell's number, would differ).
+TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through_what_it_made)
+{
+    processor().rebase_timers();
+    kept_record<timed_wait> wait_for_bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+    int draws = 0;
+    std::vector<std::string> rung;
+    processor().add_native_command("ring", "n=N", [&](const command_params& params, local_state&, delegate_obj_info&) {
+        if (!*wait_for_bell || wait_for_bell->left() > run_out)
+            fail("the bell is not due");
+        wait_for_bell.set(std::nullopt);
+        rung.push_back(params.text("n"));
+        return cmd_local_processed;
+    });
+    processor().add_lua_handler("bell",
+        {
+            .get_process_end = [&] { return wait_for_bell->process_end(); },
+            .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
+            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring", {{"n", ++draws}})); },
+        });
+    m_sent.clear();
+    run([](local_state&) {});
+    wait(3500);
+    ASSERT_THAT(rung, ElementsAre("1"));
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(rung, ElementsAre("1", "1"));
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(*wait_for_bell);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "ring"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("bell", {});
 }
 
 /// A tick that only the take-back brings about, before a command that runs again: its commit's effects come once, as
