@@ -283,9 +283,14 @@ void boosters_manager::process_end_update(millis delta)
 void boosters_manager::run_tick_command(millis time_to_process_tick)
 {
     vrblog("general", "[ boosters_manager:run_tick_command ] time to process tick: {}", time_to_process_tick);
-    const millis nearest = get_nearest_process_end();
+    // Those that have run out by the moment it plays as of, the nearest at least: one that ends later behind a
+    // refusal gets a play of its own, as of its own end.
+    millis nearest = largest_quantity;
+    for (const auto& [type, booster] : active_boosters)
+        nearest = std::min(nearest, booster.process_end.left());
+    const millis due_by = std::max(time_to_process_tick - game().get_update_timestamp(), nearest);
     for (const auto& [type, booster] : name_map<active_booster>(active_boosters.begin(), active_boosters.end())) {
-        if (booster.process_end.process_end() > nearest)
+        if (booster.process_end.left() > due_by)
             continue;
         // The command drops the booster as it is processed, at once, so that a refusal beneath it puts it back.
         send_booster_expire(
