@@ -76,6 +76,28 @@ TEST_F(boosters_test, those_that_end_together_expire_together_and_ageing_drops_n
     EXPECT_EQ(m_manager.get_boosters_json(), R"({"active_boosters":{"c":{"end_date":0.002}}})");
 }
 
+/// The expiry drops those that have run out by the moment it plays as of: in its turn all of them, each with a command
+/// of its own, and as of an earlier end, as behind a refusal, only those ended by then, the nearest at least.
+TEST_F(boosters_test, the_expiry_drops_those_that_have_run_out_by_its_moment)
+{
+    struct row {
+        millis before_the_update;
+        std::string_view left;
+    };
+    for (const row& each : {row{0, R"({"active_boosters":{"c":{"end_date":0.3}}})"},
+             row{1000, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{5000, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{500, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{200, R"({"active_boosters":{"c":{"end_date":0.3}}})"}}) {
+        SCOPED_TRACE(each.before_the_update);
+        parse(R"({"active_boosters": {"a": {"end_date": 0.5}, "b": {"end_date": 1.2}, "c": {"end_date": 1.8}}})");
+        m_manager.process_end_update(1500);
+        m_manager.run_tick_command(game().get_update_timestamp() - each.before_the_update);
+        EXPECT_EQ(m_manager.get_boosters_json(), each.left);
+        settle();
+    }
+}
+
 TEST_F(boosters_test, a_factory_is_retimed_by_what_the_booster_covers)
 {
     const struct {
