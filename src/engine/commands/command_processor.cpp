@@ -839,9 +839,11 @@ std::string command_processor::handler_play(std::string_view name)
 
 bool command_processor::has_played_in_its_turn(std::string_view name, millis end) const
 {
+    // The same end, but for the moment before it that a wait due at the update itself tells (`timed_wait`): one a
+    // take-back moved by more is another end, which the entries made for the first one may not reach.
     const auto ends = m_played_before_entries.equal_range(handler_play(name));
     return std::any_of(
-        ends.first, ends.second, [end](const auto& each) { return std::abs(each.second - end) <= same_end_within; });
+        ends.first, ends.second, [end](const auto& each) { return std::abs(each.second - end) <= run_out; });
 }
 
 bool command_processor::is_due(const timed_handler& handler)
