@@ -59,7 +59,7 @@ bool boosters_manager::activate_booster(
         const active_booster booster = activated_record(state, services, item_name, item, level);
         // Taken back after time has passed, the booster held before has aged as much as it would have here.
         active_boosters.set(item.booster_type, booster);
-        vrblog("general", "{}process end: {}, modify time ratio: {}", activation_log, booster.process_end,
+        vrblog("general", "{}process end: {}, modify time ratio: {}", activation_log, *booster.process_end,
             to_text(booster.modify_time_ratio.value_or(0)));
         return true;
     } catch (const error& refusal) {
@@ -73,7 +73,8 @@ active_booster boosters_manager::activated_record(local_state& state, delegate_o
 {
     // A command processed as of an earlier time, as one that runs again after another's refusal, started the booster
     // then: the time since has passed for it too.
-    active_booster booster{.process_end = active_time(state, services, item) - state.time_since_processing()};
+    active_booster booster{
+        .process_end = std::optional(active_time(state, services, item) - state.time_since_processing())};
     const booster_config& config = require_booster_config(item.booster_type);
     const double increment = acceleration_increment(item, level);
     if (config.is_time_booster && increment <= 0)

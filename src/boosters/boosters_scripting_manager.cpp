@@ -40,7 +40,7 @@ void log_skipped(std::string_view reason)
 active_booster read_booster(json_view entry)
 {
     const millis process_end = to_whole(std::round(entry["end_date"].number() * ms_per_second));
-    return {std::max(process_end, run_out), entry["modify_time_ratio"].as_number()};
+    return {std::optional(std::max(process_end, run_out)), entry["modify_time_ratio"].as_number()};
 }
 
 bool is_type_given(std::string_view type, std::string_view asked_by)
@@ -111,7 +111,7 @@ std::string boosters_manager::get_boosters_json() const
     json_value entries;
     for (const auto& [type, booster] : active_boosters) {
         json_value entry;
-        entry.set("end_date", to_seconds(booster.process_end));
+        entry.set("end_date", to_seconds(*booster.process_end));
         entry.set_present("modify_time_ratio", booster.modify_time_ratio);
         entries.set(type, std::move(entry));
     }
@@ -126,7 +126,13 @@ const active_booster* boosters_manager::find_booster(std::string_view type, std:
 millis boosters_manager::get_boosters_process_end(std::string_view type) const
 {
     const active_booster* booster = find_booster(type, "get_boosters_process_end");
-    return booster ? booster->process_end : 0;
+    return booster ? *booster->process_end : 0;
+}
+
+millis boosters_manager::get_boosters_time_left(std::string_view type) const
+{
+    const active_booster* booster = find_booster(type, "get_boosters_time_left");
+    return booster ? booster->process_end.left() : 0;
 }
 
 double boosters_manager::get_boosters_end_time(std::string_view type) const
@@ -256,30 +262,20 @@ void boosters_manager::show_level_boosters_dialog(std::string_view item) const
 
 millis boosters_manager::get_nearest_process_end() const
 {
-    millis nearest = 0;
+    // One that has run out tells how long ago, so that its expiry runs as of then.
+    std::optional<timed_wait> nearest;
     for (const auto& [type, booster] : active_boosters)
-        if (nearest == 0 || booster.process_end < nearest)
+        if (!nearest || booster.process_end.left() < nearest->left())
             nearest = booster.process_end;
-    return nearest;
-}
-
-void boosters_manager::age_booster(active_booster& booster, millis passed)
-{
-    // One that was running when it was kept and whose end has passed since counts below 0 from that end, so that a
-    // command that runs again as of a moment after it sees it run out.
-    const millis left = booster.process_end - passed;
-    booster.process_end = booster.process_end <= run_out ? std::min<millis>(booster.process_end, 0) - passed
-        : left >= 0                                      ? std::max(left, run_out)
-                                                         : left;
+    return nearest ? nearest->process_end() : 0;
 }
 
 void boosters_manager::process_end_update(millis delta)
 {
     for (const auto& [type, booster] : active_boosters) {
-        // One that a take-back has put back after its expiry counts on below 0, until its expiry runs again.
-        const millis aged =
-            booster.process_end <= 0 ? booster.process_end - delta : std::max(booster.process_end - delta, run_out);
-        vrblog("general", "[ boosters_manager:process_end_update ] {}: {} -> {}", type, booster.process_end, aged);
+        timed_wait aged = booster.process_end;
+        aged.age(delta);
+        vrblog("general", "[ boosters_manager:process_end_update ] {}: {} -> {}", type, *booster.process_end, *aged);
         active_boosters.write(type).process_end = aged;
     }
 }
@@ -287,9 +283,14 @@ void boosters_manager::process_end_update(millis delta)
 void boosters_manager::run_tick_command(millis time_to_process_tick)
 {
     vrblog("general", "[ boosters_manager:run_tick_command ] time to process tick: {}", time_to_process_tick);
-    const millis nearest = get_nearest_process_end();
+    // Those that have run out by the moment it plays as of, the nearest at least: one that ends later behind a
+    // refusal gets a play of its own, as of its own end.
+    millis nearest = largest_quantity;
+    for (const auto& [type, booster] : active_boosters)
+        nearest = std::min(nearest, booster.process_end.left());
+    const millis due_by = std::max(time_to_process_tick - game().get_update_timestamp(), nearest);
     for (const auto& [type, booster] : name_map<active_booster>(active_boosters.begin(), active_boosters.end())) {
-        if (booster.process_end > nearest)
+        if (booster.process_end.left() > due_by)
             continue;
         // The command drops the booster as it is processed, at once, so that a refusal beneath it puts it back.
         send_booster_expire(
@@ -307,10 +308,10 @@ bool boosters_manager::expire_booster(std::string_view type, local_state& state)
     if (!found)
         return true;
     // As of the command's processing time: one that runs again after a refusal sees the booster as it was then.
-    if (found->process_end + state.time_since_processing() > run_out)
+    if (found->process_end.left() + state.time_since_processing() > run_out)
         return false;
-    // Taken back later, the booster comes back as having run out when it was dropped, and as long ago since
-    // (`age_booster`): a command that runs again as of an earlier moment reads how long it still ran then.
+    // Taken back later, the booster comes back with its end where it was (`age_booster`): a command that runs again
+    // as of an earlier moment reads how long it still ran then.
     active_boosters.erase(std::string(type));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/timed_wait.h"
 #include "engine/model/kept_record.h"
 
 #include "engine/boosters/running_boosters.h"
@@ -24,11 +25,9 @@ namespace city::boosters {
 
 /// The level of an activation that is paid with an item of the storage.
 constexpr std::int64_t no_level = -1;
-/// A booster that has run out is held at this until its expiry tick.
-constexpr millis run_out = 1;
-
 struct active_booster {
-    millis process_end = 0;                  ///< Counted from the last state update.
+    /// Counted from the last state update; shown and saved at `run_out` once it has run out, until its expiry tick.
+    timed_wait process_end;
     std::optional<double> modify_time_ratio; ///< Only a time booster has an acceleration.
 };
 
@@ -49,13 +48,14 @@ public:
     /// A server's response only adds the types that are not running yet.
     void parse_game_state(const state_node& state, bool response);
     void reset_data() { active_boosters.clear(); }
-    /// One that has run out counts on below 0, until its expiry runs again, and so does one whose end has passed
-    /// since, from that end; one that runs on ends no earlier than `run_out`.
-    static void age_booster(active_booster& booster, millis passed);
+    /// Its end stays where it was: one that has run out knows how long ago, until its expiry runs.
+    static void age_booster(active_booster& booster, millis passed) { booster.process_end.age(passed); }
     /// Empty while no booster runs.
     std::string get_boosters_json() const;
 
+    /// Held at `run_out` once it has run out.
     millis get_boosters_process_end(std::string_view type) const override;
+    millis get_boosters_time_left(std::string_view type) const override;
     double get_boosters_end_time(std::string_view type) const override;
     double get_boosters_acceleration(std::string_view type) const override;
 

@@ -30,6 +30,22 @@ protected:
         play(fmt::format("give {0} 1\nschedule booster_activate klass={0} apply_to={1}", item, factories));
     }
 
+    /// A line put under a booster five seconds before its end, behind a contract that the server refuses 8 s later.
+    void put_in_the_boosters_last_seconds_behind_a_refusal()
+    {
+        play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
+            type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
+            place fin_line id=5900
+            set coins 5000
+            give craft_timber 10)");
+        activate("copper_watch", "");
+        play(R"(jump 595s
+            server refuse craft_put_contract after 8s
+            schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_planks
+            schedule put item_id=5900 klass=quick_fin boost=workroom
+            expect sent put)");
+    }
+
     boosters_manager& m_manager = *boosters_utils::get_boosters_manager();
 };
 
@@ -58,6 +74,28 @@ TEST_F(boosters_test, those_that_end_together_expire_together_and_ageing_drops_n
 
     settle();
     EXPECT_EQ(m_manager.get_boosters_json(), R"({"active_boosters":{"c":{"end_date":0.002}}})");
+}
+
+/// The expiry drops those that have run out by the moment it plays as of: in its turn all of them, each with a command
+/// of its own, and as of an earlier end, as behind a refusal, only those ended by then, the nearest at least.
+TEST_F(boosters_test, the_expiry_drops_those_that_have_run_out_by_its_moment)
+{
+    struct row {
+        millis before_the_update;
+        std::string_view left;
+    };
+    for (const row& each : {row{0, R"({"active_boosters":{"c":{"end_date":0.3}}})"},
+             row{1000, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{5000, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{500, R"({"active_boosters":{"b":{"end_date":0.001},"c":{"end_date":0.3}}})"},
+             row{200, R"({"active_boosters":{"c":{"end_date":0.3}}})"}}) {
+        SCOPED_TRACE(each.before_the_update);
+        parse(R"({"active_boosters": {"a": {"end_date": 0.5}, "b": {"end_date": 1.2}, "c": {"end_date": 1.8}}})");
+        m_manager.process_end_update(1500);
+        m_manager.run_tick_command(game().get_update_timestamp() - each.before_the_update);
+        EXPECT_EQ(m_manager.get_boosters_json(), each.left);
+        settle();
+    }
 }
 
 TEST_F(boosters_test, a_factory_is_retimed_by_what_the_booster_covers)
@@ -211,22 +249,46 @@ TEST_F(boosters_test, a_put_names_only_the_booster_that_runs_for_its_line)
 
 TEST_F(boosters_test, a_put_in_a_boosters_last_seconds_holds_as_it_runs_again_after_a_refusal_once_the_booster_ended)
 {
-    play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
-        type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
-        place fin_line id=5900
-        set coins 5000
-        give craft_timber 10)");
-    activate("copper_watch", "");
     // Five seconds at x2 cover ten of the contract's fourteen minutes; the refusal comes three seconds after the end.
-    play(R"(jump 595s
-        server refuse craft_put_contract after 8s
-        schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_planks
-        schedule put item_id=5900 klass=quick_fin boost=workroom
-        expect sent put
-        wait 8s
+    put_in_the_boosters_last_seconds_behind_a_refusal();
+    play(R"(wait 8s
         expect trace server refused craft_put_contract
         expect not trace refused put
         expect object 5900 process_end=827000 !booster_ratio)");
+}
+
+/// The same, where the refusal lands in the turn that first finds the booster ended: its expiry has not run yet, and the
+/// put runs again under the booster for the five seconds that it had left, not for the ten until the landing.
+TEST_F(boosters_test, a_put_behind_a_refusal_that_lands_past_the_boosters_end_runs_again_under_the_time_it_had)
+{
+    put_in_the_boosters_last_seconds_behind_a_refusal();
+    play(R"(expect object 5900 process_end=835000
+        jump 10s
+        expect trace server refused craft_put_contract
+        expect not trace refused put
+        expect object 5900 process_end=825000 !booster_ratio
+        expect state country/boosters text="")");
+}
+
+/// A booster whose end passes between two updates shows and saves its last millisecond until its expiry runs, as a
+/// saved state keeps it due, and tells its handler how long ago it ended.
+TEST_F(boosters_test, one_that_runs_out_between_updates_keeps_how_long_ago_it_ended)
+{
+    parse(R"({"active_boosters": {"a": {"end_date": 0.5}, "b": {"end_date": 1.2}, "c": {"end_date": 1.5}}})");
+    m_manager.process_end_update(1500);
+    EXPECT_EQ(m_manager.get_nearest_process_end(), -1000);
+    struct row {
+        std::string_view type;
+        millis shown;
+        millis left;
+    };
+    for (const row& each : {row{"a", 1, -1000}, row{"b", 1, -300}, row{"c", 1, 0}, row{"none", 0, 0}}) {
+        SCOPED_TRACE(each.type);
+        EXPECT_EQ(m_manager.get_boosters_process_end(each.type), each.shown);
+        EXPECT_EQ(m_manager.get_boosters_time_left(each.type), each.left);
+    }
+    EXPECT_EQ(m_manager.get_boosters_json(),
+        R"({"active_boosters":{"a":{"end_date":0.001},"b":{"end_date":0.001},"c":{"end_date":0.001}}})");
 }
 
 TEST_F(boosters_test, a_refused_command_changes_nothing)

@@ -203,6 +203,20 @@ TEST_F(clickers_test, the_countdown_stays_at_1_once_due_and_the_timer_passes_onc
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(clickers_test, a_countdown_held_at_1_tells_its_handler_how_long_ago_it_ended)
+{
+    load_node(R"({"tutorial": 2, "cd": 10})");
+    clickers().process_end_update(4000);
+    EXPECT_EQ(clickers().get_process_end(), 6000);
+    clickers().process_end_update(16000);
+    EXPECT_EQ(*clickers().process_end, 1);
+    EXPECT_EQ(clickers().get_process_end(), -10000);
+    // Ended at the update itself: a moment before it, as 0 would mean that nothing is pending.
+    load_node(R"({"tutorial": 2, "cd": 10})");
+    clickers().process_end_update(10000);
+    EXPECT_EQ(clickers().get_process_end(), -1);
+}
+
 TEST_F(clickers_test, without_a_place_or_a_weight_a_timed_step_makes_nothing_and_rests)
 {
     struct row {

@@ -44,7 +44,7 @@ void boost_factory(game_object& factory, const std::string& type, const boosters
 {
     // The booster's time counts from now, and the factory's from the moment the command ran: a command that runs
     // again after another's refusal ran earlier, and its booster had that much longer to go then.
-    const millis booster_time = manager.get_boosters_process_end(type) + state.time_since_processing();
+    const millis booster_time = manager.get_boosters_time_left(type) + state.time_since_processing();
     if (booster_time <= run_out)
         fail("can't get correct booster time by type \"{}\": {}", type, booster_time);
     const double acceleration = manager.get_boosters_acceleration(type);

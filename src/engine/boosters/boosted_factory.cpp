@@ -116,7 +116,7 @@ std::string get_running_booster_type(const object_info& factory, millis since_pr
     const auto* boosters = framework().find_component<running_boosters>();
     // A type without a booster has no time left to count back from: it ran at no time.
     const bool has_booster = boosters && !type.empty() && boosters->get_boosters_process_end(type) != 0;
-    return has_booster && boosters->get_boosters_end_time(type) + to_seconds(since_processing) > 0 ? type : "";
+    return has_booster && game().time_left(boosters->get_boosters_time_left(type)) + since_processing > 0 ? type : "";
 }
 
 void boost_started_contract(game_object& factory, std::string_view booster_type, millis since_processing)
@@ -126,9 +126,8 @@ void boost_started_contract(game_object& factory, std::string_view booster_type,
         booster_type != use_booster_type(factory.info()))
         return;
     // The booster's time left counts from the last update, the contract's from the processing time.
-    const millis process_end = boosters->get_boosters_process_end(booster_type);
-    const millis booster_time = process_end + since_processing;
-    if (process_end == 0 || booster_time <= 0)
+    const millis booster_time = boosters->get_boosters_time_left(booster_type) + since_processing;
+    if (boosters->get_boosters_process_end(booster_type) == 0 || booster_time <= 0)
         return;
     if (const double acceleration = boosters->get_boosters_acceleration(booster_type); acceleration > 1)
         apply_boost(factory, factory.process_end, booster_time, acceleration);

@@ -14,6 +14,9 @@ public:
 
     /// Counted from the last state update.
     virtual millis get_boosters_process_end(std::string_view type) const = 0;
+    /// The same, but below 0 once the booster has run out, by how long ago: as of an earlier moment, add the time
+    /// since. 0 without a booster.
+    virtual millis get_boosters_time_left(std::string_view type) const = 0;
     /// Seconds left as of now. The booster runs while this is above 0.
     virtual double get_boosters_end_time(std::string_view type) const = 0;
     virtual double get_boosters_acceleration(std::string_view type) const = 0;

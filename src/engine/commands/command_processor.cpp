@@ -641,7 +641,8 @@ void command_processor::tick_due_as_of(millis moment, journal_place place)
                 if (!handler.run_tick_command || !handler.get_process_end || handler.get_process_end() == 0)
                     return;
                 const millis end = end_of(handler);
-                if (end <= moment && (!next || end < next->first) && !played.contains({"handler " + name, end}))
+                if (end <= moment && (!next || end < next->first) && !played.contains({"handler " + name, end}) &&
+                    !has_played_in_its_turn(name, end))
                     next.emplace(end, name);
             });
         if (!next)
@@ -842,6 +843,20 @@ void command_processor::end_what_has_come_due()
     run_timed_handlers();
 }
 
+std::string command_processor::handler_play(std::string_view name)
+{
+    return fmt::format("handler {} in its turn", name);
+}
+
+bool command_processor::has_played_in_its_turn(std::string_view name, millis end) const
+{
+    // The same end, but for the moment before it that a wait due at the update itself tells (`timed_wait`): one a
+    // take-back moved by more is another end, which the entries made for the first one may not reach.
+    const std::string play = handler_play(name);
+    const auto nearest = m_played_before_entries.lower_bound({play, end - run_out});
+    return nearest != m_played_before_entries.end() && nearest->first == play && nearest->second <= end + run_out;
+}
+
 bool command_processor::is_due(const timed_handler& handler)
 {
     const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
@@ -914,6 +929,10 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             const millis moment = left_to_the_turn ? std::min(end_of(handler), now) : now;
             const std::optional<millis> was_as_of =
                 std::exchange(m_ticking_as_of, moment < now ? std::optional(moment) : std::nullopt);
+            // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
+            // them again, not the handler.
+            if (!m_kept.empty())
+                m_played_before_entries.emplace(handler_play(name), end_of(handler));
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
             m_ticking_as_of = was_as_of;

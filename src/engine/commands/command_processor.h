@@ -403,6 +403,9 @@ private:
     /// Those whose moment has come, but for those left to the turn, each at most once a turn.
     void run_timed_handlers(const std::set<std::string, std::less<>>* left_to_the_turn = nullptr);
     static bool is_due(const timed_handler& handler);
+    /// Whether the handler ran in its turn, while entries were kept, for an end that close to this one.
+    bool has_played_in_its_turn(std::string_view name, millis end) const;
+    static std::string handler_play(std::string_view name);
     std::set<std::string, std::less<>> due_timed_handlers() const;
 
     name_map<native_command> m_native_commands;

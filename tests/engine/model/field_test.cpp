@@ -1,5 +1,6 @@
 #include "engine/bare_game.h"
 #include "engine/commands/native_commands.h"
+#include "engine/commands/timed_wait.h"
 #include "engine/events.h"
 #include "engine/growth.h"
 #include "engine/model/journal.h"
@@ -760,6 +761,83 @@ TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_
     answer_all();
     wait(0);
     processor().add_lua_handler("hourglass", {});
+}
+
+/// A timed record whose handler ran in its turn behind an unanswered command: the take-back brings the record back
+/// to its end, and what the handler made then plays again as the entries it left, not as a second run of the handler
+/// (whose draw, here a bell's number, would differ).
+TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through_what_it_made)
+{
+    processor().rebase_timers();
+    kept_record<timed_wait> wait_for_bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+    int draws = 0;
+    std::vector<std::string> rung;
+    processor().add_native_command("ring", "n=N", [&](const command_params& params, local_state&, delegate_obj_info&) {
+        if (!*wait_for_bell || wait_for_bell->left() > run_out)
+            fail("the bell is not due");
+        wait_for_bell.set(std::nullopt);
+        rung.push_back(params.text("n"));
+        return cmd_local_processed;
+    });
+    processor().add_lua_handler("bell",
+        {
+            .get_process_end = [&] { return wait_for_bell->process_end(); },
+            .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
+            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring", {{"n", ++draws}})); },
+        });
+    m_sent.clear();
+    run([](local_state&) {});
+    wait(3500);
+    ASSERT_THAT(rung, ElementsAre("1"));
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(rung, ElementsAre("1", "1"));
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(*wait_for_bell);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "ring"));
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("bell", {});
+}
+
+/// The same, where the refused command had brought the end a few milliseconds forward: taken back, the record's end is
+/// another than the one the handler ran for, and a command kept after it finds the bell rung as of that end.
+TEST_F(city_field, a_timed_handler_whose_end_a_take_back_moved_plays_again_as_of_the_new_end)
+{
+    processor().rebase_timers();
+    kept_record<timed_wait> wait_for_bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3005));
+    std::vector<std::string> heard;
+    processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        if (!*wait_for_bell || wait_for_bell->left() + state.time_since_processing() > run_out)
+            fail("the bell is not due");
+        wait_for_bell.set(std::nullopt);
+        return cmd_local_processed;
+    });
+    processor().add_native_command("listen", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+        heard.push_back(*wait_for_bell ? "waiting" : "rung");
+        return cmd_local_processed;
+    });
+    processor().add_lua_handler("bell",
+        {
+            .get_process_end = [&] { return wait_for_bell->process_end(); },
+            .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
+            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring")); },
+        });
+    m_sent.clear();
+    run([&](local_state&) { wait_for_bell.write().age(5); });
+    wait(3002);
+    ASSERT_FALSE(*wait_for_bell);
+    wait(10);
+    schedule(vorn_command::native("listen"));
+    wait(0);
+    ASSERT_THAT(heard, ElementsAre("rung"));
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(heard, ElementsAre("rung", "rung"));
+    EXPECT_FALSE(*wait_for_bell);
+    answer_all();
+    wait(0);
+    processor().add_lua_handler("bell", {});
 }
 
 /// A tick that only the take-back brings about, before a command that runs again: its commit's effects come once, as

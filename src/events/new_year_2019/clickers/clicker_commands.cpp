@@ -102,8 +102,10 @@ vorn_cmd_local_status gen_click_object_rule(
     if (!tutorial) {
         if (clickers.current_cooldown > 0) {
             clickers.current_cooldown.write() += found.config.increase_timeout;
+            // As of the command's processing time: one that runs again after a refusal, or comes as of the end of
+            // the wait, starts the next wait then.
             clickers.process_end.set(clickers.check_place_for_new_clicker()
-                    ? std::optional<millis>(clickers.current_cooldown)
+                    ? std::optional<millis>(clickers.current_cooldown - state.time_since_processing())
                     : std::nullopt);
         } else {
             clickers.process_end.set(std::nullopt);

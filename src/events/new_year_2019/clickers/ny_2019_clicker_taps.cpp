@@ -361,7 +361,7 @@ void ny_2019_clickers_manager::on_tap_confirmed(std::string_view zone_name, std:
         if (*process_end)
             log_general("[get_click_reward] the running countdown {} is replaced", **process_end);
         process_end.set(current_cooldown > 0
-                ? std::optional<millis>(std::max<millis>(current_cooldown - state.time_since_processing(), 1))
+                ? std::optional<millis>(current_cooldown - state.time_since_processing())
                 : std::nullopt);
     });
 }

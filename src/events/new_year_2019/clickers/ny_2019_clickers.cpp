@@ -367,7 +367,7 @@ void ny_2019_clickers_manager::select_moment_to_gen_clicker()
         wait = 0;
     }
     if (tutorial_state == clicker_tutorial_completed)
-        process_end.set(wait);
+        process_end.set(std::optional(wait));
 }
 
 // The timed handler.
@@ -377,7 +377,8 @@ millis ny_2019_clickers_manager::get_process_end()
     // On the way to another field no clicker comes to the one being left; the wait runs on, and falls due again
     // should the player stay.
     const bool is_leaving = framework().rooms_api().is_travelling();
-    return *process_end && m_config && is_own_clicker_room() && !is_leaving ? **process_end : 0;
+    // One past its end tells how long ago that was, so that the clicker comes as of then.
+    return m_config && is_own_clicker_room() && !is_leaving ? process_end->process_end() : 0;
 }
 
 void ny_2019_clickers_manager::process_end_update(millis delta)
@@ -386,13 +387,7 @@ void ny_2019_clickers_manager::process_end_update(millis delta)
         return;
     if (delta < 0)
         log_error("[process_end_update] negative delta {}", delta);
-    age_wait(process_end.write(), delta);
-}
-
-void ny_2019_clickers_manager::age_wait(std::optional<millis>& wait, millis passed)
-{
-    if (wait)
-        *wait = std::max<millis>(*wait - passed, 1);
+    process_end.write().age(delta);
 }
 
 void ny_2019_clickers_manager::run_tick_command(millis time_to_process_tick)

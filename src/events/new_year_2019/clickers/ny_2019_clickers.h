@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/model/drop.h"
+#include "engine/commands/timed_wait.h"
 #include "engine/model/kept_record.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 #include "events/new_year_2019/new_year_2019_models.h"
@@ -157,7 +158,7 @@ public:
     millis server_last_gen_time = -1;
     /// The wait for the next clicker counts from the last update: one that a take-back puts back has aged as it would
     /// have here.
-    kept_record<std::optional<millis>> process_end{"the wait for the next clicker", aged{&age_wait}};
+    kept_record<timed_wait> process_end{"the wait for the next clicker", aged{&timed_wait::age_of}};
     std::vector<callback> promise_queue;
     std::vector<callback> tutorial_promise_queue;
     /// The taps that each tutorial step has taken on the tutorial clicker, by step: each is its tap command's, so a
@@ -174,7 +175,6 @@ public:
     }
 
 private:
-    static void age_wait(std::optional<millis>& wait, millis passed);
 
     bool is_own_clicker_room() const;
     void read_node(json_view node);
