@@ -408,13 +408,12 @@ void craft_airplane_data::on_notification_received(const notification& event)
 {
     // A refusal puts back what the refused commands changed on the field, a sold factory too: the flag follows the
     // field as it now stands, as it would had they never been sent. The planes then look again, as the field's
-    // change brings them to, and the open window follows the flag.
+    // change brings them to. The open window follows the field by itself, redrawing only the planes that the flag
+    // locks or frees: drawing it all anew would cut short a plane on its way, its rewards still flying to the barn.
     if (event.is(events::command_processor_command_error) && m_factories.is_followed()) {
         if (m_factories.follow())
-            framework().cmd_processor().land_outside("planes: factories after a refusal", [this] {
-                process_airplanes_on_field();
-                notify_client();
-            });
+            framework().cmd_processor().land_outside(
+                "planes: factories after a refusal", [this] { process_airplanes_on_field(); });
     }
     // A travel that fails leaves the player where he was: the pass that waited for its end looks at this field.
     else if (event.is(events::country_field_changed) || event.is(travel_failed))
