@@ -355,9 +355,10 @@ void craft_airplane_data::send_if_loaded(const airplane_order& order) const
     send_order(order.airplane_idx, notify, notify);
 }
 
-bool craft_airplane_data::update_airplanes_statuses() const
+bool craft_airplane_data::update_airplanes_statuses()
 {
-    if (!is_mechanics_available())
+    // Without a factory the planes are out of service, as in the pass: they keep the phase that the field gives them.
+    if (!is_in_service())
         return false;
     for (game_object* plane : get_airplanes_on_field()) {
         const std::optional<airplane_order> order = get_airplane_data(airplane_info_of(plane->info()).order_key);

@@ -66,8 +66,9 @@ public:
     /// Asks for the missing orders, handing the callbacks to each request. False when the planes are out of service.
     bool process_airplanes_on_field(
         bool full_update = false, const callback& on_complete = {}, const callback& on_error = {});
-    /// Marks the planes on the ground that have a slot which the storage can fill.
-    bool update_airplanes_statuses() const;
+    /// Marks the planes on the ground that have a slot which the storage can fill. False when the planes are out of
+    /// service, which leaves them as the field has them.
+    bool update_airplanes_statuses();
     /// Puts the plane into the phase of the order that it holds now, as a full state does, and tells its window when
     /// that changes what it shows.
     void show_phase_of_order(std::string_view airplane_idx) const;
