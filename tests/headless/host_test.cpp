@@ -203,7 +203,7 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
              "native_command quest_goal_complete quest_id=ID goal=N...", "command craft_board_get_orders",
              "opener show_craft_object_dlg object=ID:room_object [material=TYPE]",
              "native_command send_bus item_id=ID [object_id=ID:station_train]",
-             "command neighborhood_ban neighborhood_id=ID:own_clan member_id=ID only_head=N",
+             "command neighborhood_ban neighborhood_id=ID:own_clan member_id=ID:own_member only_head=N",
              "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
              "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
              "[room_id=N] [error_description=N] [has_additional_button=true|false] "

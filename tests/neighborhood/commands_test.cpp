@@ -488,14 +488,55 @@ TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
     EXPECT_EQ(refusals, 5) << "an empty friends list sends nothing and calls nothing";
     EXPECT_TRUE(traced("sent").empty());
 
-    commands::send_accept_request_command("7", "2002");
+    chat.management.messages.push_back({.user_id = "5005", .type = message_types::join_request});
+    commands::send_accept_request_command("7", "5005");
     commands::send_material_request_command("7", 9001, false);
     settle();
     EXPECT_EQ(traced("sent neighborhood_accept_request"),
-        std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=2002 only_head=1"});
+        std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=5005 only_head=1"});
     EXPECT_EQ(traced("sent neighborhood_send_material_request"),
         std::vector<std::string>{
             "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 only_head=1"});
+}
+
+/// The commands that the server alone decides go out from their senders with what the game holds: a join request that
+/// the management tab lists, a member of the own clan, an invitation that the player has received.
+TEST_F(clan_commands, the_senders_of_what_the_server_alone_decides_send_the_records_the_game_holds)
+{
+    chat.management.messages.push_back({.user_id = "5005", .type = message_types::join_request});
+    chat.management.messages.push_back({.user_id = "5006", .type = message_types::join_request});
+    play("open received_request id=77 name=neighborhood_invite_request from_user_id=3003 neighborhood_id=9");
+
+    const struct {
+        std::function<void()> send;
+        std::string_view sent;
+    } cases[] = {
+        {[this] { manager().accept_join_request("5005", {}, {}); },
+            "neighborhood_accept_request neighborhood_id=7 member_id=5005 only_head=1"},
+        {[this] { manager().reject_join_request("5006", {}, {}); },
+            "neighborhood_reject_request neighborhood_id=7 member_id=5006 only_head=1"},
+        {[] { commands::send_ban_command("7", "2002"); }, "neighborhood_ban neighborhood_id=7 member_id=2002 only_head=1"},
+        {[] { commands::send_unban_command("7", "3003"); },
+            "neighborhood_unban neighborhood_id=7 member_id=3003 only_head=1"},
+        {[] { commands::send_info_command("9"); }, "neighborhood_info neighborhood_id=9 only_head=1"},
+        {[] { commands::send_read_response({"41", "42"}); }, "read_response response_ids=41,42 only_head=1"},
+        {[] { commands::send_recreate_chat_room("7"); }, "neighborhood_recreate_chat_room neighborhood_id=7 only_head=1"},
+        {[this] { manager().reject_invite("9", {}, {}); }, "neighborhood_reject_invite neighborhood_id=9 only_head=1"},
+        // Out of the clan, the invitation is taken up.
+        {[this] {
+             manager().reset_data(false);
+             manager().accept_invite("9", {}, {});
+         },
+            "neighborhood_accept_invite neighborhood_id=9 only_head=1"},
+    };
+    for (const auto& [send, wire] : cases) {
+        SCOPED_TRACE(wire);
+        mark();
+        send();
+        settle();
+        EXPECT_EQ(last_refusal(), "");
+        EXPECT_EQ(traced("sent"), std::vector<std::string>{"sent " + std::string(wire)});
+    }
 }
 
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)

@@ -7,6 +7,7 @@
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::neighborhood::local_checks {
@@ -137,6 +138,40 @@ void register_key_kinds(command_processor& processor)
              return !ids.empty() && std::ranges::all_of(ids, is_own_member);
          },
             "a list of members of the player's own clan, joined by commas", other_members});
+    // The answer to a join request names the player whom the chat's management tab lists with one.
+    processor.add_key_kind("join_requester",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->has_own_neighborhood() && clans->has_listed_join_request(value);
+         },
+            "a player whose join request the clan holds",
+            [manager, other_members](const command_params& params) {
+                std::vector<std::string> others = other_members(params);
+                if (const neighborhood_manager* clans = manager())
+                    for (const auto& [member, user] : clans->get_own_neighborhood_users())
+                        others.push_back(member);
+                return others;
+            }});
+    // The answer to an invitation names the clan of an invitation that the player holds.
+    processor.add_key_kind("inviting_clan",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->get_invite_request(value) != nullptr;
+         },
+            "a clan whose invitation the player holds",
+            [manager](const command_params&) {
+                std::vector<std::string> others;
+                const neighborhood_manager* clans = manager();
+                if (!clans)
+                    return others;
+                std::vector<std::string> known = known_clans_but({});
+                if (clans->has_own_neighborhood())
+                    known.push_back(*clans->get_own_neighborhood_id());
+                for (std::string& id : known)
+                    if (!clans->get_invite_request(id) && !contains(others, id))
+                        others.push_back(std::move(id));
+                return others;
+            }});
 }
 
 } // namespace city::neighborhood::local_checks

@@ -400,11 +400,13 @@ void register_membership_commands()
 
     // What the server alone decides still names the records it acts on, and is checked for them before it goes out.
     commands.add_server_command("neighborhood_info", "neighborhood_id=ID only_head=N");
-    commands.add_server_command("neighborhood_accept_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
-    commands.add_server_command("neighborhood_reject_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
-    commands.add_server_command("neighborhood_accept_invite", "neighborhood_id=ID:other_clan only_head=N");
-    commands.add_server_command("neighborhood_reject_invite", "neighborhood_id=ID:other_clan only_head=N");
-    commands.add_server_command("neighborhood_ban", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
+    commands.add_server_command("neighborhood_accept_request",
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N");
+    commands.add_server_command("neighborhood_reject_request",
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N");
+    commands.add_server_command("neighborhood_accept_invite", "neighborhood_id=ID:inviting_clan only_head=N");
+    commands.add_server_command("neighborhood_reject_invite", "neighborhood_id=ID:inviting_clan only_head=N");
+    commands.add_server_command("neighborhood_ban", "neighborhood_id=ID:own_clan member_id=ID:own_member only_head=N");
     commands.add_server_command("neighborhood_unban", "neighborhood_id=ID:own_clan member_id=ID only_head=N");
     commands.add_server_command("read_response", "response_ids=N,N only_head=N");
     commands.add_server_command("neighborhood_recreate_chat_room", "neighborhood_id=ID:own_clan only_head=N");
