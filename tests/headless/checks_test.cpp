@@ -3131,8 +3131,10 @@ game_setup lesson_and_the_lid_seen_open_by_the_turn(bool never_unseen)
                                                .set_attribute("seen_open", **seen_open);
                                        }});
         const auto tapped = std::make_shared<std::optional<tap>>();
+        // The turn posts itself again through a weak hold: the task that the game holds keeps it alive, and it goes
+        // with the game's tasks.
         const auto turn = std::make_shared<callback>();
-        *turn = [=] {
+        *turn = [=, next = std::weak_ptr<callback>(turn)] {
             const int unanswered = framework().cmd_processor().unanswered_count();
             if (*tapped && !(*tapped)->unanswered)
                 (*tapped)->unanswered = unanswered;
@@ -3147,7 +3149,8 @@ game_setup lesson_and_the_lid_seen_open_by_the_turn(bool never_unseen)
             if (!never_unseen && **seen_open != **lid)
                 framework().cmd_processor().land_outside(
                     "the lid seen open", [seen_open, lid] { seen_open->write() = **lid; });
-            framework().post([turn] { (*turn)(); });
+            if (const std::shared_ptr<callback> again = next.lock())
+                framework().post([again] { (*again)(); });
         };
         {
             const time_passing as_the_turn(framework(), true);
