@@ -20,6 +20,8 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
 
+#include <cmath>
+
 namespace city::conveyor {
 
 void assembly_page::show_coins_label(
@@ -162,6 +164,11 @@ assembly_page::counted_work assembly_page::work_of(const game_object& object, do
         .speed = speed};
 }
 
+assembly_page::work_reading assembly_page::read_work(const game_object& object) const
+{
+    return {.left = game().time_left(object.process_end)};
+}
+
 void assembly_page::count_work(const game_object& object, millis left, double speed)
 {
     const counted_work work = work_of(object, speed);
@@ -169,7 +176,20 @@ void assembly_page::count_work(const game_object& object, millis left, double sp
         return m_countdown.set_speed(speed);
     m_counted = work;
     m_countdown.start(left, speed);
-    m_stepped_at = game().get_server_time_msec();
+    m_stepped_at = m_counted_from = game().get_server_time_msec();
+}
+
+void assembly_page::recount_work(const game_object& object)
+{
+    const work_reading work = read_work(object);
+    const double step = static_cast<double>(ms_per_second) / work.speed;
+    const auto since = static_cast<double>(game().get_server_time_msec() - m_counted_from);
+    // A step comes once its whole time has gone by.
+    const long long steps = since > step ? static_cast<long long>(std::ceil(since / step)) - 1 : 0;
+    const double stepped = static_cast<double>(steps) * step;
+    m_countdown.restep(work.left + to_whole(std::round((since - stepped) * work.speed)), work.speed, steps);
+    m_stepped_at = m_counted_from + to_whole(std::round(stepped));
+    m_counted = work_of(object, work.speed);
 }
 
 bool assembly_page::step_countdown(millis tick)
@@ -178,6 +198,12 @@ bool assembly_page::step_countdown(millis tick)
         return false;
     m_stepped_at = game().get_server_time_msec();
     return true;
+}
+
+double assembly_page::seconds_left_drawn() const
+{
+    const millis since_step = game().get_server_time_msec() - m_stepped_at;
+    return to_seconds(std::max<millis>(m_countdown.left() - since_step, 0));
 }
 
 amount assembly_page::drawn_force_price(const game_object& object) const
@@ -201,12 +227,21 @@ void assembly_page::notify_callback(const notification& event)
 {
     if (!event.is(events::country_state_changed) || !view())
         return;
-    refresh_if_state_changed();
+    const game_object* object = get_object();
+    if (!object)
+        return;
+    if (object->object_state != m_object_state)
+        return update_data();
+    if (!m_counted || object->object_state != object_state_working)
+        return;
     // A step drawn while a change from elsewhere was on the work priced that change: a refusal that brings back the
-    // work that the countdown counts brings back the price that the step drew in a game without the change.
-    if (const game_object* object = get_object();
-        object && m_counted && *m_counted == work_of(*object, m_counted->speed))
-        draw_stepped_price();
+    // work that the countdown counts brings back the price that the step drew in a game without the change. Other
+    // work of the same contract, at another end or speed, is counted as the records give it, in its own rhythm.
+    if (*m_counted == work_of(*object, read_work(*object).speed))
+        return draw_stepped_price();
+    if (m_counted->contract == object->scripting_object().get_contract_id())
+        recount_work(*object);
+    update_data();
 }
 
 void assembly_page::refresh_if_state_changed()
