@@ -252,6 +252,10 @@ public:
     /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
     /// command's rules keep their own.
     bool is_landing_outside() const { return m_outside_writes > 0; }
+    /// While a refusal from the server lands: its take-back, the later commands' run again on top, what its end brings
+    /// due, and the round of notifications that tells of it. What a window shows follows the game that never sent the
+    /// refused command; any other change it shows at its own moments.
+    bool is_landing_refusal() const { return m_refusals_landing > 0; }
     /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
     /// declared record (`kept_record.h`) must then come through the journal's door.
     bool is_keeping_changes() const { return !m_kept.empty(); }
@@ -452,9 +456,10 @@ private:
     /// While answers land beneath the commands kept.
     bool m_is_landing = false;
     int m_outside_writes = 0;
-    struct outside_write {
-        explicit outside_write(int& depth) : m_depth(depth) { ++m_depth; }
-        ~outside_write() { --m_depth; }
+    int m_refusals_landing = 0;
+    struct held_depth {
+        explicit held_depth(int& depth) : m_depth(depth) { ++m_depth; }
+        ~held_depth() { --m_depth; }
         int& m_depth;
     };
     std::set<std::int64_t> m_unanswered;

@@ -174,7 +174,7 @@ void assembly_page::count_work(const game_object& object, millis left, double sp
     const counted_work work = work_of(object, speed);
     if (m_counted == work)
         return m_countdown.set_speed(speed);
-    m_counted = work;
+    m_counted = m_heard = work;
     m_countdown.start(left, speed);
     m_stepped_at = m_counted_from = game().get_server_time_msec();
 }
@@ -189,7 +189,7 @@ void assembly_page::recount_work(const game_object& object)
     const double stepped = static_cast<double>(steps) * step;
     m_countdown.restep(work.left + to_whole(std::round((since - stepped) * work.speed)), work.speed, steps);
     m_stepped_at = m_counted_from + to_whole(std::round(stepped));
-    m_counted = work_of(object, work.speed);
+    m_counted = m_heard = work_of(object, work.speed);
 }
 
 bool assembly_page::step_countdown(millis tick)
@@ -234,12 +234,18 @@ void assembly_page::notify_callback(const notification& event)
         return update_data();
     if (!m_counted || object->object_state != object_state_working)
         return;
+    const counted_work work = work_of(*object, read_work(*object).speed);
+    const std::optional<counted_work> heard = std::exchange(m_heard, work);
     // A step drawn while a change from elsewhere was on the work priced that change: a refusal that brings back the
-    // work that the countdown counts brings back the price that the step drew in a game without the change. Other
-    // work of the same contract, at another end or speed, is counted as the records give it, in its own rhythm.
-    if (*m_counted == work_of(*object, read_work(*object).speed))
+    // work that the countdown counts brings back the price that the step drew in a game without the change.
+    if (*m_counted == work)
         return draw_stepped_price();
-    if (m_counted->contract == object->scripting_object().get_contract_id())
+    // Other work the page reads at its own refreshes only, as a booster that holds shows from the next one on. A
+    // refusal that changes the work leaves the game that never sent it, whose page read the work as the records now
+    // give it: work of the same contract is counted as if it had run so since the countdown started, in its rhythm.
+    if (!framework().cmd_processor().is_landing_refusal() || heard == work)
+        return;
+    if (m_counted->contract == work.contract)
         recount_work(*object);
     update_data();
 }

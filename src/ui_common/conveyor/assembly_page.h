@@ -24,9 +24,10 @@ class assembly_page : public page {
 public:
     /// A take-back, a command run again or an outside change that moves the object's state refreshes the page at
     /// once, as the countdown's next step would; one that brings back the work that the countdown counts draws its
-    /// price as of the last step again (`draw_stepped_price`). One that leaves the object working on other work than
-    /// the countdown counts, as a refused booster put on it from elsewhere does, draws the page anew, so that the
-    /// countdown takes the work's own end and speed (`read_work`).
+    /// price as of the last step again (`draw_stepped_price`). A refusal that leaves the object working on other work
+    /// than the countdown counts, as a booster put on it from elsewhere before the page opened does, draws the page
+    /// anew, so that the countdown takes the work's own end and speed (`read_work`). Any other change of the work,
+    /// such as a booster from elsewhere that holds, waits for the page's own refreshes.
     void notify_callback(const notification& event) override;
 
 protected:
@@ -140,6 +141,9 @@ private:
     /// The work of `object` as a countdown at `speed` counts it.
     static counted_work work_of(const game_object& object, double speed);
     std::optional<counted_work> m_counted;
+    /// The work as the records gave it when the page last heard of a change: a refusal that leaves it so took back
+    /// nothing of the work.
+    std::optional<counted_work> m_heard;
     second_countdown m_countdown;
     /// Counts the work that `object` now runs on with the same contract as if it had run so since the countdown
     /// started: the steps that its speed takes from then on, the time left and the price as of the last of them.
