@@ -477,9 +477,9 @@ void command_processor::finish(const server_answer& answer)
     const std::set<std::string, std::less<>> due_before =
         answer.is_success ? std::set<std::string, std::less<>>() : due_timed_handlers();
     const std::set<object_id> objects_due_before = answer.is_success ? std::set<object_id>() : due_objects();
-    std::optional<held_depth> refusal_landing;
+    std::optional<landing_refusal> refusal_landing;
     if (!answer.is_success)
-        refusal_landing.emplace(m_refusals_landing);
+        refusal_landing.emplace(m_refusal_landing, answer.serial);
     {
         const journal_door door(game(), allowed_writer::answer);
         if (!answer.is_success && m_kept.contains(place_of(answer.serial)))

@@ -177,6 +177,7 @@ void assembly_page::count_work(const game_object& object, millis left, double sp
     m_counted = m_heard = work;
     m_countdown.start(left, speed);
     m_stepped_at = m_counted_from = game().get_server_time_msec();
+    m_read_after = framework().cmd_processor().last_serial();
 }
 
 void assembly_page::recount_work(const game_object& object)
@@ -241,9 +242,12 @@ void assembly_page::notify_callback(const notification& event)
     if (*m_counted == work)
         return draw_stepped_price();
     // Other work the page reads at its own refreshes only, as a booster that holds shows from the next one on. A
-    // refusal that changes the work leaves the game that never sent it, whose page read the work as the records now
-    // give it: work of the same contract is counted as if it had run so since the countdown started, in its rhythm.
-    if (!framework().cmd_processor().is_landing_refusal() || heard == work)
+    // refusal that changes the work of a command sent before the countdown's reading leaves the game that never sent
+    // it, whose page read the work as the records now give it: work of the same contract is counted as if it had run
+    // so since the countdown started, in its rhythm. One sent after that reading took nothing back from what the page
+    // counts.
+    const command_processor& commands = framework().cmd_processor();
+    if (!commands.is_landing_refusal() || commands.refusal_landing() > m_read_after || heard == work)
         return;
     if (m_counted->contract == work.contract)
         recount_work(*object);

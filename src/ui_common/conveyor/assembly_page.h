@@ -5,6 +5,7 @@
 #include "engine/ui/progress.h"
 #include "support/throttle.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ public:
     /// once, as the countdown's next step would; one that brings back the work that the countdown counts draws its
     /// price as of the last step again (`draw_stepped_price`). A refusal that leaves the object working on other work
     /// than the countdown counts, as a booster put on it from elsewhere before the page opened does, draws the page
-    /// anew, so that the countdown takes the work's own end and speed (`read_work`). Any other change of the work,
-    /// such as a booster from elsewhere that holds, waits for the page's own refreshes.
+    /// anew, so that the countdown takes the work's own end and speed (`read_work`); the refusal of a command sent
+    /// after the countdown started leaves it counting. Any other change of the work, such as a booster from elsewhere
+    /// that holds, waits for the page's own refreshes.
     void notify_callback(const notification& event) override;
 
 protected:
@@ -153,6 +155,9 @@ private:
     millis m_stepped_at = 0;
     /// The moment that the countdown started, in milliseconds of the server's clock.
     millis m_counted_from = 0;
+    /// The serial of the last command processed when the countdown started: the work it counts shows what the
+    /// commands up to it changed, and nothing of a later one.
+    std::int64_t m_read_after = 0;
 };
 
 } // namespace city::conveyor
