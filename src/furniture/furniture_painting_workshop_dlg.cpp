@@ -214,7 +214,7 @@ void furniture_painting_workshop_dlg::on_timer(millis tick)
 void furniture_painting_workshop_dlg::tick_step()
 {
     if (m_timer_label && countdown().left() > 0) {
-        m_timer_label.set_time(countdown().seconds_left());
+        m_timer_label.set_time(seconds_left_drawn());
         refresh_force_label();
     }
     refresh_if_state_changed();

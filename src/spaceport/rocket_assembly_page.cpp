@@ -251,16 +251,22 @@ void rocket_assembly_page::fill_ready_for_build()
 void rocket_assembly_page::fill_being_built(const game_object& object, const widget& button)
 {
     find_child("widget_rocket_is_assembling").show();
-    double left = m_boosters_manager ? m_boosters_manager->get_object_remaning_time(object)
-                                     : to_seconds(game().time_left(object.process_end));
-    if (left <= 0)
-        left = 0;
-    else if (const double ratio = get_boost(object).booster_ratio; ratio > 0)
-        m_timer_acceleration = ratio;
-    count_work(object, to_whole(std::round(left * ms_per_second)), m_timer_acceleration);
+    const work_reading work = read_work(object);
+    m_timer_acceleration = work.speed;
+    count_work(object, work.left, work.speed);
     m_timer_label = find_child("time_to_end");
     m_force_label = find_child("assembly_button_label");
     button.set_button_type(city_theme_button_type::none).set_action([this] { force_button_pressed(); });
+}
+
+conveyor::assembly_page::work_reading rocket_assembly_page::read_work(const game_object& object) const
+{
+    const double left = m_boosters_manager ? m_boosters_manager->get_object_remaning_time(object)
+                                           : to_seconds(game().time_left(object.process_end));
+    if (left <= 0)
+        return {};
+    const double ratio = get_boost(object).booster_ratio;
+    return {.left = to_whole(std::round(left * ms_per_second)), .speed = ratio > 0 ? ratio : 1};
 }
 
 void rocket_assembly_page::get_missions(const widget& rocket_block, const object_info& contract) const
@@ -311,7 +317,7 @@ void rocket_assembly_page::update_timer()
     if (!m_timer_label)
         return;
     if (countdown().left() > 0) {
-        m_timer_label.set_time(countdown().seconds_left());
+        m_timer_label.set_time(seconds_left_drawn());
         update_force_cost();
     } else if (object->object_state != m_object_state && !m_progress) {
         update_data();

@@ -45,6 +45,8 @@ private:
     static const object_info* part_in_slot(const part_slot_entry& entry, std::span<const object_info* const> parts);
     void update_data() override;
     void draw_stepped_price() const override { update_force_cost(); }
+    /// The boosters manager's time left on the rocket, at the speed of the booster on it.
+    work_reading read_work(const game_object& object) const override;
     bool find_all_parts(const game_object& object);
     void fill_cells();
     void fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part);

@@ -68,6 +68,17 @@ public:
         m_left = left;
         set_speed(speed);
         m_next_step.reset();
+        m_first_tick.reset();
+    }
+
+    /// Counts on from `left` as if it had stepped at `speed` from its first step on and taken `steps` steps: the next
+    /// step comes in that rhythm.
+    void restep(millis left, double speed, long long steps)
+    {
+        m_left = left;
+        set_speed(speed);
+        if (m_first_tick)
+            m_next_step = *m_first_tick + static_cast<double>(steps + 1) * m_step;
     }
 
     /// From the next step on.
@@ -77,8 +88,10 @@ public:
     bool step(millis tick)
     {
         const auto now = static_cast<double>(tick);
-        if (!m_next_step)
+        if (!m_next_step) {
+            m_first_tick = now;
             m_next_step = now + m_step;
+        }
         if (now <= *m_next_step)
             return false;
         *m_next_step += m_step;
@@ -93,6 +106,7 @@ private:
     millis m_left = 0;
     double m_step = ms_per_second;
     std::optional<double> m_next_step;
+    std::optional<double> m_first_tick;
 };
 
 /// Lets work through once in each whole second of the tick counter.

@@ -47,5 +47,31 @@ TEST(throttle, a_countdown_loses_a_second_at_each_due_tick_and_shows_no_time_bel
     EXPECT_EQ(countdown.seconds_left(), 1.5);
 }
 
+TEST(throttle, a_countdown_counted_again_keeps_the_rhythm_of_its_first_step)
+{
+    // Counted at double speed from tick 100, then counted again as if it had run at normal speed all along: the
+    // next step comes a whole second after the last one of that rhythm, not half a second after the last taken.
+    second_countdown countdown;
+    countdown.start(10'000, 2);
+    EXPECT_FALSE(countdown.step(100));
+    EXPECT_TRUE(countdown.step(601));
+    EXPECT_TRUE(countdown.step(1101));
+    EXPECT_TRUE(countdown.step(1601));
+    EXPECT_TRUE(countdown.step(2101));
+    countdown.restep(8'000, 1, 2);
+    EXPECT_FALSE(countdown.step(2601)) << "the double speed's next step is gone";
+    EXPECT_FALSE(countdown.step(3099));
+    EXPECT_TRUE(countdown.step(3101));
+    EXPECT_EQ(countdown.left(), 7'000);
+    EXPECT_FALSE(countdown.step(4099));
+    EXPECT_TRUE(countdown.step(4101));
+
+    countdown.start(5'000);
+    countdown.restep(4'000, 1, 1);
+    EXPECT_FALSE(countdown.step(9000)) << "a countdown that has not stepped yet starts its rhythm at its first step";
+    EXPECT_TRUE(countdown.step(10'001));
+    EXPECT_EQ(countdown.left(), 3'000);
+}
+
 } // namespace
 } // namespace city

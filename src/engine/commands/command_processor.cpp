@@ -477,6 +477,9 @@ void command_processor::finish(const server_answer& answer)
     const std::set<std::string, std::less<>> due_before =
         answer.is_success ? std::set<std::string, std::less<>>() : due_timed_handlers();
     const std::set<object_id> objects_due_before = answer.is_success ? std::set<object_id>() : due_objects();
+    std::optional<landing_refusal> refusal_landing;
+    if (!answer.is_success)
+        refusal_landing.emplace(m_refusal_landing, answer.serial);
     {
         const journal_door door(game(), allowed_writer::answer);
         if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
@@ -496,6 +499,7 @@ void command_processor::finish(const server_answer& answer)
         run_timed_handlers(&due_before);
     }
     state.announce_changes();
+    refusal_landing.reset();
     const bool tells_refusal = !answer.is_success && m_watcher;
     if (tells_refusal)
         m_watcher->on_refusal_steps(answer.serial, command.is_left_out, false);
@@ -781,7 +785,7 @@ void command_processor::land_outside(std::string_view source, callback write)
     if (!framework().game_state().is_parsing())
         rebase_timers();
     const settling settle(game());
-    const outside_write writing(m_outside_writes);
+    const held_depth writing(m_outside_writes);
     const auto first_run = [&] {
         if (m_watcher)
             m_watcher->on_outside_write(source, false);
@@ -817,7 +821,7 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     const running_again again(game());
     // It sees the commands that had been sent when it came.
     m_running_again = place.first + 1;
-    const outside_write writing(m_outside_writes);
+    const held_depth writing(m_outside_writes);
     transaction outside(game());
     tick_due_as_of(kept.run.processing_time, place);
     const times_counted_from as_of(game(), kept.run.processing_time);

@@ -252,6 +252,15 @@ public:
     /// While a change from outside runs, the first time or again: what it changes is for it to keep, where a
     /// command's rules keep their own.
     bool is_landing_outside() const { return m_outside_writes > 0; }
+    /// While a refusal from the server lands: its take-back, the later commands' run again on top, what its end brings
+    /// due, and the round of notifications that tells of it. What a window shows follows the game that never sent the
+    /// refused command; any other change it shows at its own moments.
+    bool is_landing_refusal() const { return m_refusal_landing != 0; }
+    /// The serial of the command whose refusal from the server lands now, 0 while none does: a reading that a window
+    /// took before that command was sent (`last_serial` was below it then) never showed what the refusal takes back.
+    std::int64_t refusal_landing() const { return m_refusal_landing; }
+    /// The serial of the last command processed here; a command processed later has a greater one.
+    std::int64_t last_serial() const { return m_last_serial; }
     /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
     /// declared record (`kept_record.h`) must then come through the journal's door.
     bool is_keeping_changes() const { return !m_kept.empty(); }
@@ -452,9 +461,21 @@ private:
     /// While answers land beneath the commands kept.
     bool m_is_landing = false;
     int m_outside_writes = 0;
-    struct outside_write {
-        explicit outside_write(int& depth) : m_depth(depth) { ++m_depth; }
-        ~outside_write() { --m_depth; }
+    std::int64_t m_refusal_landing = 0;
+    struct landing_refusal {
+        landing_refusal(std::int64_t& landing, std::int64_t serial) :
+            m_landing(landing), m_before(std::exchange(landing, serial))
+        {
+        }
+        ~landing_refusal() { m_landing = m_before; }
+        landing_refusal(const landing_refusal&) = delete;
+        landing_refusal& operator=(const landing_refusal&) = delete;
+        std::int64_t& m_landing;
+        std::int64_t m_before;
+    };
+    struct held_depth {
+        explicit held_depth(int& depth) : m_depth(depth) { ++m_depth; }
+        ~held_depth() { --m_depth; }
         int& m_depth;
     };
     std::set<std::int64_t> m_unanswered;

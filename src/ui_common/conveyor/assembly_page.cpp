@@ -20,6 +20,8 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
 
+#include <cmath>
+
 namespace city::conveyor {
 
 void assembly_page::show_coins_label(
@@ -162,14 +164,33 @@ assembly_page::counted_work assembly_page::work_of(const game_object& object, do
         .speed = speed};
 }
 
+assembly_page::work_reading assembly_page::read_work(const game_object& object) const
+{
+    return {.left = game().time_left(object.process_end)};
+}
+
 void assembly_page::count_work(const game_object& object, millis left, double speed)
 {
     const counted_work work = work_of(object, speed);
     if (m_counted == work)
         return m_countdown.set_speed(speed);
-    m_counted = work;
+    m_counted = m_heard = work;
     m_countdown.start(left, speed);
-    m_stepped_at = game().get_server_time_msec();
+    m_stepped_at = m_counted_from = game().get_server_time_msec();
+    m_read_after = framework().cmd_processor().last_serial();
+}
+
+void assembly_page::recount_work(const game_object& object)
+{
+    const work_reading work = read_work(object);
+    const double step = static_cast<double>(ms_per_second) / work.speed;
+    const auto since = static_cast<double>(game().get_server_time_msec() - m_counted_from);
+    // A step comes once its whole time has gone by.
+    const long long steps = since > step ? static_cast<long long>(std::ceil(since / step)) - 1 : 0;
+    const double stepped = static_cast<double>(steps) * step;
+    m_countdown.restep(work.left + to_whole(std::round((since - stepped) * work.speed)), work.speed, steps);
+    m_stepped_at = m_counted_from + to_whole(std::round(stepped));
+    m_counted = m_heard = work_of(object, work.speed);
 }
 
 bool assembly_page::step_countdown(millis tick)
@@ -178,6 +199,12 @@ bool assembly_page::step_countdown(millis tick)
         return false;
     m_stepped_at = game().get_server_time_msec();
     return true;
+}
+
+double assembly_page::seconds_left_drawn() const
+{
+    const millis since_step = game().get_server_time_msec() - m_stepped_at;
+    return to_seconds(std::max<millis>(m_countdown.left() - since_step, 0));
 }
 
 amount assembly_page::drawn_force_price(const game_object& object) const
@@ -201,12 +228,30 @@ void assembly_page::notify_callback(const notification& event)
 {
     if (!event.is(events::country_state_changed) || !view())
         return;
-    refresh_if_state_changed();
+    const game_object* object = get_object();
+    if (!object)
+        return;
+    if (object->object_state != m_object_state)
+        return update_data();
+    if (!m_counted || object->object_state != object_state_working)
+        return;
+    const counted_work work = work_of(*object, read_work(*object).speed);
+    const std::optional<counted_work> heard = std::exchange(m_heard, work);
     // A step drawn while a change from elsewhere was on the work priced that change: a refusal that brings back the
     // work that the countdown counts brings back the price that the step drew in a game without the change.
-    if (const game_object* object = get_object();
-        object && m_counted && *m_counted == work_of(*object, m_counted->speed))
-        draw_stepped_price();
+    if (*m_counted == work)
+        return draw_stepped_price();
+    // Other work the page reads at its own refreshes only, as a booster that holds shows from the next one on. A
+    // refusal that changes the work of a command sent before the countdown's reading leaves the game that never sent
+    // it, whose page read the work as the records now give it: work of the same contract is counted as if it had run
+    // so since the countdown started, in its rhythm. One sent after that reading took nothing back from what the page
+    // counts.
+    const command_processor& commands = framework().cmd_processor();
+    if (!commands.is_landing_refusal() || commands.refusal_landing() > m_read_after || heard == work)
+        return;
+    if (m_counted->contract == work.contract)
+        recount_work(*object);
+    update_data();
 }
 
 void assembly_page::refresh_if_state_changed()

@@ -5,6 +5,7 @@
 #include "engine/ui/progress.h"
 #include "support/throttle.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ class assembly_page : public page {
 public:
     /// A take-back, a command run again or an outside change that moves the object's state refreshes the page at
     /// once, as the countdown's next step would; one that brings back the work that the countdown counts draws its
-    /// price as of the last step again (`draw_stepped_price`).
+    /// price as of the last step again (`draw_stepped_price`). A refusal that leaves the object working on other work
+    /// than the countdown counts, as a booster put on it from elsewhere before the page opened does, draws the page
+    /// anew, so that the countdown takes the work's own end and speed (`read_work`); the refusal of a command sent
+    /// after the countdown started leaves it counting. Any other change of the work, such as a booster from elsewhere
+    /// that holds, waits for the page's own refreshes.
     void notify_callback(const notification& event) override;
 
 protected:
@@ -69,6 +74,15 @@ protected:
     /// icon.
     static void show_accelerate_label(const widget& label, std::string_view key, amount price);
 
+    /// The work of a working object as the page counts it: `left` ms at `speed`.
+    struct work_reading {
+        millis left = 0;
+        double speed = 1;
+    };
+    /// The work left on `object` and the speed at which it runs, as the records give it: what the page counts and
+    /// draws. Without boosters on the page's work, the time left at normal speed.
+    virtual work_reading read_work(const game_object& object) const;
+
     /// Counts down the work of `object`, `left` ms at `speed`, a second a step. A reading finds the countdown going on
     /// where the work is the one that it counts (the same contract, end and speed): a redraw that follows a change of
     /// the state, such as a refusal that brings the work back, shows it as the steps drew it and keeps their rhythm, as
@@ -87,6 +101,9 @@ protected:
     /// True when the countdown took a step, as of which the page then draws the work.
     bool step_countdown(millis tick);
     const second_countdown& countdown() const { return m_countdown; }
+    /// The time left that a label counting down by itself from now shows, as it would from the countdown's last step
+    /// or start: a redraw between steps keeps the label's rhythm.
+    double seconds_left_drawn() const;
     /// The force price of the work of `object` as of the countdown's last step or start: what the page shows, and the
     /// most that its confirmation asks.
     amount drawn_force_price(const game_object& object) const;
@@ -126,9 +143,21 @@ private:
     /// The work of `object` as a countdown at `speed` counts it.
     static counted_work work_of(const game_object& object, double speed);
     std::optional<counted_work> m_counted;
+    /// The work as the records gave it when the page last heard of a change: a refusal that leaves it so took back
+    /// nothing of the work.
+    std::optional<counted_work> m_heard;
     second_countdown m_countdown;
+    /// Counts the work that `object` now runs on with the same contract as if it had run so since the countdown
+    /// started: the steps that its speed takes from then on, the time left and the price as of the last of them.
+    void recount_work(const game_object& object);
+
     /// The moment of the countdown's last step or start, in milliseconds of the server's clock.
     millis m_stepped_at = 0;
+    /// The moment that the countdown started, in milliseconds of the server's clock.
+    millis m_counted_from = 0;
+    /// The serial of the last command processed when the countdown started: the work it counts shows what the
+    /// commands up to it changed, and nothing of a later one.
+    std::int64_t m_read_after = 0;
 };
 
 } // namespace city::conveyor
