@@ -54,6 +54,23 @@ void conveyor_controller::read(const game_object* object)
     // The owner's own reading while changes are unanswered keeps the lines that they brought the queue from: had one
     // of them never been sent, this reading would have found the line as it stood before it, so a take-back that
     // brings the line back there prices it as of this reading too.
+    // What a refused change brought is gone: a line that the changes after it, run again, come to without it is
+    // priced as of the newest of them that had brought a line of its own, as a game that never sent it read it then.
+    const command_processor& commands = framework().cmd_processor();
+    const auto brought_by = commands.newest_kept_change();
+    std::optional<millis> rerun_at;
+    if (m_is_following) {
+        std::optional<command_processor::change_place> first_refused;
+        std::erase_if(m_readings, [&](const timed_reading& kept) {
+            const bool is_refused = kept.brought_by && commands.is_refused_change(*kept.brought_by);
+            if (is_refused && (!first_refused || *kept.brought_by < *first_refused))
+                first_refused = kept.brought_by;
+            return is_refused;
+        });
+        if (first_refused && !m_readings.empty() && m_readings.back().brought_by &&
+            *m_readings.back().brought_by > *first_refused)
+            rerun_at = m_readings.back().at;
+    }
     own_reading now = reading_of(object);
     if (m_taken_back && now == m_taken_back->line) {
         m_readings.assign(1, *m_taken_back);
@@ -67,11 +84,11 @@ void conveyor_controller::read(const game_object* object)
         std::erase_if(m_readings, [&](const timed_reading& kept) { return kept.line == now; });
         for (timed_reading& kept : m_readings)
             kept.at = at;
-        m_readings.push_back({std::move(now), at});
+        m_readings.push_back({std::move(now), at, brought_by});
     } else if (const auto seen = std::ranges::find(m_readings, now, &timed_reading::line); seen != m_readings.end()) {
         m_readings.erase(std::next(seen), m_readings.end());
     } else {
-        m_readings.push_back({std::move(now), game().get_server_time_msec()});
+        m_readings.push_back({std::move(now), rerun_at.value_or(game().get_server_time_msec()), brought_by});
     }
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();

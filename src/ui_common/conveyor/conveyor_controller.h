@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/module.h"
 #include "engine/ui/window.h"
 #include "ui_common/conveyor/conveyor_line.h"
@@ -111,6 +112,8 @@ private:
         own_reading line;
         /// In milliseconds of the server's clock.
         millis at = 0;
+        /// The newest change kept as the line was read: refused, what it brought is no line that the queue had.
+        std::optional<command_processor::change_place> brought_by;
     };
     /// The owner's own reading first, then each line that a change of the state brought since, each with the moment
     /// that its prices count from: a take-back that brings the line back to one of them brings back its moment too.
