@@ -143,14 +143,16 @@ bool event_factory_production_page::update_content()
 void event_factory_production_page::update_production_content()
 {
     m_conveyor_contracts.clear();
-    m_conveyor.read(nullptr);
-    if (!m_is_dialog_active || !parent_widget().attached())
-        return;
-    const game_object* object = get_object();
-    if (!object)
-        return errlog("[{}] update_production_content: the factory is gone", module_name());
-    m_conveyor_contracts = offered_contracts(object->info());
+    // One reading a refresh: the queue keeps what each reading found, and a line that is gone is read as none.
+    const bool is_shown = m_is_dialog_active && parent_widget().attached();
+    const game_object* object = is_shown ? get_object() : nullptr;
     m_conveyor.read(object);
+    if (!object) {
+        if (is_shown)
+            errlog("[{}] update_production_content: the factory is gone", module_name());
+        return;
+    }
+    m_conveyor_contracts = offered_contracts(object->info());
     after_read(*object);
 }
 

@@ -537,6 +537,7 @@ void command_processor::keep_answered(const server_answer& answer)
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
     kept_changes refused = std::move(m_kept.extract(place_of(serial)).mapped());
+    m_refused_places.insert(place_of(serial));
     land_beneath(serial, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
@@ -767,9 +768,24 @@ millis command_processor::end_of(const timed_handler& handler)
     return game().get_update_timestamp() + handler.get_process_end();
 }
 
+std::optional<command_processor::change_place> command_processor::newest_kept_change() const
+{
+    if (m_kept.empty())
+        return std::nullopt;
+    return std::prev(m_kept.end())->first;
+}
+
+bool command_processor::is_refused_change(change_place place) const
+{
+    if (const kept_changes* kept = find_in(m_kept, place))
+        return kept->is_refused_here;
+    return m_refused_places.contains(place);
+}
+
 void command_processor::forget_changes()
 {
     m_kept.clear();
+    m_refused_places.clear();
     m_played_before_entries.clear();
 }
 
@@ -954,6 +970,7 @@ void command_processor::shut_down()
     m_answers.clear();
     m_open.clear();
     m_kept.clear();
+    m_refused_places.clear();
     m_played_before_entries.clear();
     m_played_late.clear();
 }

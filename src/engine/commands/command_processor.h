@@ -264,6 +264,13 @@ public:
     /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
     /// declared record (`kept_record.h`) must then come through the journal's door.
     bool is_keeping_changes() const { return !m_kept.empty(); }
+    /// Where a change kept stands in their order: its command's serial, and for a change from outside its turn after it.
+    using change_place = std::pair<std::int64_t, int>;
+    /// The newest change kept, while any is: what a view that keeps what each change showed marks it with.
+    std::optional<change_place> newest_kept_change() const;
+    /// Whether the change kept there has been refused, by the server or as it ran again: what it brought is gone for
+    /// good, where the changes after it ran again.
+    bool is_refused_change(change_place place) const;
 
 private:
     struct native_command {
@@ -456,6 +463,8 @@ private:
     std::int64_t m_field_changes = 0;
     std::map<std::int64_t, open_command> m_open;
     std::map<journal_place, kept_changes> m_kept;
+    /// Of the changes kept since the last full state, those that a refusal took back.
+    std::set<journal_place> m_refused_places;
     /// The command that runs again, if one does.
     std::int64_t m_running_again = 0;
     /// While answers land beneath the commands kept.

@@ -51,15 +51,44 @@ void conveyor_controller::read(const game_object* object)
     // and a take-back that brings the line back to what it was before such a change prices it as of then again. A
     // command of the owner's own that is refused gives back the reading it was sent from, with its moment, where the
     // refusal brings the line back to it.
+    // The owner's own reading while changes are unanswered keeps the lines that they brought the queue from: had one
+    // of them never been sent, this reading would have found the line as it stood before it, so a take-back that
+    // brings the line back there prices it as of this reading too.
+    // What a refused change brought is gone: a line that the changes after it, run again, come to without it is
+    // priced as of the newest of them that had brought a line of its own, as a game that never sent it read it then.
+    const command_processor& commands = framework().cmd_processor();
+    const auto brought_by = commands.newest_kept_change();
+    std::optional<millis> rerun_at;
+    if (m_is_following) {
+        std::optional<command_processor::change_place> first_refused;
+        std::erase_if(m_readings, [&](const timed_reading& kept) {
+            const bool is_refused = kept.brought_by && commands.is_refused_change(*kept.brought_by);
+            if (is_refused && (!first_refused || *kept.brought_by < *first_refused))
+                first_refused = kept.brought_by;
+            return is_refused;
+        });
+        if (first_refused && !m_readings.empty() && m_readings.back().brought_by &&
+            *m_readings.back().brought_by > *first_refused)
+            rerun_at = m_readings.back().at;
+    }
     own_reading now = reading_of(object);
     if (m_taken_back && now == m_taken_back->line) {
         m_readings.assign(1, *m_taken_back);
     } else if (!m_is_following) {
-        m_readings.assign(1, {std::move(now), game().get_server_time_msec()});
+        const millis at = game().get_server_time_msec();
+        // The end of a forced fill is the force's own doing: a game that never sent it reads nothing then.
+        if (!std::exchange(m_is_forced_fill_shown, false))
+            m_own_reading_at = at;
+        if (!framework().cmd_processor().is_keeping_changes())
+            m_readings.clear();
+        std::erase_if(m_readings, [&](const timed_reading& kept) { return kept.line == now; });
+        for (timed_reading& kept : m_readings)
+            kept.at = at;
+        m_readings.push_back({std::move(now), at, brought_by});
     } else if (const auto seen = std::ranges::find(m_readings, now, &timed_reading::line); seen != m_readings.end()) {
         m_readings.erase(std::next(seen), m_readings.end());
     } else {
-        m_readings.push_back({std::move(now), game().get_server_time_msec()});
+        m_readings.push_back({std::move(now), rerun_at.value_or(game().get_server_time_msec()), brought_by});
     }
     m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
@@ -155,10 +184,12 @@ void conveyor_controller::on_force_button_pressed(int index)
     if (find_last_contract(get_contract_queue(*object), queue_contract_state::work) != index)
         return;
     m_timer.force_progress();
+    m_is_forced_fill_shown = true;
     // Refused, the force leaves the page as if it had never been sent: its bar stops running to the end, where it would
     // redraw the page as of then, and the refresh gives the page back.
     send(vorn_force_contract_command(object->id(), game().room_id), m_refresh, m_owner.guard([this] {
         m_timer.stop_forced_progress();
+        m_is_forced_fill_shown = false;
         m_refresh();
     }));
 }
@@ -226,7 +257,9 @@ callback conveyor_controller::given_back(callback on_refused)
 {
     return m_owner.guard([this, sent_from = m_readings.empty() ? timed_reading{} : m_readings.back(),
                              on_refused = std::move(on_refused)] {
+        // A reading of the owner's own since the command went out read the line that the refusal brings back.
         m_taken_back = sent_from;
+        m_taken_back->at = std::max(m_taken_back->at, m_own_reading_at);
         call_if_set(on_refused);
         m_taken_back.reset();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/module.h"
 #include "engine/ui/window.h"
 #include "ui_common/conveyor/conveyor_line.h"
@@ -111,12 +112,20 @@ private:
         own_reading line;
         /// In milliseconds of the server's clock.
         millis at = 0;
+        /// The newest change kept as the line was read: refused, what it brought is no line that the queue had.
+        std::optional<command_processor::change_place> brought_by;
     };
     /// The owner's own reading first, then each line that a change of the state brought since, each with the moment
     /// that its prices count from: a take-back that brings the line back to one of them brings back its moment too.
-    /// All of them are kept until the owner reads the line itself again: however many changes a run of refusals takes
-    /// back, the first of them may be the one that it brings the line back to.
+    /// All of them are kept while any change is unanswered, the owner's own readings moving their moments on: however
+    /// many changes a run of refusals takes back, the first of them may be the one that it brings the line back to.
     std::vector<timed_reading> m_readings;
+    /// The moment of the owner's last reading of its own that a game without its commands would make too, in
+    /// milliseconds of the server's clock: a refused command of its own gives back the reading that it was sent from
+    /// as of then, where that came later.
+    millis m_own_reading_at = 0;
+    /// From a force's press until the reading that ends its filled bar, or its refusal.
+    bool m_is_forced_fill_shown = false;
     /// While a refused command of the owner's own redraws it: the reading that it was sent from.
     std::optional<timed_reading> m_taken_back;
     bool m_is_following = false;
