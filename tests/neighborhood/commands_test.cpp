@@ -727,9 +727,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "neighborhood_id=9 is not the player's own clan (own_clan)"},
         // A join request is answered from its cell in the chat's management tab.
         {"neighborhood_accept_join_request only_head=1 neighborhood_id=7 member_id=3003",
-            "[neighborhood_accept_join_request] 3003 has no join request listed"},
+            "member_id=3003 is not a player whose join request the clan holds (join_requester)"},
         {"neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=3003",
-            "[neighborhood_reject_join_request] 3003 has no join request listed"},
+            "member_id=3003 is not a player whose join request the clan holds (join_requester)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=9 user_id=1001 item_id=9001",
             "neighborhood_id=9 is not the player's own clan (own_clan)"},
         {"neighborhood_skip_material_cooldown neighborhood_id=9 only_head=1",
