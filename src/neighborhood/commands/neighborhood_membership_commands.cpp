@@ -383,7 +383,7 @@ void register_membership_commands()
     commands.add_command("neighborhood_send_invite_request",
         "neighborhood_id=ID:own_clan member_id=ID:invitable_friend only_head=N",
         send_invite_request, on_any_field);
-    commands.add_command("neighborhood_search", "name=TEXT", search);
+    commands.add_command("neighborhood_search", "user_id=ID:player name=TEXT only_head=N", search);
     commands.add_command("neighborhood_fetch_friends",
         "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT:own_members", fetch_friends, on_any_field);
     commands.add_command(
