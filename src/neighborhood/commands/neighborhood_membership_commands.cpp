@@ -375,14 +375,11 @@ void register_membership_commands()
     commands.add_command("neighborhood_send_join_request",
         "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", send_join_request, on_any_field);
     commands.add_command("neighborhood_accept_join_request",
-        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N",
-        accept_join_request);
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N", accept_join_request);
     commands.add_command("neighborhood_reject_join_request",
-        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N",
-        reject_join_request);
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N", reject_join_request);
     commands.add_command("neighborhood_send_invite_request",
-        "neighborhood_id=ID:own_clan member_id=ID:invitable_friend only_head=N",
-        send_invite_request, on_any_field);
+        "neighborhood_id=ID:own_clan member_id=ID:invitable_friend only_head=N", send_invite_request, on_any_field);
     commands.add_command("neighborhood_search", "user_id=ID:player name=TEXT only_head=N", search);
     commands.add_command("neighborhood_fetch_friends",
         "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT:own_members", fetch_friends, on_any_field);

@@ -109,7 +109,8 @@ TEST_F(invite_friends, an_invitation_names_a_friend_that_the_window_offers_it_on
         SCOPED_TRACE(unlisted);
         expect_refused(
             fmt::format("neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id={}", unlisted),
-            fmt::format("member_id={} is not a friend whom the invite window offers an invitation (invitable_friend)", unlisted));
+            fmt::format("member_id={} is not a friend whom the invite window offers an invitation (invitable_friend)",
+                unlisted));
     }
     mark();
     play("schedule neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id=2005\n"
