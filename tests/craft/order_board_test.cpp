@@ -309,12 +309,12 @@ TEST_F(order_board, what_the_board_would_not_send_is_refused)
     play("mark\nschedule craft_board_get_orders\nexpect sent craft_board_get_orders");
     for (const std::string_view elsewhere : {"set room 1", "set level 4"}) {
         play(elsewhere);
-        expect_refused_here("get_orders", none_waits);
+        expect_refused_here("get_orders", "craft_board_get_orders: the board is not open here");
         play("set room 0\nset level 5");
     }
     play("remove craft_factory_1");
     board().factories_existing_state_checker();
-    expect_refused_here("get_orders", none_waits);
+    expect_refused_here("get_orders", "craft_board_get_orders: no craft factory stands on the field");
     expect_refused_here("skip_cooldown order=0", "shows no cooldown to skip for index= 0");
 }
 

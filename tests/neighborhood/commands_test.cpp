@@ -539,6 +539,16 @@ TEST_F(clan_commands, the_senders_of_what_the_server_alone_decides_send_the_reco
     }
 }
 
+/// Nothing sends the search by name, which goes over HTTP; its builder still makes it with the keys it declares.
+TEST_F(clan_commands, the_search_by_name_goes_out_with_the_keys_it_declares)
+{
+    mark();
+    schedule(create_neighborhood_search_cmd("reed"));
+    settle();
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_EQ(traced("sent"), std::vector<std::string>{"sent neighborhood_search user_id=1001 name=reed only_head=1"});
+}
+
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
 {
     commands::create_neighborhood_send_return_friend_request_cmd("2002", "7", 60);
@@ -727,9 +737,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "neighborhood_id=9 is not the player's own clan (own_clan)"},
         // A join request is answered from its cell in the chat's management tab.
         {"neighborhood_accept_join_request only_head=1 neighborhood_id=7 member_id=3003",
-            "[neighborhood_accept_join_request] 3003 has no join request listed"},
+            "member_id=3003 is not a player whose join request the clan holds (join_requester)"},
         {"neighborhood_reject_join_request only_head=1 neighborhood_id=7 member_id=3003",
-            "[neighborhood_reject_join_request] 3003 has no join request listed"},
+            "member_id=3003 is not a player whose join request the clan holds (join_requester)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=9 user_id=1001 item_id=9001",
             "neighborhood_id=9 is not the player's own clan (own_clan)"},
         {"neighborhood_skip_material_cooldown neighborhood_id=9 only_head=1",

@@ -48,9 +48,9 @@ int require_index(const command_params& params, std::string_view refusal)
 
 vorn_cmd_local_status process_get_orders(const command_params&, local_state&, delegate_obj_info&)
 {
-    // The board asks only while it is open here and a cell waits for an order.
-    if (!require_board(get_orders_name).can_ask_for_orders())
-        fail("{}: no cell of the board waits for an order", get_orders_name);
+    // The board asks only while it is open here, a craft factory stands and a cell waits for an order.
+    if (const std::optional<std::string_view> why_not = require_board(get_orders_name).why_no_orders_asked())
+        fail("{}: {}", get_orders_name, *why_not);
     vrblog("commands", "[craft_get_orders] craft_get_orders processed");
     return cmd_local_processed_need_send;
 }

@@ -152,11 +152,15 @@ void craft_board_orders_data::set_order(int index, board_order order)
 
 // Asking for new orders.
 
-bool craft_board_orders_data::is_open_for_orders()
+std::optional<std::string_view> craft_board_orders_data::why_closed_for_orders()
 {
     // The board is available by level only once its configuration has been read.
     settings();
-    return craft_utils::get_craft_manager().is_craft_orders_board_available() && m_factories.stand_for_request();
+    if (!craft_utils::get_craft_manager().is_craft_orders_board_available())
+        return "the board is not open here";
+    if (!m_factories.stand_for_request())
+        return "no craft factory stands on the field";
+    return std::nullopt;
 }
 
 bool craft_board_orders_data::is_every_order_active() const
@@ -164,14 +168,18 @@ bool craft_board_orders_data::is_every_order_active() const
     return std::ranges::all_of(get_orders(), &board_order::is_active, &board_orders::value_type::second);
 }
 
-bool craft_board_orders_data::can_ask_for_orders()
+std::optional<std::string_view> craft_board_orders_data::why_no_orders_asked()
 {
-    return is_open_for_orders() && !is_every_order_active();
+    if (const std::optional<std::string_view> closed = why_closed_for_orders())
+        return closed;
+    if (is_every_order_active())
+        return "no cell of the board waits for an order";
+    return std::nullopt;
 }
 
 bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callback on_complete, callback on_error)
 {
-    if (!is_open_for_orders())
+    if (why_closed_for_orders())
         return false;
     try_to_create_stubs();
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace city::craft {
@@ -42,8 +43,9 @@ public:
     std::optional<board_order> get_order(std::int64_t index) const;
     void set_order(int index, board_order order);
 
-    /// The board is open here, and a cell has no active order: what the request for orders needs.
-    bool can_ask_for_orders();
+    /// What keeps the request for orders back, in the words of its refusal: the board not open here, no craft factory
+    /// on the field, or an active order in every cell; none where it may go.
+    std::optional<std::string_view> why_no_orders_asked();
     /// Asks for new orders when a cell needs one that has not been asked for yet; true when it did.
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
     /// The earliest end of a cooldown, read from the orders.
@@ -63,8 +65,9 @@ public:
     bool can_skip_cooldown(const board_order& order);
 
 private:
-    /// Without the board's configuration, its level, the city's field or a factory, no order is asked for.
-    bool is_open_for_orders();
+    /// Without the board's configuration, its level, the city's field or a factory, no order is asked for: which of
+    /// them is missing, or none.
+    std::optional<std::string_view> why_closed_for_orders();
     bool is_every_order_active() const;
     void try_to_create_stubs();
     /// Placeholders stand only in open cells: those of the cells that the level no longer opens go, and with them

@@ -55,7 +55,7 @@ public:
     void set_order(int index, board_order order) { m_data.set_order(index, std::move(order)); }
     bool is_tutorial_order(int index) const override;
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
-    bool can_ask_for_orders() { return m_data.can_ask_for_orders(); }
+    std::optional<std::string_view> why_no_orders_asked() { return m_data.why_no_orders_asked(); }
 
     // What the player does. When new orders are asked for afterwards, a callback runs once more for that request.
 

@@ -95,6 +95,9 @@ public:
     void update_previous_time_label();
     void update_join_user_info_widget(std::string_view user_id);
     void update_managment_messages();
+    /// Each join request cell offers its answers as the management tab lists its request
+    /// (`ui_chat_utils::set_join_request_buttons`).
+    void follow_join_requests() const;
     /// Ends the window at once, keeping the drafts.
     void end_chat_dialog();
     double scale() const { return m_scale; }

@@ -334,6 +334,18 @@ void city_chat::update_managment_messages()
     check_no_msg_label_visibility(chat_tab_ids::managment_messages);
 }
 
+void city_chat::follow_join_requests() const
+{
+    const chat_tab& tab = m_tabs[2];
+    const chat_message_list* list = get_tab_messages_data(chat_tab_ids::managment_messages);
+    if (!m_is_valid || !tab.item_table || !list)
+        return;
+    const std::vector<widget> cells = tab.item_table.get_cells();
+    for (std::size_t index = 0; index < cells.size() && index < list->messages.size(); ++index)
+        if (const chat_message& message = list->messages[index]; message.type == message_types::join_request)
+            m_chat_utils->set_join_request_buttons(cells[index], message.user_id);
+}
+
 // Help requests.
 
 void city_chat::on_help_message_received(const chat_message& message)

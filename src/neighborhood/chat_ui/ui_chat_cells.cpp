@@ -405,6 +405,7 @@ void ui_chat_utils::build_managment_message(const widget& cell, const chat_messa
             .button_text = tr("*CityNeighborhoodCantAcceptCloseLabel", "Close")});
     });
     accept.find_child("accept_button_label").set_caption(tr("*CityNeighborhoodChatJoinRequestAccept", "Accept"));
+    set_join_request_buttons(cell, applicant);
     city_chat* open_chat = chat();
     if (open_chat)
         open_chat->accept_button_vector.push_back(accept);
@@ -415,6 +416,19 @@ void ui_chat_utils::build_managment_message(const widget& cell, const chat_messa
     add_unread_separator(cell, has_unread_separator);
 }
 
+void ui_chat_utils::set_join_request_buttons(const widget& cell, std::string_view user_id) const
+{
+    const bool listed = m_manager && m_manager->has_listed_join_request(user_id);
+    cell.find_child("accept_button").set_disabled(!listed);
+    cell.find_child("reject_button").set_disabled(!listed);
+}
+
+void ui_chat_utils::follow_join_requests() const
+{
+    if (city_chat* open_chat = chat())
+        open_chat->follow_join_requests();
+}
+
 void ui_chat_utils::accept_button(std::string_view user_id)
 {
     // A request on its way out keeps its cell until the window's next list update, and answers no tap.
@@ -423,7 +437,11 @@ void ui_chat_utils::accept_button(std::string_view user_id)
     const std::string applicant(user_id);
     m_manager->send_accept_join_request(
         applicant, [applicant] { get_ui_chat_utils().join_request_success_cb(applicant); },
-        [] { errlog("{}the join request could not be accepted", log_prefix); });
+        [] {
+            errlog("{}the join request could not be accepted", log_prefix);
+            get_ui_chat_utils().follow_join_requests();
+        });
+    follow_join_requests();
 }
 
 void ui_chat_utils::join_request_success_cb(const std::string& user_id)
@@ -431,6 +449,7 @@ void ui_chat_utils::join_request_success_cb(const std::string& user_id)
     if (!m_manager)
         return;
     m_manager->remove_join_requests(user_id);
+    follow_join_requests();
     const rejected_command& rejected = m_manager->get_last_rejected_command();
     if (rejected.name != "neighborhood_accept_join_request" || rejected.member_id != user_id
         || !m_manager->is_own_neighborhood_id(rejected.neighborhood_id).value_or(false))
@@ -461,7 +480,11 @@ void ui_chat_utils::reject_button(std::string_view user_id)
     const std::string applicant(user_id);
     m_manager->send_reject_join_request(
         applicant, [applicant] { get_ui_chat_utils().reject_request_success_cb(applicant); },
-        [] { errlog("{}the join request could not be rejected", log_prefix); });
+        [] {
+            errlog("{}the join request could not be rejected", log_prefix);
+            get_ui_chat_utils().follow_join_requests();
+        });
+    follow_join_requests();
 }
 
 void ui_chat_utils::reject_request_success_cb(const std::string& user_id)

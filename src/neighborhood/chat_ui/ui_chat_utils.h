@@ -61,6 +61,9 @@ public:
     void show_neighborhood_edit_emblem() const;
     void accept_button(std::string_view user_id);
     void reject_button(std::string_view user_id);
+    /// A join request's cell offers its accept and reject while the management tab lists the request: one on its way
+    /// out, or whose answer is on its way, keeps its cell with both disabled.
+    void set_join_request_buttons(const widget& cell, std::string_view user_id) const;
 
 private:
     city_chat* chat() const;
@@ -82,6 +85,8 @@ private:
     void give_pressed_while_inactive(const chat_message& message) const;
 
     // Join requests.
+    /// The open window's join request cells, once an answer of the player's has gone out, come back or been taken.
+    void follow_join_requests() const;
     void join_request_success_cb(const std::string& user_id);
     void reject_request_success_cb(const std::string& user_id);
 

@@ -152,6 +152,21 @@ void register_key_kinds(command_processor& processor)
                         others.push_back(member);
                 return others;
             }});
+    // An invitation names a friend on whose cell the invite window offers it.
+    processor.add_key_kind("invitable_friend",
+        {[manager](std::string_view value, const command_params&) {
+             const neighborhood_manager* clans = manager();
+             return clans && clans->is_invitation_offered(value);
+         },
+            "a friend whom the invite window offers an invitation",
+            [manager](const command_params&) {
+                std::vector<std::string> others{game().user_id};
+                if (const neighborhood_manager* clans = manager())
+                    for (const auto& [member, user] : clans->get_own_neighborhood_users())
+                        if (member != game().user_id)
+                            others.push_back(member);
+                return others;
+            }});
     // The answer to an invitation names the clan of an invitation that the player holds.
     processor.add_key_kind("inviting_clan",
         {[manager](std::string_view value, const command_params&) {

@@ -34,7 +34,9 @@ const clans_config& require_clans_config(delegate_obj_info& services);
 void require_own_clan(const neighborhood_manager& manager, std::string_view command, std::string_view no_clan = {});
 
 /// The kinds of record that the clan commands' keys name: "own_clan", "other_clan" (one to join), "room_clan" (the
-/// clan of the room that the command acts in) and "own_member".
+/// clan of the room that the command acts in), "own_member" and "own_members", "join_requester" (a player whose join
+/// request the chat's management tab lists), "invitable_friend" (a friend whom the invite window offers an
+/// invitation) and "inviting_clan" (a clan whose invitation the player holds).
 void register_key_kinds(command_processor& processor);
 
 /// Registers every clan command that is processed here first.

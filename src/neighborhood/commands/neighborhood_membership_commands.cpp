@@ -202,22 +202,16 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     return cmd_local_processed_need_send;
 }
 
-/// The chat's management tab answers the join requests that it lists, each from its cell.
-void require_listed_join_request(
-    const neighborhood_manager& manager, const command_params& params, std::string_view command)
-{
-    if (const std::string member_id = params.text("member_id"); !manager.has_listed_join_request(member_id))
-        fail("[{}] {} has no join request listed", command, member_id);
-}
+// The join request that an answer names, and the friend that an invitation names, are checked where their keys are
+// declared (`join_requester`, `invitable_friend`), by what the chat's management tab and the invite window offer.
 
-vorn_cmd_local_status accept_join_request(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status accept_join_request(const command_params&, local_state&, delegate_obj_info&)
 {
     constexpr std::string_view command = "neighborhood_accept_join_request";
     const neighborhood_manager& manager = require_manager();
     if (!manager.self_can_accept_requests_neighborhood())
         fail("{}", no_permission);
     require_own_clan(manager, command);
-    require_listed_join_request(manager, params, command);
     // The accept button is active while the clan has a free place.
     if (const neighborhood_info own = manager.get_own_neighborhood(); !manager.has_neighborhood_free_space(&own))
         fail("[{}] the state is full", command);
@@ -232,7 +226,6 @@ vorn_cmd_local_status reject_join_request(const command_params& params, local_st
     require_own_clan(manager, "neighborhood_reject_join_request", not_in_clan);
     if (!manager.self_can_reject_requests_neighborhood())
         fail("role has not the ability to reject_requests_neighborhood");
-    require_listed_join_request(manager, params, "neighborhood_reject_join_request");
     return cmd_local_not_processed;
 }
 
@@ -247,8 +240,6 @@ vorn_cmd_local_status send_invite_request(const command_params& params, local_st
     const neighborhood_info own = manager.get_own_neighborhood();
     if (!manager.has_neighborhood_free_space(&own))
         fail("The state is full");
-    if (const std::string& member_id = params.text("member_id"); !manager.is_invitation_offered(member_id))
-        fail("[neighborhood_send_invite_request] the invite window offers {} no invitation", member_id);
     return cmd_local_processed_need_send;
 }
 
@@ -383,13 +374,13 @@ void register_membership_commands()
         on_any_field);
     commands.add_command("neighborhood_send_join_request",
         "user_id=ID:player neighborhood_id=ID:other_clan only_head=N", send_join_request, on_any_field);
-    commands.add_command("neighborhood_accept_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
-        accept_join_request);
-    commands.add_command("neighborhood_reject_join_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
-        reject_join_request);
-    commands.add_command("neighborhood_send_invite_request", "neighborhood_id=ID:own_clan member_id=ID only_head=N",
-        send_invite_request, on_any_field);
-    commands.add_command("neighborhood_search", "name=TEXT", search);
+    commands.add_command("neighborhood_accept_join_request",
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N", accept_join_request);
+    commands.add_command("neighborhood_reject_join_request",
+        "neighborhood_id=ID:own_clan member_id=ID:join_requester only_head=N", reject_join_request);
+    commands.add_command("neighborhood_send_invite_request",
+        "neighborhood_id=ID:own_clan member_id=ID:invitable_friend only_head=N", send_invite_request, on_any_field);
+    commands.add_command("neighborhood_search", "user_id=ID:player name=TEXT only_head=N", search);
     commands.add_command("neighborhood_fetch_friends",
         "user_id=ID:player neighborhood_id=ID:own_clan friend_ids=TEXT:own_members", fetch_friends, on_any_field);
     commands.add_command(

@@ -99,7 +99,7 @@ TEST_F(invite_friends, an_invitation_goes_out_and_marks_the_friend_for_as_long_a
     EXPECT_TRUE(ansel.child("invitation_label").visible());
     // The cell offers no second invitation, nor does the command send one.
     expect_refused("neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id=2005",
-        "[neighborhood_send_invite_request] the invite window offers 2005 no invitation");
+        "member_id=2005 is not a friend whom the invite window offers an invitation (invitable_friend)");
 }
 
 /// The command invites only a friend whose cell the window offers the invitation on.
@@ -109,7 +109,8 @@ TEST_F(invite_friends, an_invitation_names_a_friend_that_the_window_offers_it_on
         SCOPED_TRACE(unlisted);
         expect_refused(
             fmt::format("neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id={}", unlisted),
-            fmt::format("[neighborhood_send_invite_request] the invite window offers {} no invitation", unlisted));
+            fmt::format("member_id={} is not a friend whom the invite window offers an invitation (invitable_friend)",
+                unlisted));
     }
     mark();
     play("schedule neighborhood_send_invite_request only_head=1 neighborhood_id=7 member_id=2005\n"
