@@ -763,6 +763,17 @@ millis command_processor::end_of(const timed_handler& handler)
     return game().get_update_timestamp() + handler.get_process_end();
 }
 
+std::vector<millis> command_processor::ends_played_as_of(const timed_handler& handler, millis moment)
+{
+    const millis nearest = end_of(handler);
+    std::vector<millis> ends{nearest};
+    if (handler.get_process_ends)
+        for (const millis each : handler.get_process_ends())
+            if (const millis end = game().get_update_timestamp() + each; end != nearest && end <= std::max(moment, nearest))
+                ends.push_back(end);
+    return ends;
+}
+
 void command_processor::forget_changes()
 {
     m_kept.clear();
@@ -932,7 +943,8 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
             // them again, not the handler.
             if (!m_kept.empty())
-                m_played_before_entries.emplace(handler_play(name), end_of(handler));
+                for (const millis end : ends_played_as_of(handler, moment))
+                    m_played_before_entries.emplace(handler_play(name), end);
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
             m_ticking_as_of = was_as_of;
