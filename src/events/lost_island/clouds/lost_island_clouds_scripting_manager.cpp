@@ -28,7 +28,7 @@ void lost_island_clouds_scripting_manager::on_init_script()
     cloud_generate_cmd_init();
     host->register_script_handler(handler_name,
         {
-            .get_process_end = [this] { return main_get_process_end(); },
+            .get_process_end = [this] { return process_end_to_play(); },
             .process_end_update = [this](millis delta) { main_process_end_update(delta); },
             .run_tick_command = [this](millis moment) { main_run_tick_command(moment); },
         });
@@ -108,6 +108,25 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
     return m_record->clouds && !framework().rooms_api().is_travelling() ? countdown_millis(m_record->clouds->view()) : 0;
 }
 
+std::optional<millis> lost_island_clouds_scripting_manager::countdown_end() const
+{
+    // The count goes on past the end, so that how long ago it was stays known.
+    if (countdown() <= 0 || m_record->countdown_from <= 0)
+        return std::nullopt;
+    return game().get_update_timestamp() + to_whole(std::round(m_record->countdown_from * ms_per_second)) -
+        m_record->counted;
+}
+
+millis lost_island_clouds_scripting_manager::process_end_to_play() const
+{
+    const millis shown = main_get_process_end();
+    const std::optional<millis> end = countdown_end();
+    if (shown == 0 || !has_countdown_run_out() || !end || end == m_end_ticked)
+        return shown;
+    const millis left = *end - game().get_update_timestamp();
+    return left == 0 ? -run_out : left;
+}
+
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     if (countdown() <= 0 || m_record->countdown_from <= 0)
@@ -117,6 +136,8 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 
 void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
 {
+    if (has_countdown_run_out())
+        m_end_ticked = countdown_end();
     if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id))
         return;
     if (!(*m_record->clouds)["cfg"]) {
