@@ -767,9 +767,10 @@ std::vector<millis> command_processor::ends_played_as_of(const timed_handler& ha
 {
     const millis nearest = end_of(handler);
     std::vector<millis> ends{nearest};
+    const millis reached = std::max(moment, nearest);
     if (handler.get_process_ends)
         for (const millis each : handler.get_process_ends())
-            if (const millis end = game().get_update_timestamp() + each; end != nearest && end <= std::max(moment, nearest))
+            if (const millis end = game().get_update_timestamp() + each; end != nearest && end <= reached)
                 ends.push_back(end);
     return ends;
 }
