@@ -46,7 +46,9 @@ public:
     std::optional<std::vector<std::string>> get_cloud_messages() const;
     json_view get_clouds_active_version_object(std::int64_t room_id) const;
     std::optional<cloud_generate_item> find_cloud_generate_item(std::int64_t room_id) const;
-    void cloud_generate(std::optional<millis> time_to_process_tick);
+    /// False when no cloud is chosen. The countdown's end that the tick is for, if it has run out, rests should the
+    /// command be refused.
+    bool cloud_generate(std::optional<millis> time_to_process_tick, std::optional<millis> end = std::nullopt);
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
@@ -73,8 +75,9 @@ private:
 
     /// Its countdown counts from the last update: put back after later updates, it has run on by them meanwhile.
     kept_record<clouds_record> m_record{"the clouds", aged{&count_off}};
-    /// The end whose tick has come. A take-back that brings back a countdown its tick has not reached, or one that a
-    /// command runs again sets anew, ends as of its own end.
+    /// The end whose tick has come and left the countdown resting: it chose no cloud, or its cloud was refused. A
+    /// take-back that brings back a countdown its tick has not reached, or whose cloud no longer fits as it runs again,
+    /// or one that a command runs again sets anew, ends as of its own end.
     std::optional<millis> m_end_ticked;
 };
 
