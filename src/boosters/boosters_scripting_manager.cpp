@@ -76,6 +76,7 @@ void boosters_manager::on_init_script(engine& host)
             .get_process_end = [this] { return get_nearest_process_end(); },
             .process_end_update = [this](millis delta) { process_end_update(delta); },
             .run_tick_command = [this](millis moment) { run_tick_command(moment); },
+            .get_process_ends = [this] { return get_process_ends(); },
         });
 }
 
@@ -268,6 +269,14 @@ millis boosters_manager::get_nearest_process_end() const
         if (!nearest || booster.process_end.left() < nearest->left())
             nearest = booster.process_end;
     return nearest ? nearest->process_end() : 0;
+}
+
+std::vector<millis> boosters_manager::get_process_ends() const
+{
+    std::vector<millis> ends;
+    for (const auto& [type, booster] : active_boosters)
+        ends.push_back(booster.process_end.process_end());
+    return ends;
 }
 
 void boosters_manager::process_end_update(millis delta)

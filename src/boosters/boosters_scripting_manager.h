@@ -100,6 +100,8 @@ public:
     // Expiry.
 
     millis get_nearest_process_end() const;
+    /// Each booster's end as `get_nearest_process_end` tells the nearest: the expiry ends all that have come at once.
+    std::vector<millis> get_process_ends() const;
     void process_end_update(millis delta);
     /// Drops the type's booster once it has run out as of the command's processing time; false while it runs.
     /// Undone if the command fails.

@@ -270,6 +270,30 @@ TEST_F(boosters_test, a_put_behind_a_refusal_that_lands_past_the_boosters_end_ru
         expect state country/boosters text="")");
 }
 
+/// Two boosters that run out three seconds apart, both found ended in one turn behind a command that the server
+/// refuses: each ended in that turn, and the refusal ends neither of them again, the later one as of its own end
+/// included. The line put under the later one keeps the time that its booster gave it, and neither is saved.
+TEST_F(boosters_test, boosters_that_run_out_in_one_turn_behind_a_refusal_end_once_each)
+{
+    play(R"(state {"country": {"boosters": {"$text": {"active_boosters": {
+            "laboratory": {"end_date": 10, "modify_time_ratio": 2}, "workroom": {"end_date": 13, "modify_time_ratio": 2}}}}}}
+        give craft_timber 10
+        server refuse craft_put_contract after 20s
+        schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_planks
+        action fin_workroom action_put
+        expect sent put klass=cut_glider_fin boost=workroom
+        expect object fin_workroom process_end=3587000 original_process_end=3600000 booster_ratio=2
+        jump 15s
+        expect state country/boosters text="")");
+    mark();
+    play(R"(wait 5s
+        expect trace server refused craft_put_contract
+        expect not trace refused put
+        expect object fin_workroom process_end=3567000 !original_process_end !booster_ratio
+        expect state country/boosters text="")");
+    EXPECT_FALSE(logged("[ boosters_manager:run_tick_command ]")) << "both have ended in their turn already";
+}
+
 /// A booster whose end passes between two updates shows and saves its last millisecond until its expiry runs, as a
 /// saved state keeps it due, and tells its handler how long ago it ended.
 TEST_F(boosters_test, one_that_runs_out_between_updates_keeps_how_long_ago_it_ended)

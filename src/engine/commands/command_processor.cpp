@@ -782,6 +782,18 @@ bool command_processor::is_refused_change(change_place place) const
     return m_refused_places.contains(place);
 }
 
+std::vector<millis> command_processor::ends_played_as_of(const timed_handler& handler, millis moment)
+{
+    const millis nearest = end_of(handler);
+    std::vector<millis> ends{nearest};
+    const millis reached = std::max(moment, nearest);
+    if (handler.get_process_ends)
+        for (const millis each : handler.get_process_ends())
+            if (const millis end = game().get_update_timestamp() + each; end != nearest && end <= reached)
+                ends.push_back(end);
+    return ends;
+}
+
 void command_processor::forget_changes()
 {
     m_kept.clear();
@@ -952,7 +964,8 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
             // them again, not the handler.
             if (!m_kept.empty())
-                m_played_before_entries.emplace(handler_play(name), end_of(handler));
+                for (const millis end : ends_played_as_of(handler, moment))
+                    m_played_before_entries.emplace(handler_play(name), end);
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
             m_ticking_as_of = was_as_of;

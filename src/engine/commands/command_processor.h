@@ -115,6 +115,9 @@ struct timed_handler {
     /// again behind a refusal, now in its turn. At most once a turn. The commands that it schedules without a
     /// `time_to_process` of their own are processed as of that moment.
     std::function<void(millis moment)> run_tick_command;
+    /// Of a handler that keeps several records, each with an end of its own: from the last update to each end, as
+    /// `get_process_end` tells the nearest. A play as of a moment ends every record whose end has come by then.
+    std::function<std::vector<millis>()> get_process_ends;
 };
 
 /// A command's road: friend-field refusal, the additional-processing hook, local processing, sending by status, and
@@ -407,6 +410,8 @@ private:
     void play_late();
     /// The server time at which the handler's moment comes, counted from the last update.
     static millis end_of(const timed_handler& handler);
+    /// The ends that its play as of that moment reaches: the nearest, and those of its other records come by then.
+    static std::vector<millis> ends_played_as_of(const timed_handler& handler, millis moment);
     void keep_answered(const server_answer& answer);
     void release_delayed();
     /// The field's objects whose timers have ended get their tick, and the timed handlers whose moment has come run.

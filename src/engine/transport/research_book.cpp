@@ -156,7 +156,9 @@ amount research_book::force_price(const transport_research_config::research& res
 amount research_book::force_price(const transport_research_config::research& research, millis moment) const
 {
     const running* current = running_of(research.contract_name);
-    const millis left = current ? current->process_end - (moment - game().get_update_timestamp()) : research.length;
+    // As of the moment on the game's clock, in a command's rules too, where the update counts from their processing
+    // time: a speed-up that runs again behind a refusal pays for what was left when it first ran.
+    const millis left = current ? game().time_left_at(current->process_end, moment) : research.length;
     return misc_functions::get_action_cost(force_cost_action, left);
 }
 
@@ -240,9 +242,11 @@ vorn_cmd_local_status research_book::force(const command_params& params, local_s
 
 vorn_cmd_local_status research_book::finish_due(local_state& state)
 {
+    // As of the processing time: one that plays again behind a refusal, as of an earlier end, finishes only those
+    // that had ended by then, each as of its own end.
     std::vector<running> due;
     for (const auto& [type, research] : m_running)
-        if (research.process_end <= due_now || time_left(research) <= 0)
+        if (time_left(research) + state.time_since_processing() <= due_now)
             due.push_back(research);
     if (due.empty())
         fail("no research has ended");

@@ -28,7 +28,7 @@ void lost_island_clouds_scripting_manager::on_init_script()
     cloud_generate_cmd_init();
     host->register_script_handler(handler_name,
         {
-            .get_process_end = [this] { return main_get_process_end(); },
+            .get_process_end = [this] { return process_end_to_play(); },
             .process_end_update = [this](millis delta) { main_process_end_update(delta); },
             .run_tick_command = [this](millis moment) { main_run_tick_command(moment); },
         });
@@ -108,6 +108,25 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
     return m_record->clouds && !framework().rooms_api().is_travelling() ? countdown_millis(m_record->clouds->view()) : 0;
 }
 
+std::optional<millis> lost_island_clouds_scripting_manager::countdown_end() const
+{
+    // The count goes on past the end, so that how long ago it was stays known.
+    if (countdown() <= 0 || m_record->countdown_from <= 0)
+        return std::nullopt;
+    return game().get_update_timestamp() + to_whole(std::round(m_record->countdown_from * ms_per_second)) -
+        m_record->counted;
+}
+
+millis lost_island_clouds_scripting_manager::process_end_to_play() const
+{
+    const millis shown = main_get_process_end();
+    const std::optional<millis> end = countdown_end();
+    if (shown == 0 || !has_countdown_run_out() || !end || end == m_end_ticked)
+        return shown;
+    const millis left = *end - game().get_update_timestamp();
+    return left == 0 ? -run_out : left;
+}
+
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
     if (countdown() <= 0 || m_record->countdown_from <= 0)
@@ -117,13 +136,20 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 
 void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
 {
-    if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id))
-        return;
-    if (!(*m_record->clouds)["cfg"]) {
-        errlog("[lost_island_clouds] cfg == nil");
+    // An end rests once its tick has left the countdown where it stood: it made no cloud, or its cloud was refused.
+    // One whose cloud a take-back has undone, that no longer fits as it runs again, comes again as of that end.
+    const std::optional<millis> end = has_countdown_run_out() ? countdown_end() : std::nullopt;
+    if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id)) {
+        m_end_ticked = end;
         return;
     }
-    cloud_generate(time_to_process_tick);
+    if (!(*m_record->clouds)["cfg"]) {
+        errlog("[lost_island_clouds] cfg == nil");
+        m_end_ticked = end;
+        return;
+    }
+    if (!cloud_generate(time_to_process_tick, end))
+        m_end_ticked = end;
 }
 
 std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::get_cloud_messages() const
@@ -196,19 +222,24 @@ std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cl
     return cloud_generate_item{.cloud_index = index, .reward_index = drawn - 1};
 }
 
-void lost_island_clouds_scripting_manager::cloud_generate(std::optional<millis> time_to_process_tick)
+bool lost_island_clouds_scripting_manager::cloud_generate(
+    std::optional<millis> time_to_process_tick, std::optional<millis> end)
 {
     const std::optional<cloud_generate_item> choice = find_cloud_generate_item((*m_record->clouds)["r"].integer(-1));
     if (!choice)
-        return;
+        return false;
     const std::string version = clouds_version(m_record->clouds->view());
     vorn_scriptable_command command = create_cloud_generate_cmd(version, choice->cloud_index, choice->reward_index);
     if (time_to_process_tick)
         command.time_to_process = time_to_process_tick;
     const std::int64_t index = choice->cloud_index;
     command.append_complete_callback([this, version, index] { on_cloud_generate_complete(version, index); });
-    command.append_error_callback([] { errlog("[lost_island_clouds] cloud_generate failed"); });
+    command.append_error_callback([this, end] {
+        errlog("[lost_island_clouds] cloud_generate failed");
+        m_end_ticked = end;
+    });
     framework().cmd_processor().schedule(std::move(command), 0);
+    return true;
 }
 
 void lost_island_clouds_scripting_manager::on_cloud_generate_complete(const std::string& version, std::int64_t index)

@@ -34,6 +34,10 @@ public:
     void set_clouds_var(std::optional<json_value> clouds);
 
     millis main_get_process_end() const;
+    /// What the engine's handler counts with: as `main_get_process_end` tells it, but for a countdown that has run out
+    /// and whose tick has not come yet, which tells how long ago its end was, so that the tick plays as of it, behind
+    /// a refusal too. Once that tick has come, it rests as `main_get_process_end` shows it.
+    millis process_end_to_play() const;
     void main_process_end_update(millis delta);
     /// The timers have been aged to now when the tick comes; the command is stamped with the tick's moment.
     void main_run_tick_command(millis time_to_process_tick);
@@ -42,7 +46,9 @@ public:
     std::optional<std::vector<std::string>> get_cloud_messages() const;
     json_view get_clouds_active_version_object(std::int64_t room_id) const;
     std::optional<cloud_generate_item> find_cloud_generate_item(std::int64_t room_id) const;
-    void cloud_generate(std::optional<millis> time_to_process_tick);
+    /// False when no cloud is chosen. The countdown's end that the tick is for, if it has run out, rests should the
+    /// command be refused.
+    bool cloud_generate(std::optional<millis> time_to_process_tick, std::optional<millis> end = std::nullopt);
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
@@ -64,8 +70,15 @@ private:
     /// Counted off from where it came, so that time counted in pieces leaves it where time counted in one go does.
     static void count_off(clouds_record& record, millis passed);
 
+    /// The server time at which the record's countdown ends, or ended; none while it rests or holds none.
+    std::optional<millis> countdown_end() const;
+
     /// Its countdown counts from the last update: put back after later updates, it has run on by them meanwhile.
     kept_record<clouds_record> m_record{"the clouds", aged{&count_off}};
+    /// The end whose tick has come and left the countdown resting: it chose no cloud, or its cloud was refused. A
+    /// take-back that brings back a countdown its tick has not reached, or whose cloud no longer fits as it runs again,
+    /// or one that a command runs again sets anew, ends as of its own end.
+    std::optional<millis> m_end_ticked;
 };
 
 /// Null when the game hosts no clouds manager.
