@@ -390,26 +390,9 @@ bool fake_server::has_given_unlanded()
     return !m_given_unlanded.empty();
 }
 
-state_node fake_server::held_country_node(std::string_view name, const lay_over& lay)
+state_node fake_server::held_country_node(std::string_view name)
 {
-    state_node held = framework().game_state().save_country_node(name);
-    for (const state_node& given : given_unlanded())
-        if (const state_node* brought = given.find_in_country(name)) {
-            if (lay)
-                lay(held, *brought);
-            else
-                held = brought->completed_from(held);
-        }
-    return held;
-}
-
-std::string fake_server::held_country_attribute(std::string_view name, std::string game_value)
-{
-    for (const state_node& given : given_unlanded())
-        if (const state_node* country = given.get_country_node())
-            if (const std::string* brought = country->find_attribute(name))
-                game_value = *brought;
-    return game_value;
+    return framework().game_state().save_country_node(name);
 }
 
 void fake_server::forget_given_landed()

@@ -68,20 +68,11 @@ public:
     ~fake_server() override;
 
     void add_responder(std::string_view command_name, responder respond, bool reads_game_state = false);
-    /// What the answers given have brought while the game has yet to land them, in the order given: a responder that
-    /// reads the game's state answers on top of them, as the server that gave them does.
-    std::vector<state_node> given_unlanded();
-    /// Lays what one answer brings for a node over the node as held so far.
-    using lay_over = std::function<void(state_node& held, const state_node& brought)>;
-    /// The country's node of that name as the server holds it: as the game has saved it, with what each answer given
-    /// and not yet landed brings for it laid over it in the order given. By default an answer's node takes the held
-    /// one's place but for the attributes, children and text that it leaves out, as the game reads a node's changes;
-    /// a record that the game merges by its own rule (a JSON text read element by element) gives that rule. A
-    /// responder that reads the game's state reads it here, so that it answers as of what it has given.
-    state_node held_country_node(std::string_view name, const lay_over& lay = {});
-    /// The same for an attribute of the country itself, such as the gold: the game's value, given here, or the last
-    /// that such an answer brings.
-    std::string held_country_attribute(std::string_view name, std::string game_value);
+    /// The country's node of that name as the server holds it, which a responder that reads the game's state reads
+    /// here: as the game saves it, with what the unanswered commands did. Where answers that the server has given are
+    /// yet to land, the game holds less than the server: the responder reads again as they land beneath its command,
+    /// on what they bring with what the commands sent since did on top.
+    state_node held_country_node(std::string_view name);
     /// For the addresses that hold the piece. A request that nothing answers fails. One that reads the game's state
     /// answers right behind the refusals in flight, once the game has taken them back: the server counts nothing
     /// that it refuses.
@@ -230,9 +221,11 @@ private:
     /// the values that the refusal tells are the server's as it refuses.
     std::map<std::int64_t, std::vector<state_node>> m_said_before_refusals;
     /// By command, what the answers given have brought while the game has yet to land them: a command that goes out
-    /// meanwhile, from the callback of an answer landed before them, is refused by a server that has given them. A
-    /// refusal given brings nothing here.
+    /// meanwhile, from the callback of an answer landed before them, is read again as they land, and refused with what
+    /// they brought, by a server that has given them. A refusal given brings nothing here.
     std::map<std::int64_t, std::optional<state_node>> m_given_unlanded;
+    /// What they have brought, in the order given.
+    std::vector<state_node> given_unlanded();
     /// Whether the game has yet to land an answer given, a refusal too.
     bool has_given_unlanded();
     struct http_answerer {

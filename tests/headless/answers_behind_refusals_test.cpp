@@ -55,6 +55,23 @@ protected:
         EXPECT_TRUE(went_out) << sent_line << ": nothing went out as the nudge's answer landed";
     }
 
+    /// The marketplace's global offers, opened as the server's clock reads 1000000: their list is generated then.
+    void open_global_offers()
+    {
+        play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    }
+
+    /// The purchase of that seller's global offer goes out as the nudge's answer lands, behind what `behind` sends,
+    /// and the server confirms it.
+    void buy_as_nudge_lands(const std::string& behind, std::int64_t seller, std::int64_t offer)
+    {
+        send_as_nudge_lands(behind,
+            vorn_scriptable_command("marketplace_buy_offer",
+                {{"marketplace", 1}, {"offer_user_id", seller}, {"user_id", 1001}, {"offer_id", offer},
+                    {"head_with_barn", 1}}));
+        play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    }
+
     /// On a board of three orders, the second cooling down, its cooldown skipped behind a nudge, and then what `after`
     /// sends; the board asks for its orders as the nudge's answer lands. The board as the game saves it in the end.
     state_node ask_for_orders_as_nudge_lands(const std::string& after)
@@ -171,14 +188,11 @@ TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_th
 /// in the list that it has given, which stays, and takes the price from the gold that the reward has brought.
 TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_list_and_reward_keeps_both)
 {
-    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    open_global_offers();
     play(R"(expect state country/marketplace text~"\"generated_at\":1000000")");
     play("server-time 1000600");
-    send_as_nudge_lands("schedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001\nschedule reward",
-        vorn_scriptable_command("marketplace_buy_offer",
-            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502},
-                {"head_with_barn", 1}}));
-    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    buy_as_nudge_lands(
+        "schedule marketplace_generate_list marketplace=1 only_head=1 user_id=1001\nschedule reward", 5203, 502);
     play(R"(expect state country/marketplace text~"\"generated_at\":1000600")");
     // 50, the reward's 100, and the offer's price of 9 taken.
     play("expect gold 141");
@@ -198,12 +212,8 @@ TEST_F(answers_behind_refusals, orders_asked_for_behind_an_unlanded_skip_keep_a_
 /// gold less the spending, and takes the price from that.
 TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_reward_counts_the_spending_sent_after_it)
 {
-    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
-    send_as_nudge_lands("schedule reward\nschedule spend gold=5",
-        vorn_scriptable_command("marketplace_buy_offer",
-            {{"marketplace", 1}, {"offer_user_id", 5203}, {"user_id", 1001}, {"offer_id", 502},
-                {"head_with_barn", 1}}));
-    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    open_global_offers();
+    buy_as_nudge_lands("schedule reward\nschedule spend gold=5", 5203, 502);
     // 50, the reward's 100, the spending's 5 and the offer's price of 9 taken.
     play("expect gold 136");
 }
@@ -212,14 +222,11 @@ TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_reward_counts_the_
 /// the gold pays both prices, and both offers stay bought.
 TEST_F(answers_behind_refusals, a_purchase_behind_an_unlanded_purchase_of_the_same_material_adds_to_it)
 {
-    play("server-time 1000000\ntap-object marketplace_global_offers_buildsite\ntap show_button\nwait 1s");
+    open_global_offers();
     const amount beads = game().get_barn_items_count_by_type_name("mp_glass_beads");
-    send_as_nudge_lands("schedule scriptable marketplace_buy_offer marketplace=1 offer_user_id=5202 user_id=1001 "
-                        "offer_id=501 head_with_barn=1",
-        vorn_scriptable_command("marketplace_buy_offer",
-            {{"marketplace", 1}, {"offer_user_id", 5206}, {"user_id", 1001}, {"offer_id", 506},
-                {"head_with_barn", 1}}));
-    play("wait 2s\nexpect trace server confirmed marketplace_buy_offer");
+    buy_as_nudge_lands("schedule scriptable marketplace_buy_offer marketplace=1 offer_user_id=5202 user_id=1001 "
+                       "offer_id=501 head_with_barn=1",
+        5206, 506);
     EXPECT_EQ(game().get_barn_items_count_by_type_name("mp_glass_beads"), beads + 4 + 2);
     play("expect gold 35");
     play(R"(expect state country/marketplace text~"\"offer_id\":501,\"quantity\":4,\"respect_level\":3,\"state\":1")");
@@ -245,6 +252,20 @@ TEST_F(answers_behind_refusals, a_join_behind_an_unlanded_join_finds_the_player_
         vorn_scriptable_command("neighborhood_join", {{"user_id", 1001}, {"neighborhood_id", 12}, {"only_head", 1}}));
     play("wait 2s\nexpect state country/neighborhoods text~\"Reed Valley\"");
     play("expect not state country/neighborhoods text~\"Abc Harbour\"");
+}
+
+/// The same for an invitation accepted as the nudge's answer lands, a command that the server alone decides: it has no
+/// rules here, and is answered as of the first join all the same.
+TEST_F(answers_behind_refusals, an_invitation_accepted_behind_an_unlanded_join_finds_the_player_in_a_clan)
+{
+    play(R"(state {"country": {"neighborhoods": {"$text": [)"
+         R"({"id": 7, "name": "Reed Valley", "access_type": 0, "users": {"3001": {"role": 2}}},)"
+         R"({"id": 9, "name": "Far Shore", "access_type": 1, "users": {"3003": {"role": 2}}}]}}})");
+    play("open received_request id=77 name=neighborhood_invite_request from_user_id=3003 neighborhood_id=9");
+    send_as_nudge_lands("schedule scriptable neighborhood_join user_id=1001 neighborhood_id=7 only_head=1",
+        vorn_scriptable_command("neighborhood_accept_invite", {{"neighborhood_id", 9}, {"only_head", 1}}));
+    play("wait 2s\nexpect state country/neighborhoods text~\"Reed Valley\"");
+    play("expect not state country/neighborhoods text~\"Far Shore\"");
 }
 
 } // namespace

@@ -26,21 +26,9 @@ struct order_samples {
     json_view super_slot;
 };
 
-/// An answer's orders over those held, by order key: the others stay.
-void lay_orders_over(state_node& held, const state_node& brought)
-{
-    json_value orders = json_value::parse(held.text()).value_or(json_value::object());
-    if (!orders.view().is_object())
-        orders = json_value::object();
-    if (const auto answered = json_value::parse(brought.text()))
-        for (const auto& [order_key, order] : answered->view().members())
-            orders.set(order_key, json_value(order));
-    held.set_text(orders.dump());
-}
-
 std::int64_t last_order_id(fake_server& server, std::string_view order_key)
 {
-    const auto orders = json_value::parse(server.held_country_node(node_name, lay_orders_over).text());
+    const auto orders = json_value::parse(server.held_country_node(node_name).text());
     return orders ? (*orders)[order_key]["id"].small() : 0;
 }
 

@@ -104,13 +104,10 @@ state_node buy_offer(fake_server& server, const wire_command& command)
     // The price goes and the material comes, as the seller laid them out.
     json_value country = json_value::object();
     const amount price = bought["cost_buy_real"].integer();
-    const amount gold = to_integer(server.held_country_attribute("gold", std::to_string(game().gold))).value_or(0);
+    const amount gold = game().gold;
     if (const object_info* material = find_info(bought["item_id"].integer()); material && price <= gold) {
         country.set("gold", gold - price);
-        const state_node barn = server.held_country_node("barn");
-        const amount stored = barn.find_attribute(material->type_name)
-            ? barn.get_integer(material->type_name)
-            : game().get_barn_items_count_by_type_name(material->type_name);
+        const amount stored = game().get_barn_items_count_by_type_name(material->type_name);
         country.set("barn", json_value().set(material->type_name, stored + bought["quantity"].integer()));
     }
     country.set(marketplace_node, json_value().set("$text", own.dump()));

@@ -30,26 +30,9 @@ json_value next_order(json_view used_up, std::size_t cell)
         .set("cooldown_time", used_up["state"].text() == "canceled" ? used_up["cooldown_time"].number() : 0);
 }
 
-/// An answer's cells over the board held: an element without a version leaves its cell as it was, unless the answer
-/// tells the board whole.
-void lay_cells_over(state_node& held, const state_node& brought)
-{
-    if (brought.get_flag("full_update"))
-        return void(held = brought);
-    const json_value answered = json_value::parse(brought.text()).value_or(json_value::array());
-    const json_value kept = json_value::parse(held.text()).value_or(json_value::array());
-    json_value cells = json_value::array();
-    const std::int64_t count = std::max(std::ssize(kept.view().elements()), std::ssize(answered.view().elements()));
-    for (std::int64_t cell = 0; cell < count; ++cell) {
-        const json_view order = answered.view().at(cell);
-        cells.push(json_value(order["v"] ? order : kept.view().at(cell)));
-    }
-    held.set_text(cells.dump());
-}
-
 state_node refill_board(fake_server& server)
 {
-    const state_node held = server.held_country_node(board_node, lay_cells_over);
+    const state_node held = server.held_country_node(board_node);
     const json_value orders = json_value::parse(held.text()).value_or(json_value());
 
     // An element without a version leaves its cell alone.

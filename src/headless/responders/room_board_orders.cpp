@@ -39,7 +39,7 @@ json_value new_order(std::int64_t id, bool running)
     return order;
 }
 
-/// The board as the server holds it, under the answers that it has given.
+/// The board as the server holds it.
 json_value held_orders(fake_server& server, const std::string& board)
 {
     const state_node boards = server.held_country_node(boards_node);

@@ -104,6 +104,7 @@ struct hourglass {
         const millis after = left - passed;
         return left == 0 ? 0 : after == 0 ? -1 : after;
     }
+    static void age(hourglass& kept, millis passed) { kept.left = counted_on(kept.left, passed); }
 };
 
 class city_field : public bare_game {
@@ -197,6 +198,50 @@ protected:
             wait(0);
         }
         processor().sends_ticks = false;
+    }
+
+    /// A timed handler over records of the test's own, its times counted from now. As it goes, every command is
+    /// answered and the handler goes with it, before the records that it reads.
+    class handler_in_play {
+    public:
+        handler_in_play(city_field& test, std::string name, timed_handler handler)
+            : m_test(test), m_name(std::move(name))
+        {
+            m_test.processor().rebase_timers();
+            m_test.processor().add_lua_handler(m_name, std::move(handler));
+        }
+        handler_in_play(const handler_in_play&) = delete;
+        handler_in_play& operator=(const handler_in_play&) = delete;
+        ~handler_in_play()
+        {
+            m_test.answer_all();
+            m_test.wait(0);
+            m_test.processor().add_lua_handler(m_name, {});
+        }
+
+    private:
+        city_field& m_test;
+        std::string m_name;
+    };
+
+    /// An hourglass's handler: at its end it sends "hourglass_out".
+    static timed_handler hourglass_handler(kept_record<hourglass>& glass)
+    {
+        return {
+            .get_process_end = [&glass] { return glass->has_run_out ? 0 : glass->left; },
+            .process_end_update = [&glass](millis delta) { hourglass::age(glass.write(), delta); },
+            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
+        };
+    }
+
+    /// A bell's handler over its wait: at its end it rings.
+    static timed_handler bell_handler(kept_record<timed_wait>& wait_for_bell, std::function<void(millis)> ring)
+    {
+        return {
+            .get_process_end = [&wait_for_bell] { return wait_for_bell->process_end(); },
+            .process_end_update = [&wait_for_bell](millis delta) { wait_for_bell.write().age(delta); },
+            .run_tick_command = std::move(ring),
+        };
     }
 
     std::vector<object_id> m_changed;
@@ -622,10 +667,7 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
 {
     for (const bool is_one_behind : {false, true}) {
         SCOPED_TRACE(is_one_behind ? "a command that needs it run out runs again" : "the refused command alone");
-        processor().rebase_timers();
-        kept_record<hourglass> glass("hourglass",
-            aged{[](hourglass& kept, millis passed) { kept.left = hourglass::counted_on(kept.left, passed); }},
-            {3000, false});
+        kept_record<hourglass> glass("hourglass", aged{&hourglass::age}, {3000, false});
         const millis ends = game().get_server_time_msec() + 3000;
         std::vector<millis> run_out_as_of;
         processor().add_native_command(
@@ -636,12 +678,7 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
                 run_out_as_of.push_back(state.get_processing_time_ms());
                 return cmd_local_processed;
             });
-        processor().add_lua_handler("hourglass",
-            {
-                .get_process_end = [&] { return glass->left; },
-                .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
-                .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
-            });
+        const handler_in_play handler(*this, "hourglass", hourglass_handler(glass));
         m_sent.clear();
         wait(500);
         run([&](local_state&) { glass.write() = {0, true}; });
@@ -660,9 +697,6 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
             EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "hourglass_out"));
         else
             EXPECT_THAT(sent_names(), ElementsAre("trial", "hourglass_out"));
-        answer_all();
-        wait(0);
-        processor().add_lua_handler("hourglass", {});
     }
 }
 
@@ -671,13 +705,12 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
 /// refusal lands, as both did in the game that never sent the refused command.
 TEST_F(city_field, timed_records_that_run_out_a_moment_apart_each_go_out_behind_a_refusal)
 {
-    processor().rebase_timers();
     struct glasses {
         std::array<hourglass, 2> each;
     };
     const auto age_both = [](glasses& kept, millis passed) {
         for (hourglass& glass : kept.each)
-            glass.left = hourglass::counted_on(glass.left, passed);
+            hourglass::age(glass, passed);
     };
     kept_record<glasses> kept("hourglasses", aged{age_both}, glasses{{hourglass{3000}, hourglass{3004}}});
     const millis first_end = game().get_server_time_msec() + 3000;
@@ -694,7 +727,7 @@ TEST_F(city_field, timed_records_that_run_out_a_moment_apart_each_go_out_behind_
             }
             fail("no hourglass has run out");
         });
-    processor().add_lua_handler("hourglasses",
+    const handler_in_play handler(*this, "hourglasses",
         {
             .get_process_end =
                 [&] {
@@ -719,29 +752,18 @@ TEST_F(city_field, timed_records_that_run_out_a_moment_apart_each_go_out_behind_
     EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
     EXPECT_THAT(run_out_as_of, ElementsAre(first_end, first_end + 4));
     EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "hourglass_out", "hourglass_out"));
-    answer_all();
-    wait(0);
-    processor().add_lua_handler("hourglasses", {});
 }
 
 /// A timed record's time left tells -1 at its very end, as at a moment past it: the play that the first refusal made
 /// as of the one is the play that the second makes as of the other, and goes out once.
 TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_refusals)
 {
-    processor().rebase_timers();
-    kept_record<hourglass> glass("hourglass",
-        aged{[](hourglass& kept, millis passed) { kept.left = hourglass::counted_on(kept.left, passed); }},
-        {3000, false});
+    kept_record<hourglass> glass("hourglass", aged{&hourglass::age}, {3000, false});
     processor().add_native_command("hourglass_out", "", [&](const command_params&, local_state&, delegate_obj_info&) {
         glass.write() = {0, true};
         return cmd_local_processed;
     });
-    processor().add_lua_handler("hourglass",
-        {
-            .get_process_end = [&] { return glass->has_run_out ? 0 : glass->left; },
-            .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
-            .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
-        });
+    const handler_in_play handler(*this, "hourglass", hourglass_handler(glass));
     wait(500);
     run([&](local_state&) { glass.write() = {0, true}; });
     run([](local_state&) {});
@@ -758,9 +780,6 @@ TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_
     EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
     EXPECT_TRUE(glass->has_run_out);
     EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "hourglass_out"));
-    answer_all();
-    wait(0);
-    processor().add_lua_handler("hourglass", {});
 }
 
 /// A timed record whose handler ran in its turn behind an unanswered command: the take-back brings the record back
@@ -768,7 +787,6 @@ TEST_F(city_field, a_timed_record_read_at_its_very_end_goes_out_once_behind_two_
 /// (whose draw, here a bell's number, would differ).
 TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through_what_it_made)
 {
-    processor().rebase_timers();
     kept_record<timed_wait> wait_for_bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
     int draws = 0;
     std::vector<std::string> rung;
@@ -779,12 +797,8 @@ TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through
         rung.push_back(params.text("n"));
         return cmd_local_processed;
     });
-    processor().add_lua_handler("bell",
-        {
-            .get_process_end = [&] { return wait_for_bell->process_end(); },
-            .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
-            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring", {{"n", ++draws}})); },
-        });
+    const handler_in_play handler(*this, "bell",
+        bell_handler(wait_for_bell, [&](millis) { schedule(vorn_command::native("ring", {{"n", ++draws}})); }));
     m_sent.clear();
     run([](local_state&) {});
     wait(3500);
@@ -795,16 +809,12 @@ TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through
     EXPECT_EQ(draws, 1);
     EXPECT_FALSE(*wait_for_bell);
     EXPECT_THAT(sent_names(), ElementsAre("trial", "ring"));
-    answer_all();
-    wait(0);
-    processor().add_lua_handler("bell", {});
 }
 
 /// The same, where the refused command had brought the end a few milliseconds forward: taken back, the record's end is
 /// another than the one the handler ran for, and a command kept after it finds the bell rung as of that end.
 TEST_F(city_field, a_timed_handler_whose_end_a_take_back_moved_plays_again_as_of_the_new_end)
 {
-    processor().rebase_timers();
     kept_record<timed_wait> wait_for_bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3005));
     std::vector<std::string> heard;
     processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
@@ -817,12 +827,8 @@ TEST_F(city_field, a_timed_handler_whose_end_a_take_back_moved_plays_again_as_of
         heard.push_back(*wait_for_bell ? "waiting" : "rung");
         return cmd_local_processed;
     });
-    processor().add_lua_handler("bell",
-        {
-            .get_process_end = [&] { return wait_for_bell->process_end(); },
-            .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
-            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring")); },
-        });
+    const handler_in_play handler(
+        *this, "bell", bell_handler(wait_for_bell, [](millis) { schedule(vorn_command::native("ring")); }));
     m_sent.clear();
     run([&](local_state&) { wait_for_bell.write().age(5); });
     wait(3002);
@@ -835,9 +841,6 @@ TEST_F(city_field, a_timed_handler_whose_end_a_take_back_moved_plays_again_as_of
     wait(0);
     EXPECT_THAT(heard, ElementsAre("rung", "rung"));
     EXPECT_FALSE(*wait_for_bell);
-    answer_all();
-    wait(0);
-    processor().add_lua_handler("bell", {});
 }
 
 /// A tick that only the take-back brings about, before a command that runs again: its commit's effects come once, as
