@@ -496,10 +496,10 @@ TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_af
 }
 
 /// A chime that rings for 1000 and then rests; each tick pays 10 coins and goes to the server, which hears of ticks.
-/// One that tolls, once its tick holds, notes the toll from outside a command and sends "toll".
+/// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
 class chime_class : public scriptable_game_object {
 public:
-    explicit chime_class(bool tolls) : m_tolls(tolls) {}
+    explicit chime_class(kept_record<int>* tolls) : m_tolls(tolls) {}
 
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
     {
@@ -510,7 +510,8 @@ public:
     {
         state.coins += 10;
         if (m_tolls)
-            game().journal().on_commit([] {
+            game().journal().on_commit([tolls = m_tolls] {
+                ++tolls->write();
                 framework().cmd_processor().land_outside("the chime's toll", [] {});
                 schedule(vorn_command::native("toll"));
             });
@@ -519,7 +520,7 @@ public:
     bool need_send_command(vorn_server_cmd_type) override { return true; }
 
 private:
-    bool m_tolls;
+    kept_record<int>* m_tolls;
 };
 
 /// What the game did by itself behind a refused command and first plays as the refusal lands.
@@ -529,8 +530,8 @@ protected:
     {
         add_type("chime", R"({"object_class": "chime_class"})");
         add_type("tolling_chime", R"({"object_class": "tolling_chime_class"})");
-        m_engine.object_classes().add_class<chime_class>("chime_class", false);
-        m_engine.object_classes().add_class<chime_class>("tolling_chime_class", true);
+        m_engine.object_classes().add_class<chime_class>("chime_class", nullptr);
+        m_engine.object_classes().add_class<chime_class>("tolling_chime_class", &m_tolls);
         processor().add_native_command(
             "toll", "", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; });
         processor().sends_ticks = true;
@@ -546,11 +547,22 @@ protected:
                 fmt::format("{} {}", source, framework().is_time_passing() ? "as time passed" : "for the player"));
     }
 
-    /// A command stops the chime before its end and another comes after the end; the server refuses the first, so
-    /// the chime's tick, which the take-back brings about, plays as of its end and goes out after them.
+    /// The server answers the command that waits in that place among those unanswered, oldest first.
+    void answer_nth(std::size_t nth, bool is_success, std::optional<state_node> response = {})
+    {
+        const wire_command command = m_unanswered.at(nth);
+        m_unanswered.erase(m_unanswered.begin() + static_cast<std::ptrdiff_t>(nth));
+        processor().on_answer({command.serial, is_success, std::move(response)});
+    }
+
+    /// A command pays a coin; another stops the chime before its end and a third comes after the end, paying 5. The
+    /// server refuses the second, so the chime's tick, which the take-back brings about, plays as of its end before
+    /// the third and goes out after them.
     void tick_late()
     {
-        wait(500);
+        wait(200);
+        run([](local_state& state) { state.coins += 1; });
+        wait(300);
         run([](local_state& state) {
             game_object& chime = *state.get_game_object_by_id(7);
             chime.object_state = object_state_standby;
@@ -558,41 +570,45 @@ protected:
         });
         wait(1000);
         run([](local_state& state) { state.coins += 5; });
-        answer("trial", false);
+        answer_nth(1, false);
         wait(0);
-        ASSERT_EQ(game().coins, 115);
+        ASSERT_EQ(game().coins, 116);
     }
 
     std::vector<std::string> m_outside;
+    kept_record<int> m_tolls{"the chime's tolls"};
 };
 
 /// A tick that goes out late is a command of its own: the server's refusal of it takes back its coins and leaves the
 /// chime as the server holds it, while the command before which it played keeps its own; that command's refusal
-/// takes back its own coins alone, and the tick, which the server has, is not sent again.
+/// takes back its own coins alone, and the tick, which the server has, is not sent again; the refusal of a command
+/// before both plays the tick again beneath the other, once.
 TEST_F(late_plays, a_tick_sent_late_is_taken_back_by_its_own_refusal_alone)
 {
     struct refusal_case {
         std::string_view refused;
+        std::size_t waits_at; ///< Among the first command, the one after the tick's end, and the tick.
         amount coins;
         vorn_object_state chime;
     };
-    for (const auto& [refused, coins, chime] :
-        {refusal_case{"tick", 105, object_state_working}, refusal_case{"trial", 110, object_state_standby}}) {
+    for (const auto& [refused, waits_at, coins, chime] : {refusal_case{"the tick", 2, 106, object_state_working},
+             refusal_case{"the command after", 1, 111, object_state_standby},
+             refusal_case{"the first command", 0, 115, object_state_standby}}) {
         SCOPED_TRACE(refused);
         m_sent.clear();
         m_unanswered.clear();
         load(
             R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "chime", "state": 3, "process_end": 1000}]})");
         tick_late();
-        ASSERT_THAT(sent_names(), ElementsAre("trial", "trial", "tick"));
-        answer(refused, false,
-            refused == "tick"
+        ASSERT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick"));
+        answer_nth(waits_at, false,
+            waits_at == 2
                 ? std::optional(country_of(R"("field": {"object": [{"id": 7, "state": 3, "process_end": 2000}]})"))
                 : std::nullopt);
         wait(0);
         EXPECT_EQ(game().coins, coins);
         EXPECT_EQ(find_object(7)->object_state, chime);
-        EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "tick")) << "nothing goes out again";
+        EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick")) << "nothing goes out again";
         answer_all();
         wait(0);
         EXPECT_EQ(game().coins, coins);
@@ -653,15 +669,16 @@ TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_e
     }
 }
 
-/// What a tick first played as a refusal lands does once it holds happens as in its turn: as time passes, with what
-/// it sends going out after the tick itself.
+/// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
+/// time passes, with what it sends going out after the tick itself.
 TEST_F(late_plays, what_waits_for_a_late_tick_to_hold_runs_as_the_tick_would_in_its_turn)
 {
     load(
         R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "tolling_chime", "state": 3, "process_end": 1000}]})");
     tick_late();
-    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "tick", "toll"));
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick", "toll"));
     EXPECT_THAT(m_outside, ElementsAre("the chime's toll as time passed"));
+    EXPECT_EQ(*m_tolls, 1);
     EXPECT_TRUE(processor().is_sent_as_time_passed(last_sent("toll").serial));
     answer_all();
     wait(0);
