@@ -64,14 +64,21 @@ void command_processor::schedule(vorn_command command, millis delay)
 {
     // A timed handler that plays as of its end waits from then, as it would have in its turn: a wait that has passed
     // by now ends at once, and its command plays as of that wait's end, in order with what plays again.
+    // The same wait, scheduled again by the handler as it plays again behind a later refusal, waits once.
     if (delay > 0 && m_ticking_as_of) {
         const millis due = *m_ticking_as_of + delay;
         const millis now = game().get_server_time_msec();
-        std::optional<millis> as_of;
+        const std::string waiting = fmt::format("{} {}", command.m_name, command.m_params);
+        if (std::ranges::any_of(m_delayed, [&](const auto& each) {
+                const delayed_command& delayed = each.second;
+                return delayed.ends_at == due &&
+                    fmt::format("{} {}", delayed.command.m_name, delayed.command.m_params) == waiting;
+            }))
+            return;
         if (due <= now)
-            as_of = command.time_to_process = command.time_to_process.value_or(due);
+            command.time_to_process = command.time_to_process.value_or(due);
         m_delayed.emplace(current_tick() + std::max<millis>(due - now, 0),
-            delayed_command{std::move(command), framework().is_time_passing(), as_of});
+            delayed_command{std::move(command), framework().is_time_passing(), due});
         return;
     }
     // A timed handler that plays as of its end has its commands processed as of then.
@@ -680,9 +687,9 @@ void command_processor::tick_due_as_of(millis moment, journal_place place, std::
             });
         // What a handler played so scheduled with a wait that ended by then.
         for (auto each = m_delayed.begin(); each != m_delayed.end(); ++each)
-            if (const std::optional<millis> as_of = each->second.as_of;
-                as_of && *as_of <= moment && (!next || *as_of < next->first))
-                next.emplace(*as_of, each);
+            if (const std::optional<millis> ends_at = each->second.ends_at;
+                ends_at && *ends_at <= moment && (!next || *ends_at < next->first))
+                next.emplace(*ends_at, each);
         if (!next)
             return;
         const millis end = next->first;

@@ -276,9 +276,9 @@ private:
     struct delayed_command {
         vorn_command command;
         bool is_time_passing = false;
-        /// Of one that a timed handler scheduled as it played as of an earlier moment and whose wait has ended by
-        /// now: the moment it ended, which the commands run again after it see it played by.
-        std::optional<millis> as_of;
+        /// Of one that a timed handler scheduled as it played as of an earlier moment: the server time its wait ends
+        /// at. One that has ended by a command run again plays before it.
+        std::optional<millis> ends_at;
     };
 
     /// Whose field, in which room.

@@ -617,56 +617,73 @@ TEST_F(late_plays, a_tick_sent_late_is_taken_back_by_its_own_refusal_alone)
 
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
 /// from that end, as it would have in its turn, and where that moment has passed by the landing the command runs at
-/// once, as of it, before the commands run again that came after it.
+/// once, as of it, before the commands run again that came after it. A refusal of a command before them all, which
+/// plays the handler again, leaves one ring.
 TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_end)
 {
-    for (const millis landing : {4500, 6000}) {
-        SCOPED_TRACE(landing);
-        m_unanswered.clear();
-        processor().rebase_timers();
-        const millis start = game().get_server_time_msec();
-        kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
-        std::vector<millis> rung;
-        processor().add_native_command("silence", "", [&](const command_params&, local_state&, delegate_obj_info&) {
-            bell.set(std::nullopt);
-            return cmd_local_processed_not_need_send;
-        });
-        processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
-            rung.push_back(state.get_processing_time_ms() - start);
-            return cmd_local_processed_not_need_send;
-        });
-        processor().add_lua_handler("bell",
-            {
-                .get_process_end = [&] { return bell->process_end(); },
-                .process_end_update = [&](millis delta) { bell.write().age(delta); },
-                .run_tick_command =
-                    [&](millis) {
-                        processor().schedule(vorn_command::native("silence"));
-                        processor().schedule(vorn_command::native("ring"), 2000);
-                    },
+    for (const millis landing : {4500, 6000})
+        for (const bool is_first_refused_after : {false, true}) {
+            SCOPED_TRACE(fmt::format("landing at {}{}", landing, is_first_refused_after ? ", then the first" : ""));
+            m_unanswered.clear();
+            load(R"("user_id": "1", "coins": 100)");
+            processor().rebase_timers();
+            const millis start = game().get_server_time_msec();
+            kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+            kept_record<int> rings("rings");
+            std::vector<millis> rung;
+            processor().add_native_command("silence", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+                bell.set(std::nullopt);
+                return cmd_local_processed_not_need_send;
             });
-        wait(1000);
-        run([&](local_state&) { bell.set(std::optional<millis>(10'000)); });
-        wait(3000);
-        run([](local_state&) {});
-        // A command just before the landing finds the ring that its wait brought before it.
-        std::vector<std::size_t> heard;
-        wait(landing - 4010);
-        run([&](local_state&) { heard.push_back(rung.size()); });
-        wait(10);
-        answer("trial", false);
-        wait(0);
-        if (landing < 5000) {
-            wait(5000 - landing - 1);
-            EXPECT_THAT(rung, IsEmpty());
-            wait(1);
+            processor().add_native_command(
+                "ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+                    ++rings.write();
+                    rung.push_back(state.get_processing_time_ms() - start);
+                    return cmd_local_processed_not_need_send;
+                });
+            processor().add_lua_handler("bell",
+                {
+                    .get_process_end = [&] { return bell->process_end(); },
+                    .process_end_update = [&](millis delta) { bell.write().age(delta); },
+                    .run_tick_command =
+                        [&](millis) {
+                            processor().schedule(vorn_command::native("silence"));
+                            processor().schedule(vorn_command::native("ring"), 2000);
+                        },
+                });
+            wait(500);
+            run([](local_state& state) { state.coins += 1; });
+            wait(500);
+            run([&](local_state&) { bell.set(std::optional<millis>(10'000)); });
+            wait(3000);
+            run([](local_state&) {});
+            // A command just before the landing finds the ring that its wait brought before it.
+            std::vector<std::size_t> heard;
+            wait(landing - 4010);
+            run([&](local_state&) { heard.push_back(rung.size()); });
+            wait(10);
+            answer_nth(1, false);
+            wait(0);
+            EXPECT_THAT(heard, ElementsAre(0, landing < 5000 ? 0 : 1));
+            if (is_first_refused_after) {
+                wait(100);
+                answer_nth(0, false);
+                wait(0);
+            }
+            const millis now = game().get_server_time_msec() - start;
+            if (now < 5000) {
+                wait(5000 - now - 1);
+                EXPECT_THAT(rung, IsEmpty());
+                wait(1);
+            }
+            ASSERT_THAT(rung, testing::Not(IsEmpty()));
+            EXPECT_EQ(rung.front(), 5000);
+            EXPECT_EQ(*rings, 1);
+            answer_all();
+            wait(0);
+            EXPECT_EQ(*rings, 1);
+            processor().add_lua_handler("bell", {});
         }
-        EXPECT_THAT(rung, ElementsAre(5000));
-        EXPECT_THAT(heard, ElementsAre(0, landing < 5000 ? 0 : 1));
-        answer_all();
-        wait(0);
-        processor().add_lua_handler("bell", {});
-    }
 }
 
 /// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
