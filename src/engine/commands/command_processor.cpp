@@ -923,6 +923,10 @@ void command_processor::release_delayed()
         send(command);
     for (delayed_command& delayed : take_due(m_delayed)) {
         const time_passing as_scheduled(framework(), delayed.is_time_passing);
+        // What a timed handler's wait brought is the game's own as of that wait's end: played again there, it is
+        // this one.
+        if (delayed.ends_at)
+            delayed.command.m_tick_of_end = delayed.ends_at;
         schedule(std::move(delayed.command));
     }
 }

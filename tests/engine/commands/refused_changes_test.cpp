@@ -621,69 +621,78 @@ TEST_F(late_plays, a_tick_sent_late_is_taken_back_by_its_own_refusal_alone)
 /// plays the handler again, leaves one ring.
 TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_end)
 {
-    for (const millis landing : {4500, 6000})
-        for (const bool is_first_refused_after : {false, true}) {
-            SCOPED_TRACE(fmt::format("landing at {}{}", landing, is_first_refused_after ? ", then the first" : ""));
-            m_unanswered.clear();
-            load(R"("user_id": "1", "coins": 100)");
-            processor().rebase_timers();
-            const millis start = game().get_server_time_msec();
-            kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
-            kept_record<int> rings("rings");
-            std::vector<millis> rung;
-            processor().add_native_command("silence", "", [&](const command_params&, local_state&, delegate_obj_info&) {
-                bell.set(std::nullopt);
-                return cmd_local_processed_not_need_send;
+    struct landing_case {
+        millis landing;
+        /// When the server refuses the first command too, if it does.
+        std::optional<millis> first_refused_at;
+    };
+    for (const auto& [landing, first_refused_at] : {landing_case{4500, {}}, landing_case{4500, 4600},
+             landing_case{4500, 5100}, landing_case{6000, {}}, landing_case{6000, 6100}}) {
+        SCOPED_TRACE(fmt::format("landing at {}, the first refused at {}", landing, first_refused_at.value_or(0)));
+        m_unanswered.clear();
+        load(R"("user_id": "1", "coins": 100)");
+        processor().rebase_timers();
+        const millis start = game().get_server_time_msec();
+        kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+        kept_record<int> rings("rings");
+        std::vector<millis> rung;
+        // In steps that meet the ring's moment, as the game's turns do.
+        const auto wait_until = [&](millis moment) {
+            if (const millis now = game().get_server_time_msec() - start; now < 5000 && moment > 5000)
+                wait(5000 - now);
+            wait(moment - (game().get_server_time_msec() - start));
+        };
+        processor().add_native_command("silence", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+            bell.set(std::nullopt);
+            return cmd_local_processed_not_need_send;
+        });
+        processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            ++rings.write();
+            rung.push_back(state.get_processing_time_ms() - start);
+            return cmd_local_processed_not_need_send;
+        });
+        processor().add_lua_handler("bell",
+            {
+                .get_process_end = [&] { return bell->process_end(); },
+                .process_end_update = [&](millis delta) { bell.write().age(delta); },
+                .run_tick_command =
+                    [&](millis) {
+                        processor().schedule(vorn_command::native("silence"));
+                        processor().schedule(vorn_command::native("ring"), 2000);
+                    },
             });
-            processor().add_native_command(
-                "ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
-                    ++rings.write();
-                    rung.push_back(state.get_processing_time_ms() - start);
-                    return cmd_local_processed_not_need_send;
-                });
-            processor().add_lua_handler("bell",
-                {
-                    .get_process_end = [&] { return bell->process_end(); },
-                    .process_end_update = [&](millis delta) { bell.write().age(delta); },
-                    .run_tick_command =
-                        [&](millis) {
-                            processor().schedule(vorn_command::native("silence"));
-                            processor().schedule(vorn_command::native("ring"), 2000);
-                        },
-                });
-            wait(500);
-            run([](local_state& state) { state.coins += 1; });
-            wait(500);
-            run([&](local_state&) { bell.set(std::optional<millis>(10'000)); });
-            wait(3000);
-            run([](local_state&) {});
-            // A command just before the landing finds the ring that its wait brought before it.
-            std::vector<std::size_t> heard;
-            wait(landing - 4010);
-            run([&](local_state&) { heard.push_back(rung.size()); });
-            wait(10);
-            answer_nth(1, false);
+        wait(500);
+        run([](local_state& state) { state.coins += 1; });
+        wait(500);
+        run([&](local_state&) { bell.set(std::optional<millis>(10'000)); });
+        wait(3000);
+        run([](local_state&) {});
+        // A command just before the landing finds the ring that its wait brought before it.
+        std::vector<std::size_t> heard;
+        wait(landing - 4010);
+        run([&](local_state&) { heard.push_back(rung.size()); });
+        wait(10);
+        answer_nth(1, false);
+        wait(0);
+        EXPECT_THAT(heard, ElementsAre(0, landing < 5000 ? 0 : 1));
+        if (first_refused_at) {
+            wait_until(*first_refused_at);
+            answer_nth(0, false);
             wait(0);
-            EXPECT_THAT(heard, ElementsAre(0, landing < 5000 ? 0 : 1));
-            if (is_first_refused_after) {
-                wait(100);
-                answer_nth(0, false);
-                wait(0);
-            }
-            const millis now = game().get_server_time_msec() - start;
-            if (now < 5000) {
-                wait(5000 - now - 1);
-                EXPECT_THAT(rung, IsEmpty());
-                wait(1);
-            }
-            ASSERT_THAT(rung, testing::Not(IsEmpty()));
-            EXPECT_EQ(rung.front(), 5000);
-            EXPECT_EQ(*rings, 1);
-            answer_all();
-            wait(0);
-            EXPECT_EQ(*rings, 1);
-            processor().add_lua_handler("bell", {});
         }
+        const millis now = game().get_server_time_msec() - start;
+        if (now < 5000) {
+            wait(5000 - now - 1);
+            EXPECT_THAT(rung, IsEmpty());
+            wait(1);
+        }
+        EXPECT_EQ(rung.empty() ? 0 : rung.front(), 5000);
+        EXPECT_EQ(*rings, 1);
+        answer_all();
+        wait(0);
+        EXPECT_EQ(*rings, 1);
+        processor().add_lua_handler("bell", {});
+    }
 }
 
 /// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
