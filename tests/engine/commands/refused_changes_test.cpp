@@ -499,7 +499,10 @@ TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_af
 /// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
 class chime_class : public scriptable_game_object {
 public:
-    explicit chime_class(kept_record<int>* tolls) : m_tolls(tolls) {}
+    explicit chime_class(kept_record<int>* tolls, std::vector<millis>* tolled_as_of = nullptr)
+        : m_tolls(tolls), m_tolled_as_of(tolled_as_of)
+    {
+    }
 
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
     {
@@ -510,8 +513,9 @@ public:
     {
         state.coins += 10;
         if (m_tolls)
-            game().journal().on_commit([tolls = m_tolls] {
+            game().journal().on_commit([tolls = m_tolls, tolled_as_of = m_tolled_as_of] {
                 ++tolls->write();
+                tolled_as_of->push_back(game().get_update_timestamp());
                 framework().cmd_processor().land_outside("the chime's toll", [] {});
                 schedule(vorn_command::native("toll"));
             });
@@ -521,6 +525,7 @@ public:
 
 private:
     kept_record<int>* m_tolls;
+    std::vector<millis>* m_tolled_as_of;
 };
 
 /// What the game did by itself behind a refused command and first plays as the refusal lands.
@@ -531,7 +536,7 @@ protected:
         add_type("chime", R"({"object_class": "chime_class"})");
         add_type("tolling_chime", R"({"object_class": "tolling_chime_class"})");
         m_engine.object_classes().add_class<chime_class>("chime_class", nullptr);
-        m_engine.object_classes().add_class<chime_class>("tolling_chime_class", &m_tolls);
+        m_engine.object_classes().add_class<chime_class>("tolling_chime_class", &m_tolls, &m_tolled_as_of);
         processor().add_native_command(
             "toll", "", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; });
         processor().sends_ticks = true;
@@ -577,6 +582,7 @@ protected:
 
     std::vector<std::string> m_outside;
     kept_record<int> m_tolls{"the chime's tolls"};
+    std::vector<millis> m_tolled_as_of;
 };
 
 /// A tick that goes out late is a command of its own: the server's refusal of it takes back its coins and leaves the
@@ -613,6 +619,20 @@ TEST_F(late_plays, a_tick_sent_late_is_taken_back_by_its_own_refusal_alone)
         wait(0);
         EXPECT_EQ(game().coins, coins);
     }
+}
+
+/// Refused with nothing brought anew, a tick sent late leaves the chime due as it was: the command that it played
+/// before, run again, finds it so and plays it as it did the first time, sent once more.
+TEST_F(late_plays, a_tick_sent_late_that_the_server_refuses_goes_out_again_where_it_comes_due_again)
+{
+    tick_late();
+    answer_nth(2, false);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick", "tick"));
+    EXPECT_EQ(game().coins, 116);
+    answer_all();
+    wait(0);
+    EXPECT_EQ(game().coins, 116);
 }
 
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
@@ -701,8 +721,10 @@ TEST_F(late_plays, what_waits_for_a_late_tick_to_hold_runs_as_the_tick_would_in_
 {
     load(
         R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "tolling_chime", "state": 3, "process_end": 1000}]})");
+    const millis chime_ends = game().get_update_timestamp() + 1000;
     tick_late();
     EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick", "toll"));
+    EXPECT_THAT(m_tolled_as_of, ElementsAre(chime_ends)) << "the toll counts from the chime's end";
     EXPECT_THAT(m_outside, ElementsAre("the chime's toll as time passed"));
     EXPECT_EQ(*m_tolls, 1);
     EXPECT_TRUE(processor().is_sent_as_time_passed(last_sent("toll").serial));
