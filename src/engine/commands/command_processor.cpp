@@ -505,7 +505,7 @@ void command_processor::finish(const server_answer& answer)
         if (!answer.is_success && m_kept.contains(place))
             take_back(answer.serial, response);
         else if (response && m_kept.upper_bound(place) != m_kept.end())
-            land_beneath(place, response);
+            land_beneath(answer.serial, place, response);
         else if (response)
             state.apply_response(*response);
     }
@@ -571,7 +571,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     // server has not taken it.
     if (refused.first_play)
         m_played_before_entries.erase(*refused.first_play);
-    land_beneath(place, response, &refused.changes);
+    land_beneath(serial, place, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
 }
@@ -581,7 +581,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 /// catches up with it, and the later commands run again on top, each as it first ran. What only a first run does (its
 /// send, a window or an event on commit, what the processed hook hears) is not done again.
 void command_processor::land_beneath(
-    journal_place place, const std::optional<state_node>& response, journal_segment* refused)
+    std::int64_t serial, journal_place place, const std::optional<state_node>& response, journal_segment* refused)
 {
     // What shows a record that all this changes hears of it once the later entries are on top again, and so does
     // what follows the game's notifications: the answer's round of them waits for that.
@@ -602,11 +602,30 @@ void command_processor::land_beneath(
     // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
     game().journal().end_taking_back();
 
+    // The answer holds the server's records as the commands sent before this one left them. Those stand before it in
+    // the journal, but for one that the game first played before a kept entry and sent as a refusal landed: the
+    // entries after it that were sent before it run again on values that hold them already, and the values are read
+    // once more on top of them.
+    const auto is_sent_after = [&](const auto& each) {
+        return each.second.outside ? each.first.serial >= serial : each.second.serial > serial;
+    };
+    const auto sent_after = std::find_if(later, m_kept.end(), is_sent_after);
+    const auto read_again = [&] {
+        if (response && sent_after != later)
+            framework().game_state().apply_response(*response);
+    };
+
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const std::size_t queued = m_queued.size();
-    for (auto each = later; each != m_kept.end(); ++each)
+    for (auto each = later; each != m_kept.end(); ++each) {
+        if (each == sent_after)
+            read_again();
         run_again(each->first, each->second);
-    // What a command scheduled as it ran the first time has been scheduled already.
+    }
+    if (sent_after == m_kept.end())
+        read_again();
+    // What a command scheduled as it ran the first time has been scheduled already, and so has what the answer's
+    // values, read again, schedule.
     m_queued.resize(queued);
     m_is_processing = was_processing;
     m_is_landing = was_landing;

@@ -388,9 +388,10 @@ private:
     /// The place of the command's kept entry, which for one that the game first played before another entry lies
     /// before that entry; `place_of` for a command that has none.
     journal_place kept_place(std::int64_t serial) const;
-    /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
-    void land_beneath(
-        journal_place place, const std::optional<state_node>& response, journal_segment* refused = nullptr);
+    /// The answer to a command lands beneath the commands after it that went out after it: the game is its values with
+    /// theirs on top. `place` is its kept entry's.
+    void land_beneath(std::int64_t serial, journal_place place, const std::optional<state_node>& response,
+        journal_segment* refused = nullptr);
     void run_again(journal_place place, kept_changes& kept);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.

@@ -635,6 +635,32 @@ TEST_F(late_plays, a_tick_sent_late_that_the_server_refuses_goes_out_again_where
     EXPECT_EQ(game().coins, 116);
 }
 
+/// The server answers a tick sent late after the commands sent before it, whichever stand behind it in the journal:
+/// the values of its answer are the server's after those too, and stay as they are.
+TEST_F(late_plays, the_values_a_late_tick_is_answered_with_hold_over_the_commands_sent_before_it)
+{
+    struct answer_case {
+        bool is_success;
+        std::string_view values;
+        amount coins;
+    };
+    for (const auto& [is_success, values, coins] : {answer_case{true, R"("coins": 116)", 116},
+             answer_case{
+                 false, R"("coins": 106, "field": {"object": [{"id": 7, "state": 3, "process_end": 2000}]})", 106}}) {
+        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+        m_unanswered.clear();
+        load(
+            R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "chime", "state": 3, "process_end": 1000}]})");
+        tick_late();
+        answer_nth(0, true);
+        answer_nth(0, true);
+        wait(0);
+        answer_nth(0, is_success, country_of(values));
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+    }
+}
+
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
 /// from that end, as it would have in its turn, and where that moment has passed by the landing the command runs at
 /// once, as of it, before the commands run again that came after it. A refusal of a command before them all, which
