@@ -10,6 +10,7 @@
 #include "engine/model/journal.h"
 #include "support/containers.h"
 
+#include <limits>
 #include <variant>
 
 namespace city {
@@ -61,6 +62,25 @@ command_processor::command_processor()
 
 void command_processor::schedule(vorn_command command, millis delay)
 {
+    // A timed handler that plays as of its end waits from then, as it would have in its turn: a wait that has passed
+    // by now ends at once, and its command plays as of that wait's end, in order with what plays again.
+    // The same wait, scheduled again by the handler as it plays again behind a later refusal, waits once.
+    if (delay > 0 && m_ticking_as_of) {
+        const millis due = *m_ticking_as_of + delay;
+        const millis now = game().get_server_time_msec();
+        const std::string waiting = fmt::format("{} {}", command.m_name, command.m_params);
+        if (std::ranges::any_of(m_delayed, [&](const auto& each) {
+                const delayed_command& delayed = each.second;
+                return delayed.ends_at == due &&
+                    fmt::format("{} {}", delayed.command.m_name, delayed.command.m_params) == waiting;
+            }))
+            return;
+        if (due <= now)
+            command.time_to_process = command.time_to_process.value_or(due);
+        m_delayed.emplace(current_tick() + std::max<millis>(due - now, 0),
+            delayed_command{std::move(command), framework().is_time_passing(), due});
+        return;
+    }
     // A timed handler that plays as of its end has its commands processed as of then.
     if (m_ticking_as_of && !command.time_to_process)
         command.time_to_process = *m_ticking_as_of;
@@ -219,8 +239,10 @@ void command_processor::process_locally(vorn_command& command)
     // sending nothing, has nothing to run again; a change that they wrote only to a record of their own (a
     // manager's cache, what is undone by `on_rollback`) is a change all the same.
     const bool is_turned_down = !is_sent && !state.is_modified() && changes.is_empty();
-    if (find_local_proc(run) && !is_turned_down)
-        m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
+    if (find_local_proc(run) && !is_turned_down) {
+        kept_changes& kept = m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
+        kept.serial = serial;
+    }
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -482,10 +504,11 @@ void command_processor::finish(const server_answer& answer)
         refusal_landing.emplace(m_refusal_landing, answer.serial);
     {
         const journal_door door(game(), allowed_writer::answer);
-        if (!answer.is_success && m_kept.contains(place_of(answer.serial)))
+        const journal_place place = kept_place(answer.serial);
+        if (!answer.is_success && m_kept.contains(place))
             take_back(answer.serial, response);
-        else if (response && m_kept.upper_bound(place_of(answer.serial)) != m_kept.end())
-            land_beneath(answer.serial, response);
+        else if (response && m_kept.upper_bound(place) != m_kept.end())
+            land_beneath(answer.serial, place, response);
         else if (response)
             state.apply_response(*response);
     }
@@ -522,7 +545,7 @@ void command_processor::finish(const server_answer& answer)
 /// The changes of a confirmed command are kept while one before it may still be refused.
 void command_processor::keep_answered(const server_answer& answer)
 {
-    if (kept_changes* kept = find_in(m_kept, place_of(answer.serial))) {
+    if (kept_changes* kept = find_in(m_kept, kept_place(answer.serial))) {
         kept->is_answered = true;
         kept->response = answer.response;
     }
@@ -532,13 +555,28 @@ void command_processor::keep_answered(const server_answer& answer)
         m_played_before_entries.clear();
 }
 
+command_processor::journal_place command_processor::kept_place(std::int64_t serial) const
+{
+    if (m_kept.contains(place_of(serial)))
+        return place_of(serial);
+    for (const auto& [place, kept] : m_kept)
+        if (kept.serial == serial)
+            return place;
+    return place_of(serial);
+}
+
 /// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
 /// commands run again on what is left.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
-    kept_changes refused = std::move(m_kept.extract(place_of(serial)).mapped());
-    m_refused_places.insert(place_of(serial));
-    land_beneath(serial, response, &refused.changes);
+    const journal_place place = kept_place(serial);
+    kept_changes refused = std::move(m_kept.extract(place).mapped());
+    m_refused_places.insert(place);
+    // What the game first played and sent is played again as a first run wherever it comes due once more: the
+    // server has not taken it.
+    if (refused.first_play)
+        m_played_before_entries.erase(*refused.first_play);
+    land_beneath(serial, place, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
 }
@@ -548,7 +586,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 /// catches up with it, and the later commands run again on top, each as it first ran. What only a first run does (its
 /// send, a window or an event on commit, what the processed hook hears) is not done again.
 void command_processor::land_beneath(
-    std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
+    std::int64_t serial, journal_place place, const std::optional<state_node>& response, journal_segment* refused)
 {
     // What shows a record that all this changes hears of it once the later entries are on top again, and so does
     // what follows the game's notifications: the answer's round of them waits for that.
@@ -556,7 +594,7 @@ void command_processor::land_beneath(
     const journal_door door(game(), allowed_writer::answer);
     std::optional<state_service::announcements_held> held(std::in_place, framework().game_state());
     const bool was_landing = std::exchange(m_is_landing, true);
-    const auto later = m_kept.upper_bound(place_of(serial));
+    const auto later = m_kept.upper_bound(place);
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
     if (refused)
@@ -569,11 +607,30 @@ void command_processor::land_beneath(
     // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
     game().journal().end_taking_back();
 
+    // The answer holds the server's records as the commands sent before this one left them. Those stand before it in
+    // the journal, but for one that the game first played before a kept entry and sent as a refusal landed: the
+    // entries after it that were sent before it run again on values that hold them already, and the values are read
+    // once more on top of them.
+    const auto is_sent_after = [&](const auto& each) {
+        return each.second.outside ? each.first.serial >= serial : each.second.serial > serial;
+    };
+    const auto sent_after = std::find_if(later, m_kept.end(), is_sent_after);
+    const auto read_again = [&] {
+        if (response && sent_after != later)
+            framework().game_state().apply_response(*response);
+    };
+
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const std::size_t queued = m_queued.size();
-    for (auto each = later; each != m_kept.end(); ++each)
+    for (auto each = later; each != m_kept.end(); ++each) {
+        if (each == sent_after)
+            read_again();
         run_again(each->first, each->second);
-    // What a command scheduled as it ran the first time has been scheduled already.
+    }
+    if (sent_after == m_kept.end())
+        read_again();
+    // What a command scheduled as it ran the first time has been scheduled already, and so has what the answer's
+    // values, read again, schedule.
     m_queued.resize(queued);
     m_is_processing = was_processing;
     m_is_landing = was_landing;
@@ -587,9 +644,9 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
     if (kept.outside)
         return play_outside_again(place, kept);
     if (!kept.is_refused_here)
-        run_rules_again(place.first, kept);
-    if (m_link && m_unanswered.contains(place.first))
-        run_hook("the server link", [&] { m_link->ran_again(place.first); });
+        run_rules_again(place, kept);
+    if (m_link && m_unanswered.contains(kept.serial))
+        run_hook("the server link", [&, serial = kept.serial] { m_link->ran_again(serial); });
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
     if (kept.response && kept.is_refused_here)
         ++m_field_changes;
@@ -597,13 +654,14 @@ void command_processor::run_again(journal_place place, kept_changes& kept)
         framework().game_state().apply_response(*kept.response);
 }
 
-void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
+void command_processor::run_rules_again(journal_place place, kept_changes& kept)
 {
+    const std::int64_t serial = kept.serial;
     rebase_timers();
     const running_again again(game());
     // The ticks that came due before it are its to keep: taken back with it, they play again before it.
-    transaction with_ticks(game());
-    tick_due_as_of(kept.run.processing_time, place_of(serial));
+    std::optional<transaction> with_ticks(std::in_place, game());
+    tick_due_as_of(kept.run.processing_time, place, with_ticks);
     local_state state(game());
     state.set_processing_time_ms(kept.run.processing_time);
     m_objects_checks.set_generators(kept.run.draws);
@@ -614,26 +672,27 @@ void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
         m_running_again = 0;
     } catch (const std::exception& refusal) {
         m_running_again = 0;
-        kept.changes = with_ticks.commit();
+        kept.changes = with_ticks->commit();
         kept.is_refused_here = true;
         if (open_command* command = find_in(m_open, serial))
             command->is_refused_as_it_ran_again = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
         return;
     }
-    kept.changes = with_ticks.commit();
+    kept.changes = with_ticks->commit();
     for (const object_id id : state.modified_object_ids())
         field().mark_changed(id);
 }
 
-void command_processor::tick_due_as_of(millis moment, journal_place place)
+void command_processor::tick_due_as_of(millis moment, journal_place place, std::optional<transaction>& entry)
 {
     // One at a time, the earliest first, each as of its own end, as they came in their turn: what a tick starts or
     // writes counts from then, and a process that it starts may end by the moment too. One that stays due as it was
     // (a class that overlooks its timer, a handler whose command its rules refuse) plays once.
     std::set<std::pair<std::string, millis>, std::less<>> played;
+    using delayed_at = std::multimap<millis, delayed_command>::iterator;
     for (int round = 0; round < max_plays_before_entry; ++round) {
-        std::optional<std::pair<millis, std::variant<object_id, std::string>>> next;
+        std::optional<std::pair<millis, std::variant<object_id, std::string, delayed_at>>> next;
         // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
         if (!field().timer_locked)
             for (const auto& [end, id] : field().due_by(moment))
@@ -650,12 +709,23 @@ void command_processor::tick_due_as_of(millis moment, journal_place place)
                     !has_played_in_its_turn(name, end))
                     next.emplace(end, name);
             });
+        // What a handler played so scheduled with a wait that ended by then.
+        for (auto each = m_delayed.begin(); each != m_delayed.end(); ++each)
+            if (const std::optional<millis> ends_at = each->second.ends_at;
+                ends_at && *ends_at <= moment && (!next || *ends_at < next->first))
+                next.emplace(*ends_at, each);
         if (!next)
             return;
         const millis end = next->first;
+        if (const delayed_at* waited = std::get_if<delayed_at>(&next->second)) {
+            delayed_command delayed = std::move(m_delayed.extract(*waited).mapped());
+            const time_passing as_scheduled(framework(), delayed.is_time_passing);
+            play_before_entry(std::move(delayed.command), end, place, entry);
+            continue;
+        }
         if (const object_id* id = std::get_if<object_id>(&next->second)) {
             played.emplace(std::to_string(*id), end);
-            play_before_entry(vorn_command::native("tick", {{"item_id", *id}}), end, place);
+            play_before_entry(vorn_command::native("tick", {{"item_id", *id}}), end, place, entry);
             continue;
         }
         const std::string& name = std::get<std::string>(next->second);
@@ -674,19 +744,21 @@ void command_processor::tick_due_as_of(millis moment, journal_place place)
         m_queued.resize(queued);
         for (vorn_command& command : scheduled) {
             const millis as_of = command.time_to_process.value_or(end);
-            play_before_entry(std::move(command), as_of, place);
+            play_before_entry(std::move(command), as_of, place, entry);
         }
     }
     warnlog("[command_processor] more than {} ticks due before a command run again", max_plays_before_entry);
 }
 
-bool command_processor::play_before_entry(vorn_command command, millis end, journal_place place)
+bool command_processor::play_before_entry(
+    vorn_command command, millis end, journal_place place, std::optional<transaction>& entry)
 {
     add_standard_params(command);
     if (!is_allowed_here(command))
         return false;
     // The entry that runs again may be the first run's own tick for that end: its own run is the play.
-    if (const kept_changes* entry = find_in(m_kept, place); entry && entry->run.tick_of_end == end && is_run_of(entry->run, command))
+    if (const kept_changes* entry = find_in(m_kept, place);
+        entry && entry->run.tick_of_end == end && is_run_of(entry->run, command))
         return false;
     // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
     // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
@@ -717,10 +789,23 @@ bool command_processor::play_before_entry(vorn_command command, millis end, jour
         field().mark_changed(changed);
     if (is_first && state.is_field_modified())
         ++m_field_changes;
-    // It goes to the server as the refusal lands, as it would have gone in its turn had the take-back not made it.
-    if (is_first)
-        m_played_late.push_back({std::move(command), std::move(confirmations), state.modified_object_ids(),
-            status == cmd_local_processed, state.is_field_modified()});
+    if (!is_first)
+        return true;
+    // It goes to the server as the refusal lands, as it would have gone in its turn had the take-back not made it, and
+    // is a command of its own there: what the server says of it takes back its changes alone. What played before it
+    // here, as of an end no later than its own, is its to keep, and plays again before it.
+    const bool is_sent = status == cmd_local_processed;
+    std::optional<journal_place> kept_at;
+    if (is_sent) {
+        kept_changes own{run, {}, entry->commit()};
+        own.run.tick_of_end = end;
+        own.first_play = played;
+        entry.emplace(game());
+        kept_at = late_place_before(place);
+        m_kept.emplace(*kept_at, std::move(own));
+    }
+    m_played_late.push_back({std::move(command), std::move(confirmations), state.modified_object_ids(), is_sent,
+        state.is_field_modified(), end, kept_at});
     return true;
 }
 
@@ -730,8 +815,8 @@ bool command_processor::is_kept_after(journal_place place, const vorn_command& c
         // A tick made in its turn for another end is another play.
         if (each->second.run.tick_of_end && *each->second.run.tick_of_end != end)
             continue;
-        const open_command* open = find_in(m_open, each->first.first);
-        if (each->first.second == 0 && open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
+        const open_command* open = find_in(m_open, each->second.serial);
+        if (open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
             return true;
     }
     return false;
@@ -749,18 +834,41 @@ bool command_processor::is_run_of(const local_run& run, const vorn_command& comm
 void command_processor::play_late()
 {
     for (played_late& late : std::exchange(m_played_late, {})) {
-        for (const callback& confirm : late.confirmations)
-            run_hook("a commit", [&] { call_if_set(confirm); });
+        // As it would have been in its turn: as time passes, its commit's confirmations within the rules' door and as
+        // of its moment, and what they and the processed hook schedule once it has gone out.
+        const time_passing passing(framework(), true);
+        const bool was_processing = std::exchange(m_is_processing, true);
+        {
+            const times_counted_from as_of(game(), late.processing_time);
+            const journal_door door(game(), allowed_writer::rules);
+            for (const callback& confirm : late.confirmations)
+                run_hook("a commit", [&] { call_if_set(confirm); });
+        }
         vorn_command& command = late.command;
         if (hooks.on_local_processed)
             run_hook("local processed", [&] { hooks.on_local_processed(command, late.touched); });
-        if (!late.is_sent)
-            continue;
-        const time_passing passing(framework(), true);
-        add_additional_params(command);
-        const std::int64_t serial = open(command, late.is_field_modified, true);
-        send(to_wire(command, serial));
+        if (late.is_sent) {
+            add_additional_params(command);
+            const std::int64_t serial = open(command, late.is_field_modified, true);
+            if (kept_changes* kept = late.kept_at ? find_in(m_kept, *late.kept_at) : nullptr)
+                kept->serial = serial;
+            send(to_wire(command, serial));
+        }
+        m_is_processing = was_processing;
+        process_queued();
     }
+}
+
+command_processor::journal_place command_processor::late_place_before(journal_place place) const
+{
+    // Behind those played before the same entry already, in the order they were played.
+    const auto next = m_kept.lower_bound(place);
+    if (next != m_kept.begin()) {
+        const journal_place before = std::prev(next)->first;
+        if (before.serial == place.serial && before.outside == place.outside && before.played_before < 0)
+            return {place.serial, place.outside, before.played_before + 1};
+    }
+    return {place.serial, place.outside, std::numeric_limits<int>::min() / 2};
 }
 
 millis command_processor::end_of(const timed_handler& handler)
@@ -837,7 +945,8 @@ void command_processor::land_outside(std::string_view source, callback write)
     // A change from outside is no command: nothing is to answer for it. It plays again as of the moment it came.
     kept_changes kept{{}, std::move(write), std::move(changes), true};
     kept.run.processing_time = game().get_server_time_msec();
-    const int after = std::prev(m_kept.end())->first.first == m_last_serial ? std::prev(m_kept.end())->first.second : 0;
+    const journal_place last = std::prev(m_kept.end())->first;
+    const int after = last.serial == m_last_serial ? last.outside : 0;
     m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));
     m_is_processing = was_processing;
     process_queued();
@@ -848,14 +957,14 @@ void command_processor::play_outside_again(journal_place place, kept_changes& ke
     rebase_timers();
     const running_again again(game());
     // It sees the commands that had been sent when it came.
-    m_running_again = place.first + 1;
+    m_running_again = place.serial + 1;
     const held_depth writing(m_outside_writes);
-    transaction outside(game());
-    tick_due_as_of(kept.run.processing_time, place);
+    std::optional<transaction> outside(std::in_place, game());
+    tick_due_as_of(kept.run.processing_time, place, outside);
     const times_counted_from as_of(game(), kept.run.processing_time);
     const journal_door door(game(), allowed_writer::outside);
     run_hook("a change from outside, again", kept.outside);
-    kept.changes = outside.commit();
+    kept.changes = outside->commit();
     m_running_again = 0;
 }
 
@@ -865,6 +974,10 @@ void command_processor::release_delayed()
         send(command);
     for (delayed_command& delayed : take_due(m_delayed)) {
         const time_passing as_scheduled(framework(), delayed.is_time_passing);
+        // What a timed handler's wait brought is the game's own as of that wait's end: played again there, it is
+        // this one.
+        if (delayed.ends_at)
+            delayed.command.m_tick_of_end = delayed.ends_at;
         schedule(std::move(delayed.command));
     }
 }

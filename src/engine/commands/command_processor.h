@@ -222,7 +222,10 @@ public:
     bool has_answers_waiting() const { return !m_answers.empty(); }
     /// Whether the answer to that command has come and the game has yet to land it: it lands in this update or the
     /// next, after the answers to the commands before it and what their callbacks send.
-    bool is_answer_waiting(std::int64_t serial) const { return m_open.contains(serial) && !m_unanswered.contains(serial); }
+    bool is_answer_waiting(std::int64_t serial) const
+    {
+        return m_open.contains(serial) && !m_unanswered.contains(serial);
+    }
     /// Of a command whose callbacks are still to come: whether the game sent it by itself as time passed (a timer, a
     /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
     /// followed from it. False for any other serial.
@@ -267,8 +270,16 @@ public:
     /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
     /// declared record (`kept_record.h`) must then come through the journal's door.
     bool is_keeping_changes() const { return !m_kept.empty(); }
-    /// Where a change kept stands in their order: its command's serial, and for a change from outside its turn after it.
-    using change_place = std::pair<std::int64_t, int>;
+    /// Where a change kept stands in their order: its command's serial, for a change from outside its turn after it,
+    /// and for what the game first played before an entry its turn before that entry.
+    struct journal_place {
+        std::int64_t serial = 0;
+        int outside = 0;
+        int played_before = 0;
+
+        auto operator<=>(const journal_place&) const = default;
+    };
+    using change_place = journal_place;
     /// The newest change kept, while any is: what a view that keeps what each change showed marks it with.
     std::optional<change_place> newest_kept_change() const;
     /// Whether the change kept there has been refused, by the server or as it ran again: what it brought is gone for
@@ -292,6 +303,9 @@ private:
     struct delayed_command {
         vorn_command command;
         bool is_time_passing = false;
+        /// Of one that a timed handler scheduled as it played as of an earlier moment: the server time its wait ends
+        /// at. One that has ended by a command run again plays before it.
+        std::optional<millis> ends_at;
     };
 
     /// Whose field, in which room.
@@ -331,7 +345,8 @@ private:
         command_params params;
         millis processing_time = 0;
         objects_checks::generators draws;
-        /// Of a tick that the game made in its turn: the end it was for.
+        /// Of what the game did by itself as of an end (a tick made in its turn, or what it first played before a
+        /// kept entry and sent): that end.
         std::optional<millis> tick_of_end;
     };
 
@@ -347,6 +362,10 @@ private:
         bool is_refused_here = false;
         /// The answer of one that the server has confirmed while one before it was still unanswered.
         std::optional<state_node> response;
+        /// Of a command: its serial, which one that the game first played before a kept entry gets as it goes out.
+        std::int64_t serial = 0;
+        /// Of such a command: how the entries run again know it as played (`m_played_before_entries`).
+        std::optional<std::pair<std::string, millis>> first_play;
     };
 
     void enqueue(batch commands);
@@ -381,25 +400,36 @@ private:
     void finish(const server_answer& answer);
     /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
     void take_back(std::int64_t serial, const std::optional<state_node>& response);
-    /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
-    void land_beneath(
-        std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
-    /// Where an entry stands in the journal: the serial of the last command processed before it, and for a change from
-    /// outside its place among those that came after that command (0 for the command itself).
-    using journal_place = std::pair<std::int64_t, int>;
-    static journal_place place_of(std::int64_t serial) { return {serial, 0}; }
+    /// Where an entry stands in the journal: the serial of the last command processed before it; for a change from
+    /// outside its place among those that came after that command (0 for the command itself); and for what the game
+    /// first played before an entry and sent, its place among those played before that entry (below 0; 0 for the
+    /// entry itself).
+    static journal_place place_of(std::int64_t serial) { return {serial}; }
+    /// The place of the command's kept entry, which for one that the game first played before another entry lies
+    /// before that entry; `place_of` for a command that has none.
+    journal_place kept_place(std::int64_t serial) const;
+    /// The answer to a command lands beneath the commands after it that went out after it: the game is its values with
+    /// theirs on top. `place` is its kept entry's.
+    void land_beneath(std::int64_t serial, journal_place place, const std::optional<state_node>& response,
+        journal_segment* refused = nullptr);
     void run_again(journal_place place, kept_changes& kept);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
-    void run_rules_again(std::int64_t serial, kept_changes& kept);
+    void run_rules_again(journal_place place, kept_changes& kept);
     /// What the game did by itself before a kept entry's moment, played again within its journal, each as of its own
     /// end and in the order of their ends: the field's objects whose timers had ended by then get their tick, and the
     /// timed handlers whose end had come run, their commands' rules with them. Where the first run made none of it,
     /// what only a first run does (the sends, what waits for a commit) is left for the landing (`play_late`).
-    void tick_due_as_of(millis moment, journal_place place);
+    /// `entry` is the open transaction of the entry's changes.
+    void tick_due_as_of(millis moment, journal_place place, std::optional<transaction>& entry);
     /// One tick or one command of a timed handler played before a kept entry, as of its end, in a transaction of its
-    /// own within the entry's; false for one that its rules refuse, which leaves nothing.
-    bool play_before_entry(vorn_command command, millis end, journal_place place);
+    /// own within the entry's; false for one that its rules refuse, which leaves nothing. One played for the first
+    /// time that goes to the server is a command of its own: what the entry's transaction holds so far becomes its
+    /// kept changes, just before the entry, and the entry's transaction begins anew behind it.
+    bool play_before_entry(vorn_command command, millis end, journal_place place, std::optional<transaction>& entry);
+    /// Where what is first played before the entry at that place and sent keeps its changes: behind what was played
+    /// before that entry already.
+    journal_place late_place_before(journal_place place) const;
     /// Whether a kept entry after that place is the first run's own of that command, as of that end: the game made it
     /// in its turn. A tick kept for that end counts at the place itself too.
     bool is_kept_after(journal_place place, const vorn_command& command, millis end) const;
@@ -451,6 +481,10 @@ private:
         std::set<object_id> touched;
         bool is_sent = false;
         bool is_field_modified = false;
+        /// The moment it played as of.
+        millis processing_time = 0;
+        /// Of one that is sent: its kept entry, which takes its serial as it goes out.
+        std::optional<journal_place> kept_at;
     };
     std::vector<played_late> m_played_late;
     objects_checks m_objects_checks;

@@ -1,12 +1,17 @@
 #include "engine/bare_game.h"
+#include "engine/commands/timed_wait.h"
 #include "engine/events.h"
 #include "engine/model/journal.h"
+#include "engine/model/kept_record.h"
+#include "engine/scene/object_classes.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "support/containers.h"
 
 namespace city {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 /// Commands "a", "b" and "c" each append their letter and a digit drawn at random to a record that the test keeps
@@ -488,6 +493,269 @@ TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_af
     chat(200, "6006");
     EXPECT_EQ(m_total, 200);
     EXPECT_THAT(take_steps(), ElementsAre("chat line 6006", "show 200"));
+}
+
+/// A chime that rings for 1000 and then rests; each tick pays 10 coins and goes to the server, which hears of ticks.
+/// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
+class chime_class : public scriptable_game_object {
+public:
+    explicit chime_class(kept_record<int>* tolls, std::vector<millis>* tolled_as_of = nullptr)
+        : m_tolls(tolls), m_tolled_as_of(tolled_as_of)
+    {
+    }
+
+    std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
+    {
+        return state == object_state_working ? object_next_state{object_state_standby, 4000}
+                                             : object_next_state{object_state_working, 4000};
+    }
+    bool local_proc_tick(const command_params& params, local_state& state, delegate_obj_info& services) override
+    {
+        state.coins += 10;
+        if (m_tolls)
+            game().journal().on_commit([tolls = m_tolls, tolled_as_of = m_tolled_as_of] {
+                ++tolls->write();
+                tolled_as_of->push_back(game().get_update_timestamp());
+                framework().cmd_processor().land_outside("the chime's toll", [] {});
+                schedule(vorn_command::native("toll"));
+            });
+        return scriptable_game_object::local_proc_tick(params, state, services);
+    }
+    bool need_send_command(vorn_server_cmd_type) override { return true; }
+
+private:
+    kept_record<int>* m_tolls;
+    std::vector<millis>* m_tolled_as_of;
+};
+
+/// What the game did by itself behind a refused command and first plays as the refusal lands.
+class late_plays : public bare_game {
+protected:
+    late_plays()
+    {
+        add_type("chime", R"({"object_class": "chime_class"})");
+        add_type("tolling_chime", R"({"object_class": "tolling_chime_class"})");
+        m_engine.object_classes().add_class<chime_class>("chime_class", nullptr);
+        m_engine.object_classes().add_class<chime_class>("tolling_chime_class", &m_tolls, &m_tolled_as_of);
+        processor().add_native_command(
+            "toll", "", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; });
+        processor().sends_ticks = true;
+        load(
+            R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "chime", "state": 3, "process_end": 1000}]})");
+    }
+    ~late_plays() override { processor().sends_ticks = false; }
+
+    void on_outside_write(std::string_view source, bool is_done) override
+    {
+        if (!is_done)
+            m_outside.push_back(
+                fmt::format("{} {}", source, framework().is_time_passing() ? "as time passed" : "for the player"));
+    }
+
+    /// The server answers the command that waits in that place among those unanswered, oldest first.
+    void answer_nth(std::size_t nth, bool is_success, std::optional<state_node> response = {})
+    {
+        const wire_command command = m_unanswered.at(nth);
+        m_unanswered.erase(m_unanswered.begin() + static_cast<std::ptrdiff_t>(nth));
+        processor().on_answer({command.serial, is_success, std::move(response)});
+    }
+
+    /// A command pays a coin; another stops the chime before its end and a third comes after the end, paying 5. The
+    /// server refuses the second, so the chime's tick, which the take-back brings about, plays as of its end before
+    /// the third and goes out after them.
+    void tick_late()
+    {
+        wait(200);
+        run([](local_state& state) { state.coins += 1; });
+        wait(300);
+        run([](local_state& state) {
+            game_object& chime = *state.get_game_object_by_id(7);
+            chime.object_state = object_state_standby;
+            chime.process_end = 0;
+        });
+        wait(1000);
+        run([](local_state& state) { state.coins += 5; });
+        answer_nth(1, false);
+        wait(0);
+        ASSERT_EQ(game().coins, 116);
+    }
+
+    std::vector<std::string> m_outside;
+    kept_record<int> m_tolls{"the chime's tolls"};
+    std::vector<millis> m_tolled_as_of;
+};
+
+/// A tick that goes out late is a command of its own: the server's refusal of it takes back its coins and leaves the
+/// chime as the server holds it, while the command before which it played keeps its own; that command's refusal
+/// takes back its own coins alone, and the tick, which the server has, is not sent again; the refusal of a command
+/// before both plays the tick again beneath the other, once.
+TEST_F(late_plays, a_tick_sent_late_is_taken_back_by_its_own_refusal_alone)
+{
+    struct refusal_case {
+        std::string_view refused;
+        std::size_t waits_at; ///< Among the first command, the one after the tick's end, and the tick.
+        amount coins;
+        vorn_object_state chime;
+    };
+    for (const auto& [refused, waits_at, coins, chime] : {refusal_case{"the tick", 2, 106, object_state_working},
+             refusal_case{"the command after", 1, 111, object_state_standby},
+             refusal_case{"the first command", 0, 115, object_state_standby}}) {
+        SCOPED_TRACE(refused);
+        m_sent.clear();
+        m_unanswered.clear();
+        load(
+            R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "chime", "state": 3, "process_end": 1000}]})");
+        tick_late();
+        ASSERT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick"));
+        answer_nth(waits_at, false,
+            waits_at == 2
+                ? std::optional(country_of(R"("field": {"object": [{"id": 7, "state": 3, "process_end": 2000}]})"))
+                : std::nullopt);
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+        EXPECT_EQ(find_object(7)->object_state, chime);
+        EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick")) << "nothing goes out again";
+        answer_all();
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+    }
+}
+
+/// Refused with nothing brought anew, a tick sent late leaves the chime due as it was: the command that it played
+/// before, run again, finds it so and plays it as it did the first time, sent once more.
+TEST_F(late_plays, a_tick_sent_late_that_the_server_refuses_goes_out_again_where_it_comes_due_again)
+{
+    tick_late();
+    answer_nth(2, false);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick", "tick"));
+    EXPECT_EQ(game().coins, 116);
+    answer_all();
+    wait(0);
+    EXPECT_EQ(game().coins, 116);
+}
+
+/// The server answers a tick sent late after the commands sent before it, whichever stand behind it in the journal:
+/// the values of its answer are the server's after those too, and stay as they are.
+TEST_F(late_plays, the_values_a_late_tick_is_answered_with_hold_over_the_commands_sent_before_it)
+{
+    struct answer_case {
+        bool is_success;
+        std::string_view values;
+        amount coins;
+    };
+    for (const auto& [is_success, values, coins] : {answer_case{true, R"("coins": 116)", 116},
+             answer_case{
+                 false, R"("coins": 106, "field": {"object": [{"id": 7, "state": 3, "process_end": 2000}]})", 106}}) {
+        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+        m_unanswered.clear();
+        load(
+            R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "chime", "state": 3, "process_end": 1000}]})");
+        tick_late();
+        answer_nth(0, true);
+        answer_nth(0, true);
+        wait(0);
+        answer_nth(0, is_success, country_of(values));
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+    }
+}
+
+/// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
+/// from that end, as it would have in its turn, and where that moment has passed by the landing the command runs at
+/// once, as of it, before the commands run again that came after it. A refusal of a command before them all, which
+/// plays the handler again, leaves one ring.
+TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_end)
+{
+    struct landing_case {
+        millis landing;
+        /// When the server refuses the first command too, if it does.
+        std::optional<millis> first_refused_at;
+    };
+    for (const auto& [landing, first_refused_at] : {landing_case{4500, {}}, landing_case{4500, 4600},
+             landing_case{4500, 5100}, landing_case{6000, {}}, landing_case{6000, 6100}}) {
+        SCOPED_TRACE(fmt::format("landing at {}, the first refused at {}", landing, first_refused_at.value_or(0)));
+        m_unanswered.clear();
+        load(R"("user_id": "1", "coins": 100)");
+        processor().rebase_timers();
+        const millis start = game().get_server_time_msec();
+        kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+        kept_record<int> rings("rings");
+        std::vector<millis> rung;
+        // In steps that meet the ring's moment, as the game's turns do.
+        const auto wait_until = [&](millis moment) {
+            if (const millis now = game().get_server_time_msec() - start; now < 5000 && moment > 5000)
+                wait(5000 - now);
+            wait(moment - (game().get_server_time_msec() - start));
+        };
+        processor().add_native_command("silence", "", [&](const command_params&, local_state&, delegate_obj_info&) {
+            bell.set(std::nullopt);
+            return cmd_local_processed_not_need_send;
+        });
+        processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            ++rings.write();
+            rung.push_back(state.get_processing_time_ms() - start);
+            return cmd_local_processed_not_need_send;
+        });
+        processor().add_lua_handler("bell",
+            {
+                .get_process_end = [&] { return bell->process_end(); },
+                .process_end_update = [&](millis delta) { bell.write().age(delta); },
+                .run_tick_command =
+                    [&](millis) {
+                        processor().schedule(vorn_command::native("silence"));
+                        processor().schedule(vorn_command::native("ring"), 2000);
+                    },
+            });
+        wait(500);
+        run([](local_state& state) { state.coins += 1; });
+        wait(500);
+        run([&](local_state&) { bell.set(std::optional<millis>(10'000)); });
+        wait(3000);
+        run([](local_state&) {});
+        // A command just before the landing finds the ring that its wait brought before it.
+        std::vector<std::size_t> heard;
+        wait(landing - 4010);
+        run([&](local_state&) { heard.push_back(rung.size()); });
+        wait(10);
+        answer_nth(1, false);
+        wait(0);
+        EXPECT_THAT(heard, ElementsAre(0, landing < 5000 ? 0 : 1));
+        if (first_refused_at) {
+            wait_until(*first_refused_at);
+            answer_nth(0, false);
+            wait(0);
+        }
+        const millis now = game().get_server_time_msec() - start;
+        if (now < 5000) {
+            wait(5000 - now - 1);
+            EXPECT_THAT(rung, IsEmpty());
+            wait(1);
+        }
+        EXPECT_EQ(rung.empty() ? 0 : rung.front(), 5000);
+        EXPECT_EQ(*rings, 1);
+        answer_all();
+        wait(0);
+        EXPECT_EQ(*rings, 1);
+        processor().add_lua_handler("bell", {});
+    }
+}
+
+/// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
+/// time passes, with what it sends going out after the tick itself.
+TEST_F(late_plays, what_waits_for_a_late_tick_to_hold_runs_as_the_tick_would_in_its_turn)
+{
+    load(
+        R"("user_id": "1", "coins": 100, "field": {"object": [{"id": 7, "type": "tolling_chime", "state": 3, "process_end": 1000}]})");
+    const millis chime_ends = game().get_update_timestamp() + 1000;
+    tick_late();
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "trial", "trial", "tick", "toll"));
+    EXPECT_THAT(m_tolled_as_of, ElementsAre(chime_ends)) << "the toll counts from the chime's end";
+    EXPECT_THAT(m_outside, ElementsAre("the chime's toll as time passed"));
+    EXPECT_EQ(*m_tolls, 1);
+    EXPECT_TRUE(processor().is_sent_as_time_passed(last_sent("toll").serial));
+    answer_all();
+    wait(0);
 }
 
 } // namespace
