@@ -77,9 +77,21 @@ void city_marketplace_own_slot::follow_level()
         draw();
 }
 
+void city_marketplace_own_slot::show_slot(std::string slot_idx)
+{
+    if (slot_idx == m_slot_idx)
+        return follow_level();
+    m_slot_idx = std::move(slot_idx);
+    m_is_expiry_shown = false;
+    m_is_up_time_shown = false;
+    draw();
+}
+
 void city_marketplace_own_slot::draw()
 {
     view().remove_childs();
+    // A cell that showed an offer may show another slot now.
+    view().set_tag(own_slot_name);
     const auto* scripting = get_marketplace_scripting_object();
     const std::optional<json_value> own_table = scripting ? scripting->get_own_marketplace_table_copy() : std::nullopt;
     const json_view entry = own_table ? (*own_table)[m_slot_idx] : json_view();

@@ -35,6 +35,9 @@ public:
     /// An empty slot opens or locks with the player's level: drawn again when that moved, the window's lock left as
     /// it is.
     void follow_level();
+    /// The cell shows the slot at its place in the window's order: drawn anew where that is another slot than the one
+    /// drawn, else following the level.
+    void show_slot(std::string slot_idx);
     /// Stops the take-the-money badge.
     void cancel_animation() const;
 
