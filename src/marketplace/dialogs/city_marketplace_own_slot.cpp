@@ -77,13 +77,32 @@ void city_marketplace_own_slot::follow_level()
         draw();
 }
 
-void city_marketplace_own_slot::draw()
+void city_marketplace_own_slot::show_slot(std::string slot_idx)
 {
-    view().remove_childs();
+    if (slot_idx == m_slot_idx && own_entry() == m_offer)
+        return follow_level();
+    if (slot_idx != m_slot_idx) {
+        m_slot_idx = std::move(slot_idx);
+        m_is_expiry_shown = false;
+        m_is_up_time_shown = false;
+    }
+    draw();
+}
+
+std::optional<json_value> city_marketplace_own_slot::own_entry() const
+{
     const auto* scripting = get_marketplace_scripting_object();
     const std::optional<json_value> own_table = scripting ? scripting->get_own_marketplace_table_copy() : std::nullopt;
     const json_view entry = own_table ? (*own_table)[m_slot_idx] : json_view();
-    m_offer = entry ? std::optional<json_value>(json_value(entry)) : std::nullopt;
+    return entry ? std::optional<json_value>(json_value(entry)) : std::nullopt;
+}
+
+void city_marketplace_own_slot::draw()
+{
+    view().remove_childs();
+    // A cell that showed an offer may show another slot now.
+    view().set_tag(own_slot_name);
+    m_offer = own_entry();
     m_time_to_expire = offer() ? get_time_to_expire(offer()) : -1;
     m_up_time = offer() ? get_time_up_time(offer()) : -1;
     // A countdown that is already over is drawn by this refresh, and needs no other.

@@ -35,11 +35,16 @@ public:
     /// An empty slot opens or locks with the player's level: drawn again when that moved, the window's lock left as
     /// it is.
     void follow_level();
+    /// The cell shows the slot at its place in the window's order as the own table holds it: drawn anew where the
+    /// slot or its entry is not the one drawn, else following the level.
+    void show_slot(std::string slot_idx);
     /// Stops the take-the-money badge.
     void cancel_animation() const;
 
 private:
     json_view offer() const;
+    /// The slot's entry as the own table holds it now.
+    std::optional<json_value> own_entry() const;
     void draw();
     void apply_form();
     void show_locked();

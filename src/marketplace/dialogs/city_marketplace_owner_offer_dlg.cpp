@@ -41,12 +41,14 @@ void city_marketplace_owner_offer_dlg::sort_and_build()
     m_slot_widgets.clear();
 
     for (int position = 1; position <= m_slot_count && position <= static_cast<int>(m_own_table.size()); ++position) {
+        // A place without a cell holds an empty handle, so that each cell stands at its place in the order.
         const widget placeholder = find_child(fmt::format("slot_{}", position));
-        if (!placeholder)
+        auto* cell =
+            placeholder ? create_scriptable_widget<city_marketplace_own_slot>(own_slot_name, placeholder) : nullptr;
+        if (!cell) {
+            m_slot_widgets.emplace_back();
             continue;
-        auto* cell = create_scriptable_widget<city_marketplace_own_slot>(own_slot_name, placeholder);
-        if (!cell)
-            continue;
+        }
         cell->view().set_rect(placeholder.client_rect());
         cell->m_slot_idx = to_text(m_own_table[static_cast<std::size_t>(position - 1)]);
         cell->m_lock_cb = [this] { lock(); };
@@ -67,12 +69,19 @@ city_marketplace_own_slot* city_marketplace_owner_offer_dlg::find_slot_cell(std:
 
 void city_marketplace_owner_offer_dlg::notify_callback(const notification& event)
 {
-    // A refusal or a command run again may move the level that opens a slot.
-    if (!event.is(events::country_level_changed))
-        return;
-    for (const widget& cell : m_slot_widgets)
-        if (auto* slot = cell.scripting_object<city_marketplace_own_slot>())
-            slot->follow_level();
+    // A command, a refusal or a command run again may move the level or the unlocker that opens a slot, and with it
+    // the order of the slots; the level's change comes with the state's.
+    if (event.is(events::country_state_changed))
+        follow_order();
+}
+
+void city_marketplace_owner_offer_dlg::follow_order()
+{
+    m_own_table = get_sorted_own_slots_table();
+    // The cells keep the commands they sent: each shows the slot of its place now, drawn anew where that moved.
+    for (std::size_t position = 0; position < m_slot_widgets.size() && position < m_own_table.size(); ++position)
+        if (auto* slot = m_slot_widgets[position].scripting_object<city_marketplace_own_slot>())
+            slot->show_slot(to_text(m_own_table[position]));
 }
 
 void city_marketplace_owner_offer_dlg::lock()

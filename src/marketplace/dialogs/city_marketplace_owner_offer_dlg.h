@@ -27,12 +27,14 @@ private:
     void notify_callback(const notification& event) override;
 
     void sort_and_build();
+    /// Each cell shows the slot that the order now puts at its place.
+    void follow_order();
     /// Asks the engine once; the mark is cleared by every refresh.
     void lock();
 
     int m_slot_count = 0;
     std::vector<std::int64_t> m_own_table;
-    std::vector<widget> m_slot_widgets;
+    std::vector<widget> m_slot_widgets; ///< The cell of each place, in order; an empty handle where none stands.
     bool m_is_dialog_locked = false;
 };
 
