@@ -975,7 +975,7 @@ TEST_F(city_field, objects_are_bought_and_sold)
 
     schedule(vorn_command::native("sell", {{"item_id", 4}}));
     schedule(vorn_command::native("sell", {{"item_id", 4}}));
-    EXPECT_EQ(m_last_refusal, "refused sell: object not found on field with id 4");
+    EXPECT_EQ(m_last_refusal, "refused sell: item_id=4 is not an object of the command's room (room_object)");
     EXPECT_EQ(game().coins, 60);
 }
 
