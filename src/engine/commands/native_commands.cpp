@@ -405,9 +405,9 @@ void add_engine_key_kinds(command_processor& processor)
              return object && object->info().type_name == value;
          },
             "the type of the object that item_id names", other_types});
-    processor.add_key_kind("sale_set", index_kind("a set of the sale that sale_id names", [](const command_params& params) {
-        return set_count(require_running_sale(params));
-    }));
+    processor.add_key_kind("sale_set",
+        index_kind("a set of the sale that sale_id names",
+            [](const command_params& params) { return set_count(require_running_sale(params)); }));
     processor.add_key_kind("room_object",
         {[](std::string_view value, const command_params& params) {
              const auto id = to_exact_integer(value);

@@ -251,7 +251,8 @@ void industrial_ship_skip_init()
 
 void shipping_resources_generate_init()
 {
-    city_scriptable_commands().add_command(generate_name, "item_id=ID:room_object ship_name=TEXT shipping_resources=N", generate);
+    city_scriptable_commands().add_command(
+        generate_name, "item_id=ID:room_object ship_name=TEXT shipping_resources=N", generate);
 }
 
 void industrial_ship_force_init()

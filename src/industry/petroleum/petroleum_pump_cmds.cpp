@@ -253,7 +253,8 @@ void register_pumping_starts(engine& host)
 
 void petroleum_start_pump_init()
 {
-    city_scriptable_commands().add_command(start_wire_name, "item_id=ID:room_object throughput=N pump_data=TEXT", start_pump);
+    city_scriptable_commands().add_command(
+        start_wire_name, "item_id=ID:room_object throughput=N pump_data=TEXT", start_pump);
     // The engine's contract put goes by the same name: a put that names a pumping station is the pumping's.
     framework().cmd_processor().add_rules_claim(start_wire_name, [](const command_params& params) {
         const game_object* named = find_named_object(params);

@@ -450,7 +450,8 @@ void register_room_item_commands()
     commands.add_command("neighborhood_item_unlock_buildsite",
         "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
     commands.add_command("neighborhood_item_apply_material",
-        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N", item_apply_material);
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N",
+        item_apply_material);
     commands.add_command("neighborhood_item_apply_all_materials_with_barn",
         "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
         item_apply_all_materials_with_barn, on_any_field);

@@ -811,8 +811,8 @@ TEST_F(named_object_refusals, an_item_id_whose_object_a_refusal_took_back_is_ref
     expect_sent(fmt::format("sell item_id={}", mill));
     answer("create", false);
     wait(0);
-    EXPECT_TRUE(logged(
-        fmt::format("refused sell as it ran again: item_id={} is not an object of the command's room (room_object)", mill)));
+    EXPECT_TRUE(logged(fmt::format(
+        "refused sell as it ran again: item_id={} is not an object of the command's room (room_object)", mill)));
     EXPECT_EQ(find_object(mill), nullptr);
 }
 

@@ -188,7 +188,8 @@ protected:
         for (const bool sends_ticks : {false, true}) {
             SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
             processor().sends_ticks = sends_ticks;
-            load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
+            load(
+                R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
             m_sent.clear();
             m_lines.clear();
             take_steps();
@@ -639,7 +640,8 @@ TEST_F(city_field, a_timed_record_stopped_by_a_refused_command_runs_out_as_of_it
         processor().add_lua_handler("hourglass",
             {
                 .get_process_end = [&] { return glass->left; },
-                .process_end_update = [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
+                .process_end_update =
+                    [&](millis delta) { glass.write().left = hourglass::counted_on(glass->left, delta); },
                 .run_tick_command = [](millis) { schedule(vorn_command::native("hourglass_out")); },
             });
         m_sent.clear();
@@ -783,7 +785,10 @@ TEST_F(city_field, a_timed_handler_that_ran_in_its_turn_plays_again_only_through
         {
             .get_process_end = [&] { return wait_for_bell->process_end(); },
             .process_end_update = [&](millis delta) { wait_for_bell.write().age(delta); },
-            .run_tick_command = [&](millis) { schedule(vorn_command::native("ring", {{"n", ++draws}})); },
+            .run_tick_command =
+                [&](millis) {
+                    schedule(vorn_command::native("ring", {{"n", ++draws}}));
+                },
         });
     m_sent.clear();
     run([](local_state&) {});
@@ -891,7 +896,8 @@ TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
         EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
         EXPECT_EQ(find_object(7)->object_state, object_state_standby);
         EXPECT_EQ(find_object(7)->time_left(), left);
-        const std::vector<std::string> sent = sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
+        const std::vector<std::string> sent =
+            sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
         EXPECT_EQ(sent_names(), sent);
     });
 }
