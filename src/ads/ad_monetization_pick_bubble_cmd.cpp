@@ -65,7 +65,7 @@ vorn_scriptable_command create_ad_monetization_pick_bubble_cmd(const std::string
 
 void ad_monetization_pick_bubble_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID cooldown_event_id=ID", pick_bubble);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object cooldown_event_id=ID", pick_bubble);
 }
 
 } // namespace city::ads

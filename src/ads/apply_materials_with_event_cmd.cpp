@@ -3,6 +3,7 @@
 #include "ads/ad_monetization_manager.h"
 #include "ads/ad_monetization_pick_bubble_cmd.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/native_commands.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -23,11 +24,7 @@ vorn_cmd_local_status apply_materials_with_event(
     objects_checks& checks = services.get_objects_checks();
     const drop_check drop = checks.get_drop_check(state);
     city_game& game = services.get_game();
-    game_object* real_object = state.get_game_object_by_id(item_id);
-    if (!real_object)
-        fail("real object is nil for: {}", item_id);
-    if (!game.get_field().get_object_by_id(item_id))
-        fail("object not found on field {}", item_id);
+    game_object* real_object = &require_object(params);
     const object_info* material_info = services.get_object_info_provider().get_object_info_by_type_name(material);
     if (!material_info)
         fail("object info is nil for: {}", material);
@@ -93,7 +90,7 @@ vorn_scriptable_command create_apply_materials_with_event_cmd(
 void apply_materials_with_event_init()
 {
     city_scriptable_commands().add_command(
-        wire_name, "item_id=ID cooldown_event_id=ID material=TEXT", apply_materials_with_event);
+        wire_name, "item_id=ID:room_object cooldown_event_id=ID material=TEXT", apply_materials_with_event);
 }
 
 } // namespace city::ads

@@ -1,6 +1,7 @@
 #include "core/move_to_room_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -18,9 +19,7 @@ vorn_cmd_local_status move_to_room(const command_params& params, local_state& st
     const std::string* given_klass = params.find("target_klass");
     if (given_klass && given_klass->empty())
         fail("target_klass empty");
-    game_object* object = find_named_object(params);
-    if (!object)
-        fail("object empty, item_id: {}", params.text("item_id"));
+    game_object* object = &require_object(params);
     const object_info* target = find_info(params.text("target_klass"));
     if (!target)
         fail("[move_to_room] {} can't get object info", params.text("target_klass"));
@@ -47,7 +46,7 @@ vorn_scriptable_command create_move_to_room_cmd(object_id item_id, std::string_v
 
 void move_to_room_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID target_klass=TYPE", move_to_room);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object target_klass=TYPE", move_to_room);
 }
 
 } // namespace city

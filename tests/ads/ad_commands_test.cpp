@@ -65,7 +65,7 @@ TEST_F(ad_commands, a_refused_material_video_gives_nothing_and_counts_no_view)
         {R"(set object 3600 {"applied_materials": {"clay_brick": 10}})", 3600, "clay_brick",
             "material clay_brick is full for object 3600"},
         {"", 3600, "fieldstone", "wrong material: fieldstone; can't apply material for object bakery_site"},
-        {"", 999, "clay_brick", "real object is nil for: 999"},
+        {"", 999, "clay_brick", "item_id=999 is not an object of the command's room (room_object)"},
         {"", 3600, "no_such", "object info is nil for: no_such"},
         {R"(config ad_monetization {"mechanics": {"buildsites": {"material_count": 0}}})", 3600, "clay_brick",
             "wrong material count"},
@@ -181,9 +181,13 @@ TEST_F(ad_commands, the_cloud_pays_every_reward_and_reports_them_together)
 /// The cloud's bubble names its own cloud: a reward for any other object, or for none, is refused, and pays nothing.
 TEST_F(ad_commands, the_clouds_reward_is_for_a_cloud_of_the_field)
 {
-    for (const object_id named : {object_id{1}, object_id{999'999}}) {
+    const std::tuple<object_id, std::string> cases[] = {
+        {1, "no video cloud with id 1"},
+        {999'999, "item_id=999999 is not an object of the command's room (room_object)"},
+    };
+    for (const auto& [named, refusal] : cases) {
         watch(bubbles, named);
-        EXPECT_EQ(last_refusal(), fmt::format("no video cloud with id {}", named));
+        EXPECT_EQ(last_refusal(), refusal);
         play("expect gold 100");
         EXPECT_TRUE(manager().is_showing_video(bubbles));
     }

@@ -112,8 +112,8 @@ TEST_F(core_commands, move_to_room_places_the_object_by_the_room_it_is_seen_from
 TEST_F(core_commands, move_to_room_refuses)
 {
     const std::tuple<object_id, std::string, std::string> cases[] = {
-        {999, "", "target_klass empty"},
-        {999, "island_cottage", "object empty, item_id: 999"},
+        {cottage, "", "target_klass empty"},
+        {999, "island_cottage", "item_id=999 is not an object of the command's room (room_object)"},
         {cottage, "cloud", "[move_to_room] cloud can't get object info"},
         // An object moves as a building of the other room: a material or a contract does not stand on a field.
         {cottage, "roof_slate", "[move_to_room] roof_slate is no building"},

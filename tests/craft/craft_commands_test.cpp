@@ -54,7 +54,7 @@ const std::string put_tutorial_iron = "craft_put_contract item_id=2001 worker=0 
 
 const refusal refusals[] = {
     {"set owner 77", "craft_buy_slot item_id=2011", "not allowed on a friend's field"},
-    {"", "craft_buy_slot item_id=77777", "object not found on field 77777"},
+    {"", "craft_buy_slot item_id=77777", "item_id=77777 is not an object of the command's room (room_object)"},
     {"", "craft_pick_contract item_id=2021 slot=0", "object not found on field 2021"},
     {"", "craft_put_contract item_id=2001 slot=3 worker=0 klass=x", "wrong slot number: 3"},
     {"", "craft_put_contract item_id=2001 slot=0 worker=3 klass=x", "wrong worker number: 3"},

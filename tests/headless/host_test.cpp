@@ -199,10 +199,10 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     const std::string listed = "\n" + testing::internal::GetCapturedStdout();
 
     for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
-             "bubble city_buff_bubble", "command move_to_room item_id=ID target_klass=TYPE",
+             "bubble city_buff_bubble", "command move_to_room item_id=ID:room_object target_klass=TYPE",
              "native_command quest_goal_complete quest_id=ID goal=N...", "command craft_board_get_orders",
              "opener show_craft_object_dlg object=ID:room_object [material=TYPE]",
-             "native_command send_bus item_id=ID [object_id=ID:station_train]",
+             "native_command send_bus item_id=ID:room_object [object_id=ID:station_train]",
              "command neighborhood_ban neighborhood_id=ID:own_clan member_id=ID:own_member only_head=N",
              "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
              "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
@@ -246,7 +246,7 @@ TEST_F(host_test, a_command_that_goes_out_with_a_key_it_does_not_declare_is_a_fa
         1);
     EXPECT_THAT(m_errors,
         HasSubstr("fault: move_to_room goes out with colour, which it does not declare: it declares "
-                  "item_id=ID target_klass=TYPE"));
+                  "item_id=ID:room_object target_klass=TYPE"));
 }
 
 TEST_F(host_test, a_pick_carries_only_the_cargo_that_its_station_names)

@@ -40,7 +40,8 @@ const std::string all_loaded = activated + "\nschedule " + load_0 + "\nschedule 
 
 const refusal refusals[] = {
     {"set owner 77", activate, "not allowed on a friend's field"},
-    {"", "scriptable industrial_ship_activate item_id=9", "Object not found on field 9"},
+    {"", "scriptable industrial_ship_activate item_id=9",
+        "item_id=9 is not an object of the command's room (room_object)"},
     {"", "scriptable industrial_ship_activate item_id=8420.0 shipping_resources=1",
         "item_id=8420.0 is not a whole number from 0 (ID)"},
     {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0",

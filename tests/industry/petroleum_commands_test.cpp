@@ -36,8 +36,9 @@ const refusal refusals[] = {
     // The rate is the page's: the station's own, or the pipeline's where that is lower.
     {"", "scriptable put item_id=8401 throughput=1000000 pump_data=oil_res:25", "Wrong throughput 1000000"},
     {"", "scriptable put item_id=8401 throughput=9 pump_data=oil_res:25", "Wrong throughput 9"},
-    // A put that names no pumping station is the contract's, refused in its words.
-    {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "object not found on field with id 9999"},
+    // A put that names no object of the field is refused by its key, whichever rule would take it.
+    {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5",
+        "item_id=9999 is not an object of the command's room (room_object)"},
     {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "pipe_part_1 has no contract "},
     {"schedule " + running, running, "Wrong object state 3"},
     // A second station of the type is not the one that the page and the bubble act on.

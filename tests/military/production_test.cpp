@@ -53,7 +53,7 @@ TEST_F(military_line, a_refused_command_changes_nothing)
         {"cancel item_id=6002 index=2 klass=light_tank_contract", "has no light_tank_contract"},
         {"cancel item_id=6002 index=-1 klass=scout_car_contract", "index=-1 is not a whole number from 0 (N)"},
         {"force_contract item_id=6002", "not enough gold"},
-        {"pick_and_sell item_id=6399 index=0", "real object empty"},
+        {"pick_and_sell item_id=6399 index=0", "item_id=6399 is not an object of the command's room (room_object)"},
         {"pick_and_sell item_id=6002 index=3", "wrong contract index"},
         {"pick_and_sell item_id=6002 index=x", "index=x is not a whole number from 0 (N)"},
         {"pick_and_sell item_id=6002 index=1", "wrong contract state"},

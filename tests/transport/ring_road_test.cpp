@@ -57,7 +57,7 @@ TEST_F(ring_road, a_built_road_or_a_locked_zone_refuses_the_road)
     expect_refused("beltway_build_road item_id=19604 station_tag=beltway_geo_vextrum",
         "beltway_build_road: the zone of hub 19604 is locked");
     expect_refused("beltway_build_road item_id=19700 station_tag=beltway_solar",
-        "station_tag=beltway_solar is not the station of the hub that item_id names (hub_station)");
+        "item_id=19700 is not an object of the command's room (room_object)");
 }
 
 } // namespace

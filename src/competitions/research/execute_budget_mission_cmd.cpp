@@ -4,8 +4,9 @@
 #include "core/scriptable_commands.h"
 #include "engine/boosters/production_chain.h"
 #include "engine/commands/command_processor.h"
-#include "engine/engine.h"
 #include "engine/commands/local_state.h"
+#include "engine/commands/native_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -31,9 +32,7 @@ launch_terms find_launch(const command_params& params)
 {
     launch_terms terms;
     const std::string item_id = params.text("item_id");
-    terms.pad = find_named_object(params);
-    if (!terms.pad)
-        fail("{}object not found on field {}", tag, item_id);
+    terms.pad = &require_object(params);
     // The pad's first contract whose vehicle waits in the storage. The standard launch launches "klass", which must
     // be that contract: its points and missions are the ones given.
     for (const std::string& name : terms.pad->info().contracts) {
@@ -166,9 +165,9 @@ vorn_drop_roll_info points_and_payment(const object_info& contract, const name_m
 }
 
 /// Draws whether an additional mission is flown, and which; gives its reward and removes its reward map.
-void fly_additional_mission(const mechanic_config& mechanic,
-    const launch_terms& terms, const mission_budget& budget, const mission_shares& shares, line_entry* entry,
-    launch_reward_info& record, local_state& state, objects_checks& checks, const std::string& index)
+void fly_additional_mission(const mechanic_config& mechanic, const launch_terms& terms, const mission_budget& budget,
+    const mission_shares& shares, line_entry* entry, launch_reward_info& record, local_state& state,
+    objects_checks& checks, const std::string& index)
 {
     const double probability = budget.get_mission_probability();
     if (probability <= 0)
@@ -302,8 +301,8 @@ void execute_budget_mission_init()
     framework().cmd_processor().add_key_kind("launch_budget",
         index_kind("a budget of the launch's vehicle model",
             [](const command_params& params) { return find_plan(params).budgets->size(); }));
-    city_scriptable_commands().add_command(
-        execute_budget_mission_name, "item_id=ID klass=TYPE budget_index=N:launch_budget", execute_budget_mission);
+    city_scriptable_commands().add_command(execute_budget_mission_name,
+        "item_id=ID:room_object klass=TYPE budget_index=N:launch_budget", execute_budget_mission);
 }
 
 } // namespace city::competitions::research

@@ -262,10 +262,10 @@ vorn_scriptable_command create_craft_buy_slot_cmd(const game_object& object)
 void register_craft_contract_cmds(scriptable_commands& commands)
 {
     commands.add_command(
-        put_contract_name, "item_id=ID slot=N worker=N [gold=N] klass=TYPE [x=INT] [y=INT]", put_contract);
-    commands.add_command(pick_contract_name, "item_id=ID slot=N", pick_contract);
-    commands.add_command(force_contract_name, "item_id=ID slot=N", force_contract);
-    commands.add_command(buy_slot_name, "item_id=ID", buy_slot);
+        put_contract_name, "item_id=ID:room_object slot=N worker=N [gold=N] klass=TYPE [x=INT] [y=INT]", put_contract);
+    commands.add_command(pick_contract_name, "item_id=ID:room_object slot=N", pick_contract);
+    commands.add_command(force_contract_name, "item_id=ID:room_object slot=N", force_contract);
+    commands.add_command(buy_slot_name, "item_id=ID:room_object", buy_slot);
 }
 
 } // namespace city::craft

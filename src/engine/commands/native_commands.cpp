@@ -33,22 +33,22 @@ using class_handler = bool (scriptable_game_object::*)(const command_params&, lo
 /// station's resource (the family "station_cargo"). The object's type goes only with a command sent alone whose object
 /// is on the field, and the upgrade window buys all the missing materials without naming one.
 constexpr std::tuple<std::string_view, std::string_view, class_handler> class_commands[] = {
-    {"put", "item_id=ID klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
+    {"put", "item_id=ID:room_object klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
         &scriptable_game_object::local_proc_put},
     {"pick",
-        "item_id=ID [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
+        "item_id=ID:room_object [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
         "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT:military_bonus_ids] [coins=N] "
         "[{station_cargo}=N] [multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
-    {"clean", "item_id=ID [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
-    {"force_contract", "item_id=ID", &scriptable_game_object::local_proc_force_contract},
-    {"force_build", "item_id=ID", &scriptable_game_object::local_proc_force_build},
-    {"cancel", "item_id=ID klass=TYPE index=N", &scriptable_game_object::local_proc_cancel},
-    {"apply_item_from_barn", "item_id=ID [object_klass=TYPE] [klass=TYPE] [quantity=N]",
+    {"clean", "item_id=ID:room_object [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
+    {"force_contract", "item_id=ID:room_object", &scriptable_game_object::local_proc_force_contract},
+    {"force_build", "item_id=ID:room_object", &scriptable_game_object::local_proc_force_build},
+    {"cancel", "item_id=ID:room_object klass=TYPE index=N", &scriptable_game_object::local_proc_cancel},
+    {"apply_item_from_barn", "item_id=ID:room_object [object_klass=TYPE] [klass=TYPE] [quantity=N]",
         &scriptable_game_object::local_proc_apply_barn},
-    {"buy_all_materials", "item_id=ID [klass=TYPE] [object_klass=TYPE]",
+    {"buy_all_materials", "item_id=ID:room_object [klass=TYPE] [object_klass=TYPE]",
         &scriptable_game_object::local_proc_buy_all_materials},
-    {"replace", "item_id=ID", &scriptable_game_object::local_proc_replace},
+    {"replace", "item_id=ID:room_object", &scriptable_game_object::local_proc_replace},
 };
 
 const object_info& require_klass(const command_params& params)
@@ -405,9 +405,9 @@ void add_engine_key_kinds(command_processor& processor)
              return object && object->info().type_name == value;
          },
             "the type of the object that item_id names", other_types});
-    processor.add_key_kind("sale_set", index_kind("a set of the sale that sale_id names", [](const command_params& params) {
-        return set_count(require_running_sale(params));
-    }));
+    processor.add_key_kind("sale_set",
+        index_kind("a set of the sale that sale_id names",
+            [](const command_params& params) { return set_count(require_running_sale(params)); }));
     processor.add_key_kind("room_object",
         {[](std::string_view value, const command_params& params) {
              const auto id = to_exact_integer(value);
@@ -471,10 +471,10 @@ void add_native_commands(command_processor& processor)
     }
     processor.add_native_command("create", "klass=TYPE x=INT y=INT [price=N]", create);
     processor.add_native_command("buy_sales", "sale_id=ID sale_index=N:sale_set...", buy_sales);
-    processor.add_native_command("sell", "item_id=ID", sell);
+    processor.add_native_command("sell", "item_id=ID:room_object", sell);
     processor.add_native_command("move_from_barn", "klass=TYPE x=INT y=INT", move_from_barn);
     processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
-    processor.add_native_command("tick", "item_id=ID", tick, true);
+    processor.add_native_command("tick", "item_id=ID:room_object", tick, true);
     // The server decides who of the player's friends is asked, unless the command names one; the material must be one
     // that the clan chat's ask window lists (`object_info_provider::get_materials`).
     processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT:friend]",

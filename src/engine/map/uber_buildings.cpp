@@ -247,7 +247,7 @@ void register_uber_buildings(engine& host)
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, house_kind); });
 
     auto& commands = host.cmd_processor();
-    commands.add_native_command("multi_pick_object", "item_id=ID items=TEXT [object_klass=TYPE]", gather);
+    commands.add_native_command("multi_pick_object", "item_id=ID:room_object items=TEXT [object_klass=TYPE]", gather);
 
     auto& scene = host.scene_view();
     scene.add_action(action_multi_pick, [](game_object& house, const vorn_action_params& params) {

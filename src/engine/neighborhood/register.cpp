@@ -66,7 +66,7 @@ void add_train_commands(command_processor& processor)
     processor.add_key_kind("station_train", station_train_kind());
     // A bus station's action sends its bus, naming no train; the server alone decides what comes of it. A
     // global station sends the train that the action names, with its passengers.
-    processor.add_native_command("send_bus", "item_id=ID [object_id=ID:station_train]",
+    processor.add_native_command("send_bus", "item_id=ID:room_object [object_id=ID:station_train]",
         [](const command_params& params, local_state& state, auto&) {
             game_object& station = require_object(params);
             if (!is_global_train_station(station))
@@ -75,7 +75,7 @@ void add_train_commands(command_processor& processor)
             return field_changed(state, station);
         });
     // A global station's pick collects the coins of the train that the action names.
-    processor.add_native_command("pick_bus", "item_id=ID object_id=ID:station_train",
+    processor.add_native_command("pick_bus", "item_id=ID:room_object object_id=ID:station_train",
         [](const command_params& params, local_state& state, auto&) {
             game_object& station = require_object(params);
             if (!is_global_train_station(station))

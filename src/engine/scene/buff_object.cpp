@@ -81,7 +81,7 @@ void register_buff_object(engine& host)
     classes.add_kind<vorn_buff_object_base>(buff_kind, "vorn_building_base");
     host.game().get_field().add_facet<buff_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, buff_kind); });
-    host.cmd_processor().add_native_command("run_buff", "item_id=ID", run_buff);
+    host.cmd_processor().add_native_command("run_buff", "item_id=ID:room_object", run_buff);
 }
 
 } // namespace city

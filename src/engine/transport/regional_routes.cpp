@@ -561,7 +561,8 @@ window show_regional_route_dlg(const game_object& object, bool is_statictic_dlg)
 
 void register_regional_routes(engine& host)
 {
-    host.cmd_processor().add_native_command("regional_route", "item_id=ID place=N route=TEXT", regional_route);
+    host.cmd_processor().add_native_command(
+        "regional_route", "item_id=ID:room_object place=N route=TEXT", regional_route);
     auto& scene = host.scene_view();
     scene.add_action(action_regional_route, [](game_object& train, const vorn_action_params& params) {
         vorn_command command = vorn_command::native("regional_route");

@@ -348,7 +348,8 @@ void register_ring_road(engine& host)
                         others.push_back(station_of(*hub));
                 return others;
             }));
-    host.cmd_processor().add_native_command(build_road_command, "item_id=ID station_tag=TEXT:hub_station", build_road);
+    host.cmd_processor().add_native_command(
+        build_road_command, "item_id=ID:room_object station_tag=TEXT:hub_station", build_road);
 
     auto& scene = host.scene_view();
     scene.add_action(action_beltway_zone, [](game_object&, const vorn_action_params& params) {

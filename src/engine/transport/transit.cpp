@@ -434,9 +434,9 @@ void register_transit(engine& host)
     host.object_classes().add_kind<vorn_transit_vehicle_base>(vehicle_kind, "vorn_building_base");
     host.modules().add<cargo_airport_load_page>(cargo_airport_load_page::name);
     host.cmd_processor().add_native_command(
-        "send_resources", "item_id=ID vehicle=N place=N resources=TEXT", send_resources);
+        "send_resources", "item_id=ID:room_object vehicle=N place=N resources=TEXT", send_resources);
     host.cmd_processor().add_native_command(
-        "send_contract", "item_id=ID vehicle=N contract=N resources=TEXT", send_contract);
+        "send_contract", "item_id=ID:room_object vehicle=N contract=N resources=TEXT", send_contract);
     host.scene_view().add_action(action_send_resources, [](game_object& station, const vorn_action_params& params) {
         framework().scene_view().send_action_command(station, action_send_resources,
             vorn_send_resources_command(station.id(), params.int_value, params.subobject, params.str_value));

@@ -117,7 +117,7 @@ void register_vehicle_contracts(engine& host)
     host.cmd_processor().add_key_kind(
         "contract_level", index_kind("a level of the contract that the depot runs", contract_levels));
     host.cmd_processor().add_native_command(
-        produce_bus_command, "item_id=ID klass=TYPE level=N:contract_level specialists=N", produce_bus);
+        produce_bus_command, "item_id=ID:room_object klass=TYPE level=N:contract_level specialists=N", produce_bus);
 }
 
 } // namespace city

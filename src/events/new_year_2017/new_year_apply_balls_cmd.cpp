@@ -2,6 +2,7 @@
 
 #include "core/scriptable_commands.h"
 #include "engine/commands/local_state.h"
+#include "engine/commands/native_commands.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -28,9 +29,7 @@ vorn_cmd_local_status apply_balls(const command_params& params, local_state& sta
     const std::string item_id = params.text("item_id");
     const std::string materials = params.text("materials");
     city_game& game = services.get_game();
-    game_object* tree = find_named_object(params);
-    if (!tree)
-        fail("object not found on field {}", item_id);
+    game_object* tree = &require_object(params);
     const object_info_provider& infos = services.get_object_info_provider();
     objects_checks& checks = services.get_objects_checks();
     const drop_check drops = checks.get_drop_check(state);
@@ -109,7 +108,7 @@ vorn_scriptable_command create_apply_balls_cmd(object_id object_id, std::string_
 
 void new_year_apply_balls_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID materials=TEXT", apply_balls);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object materials=TEXT", apply_balls);
 }
 
 } // namespace city::new_year_2017

@@ -236,27 +236,28 @@ vorn_scriptable_command create_shipping_resources_generate_cmd(object_id ship, s
 
 void industrial_ship_activate_init()
 {
-    city_scriptable_commands().add_command(activate_name, "item_id=ID shipping_resources=N", activate);
+    city_scriptable_commands().add_command(activate_name, "item_id=ID:room_object shipping_resources=N", activate);
 }
 
 void industrial_ship_start_init()
 {
-    city_scriptable_commands().add_command(start_name, "item_id=ID shipping_resources=N", start);
+    city_scriptable_commands().add_command(start_name, "item_id=ID:room_object shipping_resources=N", start);
 }
 
 void industrial_ship_skip_init()
 {
-    city_scriptable_commands().add_command(skip_name, "item_id=ID shipping_resources=N", skip);
+    city_scriptable_commands().add_command(skip_name, "item_id=ID:room_object shipping_resources=N", skip);
 }
 
 void shipping_resources_generate_init()
 {
-    city_scriptable_commands().add_command(generate_name, "item_id=ID ship_name=TEXT shipping_resources=N", generate);
+    city_scriptable_commands().add_command(
+        generate_name, "item_id=ID:room_object ship_name=TEXT shipping_resources=N", generate);
 }
 
 void industrial_ship_force_init()
 {
-    city_scriptable_commands().add_command(force_name, "item_id=ID", force);
+    city_scriptable_commands().add_command(force_name, "item_id=ID:room_object", force);
 }
 
 void shipping_resources_load_init()

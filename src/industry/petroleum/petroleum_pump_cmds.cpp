@@ -3,6 +3,7 @@
 #include "core/scriptable_commands.h"
 #include "core/startup/init.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/industry/petroleum.h"
 #include "engine/log.h"
@@ -48,15 +49,12 @@ void fire_event(std::string_view event_id, amount count)
 }
 
 /// The station that the command names, as it stands on the field.
-game_object& require_station(const command_params& params, local_state& state)
+game_object& require_station(const command_params& params)
 {
-    const std::optional<std::int64_t> id = params.find_integer("item_id");
-    game_object* named = id ? state.get_game_object_by_id(*id) : nullptr;
-    if (!named)
-        fail("Real object is empty");
-    game_object* station = misc_functions::find_object_on_field(named->info().type_name);
+    game_object& named = require_object(params);
+    game_object* station = misc_functions::find_object_on_field(named.info().type_name);
     // The page and the bubble act on the station that the field finds; another one of its type is none of theirs.
-    if (!station || station != named)
+    if (station != &named)
         fail("Object not found on field");
     if (!station->facet<pumping_state>())
         fail("Object is no pumping station: {}", station->info().type_name);
@@ -108,7 +106,7 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     const std::optional<double> rate = to_number(rate_text);
     if (!rate || *rate <= 0)
         fail("Current throughput is zero");
-    game_object& station = require_station(params, state);
+    game_object& station = require_station(params);
     // The station's page sends the rate that it computes; any other would pump faster than the pipeline carries.
     if (*rate != get_pumping_throughput(station))
         fail("Wrong throughput {}", rate_text);
@@ -165,7 +163,7 @@ namespace {
 
 vorn_cmd_local_status force_pump(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    game_object& station = require_station(params, state);
+    game_object& station = require_station(params);
     require_state(station, object_state_working);
     const amount cost = force_pump_cost(station);
     if (cost <= 0)
@@ -255,7 +253,8 @@ void register_pumping_starts(engine& host)
 
 void petroleum_start_pump_init()
 {
-    city_scriptable_commands().add_command(start_wire_name, "item_id=ID throughput=N pump_data=TEXT", start_pump);
+    city_scriptable_commands().add_command(
+        start_wire_name, "item_id=ID:room_object throughput=N pump_data=TEXT", start_pump);
     // The engine's contract put goes by the same name: a put that names a pumping station is the pumping's.
     framework().cmd_processor().add_rules_claim(start_wire_name, [](const command_params& params) {
         const game_object* named = find_named_object(params);
@@ -265,7 +264,7 @@ void petroleum_start_pump_init()
 
 void petroleum_force_pump_init()
 {
-    city_scriptable_commands().add_command(force_wire_name, "item_id=ID", force_pump);
+    city_scriptable_commands().add_command(force_wire_name, "item_id=ID:room_object", force_pump);
 }
 
 } // namespace city::industry

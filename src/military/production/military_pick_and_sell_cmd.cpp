@@ -1,6 +1,7 @@
 #include "military/production/military_pick_and_sell_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/native_commands.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -17,9 +18,7 @@ constexpr auto wire_name = "pick_and_sell";
 
 vorn_cmd_local_status pick_and_sell(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    game_object* line = find_named_object(params);
-    if (!line)
-        fail("military_pick_and_sell: real object empty");
+    game_object* line = &require_object(params);
     contract_list queue = get_contract_queue(*line);
     const std::int64_t index = params.find_integer("index").value_or(-1);
     const queued_contract* sold = element_at(queue, index);
@@ -65,7 +64,7 @@ vorn_scriptable_command create_military_pick_and_sell_cmd(object_id line, int in
 
 void military_pick_and_sell_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID klass=TYPE index=N", pick_and_sell);
+    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object klass=TYPE index=N", pick_and_sell);
 }
 
 } // namespace city::military

@@ -3,6 +3,7 @@
 
 #include "core/city_utils.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -93,9 +94,7 @@ const game_object& require_takeable(const command_params& params, std::string_vi
     const generated_quests_manager* quests = get_generated_quests_manager();
     if (!quests)
         fail("[{}] can't get generated_quests_manager", command);
-    const game_object* house = find_named_object(params);
-    if (!house)
-        fail("[{}] house {} is not on the field", command, params.text("item_id"));
+    const game_object* house = &require_object(params);
     const std::string& quest_type = house->info().facet<neighborhood_order_house_info>().generated_quest_type;
     if (slots->is_order_in_pending_by_type(slot.type).value_or(false))
         fail("[{}] a take of {} is on its way", command, quest_type);
@@ -154,22 +153,16 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
 }
 
 vorn_cmd_local_status item_send_skin_unlock_request(
-    const command_params& params, local_state& state, delegate_obj_info& services)
+    const command_params& params, local_state&, delegate_obj_info& services)
 {
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     neighborhood_manager& manager = require_manager();
     require_own_room(manager, "[neighborhood_item_send_skin_unlock_request] ");
     if (manager.self_can_unlock_buildsites())
         fail("can't send request on unlock skin - role has not the ability to send unlock skin");
-    const std::string item_id = params.text("item_id");
-    game_object* object = find_named_object(params);
-    if (!object)
-        fail("object not found on field {}", item_id);
-    game_object* record = state.get_game_object_by_id(object->id());
-    if (!record)
-        fail("real object is null for: {}", item_id);
-    if (!services.get_object_info_provider().get_object_info_by_type_name(record->info().type_name))
-        fail("object info is null for: {}", record->info().type_name);
+    game_object* object = &require_object(params);
+    if (!services.get_object_info_provider().get_object_info_by_type_name(object->info().type_name))
+        fail("object info is null for: {}", object->info().type_name);
     if (!manager.is_available_unlock_skin_request(object))
         fail("can't send request on unlock skin - timeout not expired");
     const vorn_clans_buildsite_base* buildsite = as_clans_buildsite(*object);
@@ -183,9 +176,7 @@ vorn_cmd_local_status item_send_skin_unlock_request(
 vorn_cmd_local_status item_unlock_buildsite(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    game_object* object = find_named_object(params);
-    if (!object)
-        fail("object not found on field with item_id:{}", params.text("item_id"));
+    game_object* object = &require_object(params);
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_unlock_buildsites())
         fail("You do not have acces to unlock buildsites");
@@ -218,9 +209,7 @@ building_under_work require_building(
     const command_params& params, local_state& state, std::string_view klass_message_prefix, std::string_view separator)
 {
     const std::string item_id = params.text("item_id");
-    game_object* object = find_named_object(params);
-    if (!object)
-        fail("{}object not found on field {}", klass_message_prefix, item_id);
+    game_object* object = &require_object(params);
     const std::string klass = params.text("klass");
     if (object->info().type_name != klass)
         fail("{}klass in command param not equal to klass in object:{}{}{}{}", klass_message_prefix,
@@ -449,21 +438,22 @@ void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_item_get_order",
-        "item_id=ID [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
+        "item_id=ID:room_object [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
         "[neighborhood_id=ID:own_clan]",
         item_get_order);
     commands.add_command("neighborhood_item_port_get_order",
-        "item_id=ID klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]",
+        "item_id=ID:room_object klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]",
         item_port_get_order);
     commands.add_command("neighborhood_item_send_skin_unlock_request",
-        "item_id=ID user_id=ID:player neighborhood_id=ID:room_clan klass=TYPE:item_type only_head=N",
+        "item_id=ID:room_object user_id=ID:player neighborhood_id=ID:room_clan klass=TYPE:item_type only_head=N",
         item_send_skin_unlock_request, on_any_field);
     commands.add_command("neighborhood_item_unlock_buildsite",
-        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
     commands.add_command("neighborhood_item_apply_material",
-        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N", item_apply_material);
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N",
+        item_apply_material);
     commands.add_command("neighborhood_item_apply_all_materials_with_barn",
-        "item_id=ID neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
         item_apply_all_materials_with_barn, on_any_field);
     commands.add_command(
         "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=INT y_coord=INT klass=TYPE", item_create);

@@ -10,6 +10,7 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/object_classes.h"
 #include "engine/transport/regional_routes.h"
+#include "engine/transport/register.h"
 #include "engine/transport/ring_road.h"
 #include "engine/transport/station.h"
 #include "engine/transport/transit.h"
@@ -321,7 +322,7 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
         {{}, "send_resources vehicle=981 item_id=982 place=0 resources=7511:1",
             "object 982 is not the station of vehicle 981"},
         {{}, "send_resources vehicle=981 item_id=977 place=0 resources=7511:1",
-            "object 977 is not the station of vehicle 981"},
+            "item_id=977 is not an object of the command's room (room_object)"},
         {{}, "send_contract vehicle=983 contract=7517 item_id=984 resources=7511:1",
             "object 984 is not the airport of vehicle 983"},
         // What the window lists is what the station, the port or the contract deals in; nothing else is loaded.
@@ -354,9 +355,9 @@ TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
         "transport_type": "train"})");
     place("globe_terminal", R"({"id": 986, "stations": "{\"2\": {\"coins\": 30, \"passengers\": 5}}"})");
     const refusal_case cases[] = {
-        {{}, "send_bus item_id=977", "object not found on field with id 977"},
+        {{}, "send_bus item_id=977", "item_id=977 is not an object of the command's room (room_object)"},
         {{}, "send_bus item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
-        {{}, "send_bus", "object not found on field with id "},
+        {{}, "send_bus", "item_id is left out: it names an object of the command's room (room_object)"},
         {{}, "send_bus item_id=986", "station 986 has no train "},
         {{}, "send_bus item_id=986 object_id=2.5", "object_id=2.5 is not a whole number from 0 (ID)"},
         {{}, "send_bus item_id=986 object_id=4294967298",
@@ -752,6 +753,67 @@ TEST_F(clan_room_refusals, another_clans_room_takes_nothing_of_the_player)
         {{}, "buy_all_materials item_id=9901", "not allowed on a friend's field"},
     };
     expect_each(cases);
+}
+
+/// The engine's commands that act on the object that item_id names, each with its own rules.
+class named_object_refusals : public native_refusals {
+protected:
+    named_object_refusals()
+    {
+        register_engine_transport(m_engine);
+        register_uber_buildings(m_engine);
+        add_type("oak_mill", R"({"type_id": 7950, "kind": "vorn_building_base"})");
+    }
+};
+
+/// Every command of the engine whose item_id names the object it acts on: a value that names no object of the room is
+/// refused by the key's kind, before the rules, whichever rule the command goes to.
+TEST_F(named_object_refusals, an_item_id_that_names_no_object_of_the_room_is_refused_before_the_rules)
+{
+    place("oak_mill", R"({"id": 9001, "x": 4, "y": 4})");
+    const std::string_view commands[] = {
+        "put item_id={} klass=oak_mill",
+        "pick item_id={}",
+        "clean item_id={}",
+        "force_build item_id={}",
+        "cancel item_id={} klass=oak_mill index=0",
+        "apply_item_from_barn item_id={}",
+        "replace item_id={}",
+        "sell item_id={}",
+        "tick item_id={}",
+        "run_buff item_id={}",
+        "multi_pick_object item_id={} items=oak_mill",
+        "regional_route item_id={} place=0 route=a",
+        "send_resources item_id={} vehicle=1 place=0 resources=a",
+        "send_bus item_id={}",
+        "produce_bus item_id={} klass=oak_mill level=0 specialists=0",
+        "beltway_build_road item_id={} station_tag=a",
+    };
+    for (const std::string_view command : commands)
+        expect_refused(fmt::format(fmt::runtime(command), 4242),
+            "item_id=4242 is not an object of the command's room (room_object)");
+
+    // The mill stands in the city, not in the room the player has gone to.
+    m_engine.rooms_api().enter_room(200, {}, {}, {});
+    arrive();
+    ASSERT_EQ(game().room_id, 200);
+    for (const std::string_view command : commands)
+        expect_refused(fmt::format(fmt::runtime(command), 9001),
+            "item_id=9001 is not an object of the command's room (room_object)");
+}
+
+/// A command that runs again after a refusal beneath it finds its object gone with the refused one's change.
+TEST_F(named_object_refusals, an_item_id_whose_object_a_refusal_took_back_is_refused_as_the_command_runs_again)
+{
+    game().coins = 1000;
+    expect_sent("create klass=oak_mill x=4 y=4");
+    const object_id mill = field().object_ids().back();
+    expect_sent(fmt::format("sell item_id={}", mill));
+    answer("create", false);
+    wait(0);
+    EXPECT_TRUE(logged(fmt::format(
+        "refused sell as it ran again: item_id={} is not an object of the command's room (room_object)", mill)));
+    EXPECT_EQ(find_object(mill), nullptr);
 }
 
 } // namespace

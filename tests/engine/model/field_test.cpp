@@ -189,7 +189,8 @@ protected:
         for (const bool sends_ticks : {false, true}) {
             SCOPED_TRACE(sends_ticks ? "the server hears of ticks" : "ticks stay here");
             processor().sends_ticks = sends_ticks;
-            load(R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
+            load(
+                R"("user_id": "1", "field": {"object": [{"id": 7, "type": "bell", "state": 3, "process_end": 1000}]})");
             m_sent.clear();
             m_lines.clear();
             take_steps();
@@ -894,7 +895,8 @@ TEST_F(city_field, a_tick_made_in_its_turn_behind_a_refusal_runs_again_once)
         EXPECT_FALSE(logged("as it ran again")) << join(m_lines, "\n");
         EXPECT_EQ(find_object(7)->object_state, object_state_standby);
         EXPECT_EQ(find_object(7)->time_left(), left);
-        const std::vector<std::string> sent = sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
+        const std::vector<std::string> sent =
+            sends_ticks ? std::vector<std::string>{"trial", "tick"} : std::vector<std::string>{"trial"};
         EXPECT_EQ(sent_names(), sent);
     });
 }
@@ -978,7 +980,7 @@ TEST_F(city_field, objects_are_bought_and_sold)
 
     schedule(vorn_command::native("sell", {{"item_id", 4}}));
     schedule(vorn_command::native("sell", {{"item_id", 4}}));
-    EXPECT_EQ(m_last_refusal, "refused sell: object not found on field with id 4");
+    EXPECT_EQ(m_last_refusal, "refused sell: item_id=4 is not an object of the command's room (room_object)");
     EXPECT_EQ(game().coins, 60);
 }
 
