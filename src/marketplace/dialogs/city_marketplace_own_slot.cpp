@@ -79,6 +79,9 @@ void city_marketplace_own_slot::follow_level()
 
 void city_marketplace_own_slot::show_slot(std::string slot_idx)
 {
+    // A cell whose command is unanswered shows its slot as it was sent from until the answer refreshes it.
+    if (slot_idx == m_slot_idx && m_unanswered > 0)
+        return;
     if (slot_idx == m_slot_idx && own_entry() == m_offer)
         return follow_level();
     if (slot_idx != m_slot_idx) {
@@ -266,8 +269,7 @@ void city_marketplace_own_slot::send_buy_slot(const std::string& unlock)
     const object_info* info = find_info(unlock);
     if (!info)
         return;
-    schedule(buy_slot_command(*info), guard([this] { call_if_set(m_update_cb); }),
-        guard([this] { update_content(); }));
+    send(buy_slot_command(*info), guard([this] { call_if_set(m_update_cb); }), guard([this] { update_content(); }));
     call_if_set(m_lock_cb);
 }
 
@@ -291,7 +293,7 @@ void city_marketplace_own_slot::take_reward()
         if (shown && price > 0)
             shown->show_take_gold_animation(price);
     };
-    schedule(std::move(take), on_complete, guard([this] { update_content(); }));
+    send(std::move(take), on_complete, guard([this] { update_content(); }));
     call_if_set(m_lock_cb);
 }
 
@@ -301,7 +303,7 @@ void city_marketplace_own_slot::clear_slot()
     if (!is_taken(cancel))
         return;
     const auto refresh = guard([this] { update_content(); });
-    schedule(std::move(cancel), refresh, refresh);
+    send(std::move(cancel), refresh, refresh);
     call_if_set(m_lock_cb);
 }
 
@@ -316,8 +318,24 @@ void city_marketplace_own_slot::promote()
         quests_processor().fire_event("marketplace_advertisement_quest:marketplace_up_slot_priority", 1);
         refresh();
     };
-    schedule(std::move(up), on_complete, refresh);
+    send(std::move(up), on_complete, refresh);
     call_if_set(m_lock_cb);
+}
+
+void city_marketplace_own_slot::send(vorn_command command, callback on_complete, callback on_error)
+{
+    ++m_unanswered;
+    const auto answered = guard([this] { --m_unanswered; });
+    schedule(
+        std::move(command),
+        [answered, on_complete = std::move(on_complete)] {
+            answered();
+            call_if_set(on_complete);
+        },
+        [answered, on_error = std::move(on_error)] {
+            answered();
+            call_if_set(on_error);
+        });
 }
 
 vorn_command city_marketplace_own_slot::buy_slot_command(const object_info& unlock)

@@ -62,6 +62,8 @@ private:
     void take_reward();
     void clear_slot();
     void promote();
+    /// Schedules one of the cell's commands, counted unanswered until its answer.
+    void send(vorn_command command, callback on_complete, callback on_error);
     /// The purchase of the slot's unlock, as the buy button sends it.
     static vorn_command buy_slot_command(const object_info& unlock);
     /// Whether the rules take the command, or would once the money is there.
@@ -77,6 +79,7 @@ private:
     bool m_is_expiry_shown = false;
     bool m_is_up_time_shown = false;
     bool m_is_drawn_open = false;
+    int m_unanswered = 0; ///< The cell's commands still waiting for their answer.
     millis m_next_tick = 0;
 };
 
