@@ -236,6 +236,9 @@ TEST_F(research_missions_test, a_budget_launch_launches_only_the_contract_whose_
         expect_refused(fmt::format("scriptable execute_budget_mission item_id=53600 klass={} budget_index=1", klass),
             fmt::format(
                 "[execute_budget_mission_cmd] klass {} is not the contract to launch: launch_storm_glider", klass));
+    // A pad that is not on the field is refused by the key's kind, before the launch looks for its contract.
+    expect_refused("scriptable execute_budget_mission item_id=53601 klass=launch_storm_glider budget_index=1",
+        "item_id=53601 is not an object of the command's room (room_object)");
     play("schedule scriptable execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index=1");
     play("expect sent execute_budget_mission\nexpect barn storm_glider 0\nexpect barn weather_glider 1");
 }

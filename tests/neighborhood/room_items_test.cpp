@@ -169,6 +169,25 @@ TEST_F(clan_room_items, materials_go_only_into_the_own_clans_buildings)
         "neighborhood_id=7 is not the clan of the room that the command acts in (room_clan)");
 }
 
+/// The commands on the room's buildings refuse an item_id that names no object of the room by its key's kind, before
+/// their rules look for the building.
+TEST_F(clan_room_items, a_building_command_naming_no_object_of_the_room_is_refused_by_its_key)
+{
+    constexpr std::string_view commands[] = {
+        "neighborhood_item_get_order item_id=4242 klass=clan_tower_1 order_index=0 order_version=1 item_ids=1",
+        "neighborhood_item_port_get_order item_id=4242 klass=clan_tower_1 order_index=0 order_version=1",
+        "neighborhood_item_send_skin_unlock_request item_id=4242 user_id=1001 neighborhood_id=7 klass=clan_mill_1 "
+        "only_head=1",
+        "neighborhood_item_unlock_buildsite item_id=4242 neighborhood_id=7 klass=clan_mill_1",
+        "neighborhood_item_apply_material item_id=4242 neighborhood_id=7 klass=clan_tower_1 material_id=9001 "
+        "quantity=1",
+        "neighborhood_item_apply_all_materials_with_barn item_id=4242 neighborhood_id=7 klass=clan_tower_1 "
+        "m_ids=9001 m_quantities=1",
+    };
+    for (const std::string_view command : commands)
+        expect_refused(command, "item_id=4242 is not an object of the command's room (room_object)");
+}
+
 TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)
 {
     play("set barn clan_beam 4");
