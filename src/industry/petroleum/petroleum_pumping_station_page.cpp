@@ -220,6 +220,11 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         m_pumping_seen = false;
         update_page();
     }
+    if (station.process_end > 0 && pumping && station.object_state == object_state_working && !m_built_working) {
+        // A pumping that started while the view stood by, sent from elsewhere than its Start: the view takes its form.
+        m_chosen_before_pumping = m_vector_oil_source_data;
+        update_page();
+    }
     if (station.process_end > 0 && pumping) {
         m_pumping_seen = true;
         m_seen_starts = pumpings_started(station.id());
@@ -238,7 +243,10 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         if (!is_taken_back && is_tutorial_mode())
             return;
         m_pumping_seen = false;
-        update_page_keeping(is_taken_back ? m_vector_oil_source_data : std::vector<oil_source_choice>{});
+        std::vector<oil_source_choice> chosen = std::exchange(m_chosen_before_pumping, {});
+        if (chosen.empty())
+            chosen = m_vector_oil_source_data;
+        update_page_keeping(is_taken_back ? std::move(chosen) : std::vector<oil_source_choice>{});
     } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_built_starts) {
         // A pumping that had ended when the view was built, here or before the page opened, and was taken back since:
         // its oil is in its sources again, and not in the storage.
@@ -268,6 +276,7 @@ void petroleum_pumping_station_page::update_page()
 
     m_built_starts = pumpings_started(station->id());
     m_built_forces = pumpings_forced(station->id());
+    m_built_working = station->object_state == object_state_working;
     m_vector_oil_source_data.clear();
     m_common_choosen_oil = 0;
     m_number_throughput = 0;

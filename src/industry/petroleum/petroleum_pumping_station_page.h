@@ -115,6 +115,10 @@ private:
     /// them tells that a refusal took back what the view was built after.
     std::int64_t m_built_starts = 0;
     std::int64_t m_built_forces = 0;
+    /// Whether the view was built in the pumping's form or in the standby form.
+    bool m_built_working = false;
+    /// What the player had chosen when a pumping started elsewhere turned the view: a refusal of it chooses that again.
+    std::vector<oil_source_choice> m_chosen_before_pumping;
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
