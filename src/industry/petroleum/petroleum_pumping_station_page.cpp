@@ -216,13 +216,19 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
 {
     const auto* pumping = station.facet<pumping_state>();
     if (pumpings_forced(station.id()) < m_built_forces) {
-        // The force that ended the pumping that the view was built after has been taken back: the pumping runs again.
+        // The force that ended the pumping that the view was built after has been taken back: the pumping runs again,
+        // unless its start was taken back with it.
         m_pumping_seen = false;
-        update_page();
+        update_page_keeping(chosen_again(station, false));
     }
     if (station.process_end > 0 && pumping && station.object_state == object_state_working && !m_built_working) {
         // A pumping that started while the view stood by, sent from elsewhere than its Start: the view takes its form.
-        m_chosen_before_pumping = m_vector_oil_source_data;
+        // What the player had chosen is kept for when that pumping is taken back, unless an earlier pumping's refusal
+        // is still to give back a choice and there is none now.
+        if (m_common_choosen_oil > 0 || m_chosen_before_pumping.empty()) {
+            m_chosen_before_pumping = m_vector_oil_source_data;
+            m_chosen_at_starts = m_built_starts;
+        }
         update_page();
     }
     if (station.process_end > 0 && pumping) {
@@ -239,18 +245,18 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
     } else if (station.process_end <= 0 && m_pumping_seen) {
         // A pumping taken back leaves the view as the player left it, his choice too, whenever the refusal comes. One
         // that has ended, in its time or forced, brings a new choice; in the tutorial it leaves the view as it stands.
+        // In the tutorial, a pumping from elsewhere that turned the view gives it back as the player left it too.
         const bool is_taken_back = pumpings_started(station.id()) < m_seen_starts;
-        if (!is_taken_back && is_tutorial_mode())
+        const bool gives_choice_back = is_tutorial_mode() && !m_chosen_before_pumping.empty();
+        if (!is_taken_back && is_tutorial_mode() && !gives_choice_back)
             return;
         m_pumping_seen = false;
-        std::vector<oil_source_choice> chosen = std::exchange(m_chosen_before_pumping, {});
-        if (chosen.empty())
-            chosen = m_vector_oil_source_data;
-        update_page_keeping(is_taken_back ? std::move(chosen) : std::vector<oil_source_choice>{});
+        update_page_keeping(
+            is_taken_back || gives_choice_back ? chosen_again(station, gives_choice_back) : std::vector<oil_source_choice>{});
     } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_built_starts) {
         // A pumping that had ended when the view was built, here or before the page opened, and was taken back since:
         // its oil is in its sources again, and not in the storage.
-        update_page_keeping(m_vector_oil_source_data);
+        update_page_keeping(chosen_again(station, false));
     } else if (station.object_state == object_state_standby && pumpings_started(station.id()) > m_built_starts) {
         // A pumping started since the view was built that ended before the page saw it at work (one too short to run
         // for a whole second ends as it starts): its oil has left its sources for the storage. The player's choice
@@ -260,9 +266,20 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
     }
 }
 
+std::vector<oil_source_choice> petroleum_pumping_station_page::chosen_again(const game_object& station, bool has_ended)
+{
+    const bool is_taken_back = pumpings_started(station.id()) <= m_chosen_at_starts;
+    if (m_chosen_before_pumping.empty() || m_common_choosen_oil > 0 || !(is_taken_back || has_ended))
+        return m_vector_oil_source_data;
+    return std::exchange(m_chosen_before_pumping, {});
+}
+
 void petroleum_pumping_station_page::update_page_keeping(std::vector<oil_source_choice> chosen)
 {
     update_page();
+    // A view of a pumping at work offers no choice.
+    if (const game_object* station = get_object(); !station || station->object_state != object_state_standby)
+        return;
     for (const oil_source_choice& choice : chosen)
         if (choice.choosen > 0)
             m_buttons.choose(choice.type_res, choice.choosen);

@@ -54,6 +54,10 @@ private:
     void update_page();
     /// Builds the view again with the oil chosen as given, as far as the sources hold it now.
     void update_page_keeping(std::vector<oil_source_choice> chosen);
+    /// The choice to build the view again with: the one that a pumping from elsewhere turned the view from, once that
+    /// pumping is taken back (or, where the view gives it back at the end, has ended) and nothing is chosen now; else
+    /// the one shown.
+    std::vector<oil_source_choice> chosen_again(const game_object& station, bool has_ended);
     /// The page that the window shows now, which may have been rebuilt since an answer was asked for.
     static petroleum_pumping_station_page* shown_in(const widget& window);
     void hand_over_choice() const;
@@ -117,8 +121,10 @@ private:
     std::int64_t m_built_forces = 0;
     /// Whether the view was built in the pumping's form or in the standby form.
     bool m_built_working = false;
-    /// What the player had chosen when a pumping started elsewhere turned the view: a refusal of it chooses that again.
+    /// What the player had chosen when a pumping started elsewhere turned the view, and the station's count of
+    /// pumpings started then: a refusal that takes that pumping back, running or ended, chooses it again.
     std::vector<oil_source_choice> m_chosen_before_pumping;
+    std::int64_t m_chosen_at_starts = 0;
     /// The tutorial's Start: its fill animation and its put, each of which may end first.
     std::shared_ptr<tutorial_start> m_tutorial_start;
     millis m_next_refresh = 0;
