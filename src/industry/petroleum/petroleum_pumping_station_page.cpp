@@ -200,6 +200,10 @@ petroleum_pumping_station_page::drawn_records petroleum_pumping_station_page::ta
     picture.starts = pumpings_started(station->id());
     picture.forces = pumpings_forced(station->id());
     picture.stage = &station->info();
+    picture.throughput = get_pumping_throughput(*station);
+    petroleum_stages stages;
+    stages.get_petrolium_station_pipeline_stage(*station);
+    picture.pipeline_stage = stages.low_pipeline_stage;
     return picture;
 }
 
@@ -239,8 +243,8 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         update_force_label(station);
         const amount pumped = pumping->pumped_at(station, m_stepped_at);
         find_child("oil_delivered_quantity").set_caption(fmt::format("{}/{}", pumped, pumping->oil_count));
-        setting_oil_storage(find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest,
-            stored_oil() + pumped);
+        setting_oil_storage(
+            find_child("oil_orange_progress"), find_child("oil_volume_orange"), m_orange_rest, stored_oil() + pumped);
         find_child("current_oil_volume").set_caption(to_text(stored_oil() + pumped));
     } else if (station.process_end <= 0 && m_pumping_seen) {
         // A pumping taken back leaves the view as the player left it, his choice too, whenever the refusal comes. One
@@ -251,8 +255,8 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         if (!is_taken_back && is_tutorial_mode() && !gives_choice_back)
             return;
         m_pumping_seen = false;
-        update_page_keeping(
-            is_taken_back || gives_choice_back ? chosen_again(station, gives_choice_back) : std::vector<oil_source_choice>{});
+        update_page_keeping(is_taken_back || gives_choice_back ? chosen_again(station, gives_choice_back)
+                                                               : std::vector<oil_source_choice>{});
     } else if (station.process_end <= 0 && pumpings_started(station.id()) < m_built_starts) {
         // A pumping that had ended when the view was built, here or before the page opened, and was taken back since:
         // its oil is in its sources again, and not in the storage.
@@ -263,6 +267,11 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         // stays as far as the sources and the storage still hold it, in the tutorial too, where the tutorial has
         // already heard of the units that + added.
         update_page_keeping(m_vector_oil_source_data);
+    } else if (station.object_state == object_state_standby && m_drawn.state == object_state_standby &&
+        pipeline_changed()) {
+        // The pipeline has changed under the choice, improved or its improvement taken back: the time of the choice,
+        // the time cell and Start follow what it carries now, and the choice stays as far as the sources hold it.
+        update_page_keeping(m_vector_oil_source_data);
     }
 }
 
@@ -272,6 +281,12 @@ std::vector<oil_source_choice> petroleum_pumping_station_page::chosen_again(cons
     if (m_chosen_before_pumping.empty() || m_common_choosen_oil > 0 || !(is_taken_back || has_ended))
         return m_vector_oil_source_data;
     return std::exchange(m_chosen_before_pumping, {});
+}
+
+bool petroleum_pumping_station_page::pipeline_changed() const
+{
+    const drawn_records now = take_picture();
+    return now.throughput != m_drawn.throughput || now.pipeline_stage != m_drawn.pipeline_stage;
 }
 
 void petroleum_pumping_station_page::update_page_keeping(std::vector<oil_source_choice> chosen)

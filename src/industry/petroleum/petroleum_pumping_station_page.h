@@ -46,10 +46,15 @@ private:
         std::int64_t starts = 0;
         std::int64_t forces = 0;
         const object_info* stage = nullptr;
+        /// What the pipeline carries and its lowest stage, which the standby's time and Start follow.
+        double throughput = 0;
+        int pipeline_stage = 0;
 
         bool operator==(const drawn_records&) const = default;
     };
     drawn_records take_picture() const;
+    /// Whether what the pipeline carries, or its lowest stage, differs from what the view drew.
+    bool pipeline_changed() const;
 
     void update_page();
     /// Builds the view again with the oil chosen as given, as far as the sources hold it now.
