@@ -268,9 +268,9 @@ void petroleum_pumping_station_page::refresh_pumping(const game_object& station)
         // already heard of the units that + added.
         update_page_keeping(m_vector_oil_source_data);
     } else if (station.object_state == object_state_standby && m_drawn.state == object_state_standby &&
-        pipeline_changed()) {
-        // The pipeline has changed under the choice, improved or its improvement taken back: the time of the choice,
-        // the time cell and Start follow what it carries now, and the choice stays as far as the sources hold it.
+        standby_records_changed()) {
+        // Its sources, the storage or the pipeline have changed under the choice, by another command, its refusal or
+        // from outside: the view follows them, and the choice stays as far as they hold it.
         update_page_keeping(m_vector_oil_source_data);
     }
 }
@@ -283,10 +283,11 @@ std::vector<oil_source_choice> petroleum_pumping_station_page::chosen_again(cons
     return std::exchange(m_chosen_before_pumping, {});
 }
 
-bool petroleum_pumping_station_page::pipeline_changed() const
+bool petroleum_pumping_station_page::standby_records_changed() const
 {
     const drawn_records now = take_picture();
-    return now.throughput != m_drawn.throughput || now.pipeline_stage != m_drawn.pipeline_stage;
+    return now.sources != m_drawn.sources || now.stored != m_drawn.stored || now.capacity != m_drawn.capacity ||
+        now.throughput != m_drawn.throughput || now.pipeline_stage != m_drawn.pipeline_stage;
 }
 
 void petroleum_pumping_station_page::update_page_keeping(std::vector<oil_source_choice> chosen)

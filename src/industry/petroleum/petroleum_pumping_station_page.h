@@ -53,8 +53,9 @@ private:
         bool operator==(const drawn_records&) const = default;
     };
     drawn_records take_picture() const;
-    /// Whether what the pipeline carries, or its lowest stage, differs from what the view drew.
-    bool pipeline_changed() const;
+    /// Whether what the standby view drew from its records (the sources, the storage, what the pipeline carries and
+    /// its lowest stage) differs from them now.
+    bool standby_records_changed() const;
 
     void update_page();
     /// Builds the view again with the oil chosen as given, as far as the sources hold it now.
