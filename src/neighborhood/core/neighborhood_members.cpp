@@ -324,8 +324,11 @@ void neighborhood_manager::close_ui_generated_quests_dlg() const
 
 void neighborhood_manager::close_neighborhood_user_tooltip() const
 {
-    if (auto* tooltip = framework().windows().find_module<neighborhood_user_tooltip>(ui_neighborhood_user_tooltip))
-        tooltip->release_widget();
+    // A change of the members lets the tooltip go once: played again over a refusal, it keeps one opened since.
+    game().journal().on_commit([] {
+        if (auto* tooltip = framework().windows().find_module<neighborhood_user_tooltip>(ui_neighborhood_user_tooltip))
+            tooltip->release_widget();
+    });
 }
 
 void neighborhood_manager::show_neighborhood(
