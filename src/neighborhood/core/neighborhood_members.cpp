@@ -166,10 +166,13 @@ void neighborhood_manager::on_remove_self(std::optional<std::string_view> decisi
     if (generated_quests_service* quests = generated_quests())
         quests->reset();
     framework().sales().update_all_sales();
-    close_main_neighborhood_dlg();
-    close_show_neighborhood_dlg();
-    // The player leaves the clan's room once: not again as the removal plays again over a refusal.
-    game().journal().on_commit([this, field_neighborhood_id] { update_neighborhood_room(field_neighborhood_id); });
+    // The clan's windows close once, and the player leaves the clan's room once: not again as the removal plays again
+    // over a refusal, when a window shown now has been opened since.
+    game().journal().on_commit([this, field_neighborhood_id] {
+        close_main_neighborhood_dlg();
+        close_show_neighborhood_dlg();
+        update_neighborhood_room(field_neighborhood_id);
+    });
     if (!is_in_neighborhood_room())
         if (clans_competitions_service* competitions = get_clans_competitions_manager())
             competitions->call_leave_neighborhood_callbacks();
@@ -321,8 +324,11 @@ void neighborhood_manager::close_ui_generated_quests_dlg() const
 
 void neighborhood_manager::close_neighborhood_user_tooltip() const
 {
-    if (auto* tooltip = framework().windows().find_module<neighborhood_user_tooltip>(ui_neighborhood_user_tooltip))
-        tooltip->release_widget();
+    // A change of the members lets the tooltip go once: played again over a refusal, it keeps one opened since.
+    game().journal().on_commit([] {
+        if (auto* tooltip = framework().windows().find_module<neighborhood_user_tooltip>(ui_neighborhood_user_tooltip))
+            tooltip->release_widget();
+    });
 }
 
 void neighborhood_manager::show_neighborhood(
