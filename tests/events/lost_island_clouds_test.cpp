@@ -311,6 +311,31 @@ TEST_F(clouds_test, a_pick_from_a_full_room_restarts_the_countdown)
     }
 }
 
+TEST_F(clouds_test, a_take_back_brings_back_the_end_that_rested_with_its_countdown)
+{
+    // Every slot live: the tick of the countdown's end makes no cloud, and the countdown rests there.
+    load(island_clouds(slots({live(100), live(100), live(100)}), 2));
+    wait(3'000);
+    settle();
+    ASSERT_EQ(manager().process_end_to_play(), manager().main_get_process_end()) << "the end has rested";
+    const std::string resting = manager().get_clouds();
+
+    // A command sets the countdown anew, and its end's tick, played within it as it runs again, rests there too. The
+    // command's refusal brings back the first countdown with the end that rested: its tick does not come again.
+    journal_segment changes;
+    {
+        transaction command(game());
+        json_value ending = held();
+        manager().set_clouds_var(ending.set("dt", 0.0005));
+        manager().main_run_tick_command(game().get_server_time_msec());
+        ASSERT_EQ(manager().process_end_to_play(), manager().main_get_process_end()) << "the new end has rested";
+        changes = command.commit();
+    }
+    changes.take_back(game());
+    EXPECT_EQ(manager().get_clouds(), resting);
+    EXPECT_EQ(manager().process_end_to_play(), manager().main_get_process_end());
+}
+
 TEST_F(clouds_test, a_bad_reward_item_takes_back_the_good_ones)
 {
     load(island_clouds(slots({live(100).set("r", "1:25,,1:5")})));

@@ -217,9 +217,10 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     if (const std::string missing = missing_for_next_level(research); !missing.empty())
         fail("the research {} needs {}", research.contract_name, missing);
 
-    set_running(type,
-        running{research.contract_name, level + 1, std::max(research.length - state.time_since_processing(), due_now)},
-        state);
+    // Run again later than it first ran, it has run since: one whose length has passed by then has ended, as of its
+    // own end, and that end plays in its order.
+    set_running(
+        type, running{research.contract_name, level + 1, research.length - state.time_since_processing()}, state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }

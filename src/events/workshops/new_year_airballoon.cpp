@@ -16,6 +16,7 @@
 #include "engine/scene/object_classes.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
+#include "support/containers.h"
 #include "ui_common/field_reward_flight.h"
 
 namespace city::new_year {
@@ -211,7 +212,7 @@ bool new_year_airballoon::local_proc_pick(const command_params& params, local_st
 
     for (const vorn_drop_roll_info& roll : contract->get_drop_action_rolls("pick")) {
         scaled_roll scaled = scale_roll(roll, quantity_sent(object));
-        m_shared->rewards_pick_roll = scaled.items;
+        m_shared->rewards_pick_roll[object.id()] = scaled.items;
         apply_scaled(scaled.rolls, state, services, prefix);
     }
     object.object_state = object_state_standby;
@@ -238,14 +239,16 @@ callback new_year_airballoon::get_action_succes_callback2(vorn_action action, co
 void new_year_airballoon::action_pick_succes_callback()
 {
     std::vector<ui_utils::custom_tooltip> tooltips;
-    for (const vorn_reward_item& item : m_shared->rewards_pick_roll) {
-        const object_info* reward = framework().object_factory().get_surrogate_object_info_by_type_name(item.type_name);
-        tooltips.push_back({
-            "+ " + framework().formats().format_digit_grouping(item.min_quantity) + " " +
-                (reward ? reward->description : ""),
-            (reward ? reward->shop_image_path : "") + "_popup",
-        });
-    }
+    if (const std::vector<vorn_reward_item>* rolled = find_in(m_shared->rewards_pick_roll, native().id()))
+        for (const vorn_reward_item& item : *rolled) {
+            const object_info* reward =
+                framework().object_factory().get_surrogate_object_info_by_type_name(item.type_name);
+            tooltips.push_back({
+                "+ " + framework().formats().format_digit_grouping(item.min_quantity) + " " +
+                    (reward ? reward->description : ""),
+                (reward ? reward->shop_image_path : "") + "_popup",
+            });
+        }
     native().set_tooltips({});
     ui_utils::drop_custom_tooltips(tooltips, screen_centre_of(native()));
     framework().notify_center().fire_event(complete_airballoon_pick, call_async);

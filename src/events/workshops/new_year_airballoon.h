@@ -13,9 +13,10 @@ class engine;
 
 namespace city::new_year {
 
-/// What all airballoons share: the scaled rewards of the last pick processed locally, which the pick's success shows.
+/// What all airballoons share: the scaled rewards of each one's last pick processed locally, which that pick's success
+/// shows. By airballoon, so that a pick answered while another's is on its way shows its own.
 struct airballoon_class_data {
-    std::vector<vorn_reward_item> rewards_pick_roll;
+    std::map<object_id, std::vector<vorn_reward_item>> rewards_pick_roll;
 };
 
 /// The seasonal location's airballoon. Toys gather in its contract's resource while it stands; a put sends them all,

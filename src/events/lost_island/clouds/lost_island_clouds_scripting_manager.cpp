@@ -110,10 +110,11 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
 
 std::optional<millis> lost_island_clouds_scripting_manager::countdown_end() const
 {
-    // The count goes on past the end, so that how long ago it was stays known.
+    // The count goes on past the end, so that how long ago it was stays known. It has counted up to the latest update,
+    // also while the timers count from an earlier moment, as a change from outside plays again as of when it came.
     if (countdown() <= 0 || m_record->countdown_from <= 0)
         return std::nullopt;
-    return game().get_update_timestamp() + to_whole(std::round(m_record->countdown_from * ms_per_second)) -
+    return game().get_latest_update() + to_whole(std::round(m_record->countdown_from * ms_per_second)) -
         m_record->counted;
 }
 
@@ -121,7 +122,7 @@ millis lost_island_clouds_scripting_manager::process_end_to_play() const
 {
     const millis shown = main_get_process_end();
     const std::optional<millis> end = countdown_end();
-    if (shown == 0 || !has_countdown_run_out() || !end || end == m_end_ticked)
+    if (shown == 0 || !has_countdown_run_out() || !end || end == m_record->end_ticked)
         return shown;
     const millis left = *end - game().get_update_timestamp();
     return left == 0 ? -run_out : left;
@@ -139,17 +140,27 @@ void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_
     // An end rests once its tick has left the countdown where it stood: it made no cloud, or its cloud was refused.
     // One whose cloud a take-back has undone, that no longer fits as it runs again, comes again as of that end.
     const std::optional<millis> end = has_countdown_run_out() ? countdown_end() : std::nullopt;
-    if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id)) {
-        m_end_ticked = end;
-        return;
-    }
+    if (!m_record->clouds || !is_clouds_room(m_record->clouds->view(), game().room_id))
+        return rest_at(end);
     if (!(*m_record->clouds)["cfg"]) {
         errlog("[lost_island_clouds] cfg == nil");
-        m_end_ticked = end;
-        return;
+        return rest_at(end);
     }
     if (!cloud_generate(time_to_process_tick, end))
-        m_end_ticked = end;
+        rest_at(end);
+}
+
+void lost_island_clouds_scripting_manager::rest_at(std::optional<millis> end)
+{
+    if (m_record->end_ticked == end)
+        return;
+    // As time passes or an answer comes, outside the commands: kept in their order, so that a take-back beneath it
+    // brings back the mark that went with the countdown it puts back. Played again on a countdown that no longer ends
+    // there, it leaves the mark as that countdown came.
+    framework().cmd_processor().land_outside("the clouds' countdown rests", [this, end] {
+        if (m_record->end_ticked != end && (!end || countdown_end() == end))
+            m_record.write().end_ticked = end;
+    });
 }
 
 std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::get_cloud_messages() const
@@ -236,7 +247,7 @@ bool lost_island_clouds_scripting_manager::cloud_generate(
     command.append_complete_callback([this, version, index] { on_cloud_generate_complete(version, index); });
     command.append_error_callback([this, end] {
         errlog("[lost_island_clouds] cloud_generate failed");
-        m_end_ticked = end;
+        rest_at(end);
     });
     framework().cmd_processor().schedule(std::move(command), 0);
     return true;

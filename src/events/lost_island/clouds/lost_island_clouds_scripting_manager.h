@@ -60,6 +60,9 @@ private:
         /// has run out.
         double countdown_from = 0;
         millis counted = 0;
+        /// The server time of the end whose tick has come and left the countdown resting: it chose no cloud, or its
+        /// cloud was refused. Kept with the countdown, so that a take-back brings it back as it stood with it.
+        std::optional<millis> end_ticked;
     };
 
     /// The record's `dt`; 0 without one.
@@ -73,12 +76,13 @@ private:
     /// The server time at which the record's countdown ends, or ended; none while it rests or holds none.
     std::optional<millis> countdown_end() const;
 
+    /// The end has come and the countdown rests at it. A take-back that brings back a countdown its tick has not
+    /// reached, or whose cloud no longer fits as it runs again, or one that a command runs again sets anew, ends as of
+    /// its own end.
+    void rest_at(std::optional<millis> end);
+
     /// Its countdown counts from the last update: put back after later updates, it has run on by them meanwhile.
     kept_record<clouds_record> m_record{"the clouds", aged{&count_off}};
-    /// The end whose tick has come and left the countdown resting: it chose no cloud, or its cloud was refused. A
-    /// take-back that brings back a countdown its tick has not reached, or whose cloud no longer fits as it runs again,
-    /// or one that a command runs again sets anew, ends as of its own end.
-    std::optional<millis> m_end_ticked;
 };
 
 /// Null when the game hosts no clouds manager.
