@@ -191,6 +191,41 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
 }
 
+/// A button whose command the server may refuse. A refusal that brings a state with its field, as the random games'
+/// server's does, leaves a second button behind, whose tap takes more gold than the player has.
+game_setup trap_behind_a_refusal_with_state()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command(
+            "ping", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        static bool has_state_come = false;
+        static const lifetime listening;
+        host.notify_center().subscribe(listening, [](const notification& event) {
+            if (event.is(events::country_field_changed))
+                has_state_come = true;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("ping").set_action([] {
+            has_state_come = false;
+            schedule(vorn_command::native("ping"), {}, [] {
+                if (has_state_come && !desktop().find_child("sprung"))
+                    desktop().create_child({100, 100, 80, 80}).set_tag("sprung").set_action([] { game().gold = -5; });
+            });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_report_replays_what_a_refusal_brought)
+{
+    const game_setup setup = trap_behind_a_refusal_with_state();
+    const auto failures = failures_of(check_random_play, setup, "tap ping\n", 150);
+    ASSERT_THAT(failures, ElementsAre(HasSubstr("the player has -5 gold")));
+    game_driver driver(setup);
+    scenario_player player(driver);
+    player.expect_every_error();
+    EXPECT_THAT([&] { player.play(failures.front(), "replay"); },
+        testing::ThrowsMessage<error>(HasSubstr("expect not gold ~-")));
+}
+
 /// A button that goes out of use once it has sent its command, over a rule that may or may not look at that.
 callback take_once(bool is_checked)
 {

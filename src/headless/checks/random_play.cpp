@@ -850,7 +850,7 @@ public:
     {
         const item_amounts old_debts = debts();
         if (watch()) {
-            watch()->answer_refusals_as_before();
+            play_noted("server refusals-carry-state");
             watch()->lets_through = [this](std::string_view name) { return stand_by(name); };
             framework().http_service().around_answers = [this](const vorn_net_param_scripting& request,
                                                             const std::function<void()>& answer) {
