@@ -1688,6 +1688,34 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
             HasSubstr("here: row: Active\n# there: row: Buy"))));
 }
 
+TEST_F(checks_test, random_play_report_of_what_the_game_that_never_sent_a_command_did_otherwise_replays_to_it)
+{
+    struct difference {
+        game_setup faulty;
+        check_options options;
+        std::string on_replay;
+    };
+    const difference differences[] = {
+        {restart_and_clap(true), {.games = 4, .steps = 200, .sequences_by_percent = 20},
+            "expect not trace restart_event_success: there is the line: restart_event_success"},
+        {booster_window(false), {.games = 4, .steps = 300, .sequences_by_percent = 0},
+            "expect widget row caption=Buy: caption is \"Active\""},
+        {booster_window(false), {.games = 6, .steps = 300, .sequences_by_percent = 40},
+            "expect widget row caption=Buy: caption is \"Active\""},
+    };
+    for (const auto& [faulty, options, on_replay] : differences) {
+        const auto failures = result_of(check_random_play, faulty, bare_game, options).failures;
+        const auto report = std::ranges::find_if(
+            failures, [](const std::string& failure) { return failure.find("as if never sent") != failure.npos; });
+        ASSERT_NE(report, failures.end()) << on_replay;
+        game_driver driver(faulty);
+        scenario_player player(driver);
+        player.expect_every_error();
+        EXPECT_THAT([&] { player.play(*report, "replay"); }, testing::ThrowsMessage<error>(HasSubstr(on_replay)))
+            << *report;
+    }
+}
+
 /// A shed of two stages, and its window, which an action on the cottage opens on the page that it asks for: the
 /// improvement while the shed can still be improved, the goods otherwise. The window's improvement tab follows the
 /// stage, and its take-back unless `hears_take_back` is false. A button in it and one on the desktop send the
