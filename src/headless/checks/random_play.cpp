@@ -377,11 +377,16 @@ std::vector<std::string> expectations_of_window(const std::vector<std::string>& 
     const auto caption_of = [](const shown_line& shown) {
         return shown.caption.empty() ? std::string() : " caption=" + as_word(shown.caption);
     };
-    const auto here_of = [&](const shown_line& shown) { return std::ranges::find(here, shown.path, &shown_line::path); };
+    const auto here_of = [&](const shown_line& shown) {
+        return std::ranges::find(here, shown.path, &shown_line::path);
+    };
     if (const auto both = std::ranges::find_if(there, [&](const auto& shown) { return here_of(shown) != here.end(); });
         both != there.end()) {
         const bool is_inactive_here = here_of(*both)->is_inactive;
-        return {fmt::format("expect widget {}{}{}", both->path, caption_of(*both),
+        // A caption that is gone there is said as empty, which no piece can say.
+        const bool has_lost_caption = both->caption.empty() && !here_of(*both)->caption.empty();
+        return {fmt::format("expect widget {}{}{}", both->path,
+            has_lost_caption ? std::string(" caption=\"\"") : caption_of(*both),
             is_inactive_here == both->is_inactive ? ""
                 : both->is_inactive               ? " active=false"
                                                   : " active=true")};
