@@ -191,6 +191,41 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
 }
 
+/// A button whose command the server may refuse. A refusal that brings a state with its field, as the random games'
+/// server's does, leaves a second button behind, whose tap takes more gold than the player has.
+game_setup trap_behind_a_refusal_with_state()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command(
+            "ping", "", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        static bool has_state_come = false;
+        static const lifetime listening;
+        host.notify_center().subscribe(listening, [](const notification& event) {
+            if (event.is(events::country_field_changed))
+                has_state_come = true;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("ping").set_action([] {
+            has_state_come = false;
+            schedule(vorn_command::native("ping"), {}, [] {
+                if (has_state_come && !desktop().find_child("sprung"))
+                    desktop().create_child({100, 100, 80, 80}).set_tag("sprung").set_action([] { game().gold = -5; });
+            });
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_report_replays_what_a_refusal_brought)
+{
+    const game_setup setup = trap_behind_a_refusal_with_state();
+    const auto failures = failures_of(check_random_play, setup, "tap ping\n", 150);
+    ASSERT_THAT(failures, ElementsAre(HasSubstr("the player has -5 gold")));
+    game_driver driver(setup);
+    scenario_player player(driver);
+    player.expect_every_error();
+    EXPECT_THAT([&] { player.play(failures.front(), "replay"); },
+        testing::ThrowsMessage<error>(HasSubstr("expect not gold ~-")));
+}
+
 /// A button that goes out of use once it has sent its command, over a rule that may or may not look at that.
 callback take_once(bool is_checked)
 {
@@ -1651,6 +1686,34 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
     expect_found_only_with_the_fault(check_random_play, booster_window(false), booster_window(true), bare_game, games,
         Contains(AllOf(HasSubstr("sent behind it, the game does not show what the same game that never sent it shows"),
             HasSubstr("here: row: Active\n# there: row: Buy"))));
+}
+
+TEST_F(checks_test, random_play_report_of_what_the_game_that_never_sent_a_command_did_otherwise_replays_to_it)
+{
+    struct difference {
+        game_setup faulty;
+        check_options options;
+        std::string on_replay;
+    };
+    const difference differences[] = {
+        {restart_and_clap(true), {.games = 4, .steps = 200, .sequences_by_percent = 20},
+            "expect not trace restart_event_success: there is the line: restart_event_success"},
+        {booster_window(false), {.games = 4, .steps = 300, .sequences_by_percent = 0},
+            "expect widget row caption=Buy: caption is \"Active\""},
+        {booster_window(false), {.games = 6, .steps = 300, .sequences_by_percent = 40},
+            "expect widget row caption=Buy: caption is \"Active\""},
+    };
+    for (const auto& [faulty, options, on_replay] : differences) {
+        const auto failures = result_of(check_random_play, faulty, bare_game, options).failures;
+        const auto report = std::ranges::find_if(
+            failures, [](const std::string& failure) { return failure.find("as if never sent") != failure.npos; });
+        ASSERT_NE(report, failures.end()) << on_replay;
+        game_driver driver(faulty);
+        scenario_player player(driver);
+        player.expect_every_error();
+        EXPECT_THAT([&] { player.play(*report, "replay"); }, testing::ThrowsMessage<error>(HasSubstr(on_replay)))
+            << *report;
+    }
 }
 
 /// A shed of two stages, and its window, which an action on the cottage opens on the page that it asks for: the

@@ -350,6 +350,59 @@ std::vector<std::string> expectations_of(const std::vector<std::string>& differe
     return expectations;
 }
 
+/// The expectations that the first difference of the front windows makes (`window_differences`), with what the other
+/// game shows, so that the steps alone fail there too: a caption or a button's activity that differs, a widget shown
+/// only there, or else a caption shown only here.
+std::vector<std::string> expectations_of_window(const std::vector<std::string>& differences)
+{
+    struct shown_line {
+        std::string path;
+        std::string caption;
+        bool is_inactive = false;
+    };
+    std::vector<shown_line> here;
+    std::vector<shown_line> there;
+    for (std::string_view line : differences) {
+        const bool is_here = line.starts_with("here: ");
+        line.remove_prefix(is_here ? 6 : 7);
+        const std::size_t colon = line.find(": ");
+        if (colon == line.npos)
+            continue;
+        shown_line shown{std::string(line.substr(0, colon)), std::string(line.substr(colon + 2))};
+        shown.is_inactive = shown.caption.ends_with(" [inactive]");
+        if (shown.is_inactive)
+            shown.caption.resize(shown.caption.size() - std::string_view(" [inactive]").size());
+        (is_here ? here : there).push_back(std::move(shown));
+    }
+    const auto caption_of = [](const shown_line& shown) {
+        return shown.caption.empty() ? std::string() : " caption=" + as_word(shown.caption);
+    };
+    const auto here_of = [&](const shown_line& shown) {
+        return std::ranges::find(here, shown.path, &shown_line::path);
+    };
+    if (const auto both = std::ranges::find_if(there, [&](const auto& shown) { return here_of(shown) != here.end(); });
+        both != there.end()) {
+        const bool is_inactive_here = here_of(*both)->is_inactive;
+        // A caption that is gone there is said as empty, which no piece can say.
+        const bool has_lost_caption = both->caption.empty() && !here_of(*both)->caption.empty();
+        return {fmt::format("expect widget {}{}{}", both->path,
+            has_lost_caption ? std::string(" caption=\"\"") : caption_of(*both),
+            is_inactive_here == both->is_inactive ? ""
+                : both->is_inactive               ? " active=false"
+                                                  : " active=true")};
+    }
+    if (!there.empty()) {
+        std::vector<std::string> expectations{"expect visible " + there.front().path};
+        if (!there.front().caption.empty())
+            expectations.push_back(fmt::format("expect widget {}{}", there.front().path, caption_of(there.front())));
+        return expectations;
+    }
+    const auto captioned = std::ranges::find_if(here, [](const shown_line& shown) { return !shown.caption.empty(); });
+    if (captioned == here.end())
+        return {};
+    return {fmt::format("expect not widget {}{}", captioned->path, caption_of(*captioned))};
+}
+
 /// Whether the ad manager is showing the mechanic's video, which it must be for the video's reward to go out.
 bool shows_video_of(mechanics_type mechanic)
 {
@@ -850,7 +903,7 @@ public:
     {
         const item_amounts old_debts = debts();
         if (watch()) {
-            watch()->answer_refusals_as_before();
+            play_noted("server refusals-carry-state");
             watch()->lets_through = [this](std::string_view name) { return stand_by(name); };
             framework().http_service().around_answers = [this](const vorn_net_param_scripting& request,
                                                             const std::function<void()>& answer) {
@@ -1711,6 +1764,12 @@ private:
         if (!shown_otherwise.empty())
             m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
                 join(shown_otherwise, "\n# "));
+        if (changes.empty() && !done_again.empty())
+            for (const std::string& expectation : expectations_of_done_again(done_again.front(), lines_there))
+                m_trials.note(expectation);
+        if (changes.empty() && done_again.empty())
+            for (const std::string& expectation : expectations_of_window(shown_otherwise))
+                m_trials.note(expectation);
         std::vector<std::string> names;
         for (std::size_t each = played.fork_point + 1; each < received.size(); ++each)
             names.push_back(received[each].name);
@@ -1792,6 +1851,24 @@ private:
             if (std::ranges::count(m_lines, line) > std::ranges::count(there, line))
                 more.push_back(line);
         return more;
+    }
+
+    /// The expectations that a line done more often here than there makes: it is claimed as often as the game that
+    /// never sent the command wrote it since the last `mark`, and then no more, so that the steps alone fail there too.
+    std::vector<std::string> expectations_of_done_again(
+        const std::string& line, const std::vector<std::string>& there) const
+    {
+        const auto here_since_mark = m_driver->lines().since_mark(
+            [&](const log_line& each) { return each.kind == log_kind::trace && each.text == line; });
+        const auto more = std::ranges::count(m_lines, line) - std::ranges::count(there, line);
+        std::string words;
+        for (const std::string& word : split_keeping_empty(line, ' '))
+            words += " " + as_word(word);
+        std::vector<std::string> expectations(
+            static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, std::ssize(here_since_mark) - more)),
+            "expect trace" + words);
+        expectations.push_back("expect not trace" + words);
+        return expectations;
     }
 
     /// What the front window shows, and which of its countdowns a copy of the game sees step on as it settles, with
@@ -2025,6 +2102,8 @@ private:
         } else if (!shown_otherwise.empty()) {
             m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
                 join(shown_otherwise, "\n# "));
+            for (const std::string& expectation : expectations_of_window(shown_otherwise))
+                m_trials.note(expectation);
         } else {
             return;
         }

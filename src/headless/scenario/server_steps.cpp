@@ -32,6 +32,13 @@ bool at_plain_word(const step_arguments& arguments)
 
 void script_command(scenario_player& player, step_arguments& arguments)
 {
+    // As the random games' server answers: a refusal carries what the server still holds, the state from before.
+    if (arguments.accept("refusals-carry-state")) {
+        refusal_watch* watch = player.driver().refusals();
+        if (!watch)
+            fail("this game keeps no state from before its commands");
+        return watch->answer_refusals_as_before();
+    }
     command_reply reply = read_reply<command_reply>(arguments, [&](command_reply& each) {
         if (at_plain_word(arguments))
             each.target = arguments.word("the command");
