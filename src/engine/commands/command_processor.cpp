@@ -242,6 +242,7 @@ void command_processor::process_locally(vorn_command& command)
     if (find_local_proc(run) && !is_turned_down) {
         kept_changes& kept = m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
         kept.serial = serial;
+        kept.is_made_as_time_passed = framework().is_time_passing();
     }
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -800,6 +801,7 @@ bool command_processor::play_before_entry(
         kept_changes own{run, {}, entry->commit()};
         own.run.tick_of_end = end;
         own.first_play = played;
+        own.is_made_as_time_passed = true;
         entry.emplace(game());
         kept_at = late_place_before(place);
         m_kept.emplace(*kept_at, std::move(own));
@@ -815,8 +817,7 @@ bool command_processor::is_kept_after(journal_place place, const vorn_command& c
         // A tick made in its turn for another end is another play.
         if (each->second.run.tick_of_end && *each->second.run.tick_of_end != end)
             continue;
-        const open_command* open = find_in(m_open, each->second.serial);
-        if (open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
+        if (each->second.is_made_as_time_passed && is_run_of(each->second.run, command))
             return true;
     }
     return false;

@@ -366,6 +366,9 @@ private:
         std::int64_t serial = 0;
         /// Of such a command: how the entries run again know it as played (`m_played_before_entries`).
         std::optional<std::pair<std::string, millis>> first_play;
+        /// The game made it by itself as time passed (a tick, a timed handler's command), kept here as its open
+        /// command is forgotten once its answer has landed.
+        bool is_made_as_time_passed = false;
     };
 
     void enqueue(batch commands);

@@ -661,6 +661,26 @@ TEST_F(late_plays, the_values_a_late_tick_is_answered_with_hold_over_the_command
     }
 }
 
+/// A command released from its delay in the turn that the chime's tick comes in stands before the tick in the
+/// journal, though its moment lies after the chime's end. Once the server has answered the tick, the refusal of a
+/// command before them both finds the tick among the entries kept all the same, and does not play it a second time.
+TEST_F(late_plays, a_tick_answered_already_is_no_first_play_behind_a_refusal)
+{
+    processor().add_native_command(
+        "later", "", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; });
+    wait(200);
+    run([](local_state& state) { state.coins += 1; });
+    processor().schedule(vorn_command::native("later"), 1000);
+    wait(1500);
+    ASSERT_THAT(sent_names(), ElementsAre("trial", "later", "tick"));
+    answer("tick");
+    wait(0);
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "later", "tick")) << "the tick is not sent again";
+    EXPECT_EQ(game().coins, 110);
+}
+
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
 /// from that end, as it would have in its turn, and where that moment has passed by the landing the command runs at
 /// once, as of it, before the commands run again that came after it. A refusal of a command before them all, which
