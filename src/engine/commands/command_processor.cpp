@@ -1076,12 +1076,17 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             const std::optional<millis> was_as_of =
                 std::exchange(m_ticking_as_of, moment < now ? std::optional(moment) : std::nullopt);
             // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
-            // them again, not the handler.
-            if (!m_kept.empty())
-                for (const millis end : ends_played_as_of(handler, moment))
-                    m_played_before_entries.emplace(handler_play(name), end);
+            // them again, not the handler. One that made nothing (its commands' rules refused them) has no entry to
+            // play again, and a take-back may give it something to do: it plays again like what never played.
+            const bool is_keeping = !m_kept.empty();
+            const std::vector<millis> ends = is_keeping ? ends_played_as_of(handler, moment) : std::vector<millis>();
+            const std::optional<change_place> newest_before = newest_kept_change();
+            const std::size_t delayed_before = m_delayed.size();
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
+            if (newest_kept_change() != newest_before || m_delayed.size() != delayed_before)
+                for (const millis end : ends)
+                    m_played_before_entries.emplace(handler_play(name), end);
             m_ticking_as_of = was_as_of;
         });
     }

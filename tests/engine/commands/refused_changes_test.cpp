@@ -761,6 +761,48 @@ TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_e
     }
 }
 
+/// A bell whose ring its rules refuse while it is disarmed: its handler plays in its turn and makes nothing. The
+/// refusal of the command that disarmed it leaves the game that never disarmed it, where the bell rang as of its end,
+/// before the command that came after that end.
+TEST_F(late_plays, a_handler_that_made_nothing_in_its_turn_plays_again_behind_a_refusal)
+{
+    load(R"("user_id": "1", "coins": 100)");
+    processor().rebase_timers();
+    const millis start = game().get_server_time_msec();
+    kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+    kept_record<bool> armed("armed", true);
+    std::vector<millis> rung;
+    processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        if (!*armed)
+            fail("the bell is disarmed");
+        bell.set(std::nullopt);
+        rung.push_back(state.get_processing_time_ms() - start);
+        return cmd_local_processed_not_need_send;
+    });
+    processor().add_lua_handler("bell",
+        {
+            .get_process_end = [&] { return bell->process_end(); },
+            .process_end_update = [&](millis delta) { bell.write().age(delta); },
+            .run_tick_command = [&](millis) { processor().schedule(vorn_command::native("ring")); },
+        });
+    wait(500);
+    run([&](local_state&) { armed.set(false); });
+    wait(2500);
+    wait(500);
+    ASSERT_THAT(rung, IsEmpty());
+    std::vector<std::size_t> heard;
+    run([&](local_state&) { heard.push_back(rung.size()); });
+    wait(500);
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(heard, ElementsAre(0, 1)) << "the command after the bell's end finds it rung";
+    EXPECT_THAT(rung, ElementsAre(3000));
+    answer_all();
+    wait(0);
+    EXPECT_THAT(rung, ElementsAre(3000));
+    processor().add_lua_handler("bell", {});
+}
+
 /// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
 /// time passes, with what it sends going out after the tick itself.
 TEST_F(late_plays, what_waits_for_a_late_tick_to_hold_runs_as_the_tick_would_in_its_turn)
