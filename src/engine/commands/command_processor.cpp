@@ -78,14 +78,15 @@ void command_processor::schedule(vorn_command command, millis delay)
         if (due <= now)
             command.time_to_process = command.time_to_process.value_or(due);
         m_delayed.emplace(current_tick() + std::max<millis>(due - now, 0),
-            delayed_command{std::move(command), framework().is_time_passing(), due});
+            delayed_command{std::move(command), framework().is_time_passing(), due, due});
         return;
     }
     // A timed handler that plays as of its end has its commands processed as of then.
     if (m_ticking_as_of && !command.time_to_process)
         command.time_to_process = *m_ticking_as_of;
     if (delay > 0) {
-        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing()});
+        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing(),
+                                                      game().get_server_time_msec() + delay});
         return;
     }
     batch single;
@@ -979,6 +980,9 @@ void command_processor::release_delayed()
         // this one.
         if (delayed.ends_at)
             delayed.command.m_tick_of_end = delayed.ends_at;
+        // As of the end of its wait, as a command sent then is, however late the turn that releases it.
+        delayed.command.time_to_process = delayed.command.time_to_process.value_or(
+            std::min(delayed.due_at, game().get_server_time_msec()));
         schedule(std::move(delayed.command));
     }
 }

@@ -303,6 +303,8 @@ private:
     struct delayed_command {
         vorn_command command;
         bool is_time_passing = false;
+        /// The server time its wait ends at: it is processed as of then, whichever turn releases it.
+        millis due_at = 0;
         /// Of one that a timed handler scheduled as it played as of an earlier moment: the server time its wait ends
         /// at. One that has ended by a command run again plays before it.
         std::optional<millis> ends_at;

@@ -679,6 +679,12 @@ TEST_F(late_plays, a_tick_answered_already_is_no_first_play_behind_a_refusal)
     wait(0);
     EXPECT_THAT(sent_names(), ElementsAre("trial", "later", "tick")) << "the tick is not sent again";
     EXPECT_EQ(game().coins, 110);
+    // The tick is the server's: the refusal of the command before which it stands takes nothing of it.
+    answer("later", false);
+    wait(0);
+    EXPECT_EQ(game().coins, 110);
+    EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "later", "tick"));
 }
 
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
@@ -759,6 +765,29 @@ TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_e
         EXPECT_EQ(*rings, 1);
         processor().add_lua_handler("bell", {});
     }
+}
+
+/// A command that waited out a delay is processed as of the moment its wait ended, however late the turn that
+/// releases it: run again behind a refusal it counts from there too, and finds the chime, whose end came after that
+/// moment, still working, as its first run did.
+TEST_F(late_plays, a_delayed_command_counts_as_of_the_end_of_its_wait)
+{
+    const millis start = game().get_server_time_msec();
+    std::vector<std::pair<millis, vorn_object_state>> looked;
+    processor().add_native_command("look", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        looked.emplace_back(state.get_processing_time_ms() - start, state.get_game_object_by_id(7)->object_state);
+        return cmd_local_processed;
+    });
+    const vorn_object_state working = find_object(7)->object_state;
+    wait(200);
+    run([](local_state& state) { state.coins += 1; });
+    processor().schedule(vorn_command::native("look"), 600);
+    wait(1300);
+    ASSERT_THAT(sent_names(), ElementsAre("trial", "look", "tick"));
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(looked, ElementsAre(std::pair(800, working), std::pair(800, working)));
+    EXPECT_EQ(game().coins, 110);
 }
 
 /// A bell whose ring its rules refuse while it is disarmed: its handler plays in its turn and makes nothing. The
