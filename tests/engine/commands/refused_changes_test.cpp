@@ -220,6 +220,36 @@ TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one
     EXPECT_EQ(m_record, as_if_only("ab"));
 }
 
+/// A command held back by a commit delay goes out after a command processed after it: the server answers it as of
+/// that one, whose coins its values hold already, whether it confirms the held one or refuses it.
+TEST_F(refused_changes, the_values_a_held_command_is_answered_with_hold_over_the_commands_sent_before_it)
+{
+    processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1;
+        return cmd_local_processed_need_send_delay;
+    });
+    struct answer_case {
+        bool is_success;
+        amount coins;
+    };
+    for (const auto& [is_success, coins] : {answer_case{true, 111}, answer_case{false, 110}}) {
+        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+        start();
+        vorn_command held = vorn_command::native("held");
+        held.commit_delay = 1000;
+        schedule(std::move(held));
+        send_native("b", 10);
+        ASSERT_THAT(sent_names(), ElementsAre("b"));
+        answer("b");
+        wait(1000);
+        ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
+        answer("held", is_success, country_of(fmt::format(R"("coins": {})", coins)));
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+        EXPECT_EQ(m_record, as_if_only("b")) << "b's own record stays as it ran";
+    }
+}
+
 TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
 {
     start();
