@@ -42,7 +42,10 @@ public:
 };
 
 /// For tools that check what commands do. Every command processed here is told as processed, then, unless it is left
-/// out, as refused or accepted.
+/// out, as refused or accepted. What a refusal's landing plays for the first time behind the refused command (a tick
+/// or a timed handler's command that the take-back brings due before a later command) is part of that landing, as
+/// the later commands' run again is: its rules run within their journal, where no watcher could leave it out, and
+/// it is not told.
 class command_watcher {
 public:
     virtual ~command_watcher() = default;
