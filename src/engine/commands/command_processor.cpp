@@ -78,14 +78,15 @@ void command_processor::schedule(vorn_command command, millis delay)
         if (due <= now)
             command.time_to_process = command.time_to_process.value_or(due);
         m_delayed.emplace(current_tick() + std::max<millis>(due - now, 0),
-            delayed_command{std::move(command), framework().is_time_passing(), due});
+            delayed_command{std::move(command), framework().is_time_passing(), due, due});
         return;
     }
     // A timed handler that plays as of its end has its commands processed as of then.
     if (m_ticking_as_of && !command.time_to_process)
         command.time_to_process = *m_ticking_as_of;
     if (delay > 0) {
-        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing()});
+        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing(),
+                                                      game().get_server_time_msec() + delay});
         return;
     }
     batch single;
@@ -242,6 +243,7 @@ void command_processor::process_locally(vorn_command& command)
     if (find_local_proc(run) && !is_turned_down) {
         kept_changes& kept = m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
         kept.serial = serial;
+        kept.is_made_as_time_passed = framework().is_time_passing();
     }
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -435,6 +437,11 @@ void command_processor::send(const wire_command& command)
 {
     trace("sent {}{}{}", command.name, command.params.all().empty() ? "" : " ", command.params);
     m_unanswered.insert(command.serial);
+    ++m_sends;
+    if (open_command* open = find_in(m_open, command.serial))
+        open->sent_as = m_sends;
+    if (kept_changes* kept = find_in(m_kept, kept_place(command.serial)); kept && kept->serial == command.serial)
+        kept->sent_as = m_sends;
     if (m_link)
         run_hook("the server link", [&] { m_link->send(command); });
 }
@@ -506,9 +513,9 @@ void command_processor::finish(const server_answer& answer)
         const journal_door door(game(), allowed_writer::answer);
         const journal_place place = kept_place(answer.serial);
         if (!answer.is_success && m_kept.contains(place))
-            take_back(answer.serial, response);
+            take_back(answer.serial, command.sent_as, response);
         else if (response && m_kept.upper_bound(place) != m_kept.end())
-            land_beneath(answer.serial, place, response);
+            land_beneath(answer.serial, command.sent_as, place, response);
         else if (response)
             state.apply_response(*response);
     }
@@ -567,7 +574,8 @@ command_processor::journal_place command_processor::kept_place(std::int64_t seri
 
 /// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
 /// commands run again on what is left.
-void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
+void command_processor::take_back(
+    std::int64_t serial, std::int64_t sent_as, const std::optional<state_node>& response)
 {
     const journal_place place = kept_place(serial);
     kept_changes refused = std::move(m_kept.extract(place).mapped());
@@ -576,7 +584,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     // server has not taken it.
     if (refused.first_play)
         m_played_before_entries.erase(*refused.first_play);
-    land_beneath(serial, place, response, &refused.changes);
+    land_beneath(serial, sent_as, place, response, &refused.changes);
     // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
     framework().game_state().mark_changed(false);
 }
@@ -585,8 +593,8 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 /// refused command itself, if given), the answer's values are read, what follows a record that an answer brought anew
 /// catches up with it, and the later commands run again on top, each as it first ran. What only a first run does (its
 /// send, a window or an event on commit, what the processed hook hears) is not done again.
-void command_processor::land_beneath(
-    std::int64_t serial, journal_place place, const std::optional<state_node>& response, journal_segment* refused)
+void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, journal_place place,
+    const std::optional<state_node>& response, journal_segment* refused)
 {
     // What shows a record that all this changes hears of it once the later entries are on top again, and so does
     // what follows the game's notifications: the answer's round of them waits for that.
@@ -608,13 +616,11 @@ void command_processor::land_beneath(
     game().journal().end_taking_back();
 
     // The answer holds the server's records as the commands sent before this one left them. Those stand before it in
-    // the journal, but for one that the game first played before a kept entry and sent as a refusal landed: the
-    // entries after it that were sent before it run again on values that hold them already, and the values are read
-    // once more on top of them.
-    const auto is_sent_after = [&](const auto& each) {
-        return each.second.outside ? each.first.serial >= serial : each.second.serial > serial;
-    };
-    const auto sent_after = std::find_if(later, m_kept.end(), is_sent_after);
+    // the journal, but for one that went out after commands processed later (held back by its commit delay, or first
+    // played before a kept entry and sent as a refusal landed): the entries after it that were sent before it run
+    // again on values that hold them already, and the values are read once more on top of them.
+    const auto sent_after = std::find_if(
+        later, m_kept.end(), [&](const auto& each) { return is_sent_after(each.first, each.second, serial, sent_as); });
     const auto read_again = [&] {
         if (response && sent_after != later)
             framework().game_state().apply_response(*response);
@@ -637,6 +643,17 @@ void command_processor::land_beneath(
     m_objects_checks.set_generators(draws);
     held.reset();
     process_queued();
+}
+
+bool command_processor::is_sent_after(
+    journal_place at, const kept_changes& each, std::int64_t serial, std::int64_t sent_as)
+{
+    if (sent_as == 0)
+        return each.outside ? at.serial >= serial : each.serial > serial;
+    // A change from outside that came once the command had gone out; a command that went out after it, or has yet to.
+    if (each.outside)
+        return each.sent_as >= sent_as;
+    return each.sent_as == 0 || each.sent_as > sent_as;
 }
 
 void command_processor::run_again(journal_place place, kept_changes& kept)
@@ -800,6 +817,7 @@ bool command_processor::play_before_entry(
         kept_changes own{run, {}, entry->commit()};
         own.run.tick_of_end = end;
         own.first_play = played;
+        own.is_made_as_time_passed = true;
         entry.emplace(game());
         kept_at = late_place_before(place);
         m_kept.emplace(*kept_at, std::move(own));
@@ -815,8 +833,7 @@ bool command_processor::is_kept_after(journal_place place, const vorn_command& c
         // A tick made in its turn for another end is another play.
         if (each->second.run.tick_of_end && *each->second.run.tick_of_end != end)
             continue;
-        const open_command* open = find_in(m_open, each->second.serial);
-        if (open && open->is_sent_as_time_passed && is_run_of(each->second.run, command))
+        if (each->second.is_made_as_time_passed && is_run_of(each->second.run, command))
             return true;
     }
     return false;
@@ -945,6 +962,7 @@ void command_processor::land_outside(std::string_view source, callback write)
     // A change from outside is no command: nothing is to answer for it. It plays again as of the moment it came.
     kept_changes kept{{}, std::move(write), std::move(changes), true};
     kept.run.processing_time = game().get_server_time_msec();
+    kept.sent_as = m_sends;
     const journal_place last = std::prev(m_kept.end())->first;
     const int after = last.serial == m_last_serial ? last.outside : 0;
     m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));
@@ -978,6 +996,9 @@ void command_processor::release_delayed()
         // this one.
         if (delayed.ends_at)
             delayed.command.m_tick_of_end = delayed.ends_at;
+        // As of the end of its wait, as a command sent then is, however late the turn that releases it.
+        delayed.command.time_to_process = delayed.command.time_to_process.value_or(
+            std::min(delayed.due_at, game().get_server_time_msec()));
         schedule(std::move(delayed.command));
     }
 }
@@ -1075,12 +1096,17 @@ void command_processor::run_timed_handlers(const std::set<std::string, std::less
             const std::optional<millis> was_as_of =
                 std::exchange(m_ticking_as_of, moment < now ? std::optional(moment) : std::nullopt);
             // What it does is kept in entries of its own: a take-back that brings its record back to that end plays
-            // them again, not the handler.
-            if (!m_kept.empty())
-                for (const millis end : ends_played_as_of(handler, moment))
-                    m_played_before_entries.emplace(handler_play(name), end);
+            // them again, not the handler. One that made nothing (its commands' rules refused them) has no entry to
+            // play again, and a take-back may give it something to do: it plays again like what never played.
+            const bool is_keeping = !m_kept.empty();
+            const std::vector<millis> ends = is_keeping ? ends_played_as_of(handler, moment) : std::vector<millis>();
+            const std::optional<change_place> newest_before = newest_kept_change();
+            const std::size_t delayed_before = m_delayed.size();
             if (handler.run_tick_command)
                 handler.run_tick_command(moment);
+            if (newest_kept_change() != newest_before || m_delayed.size() != delayed_before)
+                for (const millis end : ends)
+                    m_played_before_entries.emplace(handler_play(name), end);
             m_ticking_as_of = was_as_of;
         });
     }

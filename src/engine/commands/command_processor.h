@@ -42,7 +42,10 @@ public:
 };
 
 /// For tools that check what commands do. Every command processed here is told as processed, then, unless it is left
-/// out, as refused or accepted.
+/// out, as refused or accepted. What a refusal's landing plays for the first time behind the refused command (a tick
+/// or a timed handler's command that the take-back brings due before a later command) is part of that landing, as
+/// the later commands' run again is: its rules run within their journal, where no watcher could leave it out, and
+/// it is not told.
 class command_watcher {
 public:
     virtual ~command_watcher() = default;
@@ -303,6 +306,8 @@ private:
     struct delayed_command {
         vorn_command command;
         bool is_time_passing = false;
+        /// The server time its wait ends at: it is processed as of then, whichever turn releases it.
+        millis due_at = 0;
         /// Of one that a timed handler scheduled as it played as of an earlier moment: the server time its wait ends
         /// at. One that has ended by a command run again plays before it.
         std::optional<millis> ends_at;
@@ -334,6 +339,8 @@ private:
         bool is_left_out = false;
         /// Its rules no longer fitted as it ran again after a refusal before it, whatever state has been read since.
         bool is_refused_as_it_ran_again = false;
+        /// Where it went out among the commands sent (`m_sends`); 0 until it has.
+        std::int64_t sent_as = 0;
     };
 
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and
@@ -366,6 +373,12 @@ private:
         std::int64_t serial = 0;
         /// Of such a command: how the entries run again know it as played (`m_played_before_entries`).
         std::optional<std::pair<std::string, millis>> first_play;
+        /// The game made it by itself as time passed (a tick, a timed handler's command), kept here as its open
+        /// command is forgotten once its answer has landed.
+        bool is_made_as_time_passed = false;
+        /// Of a command: where it went out among those sent, 0 until it has (one held back by its commit delay goes
+        /// out after commands processed later). Of a change from outside: how many had gone out as it came.
+        std::int64_t sent_as = 0;
     };
 
     void enqueue(batch commands);
@@ -399,7 +412,7 @@ private:
 
     void finish(const server_answer& answer);
     /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
-    void take_back(std::int64_t serial, const std::optional<state_node>& response);
+    void take_back(std::int64_t serial, std::int64_t sent_as, const std::optional<state_node>& response);
     /// Where an entry stands in the journal: the serial of the last command processed before it; for a change from
     /// outside its place among those that came after that command (0 for the command itself); and for what the game
     /// first played before an entry and sent, its place among those played before that entry (below 0; 0 for the
@@ -410,8 +423,11 @@ private:
     journal_place kept_place(std::int64_t serial) const;
     /// The answer to a command lands beneath the commands after it that went out after it: the game is its values with
     /// theirs on top. `place` is its kept entry's.
-    void land_beneath(std::int64_t serial, journal_place place, const std::optional<state_node>& response,
-        journal_segment* refused = nullptr);
+    void land_beneath(std::int64_t serial, std::int64_t sent_as, journal_place place,
+        const std::optional<state_node>& response, journal_segment* refused = nullptr);
+    /// Whether the kept entry went out after the command of that serial, sent as `sent_as`, or has yet to: the answer
+    /// to that command holds nothing of it. What went out before it, the answer's values hold already.
+    static bool is_sent_after(journal_place at, const kept_changes& each, std::int64_t serial, std::int64_t sent_as);
     void run_again(journal_place place, kept_changes& kept);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
@@ -499,6 +515,8 @@ private:
     std::multimap<millis, wire_command> m_uncommitted;
 
     std::int64_t m_last_serial = 0;
+    /// How many commands have gone out: the order the server hears them in.
+    std::int64_t m_sends = 0;
     std::int64_t m_field_changes = 0;
     std::map<std::int64_t, open_command> m_open;
     std::map<journal_place, kept_changes> m_kept;

@@ -220,6 +220,36 @@ TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one
     EXPECT_EQ(m_record, as_if_only("ab"));
 }
 
+/// A command held back by a commit delay goes out after a command processed after it: the server answers it as of
+/// that one, whose coins its values hold already, whether it confirms the held one or refuses it.
+TEST_F(refused_changes, the_values_a_held_command_is_answered_with_hold_over_the_commands_sent_before_it)
+{
+    processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1;
+        return cmd_local_processed_need_send_delay;
+    });
+    struct answer_case {
+        bool is_success;
+        amount coins;
+    };
+    for (const auto& [is_success, coins] : {answer_case{true, 111}, answer_case{false, 110}}) {
+        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+        start();
+        vorn_command held = vorn_command::native("held");
+        held.commit_delay = 1000;
+        schedule(std::move(held));
+        send_native("b", 10);
+        ASSERT_THAT(sent_names(), ElementsAre("b"));
+        answer("b");
+        wait(1000);
+        ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
+        answer("held", is_success, country_of(fmt::format(R"("coins": {})", coins)));
+        wait(0);
+        EXPECT_EQ(game().coins, coins);
+        EXPECT_EQ(m_record, as_if_only("b")) << "b's own record stays as it ran";
+    }
+}
+
 TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
 {
     start();
@@ -661,6 +691,32 @@ TEST_F(late_plays, the_values_a_late_tick_is_answered_with_hold_over_the_command
     }
 }
 
+/// A command released from its delay in the turn that the chime's tick comes in stands before the tick in the
+/// journal, though its moment lies after the chime's end. Once the server has answered the tick, the refusal of a
+/// command before them both finds the tick among the entries kept all the same, and does not play it a second time.
+TEST_F(late_plays, a_tick_answered_already_is_no_first_play_behind_a_refusal)
+{
+    processor().add_native_command(
+        "later", "", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; });
+    wait(200);
+    run([](local_state& state) { state.coins += 1; });
+    processor().schedule(vorn_command::native("later"), 1000);
+    wait(1500);
+    ASSERT_THAT(sent_names(), ElementsAre("trial", "later", "tick"));
+    answer("tick");
+    wait(0);
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "later", "tick")) << "the tick is not sent again";
+    EXPECT_EQ(game().coins, 110);
+    // The tick is the server's: the refusal of the command before which it stands takes nothing of it.
+    answer("later", false);
+    wait(0);
+    EXPECT_EQ(game().coins, 110);
+    EXPECT_EQ(find_object(7)->object_state, object_state_standby);
+    EXPECT_THAT(sent_names(), ElementsAre("trial", "later", "tick"));
+}
+
 /// A timed handler that plays as of its end behind a refusal and schedules a command with a delay: the delay counts
 /// from that end, as it would have in its turn, and where that moment has passed by the landing the command runs at
 /// once, as of it, before the commands run again that came after it. A refusal of a command before them all, which
@@ -739,6 +795,71 @@ TEST_F(late_plays, a_delay_that_a_handler_plays_as_of_its_end_counts_from_that_e
         EXPECT_EQ(*rings, 1);
         processor().add_lua_handler("bell", {});
     }
+}
+
+/// A command that waited out a delay is processed as of the moment its wait ended, however late the turn that
+/// releases it: run again behind a refusal it counts from there too, and finds the chime, whose end came after that
+/// moment, still working, as its first run did.
+TEST_F(late_plays, a_delayed_command_counts_as_of_the_end_of_its_wait)
+{
+    const millis start = game().get_server_time_msec();
+    std::vector<std::pair<millis, vorn_object_state>> looked;
+    processor().add_native_command("look", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        looked.emplace_back(state.get_processing_time_ms() - start, state.get_game_object_by_id(7)->object_state);
+        return cmd_local_processed;
+    });
+    const vorn_object_state working = find_object(7)->object_state;
+    wait(200);
+    run([](local_state& state) { state.coins += 1; });
+    processor().schedule(vorn_command::native("look"), 600);
+    wait(1300);
+    ASSERT_THAT(sent_names(), ElementsAre("trial", "look", "tick"));
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(looked, ElementsAre(std::pair(800, working), std::pair(800, working)));
+    EXPECT_EQ(game().coins, 110);
+}
+
+/// A bell whose ring its rules refuse while it is disarmed: its handler plays in its turn and makes nothing. The
+/// refusal of the command that disarmed it leaves the game that never disarmed it, where the bell rang as of its end,
+/// before the command that came after that end.
+TEST_F(late_plays, a_handler_that_made_nothing_in_its_turn_plays_again_behind_a_refusal)
+{
+    load(R"("user_id": "1", "coins": 100)");
+    processor().rebase_timers();
+    const millis start = game().get_server_time_msec();
+    kept_record<timed_wait> bell("the bell", aged{&timed_wait::age_of}, std::optional<millis>(3000));
+    kept_record<bool> armed("armed", true);
+    std::vector<millis> rung;
+    processor().add_native_command("ring", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        if (!*armed)
+            fail("the bell is disarmed");
+        bell.set(std::nullopt);
+        rung.push_back(state.get_processing_time_ms() - start);
+        return cmd_local_processed_not_need_send;
+    });
+    processor().add_lua_handler("bell",
+        {
+            .get_process_end = [&] { return bell->process_end(); },
+            .process_end_update = [&](millis delta) { bell.write().age(delta); },
+            .run_tick_command = [&](millis) { processor().schedule(vorn_command::native("ring")); },
+        });
+    wait(500);
+    run([&](local_state&) { armed.set(false); });
+    wait(2500);
+    wait(500);
+    ASSERT_THAT(rung, IsEmpty());
+    std::vector<std::size_t> heard;
+    run([&](local_state&) { heard.push_back(rung.size()); });
+    wait(500);
+    answer("trial", false);
+    wait(0);
+    EXPECT_THAT(heard, ElementsAre(0, 1)) << "the command after the bell's end finds it rung";
+    EXPECT_THAT(rung, ElementsAre(3000));
+    answer_all();
+    wait(0);
+    EXPECT_THAT(rung, ElementsAre(3000));
+    processor().add_lua_handler("bell", {});
 }
 
 /// What a tick first played as a refusal lands does once it holds happens as in its turn: within the rules' door, as
