@@ -1,13 +1,17 @@
 // The rules of the clan's material help: asking for a material, skipping the wait, giving a unit, taking one in.
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/services/chat_service.h"
+#include "support/text.h"
 
 namespace city::neighborhood::local_checks {
 namespace {
@@ -31,17 +35,20 @@ chat_message* newest_help_request(neighborhood_manager& manager, std::string_vie
     return newest == common->messages.rend() ? nullptr : &*newest;
 }
 
+/// The material that the type id names; null for any other type or id. "item_id=ID:material" and the rules share it.
+const object_info* find_material(std::string_view type_id)
+{
+    const std::optional<std::int64_t> id = to_exact_integer(type_id);
+    const object_info* info = id ? find_info(*id) : nullptr;
+    return info && info->is_material ? info : nullptr;
+}
+
 vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_send_material_request");
-    // Whether the clan may use the material is the server's to say; that it is a material is plain here.
-    const std::optional<std::int64_t> item_id = params.find_integer("item_id");
-    const object_info* material =
-        item_id ? services.get_object_info_provider().get_object_info_by_type_id(*item_id) : nullptr;
-    if (!material || !material->is_material)
-        fail("[neighborhood_send_material_request] Invalid item_id: {}", params.text("item_id"));
+    // Whether the clan may use the material is the server's to say; that it is a material its key's kind has checked.
     const bool force = params.find("force") != nullptr;
     // The wish list forces the request exactly while the wait after the last one runs.
     if (force && !manager.need_force_material_request())
@@ -118,9 +125,9 @@ vorn_cmd_local_status commit_material_response(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
-    // Only a material is asked for, so only a material comes as a gift.
-    const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
-    if (!material || !material->is_material)
+    // Only a material is asked for, so only a material comes as a gift: its key's kind has refused any other.
+    const object_info* material = find_material(params.text("item_id"));
+    if (!material)
         fail("Invalid object, item_id:{}", item_id);
     // The chat commits a gift that another member has made to the player's own request, in his own clan.
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
@@ -144,8 +151,20 @@ vorn_cmd_local_status commit_material_response(
 void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
+    framework().cmd_processor().add_key_kind("material",
+        {[](std::string_view value, const command_params&) { return find_material(value) != nullptr; },
+            "the type id of a material",
+            [](const command_params&) {
+                // No id, and the types of the field's first objects that are no materials.
+                std::vector<std::string> others{"0"};
+                for (const object_id id : field().object_ids())
+                    if (const game_object* object = find_object(id);
+                        object && others.size() < 3 && !object->info().is_material)
+                        others.push_back(to_text(object->info().type_id));
+                return others;
+            }});
     commands.add_command("neighborhood_send_material_request",
-        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
+        "item_id=ID:material neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
         send_material_request);
     commands.add_command(
         "neighborhood_skip_material_cooldown", "neighborhood_id=ID:own_clan only_head=N", skip_material_cooldown);
@@ -153,7 +172,7 @@ void register_material_commands()
         "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
         commit_material_request);
     commands.add_command("neighborhood_commit_material_response",
-        "item_id=ID user_id=ID:player member_id=ID:own_member", commit_material_response);
+        "item_id=ID:material user_id=ID:player member_id=ID:own_member", commit_material_response);
 }
 
 } // namespace city::neighborhood::local_checks
