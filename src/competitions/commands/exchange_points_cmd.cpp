@@ -5,9 +5,9 @@
 #include "core/scriptable_commands.h"
 #include "engine/clans_competitions/clans_expedition.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
-#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
@@ -137,13 +137,7 @@ void exchange_points_init()
         {[](std::string_view value, const command_params&) { return exchange_item(value) != nullptr; },
             "a stored item that trades by its exchange_points rolls",
             [](const command_params&) {
-                // No id, and the types of the field's first objects, which trade by no such rolls.
-                std::vector<std::string> others{"0"};
-                for (const object_id id : field().object_ids())
-                    if (const game_object* object = find_object(id);
-                        object && others.size() < 3 && !exchange_item(to_text(object->info().type_id)))
-                        others.push_back(to_text(object->info().type_id));
-                return others;
+                return unnamed_type_ids([](std::string_view id) { return exchange_item(id) != nullptr; });
             }});
     city_scriptable_commands().add_command(
         command_name, "exchange_id=ID:exchange_item exchange_quantity=N", exchange_points);

@@ -454,6 +454,18 @@ void add_engine_key_kinds(command_processor& processor)
 
 } // namespace
 
+std::vector<std::string> unnamed_type_ids(bool (*names)(std::string_view type_id))
+{
+    std::vector<std::string> others{"0"};
+    for (const object_id id : field().object_ids())
+        if (const game_object* object = find_object(id); object && others.size() < 3) {
+            std::string type_id = to_text(object->info().type_id);
+            if (!names(type_id) && !contains(others, type_id))
+                others.push_back(std::move(type_id));
+        }
+    return others;
+}
+
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)
 {
     return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);

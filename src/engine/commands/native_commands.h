@@ -71,4 +71,8 @@ game_object& require_object(const command_params& params);
 /// class; "create" takes "klass", "x" and "y".
 void add_native_commands(command_processor& processor);
 
+/// Type ids that a kind of type does not name, for a check that tries them: none, and the types of the field's first
+/// objects whose id the kind does not take.
+std::vector<std::string> unnamed_type_ids(bool (*names)(std::string_view type_id));
+
 } // namespace city

@@ -2,9 +2,9 @@
 
 #include "core/scriptable_commands.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
@@ -155,13 +155,7 @@ void register_material_commands()
         {[](std::string_view value, const command_params&) { return find_material(value) != nullptr; },
             "the type id of a material",
             [](const command_params&) {
-                // No id, and the types of the field's first objects that are no materials.
-                std::vector<std::string> others{"0"};
-                for (const object_id id : field().object_ids())
-                    if (const game_object* object = find_object(id);
-                        object && others.size() < 3 && !object->info().is_material)
-                        others.push_back(to_text(object->info().type_id));
-                return others;
+                return unnamed_type_ids([](std::string_view id) { return find_material(id) != nullptr; });
             }});
     commands.add_command("neighborhood_send_material_request",
         "item_id=ID:material neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
