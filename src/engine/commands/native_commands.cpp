@@ -422,6 +422,12 @@ void add_engine_key_kinds(command_processor& processor)
                 const object_info* info = find_info(params.text("klass"));
                 return std::vector<std::string>{"0", to_text(info ? info->type_id + 1 : 1)};
             }));
+    processor.add_key_kind("material",
+        {[](std::string_view value, const command_params&) { return find_material(value) != nullptr; },
+            "the type id of a material",
+            [](const command_params&) {
+                return unnamed_type_ids([](std::string_view id) { return find_material(id) != nullptr; });
+            }});
     processor.add_key_kind("shop_sale",
         {[](std::string_view value, const command_params&) { return find_running_sale(value) != nullptr; },
             "a sale of the shop that has started",
@@ -453,6 +459,13 @@ void add_engine_key_kinds(command_processor& processor)
 }
 
 } // namespace
+
+const object_info* find_material(std::string_view type_id)
+{
+    const std::optional<std::int64_t> id = to_exact_integer(type_id);
+    const object_info* info = id ? find_info(*id) : nullptr;
+    return info && info->is_material ? info : nullptr;
+}
 
 std::vector<std::string> unnamed_type_ids(bool (*names)(std::string_view type_id))
 {
@@ -520,15 +533,9 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("sell_barn", "[item_id=ID:klass_type_id] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID:room_object", tick, true);
     // The server decides who of the player's friends is asked, unless the command names one; the material must be one
-    // that the clan chat's ask window lists (`object_info_provider::get_materials`).
-    processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT:friend]",
-        [](const command_params& params, local_state&, delegate_obj_info&) {
-            const auto type_id = params.find_integer("item_id");
-            const object_info* material = type_id ? find_info(*type_id) : nullptr;
-            if (!material || !material->is_material)
-                fail("no material with id {}", params.text("item_id"));
-            return cmd_local_not_processed;
-        });
+    // that the clan chat's ask window lists (`object_info_provider::get_materials`), as its key's kind checks.
+    processor.add_native_command("ask_material_gift", "item_id=ID:material [message=TEXT] [addressee=TEXT:friend]",
+        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
 }
 
 } // namespace city

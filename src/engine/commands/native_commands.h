@@ -71,6 +71,10 @@ game_object& require_object(const command_params& params);
 /// class; "create" takes "klass", "x" and "y".
 void add_native_commands(command_processor& processor);
 
+/// The material that the type id names; null for any other type or id. The key kind "material" (the type id of a
+/// material) and the rules that read such an id share it.
+const object_info* find_material(std::string_view type_id);
+
 /// Type ids that a kind of type does not name, for a check that tries them: none, and the types of the field's first
 /// objects whose id the kind does not take.
 std::vector<std::string> unnamed_type_ids(bool (*names)(std::string_view type_id));

@@ -1,9 +1,7 @@
 // The rules of the clan's material help: asking for a material, skipping the wait, giving a unit, taking one in.
 
 #include "core/scriptable_commands.h"
-#include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
-#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
@@ -11,7 +9,6 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/services/chat_service.h"
-#include "support/text.h"
 
 namespace city::neighborhood::local_checks {
 namespace {
@@ -33,14 +30,6 @@ chat_message* newest_help_request(neighborhood_manager& manager, std::string_vie
             return message.type == message_types::help_request && message.user_id == member_id;
         });
     return newest == common->messages.rend() ? nullptr : &*newest;
-}
-
-/// The material that the type id names; null for any other type or id. "item_id=ID:material" and the rules share it.
-const object_info* find_material(std::string_view type_id)
-{
-    const std::optional<std::int64_t> id = to_exact_integer(type_id);
-    const object_info* info = id ? find_info(*id) : nullptr;
-    return info && info->is_material ? info : nullptr;
 }
 
 vorn_cmd_local_status send_material_request(
@@ -151,12 +140,6 @@ vorn_cmd_local_status commit_material_response(
 void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
-    framework().cmd_processor().add_key_kind("material",
-        {[](std::string_view value, const command_params&) { return find_material(value) != nullptr; },
-            "the type id of a material",
-            [](const command_params&) {
-                return unnamed_type_ids([](std::string_view id) { return find_material(id) != nullptr; });
-            }});
     commands.add_command("neighborhood_send_material_request",
         "item_id=ID:material neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
         send_material_request);

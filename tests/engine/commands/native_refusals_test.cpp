@@ -97,10 +97,12 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {[&] { game().set_barn_quantity("harbour_badge", 1); }, "sell_barn klass=harbour_badge item_id=7102 quantity=1",
             "no warehouse offers harbour_badge for sale"},
         {{}, "ask_material_gift item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
-        {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
+        {{}, "ask_material_gift item_id=4294967298",
+            "item_id=4294967298 is not the type id of a material (material)"},
         // The ask window lists the materials only: a pack, or a building, is asked of nobody.
-        {{}, "ask_material_gift item_id=7002", "no material with id 7002"},
-        {{}, "ask_material_gift item_id=7205", "no material with id 7205"},
+        {{}, "ask_material_gift item_id=7002", "item_id=7002 is not the type id of a material (material)"},
+        {{}, "ask_material_gift item_id=7205", "item_id=7205 is not the type id of a material (material)"},
+        {{}, "ask_material_gift message=please", "item_id is left out: it names the type id of a material (material)"},
     };
     expect_each(cases);
     expect_sent("sell_barn klass=harbour_seal item_id=7101 quantity=1");
