@@ -713,9 +713,22 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
          "m_ids=9001,9001 m_quantities=1,1",
             "[neighborhood_item_apply_all_materials_with_barn] quantity in barn for 9001 is 1 need 2", "clan_brick 1",
             lacking_three},
+        // Each unit is of a material, named by its type id.
         {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
          "m_ids=9001.5 m_quantities=1",
-            "[neighborhood_item_apply_all_materials_with_barn] object_info is null for: 9001.5", "clan_brick 5"},
+            "m_ids=9001.5 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,9440 m_quantities=1,1",
+            "m_ids=9001,9440 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,12345 m_quantities=1,1",
+            "m_ids=9001,12345 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 material_id=9440 "
+         "quantity=1",
+            "material_id=9440 is not the type id of a material (material)", "clan_brick 5"},
+        {"neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 material_id=12345 "
+         "quantity=1",
+            "material_id=12345 is not the type id of a material (material)", "clan_brick 5"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=4294967496",
             "room_id=4294967496 is not the room that the command acts in (command_room)"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=clan",
