@@ -133,12 +133,8 @@ vorn_command create_exchange_points_cmd(object_type_id exchange_id, amount excha
 
 void exchange_points_init()
 {
-    framework().cmd_processor().add_key_kind("exchange_item",
-        {[](std::string_view value, const command_params&) { return exchange_item(value) != nullptr; },
-            "a stored item that trades by its exchange_points rolls",
-            [](const command_params&) {
-                return unnamed_type_ids([](std::string_view id) { return exchange_item(id) != nullptr; });
-            }});
+    framework().cmd_processor().add_key_kind(
+        "exchange_item", type_id_kind("a stored item that trades by its exchange_points rolls", exchange_item));
     city_scriptable_commands().add_command(
         command_name, "exchange_id=ID:exchange_item exchange_quantity=N", exchange_points);
 }

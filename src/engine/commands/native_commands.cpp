@@ -422,12 +422,7 @@ void add_engine_key_kinds(command_processor& processor)
                 const object_info* info = find_info(params.text("klass"));
                 return std::vector<std::string>{"0", to_text(info ? info->type_id + 1 : 1)};
             }));
-    processor.add_key_kind("material",
-        {[](std::string_view value, const command_params&) { return find_material(value) != nullptr; },
-            "the type id of a material",
-            [](const command_params&) {
-                return unnamed_type_ids([](std::string_view id) { return find_material(id) != nullptr; });
-            }});
+    processor.add_key_kind("material", type_id_kind("the type id of a material", find_material));
     processor.add_key_kind("shop_sale",
         {[](std::string_view value, const command_params&) { return find_running_sale(value) != nullptr; },
             "a sale of the shop that has started",
@@ -467,16 +462,22 @@ const object_info* find_material(std::string_view type_id)
     return info && info->is_material ? info : nullptr;
 }
 
-std::vector<std::string> unnamed_type_ids(bool (*names)(std::string_view type_id))
+std::vector<std::string> unnamed_type_ids(type_by_id named)
 {
     std::vector<std::string> others{"0"};
     for (const object_id id : field().object_ids())
         if (const game_object* object = find_object(id); object && others.size() < 3) {
             std::string type_id = to_text(object->info().type_id);
-            if (!names(type_id) && !contains(others, type_id))
+            if (!named(type_id) && !contains(others, type_id))
                 others.push_back(std::move(type_id));
         }
     return others;
+}
+
+key_kind type_id_kind(std::string described, type_by_id named)
+{
+    return {[named](std::string_view value, const command_params&) { return named(value) != nullptr; },
+        std::move(described), [named](const command_params&) { return unnamed_type_ids(named); }};
 }
 
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)

@@ -357,11 +357,7 @@ std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_vie
 void marketplace_publish_cmd_init()
 {
     framework().cmd_processor().add_key_kind("marketplace_material",
-        {[](std::string_view value, const command_params&) { return find_marketplace_material(value) != nullptr; },
-            "the type id of a material sold on the marketplace",
-            [](const command_params&) {
-                return unnamed_type_ids([](std::string_view id) { return find_marketplace_material(id) != nullptr; });
-            }});
+        type_id_kind("the type id of a material sold on the marketplace", find_marketplace_material));
     city_scriptable_commands().add_command(publish_name,
         "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
         marketplace_publish);

@@ -443,10 +443,7 @@ void register_room_item_commands()
              return std::ranges::all_of(
                  split_list(value), [](const std::string& id) { return find_material(id) != nullptr; });
          },
-            "a list of type ids of materials",
-            [](const command_params&) {
-                return unnamed_type_ids([](std::string_view id) { return find_material(id) != nullptr; });
-            }});
+            "a list of type ids of materials", [](const command_params&) { return unnamed_type_ids(find_material); }});
     commands.add_command("neighborhood_item_get_order",
         "item_id=ID:room_object [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
         "[neighborhood_id=ID:own_clan]",

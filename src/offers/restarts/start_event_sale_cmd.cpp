@@ -17,8 +17,9 @@ constexpr auto wire_name = "start_event_sale";
 bool is_planned_sale(std::string_view sale_id)
 {
     const restart_event_sales_scripting_manager* manager = get_restart_event_sales_manager();
-    return manager && std::ranges::any_of(manager->get_restart_event_sales(),
-                          [&](const restart_event_sale& entry) { return entry.si == sale_id; });
+    return manager && std::ranges::any_of(manager->get_restart_event_sales(), [&](const restart_event_sale& entry) {
+        return entry.si == sale_id;
+    });
 }
 
 vorn_cmd_local_status start_event_sale(const command_params& params, local_state& state, delegate_obj_info&)

@@ -97,8 +97,7 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {[&] { game().set_barn_quantity("harbour_badge", 1); }, "sell_barn klass=harbour_badge item_id=7102 quantity=1",
             "no warehouse offers harbour_badge for sale"},
         {{}, "ask_material_gift item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
-        {{}, "ask_material_gift item_id=4294967298",
-            "item_id=4294967298 is not the type id of a material (material)"},
+        {{}, "ask_material_gift item_id=4294967298", "item_id=4294967298 is not the type id of a material (material)"},
         // The ask window lists the materials only: a pack, or a building, is asked of nobody.
         {{}, "ask_material_gift item_id=7002", "item_id=7002 is not the type id of a material (material)"},
         {{}, "ask_material_gift item_id=7205", "item_id=7205 is not the type id of a material (material)"},
