@@ -80,12 +80,13 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
             "marketplace_publish head_with_barn=1 marketplace=1 item_id=3211 real_cost=5 slot_index=0 user_id=1001 quantity=2 items=" +
                 split,
             refusal);
-    EXPECT_EQ(publish("2", "5", "0", "3299"), "Invalid item_id");
-    // Lamp oil is stored, but the window lists only the marketplace's materials.
+    // The window lists only the marketplace's materials: not a type the game lacks, nor lamp oil, which is stored.
+    EXPECT_EQ(publish("2", "5", "0", "3299"),
+        "item_id=3299 is not the type id of a material sold on the marketplace (marketplace_material)");
     expect_refused(
         R"(marketplace_publish head_with_barn=1 marketplace=1 item_id=3216 real_cost=5 slot_index=0 user_id=1001 quantity=2 )"
         R"(items={"barn":[{"q":2}]})",
-        "mp_lamp_oil is not sold on the marketplace");
+        "item_id=3216 is not the type id of a material sold on the marketplace (marketplace_material)");
     play("set coins 49");
     EXPECT_EQ(publish("2", "5"), "Not enough coins");
     play("set coins 50\nset barn mp_copper_wire 1");

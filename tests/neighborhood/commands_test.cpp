@@ -160,7 +160,8 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     commands::send_neighborhood_commit_material_response_command(9001, "2002");
     play("expect barn clan_brick 2");
     commands::send_neighborhood_commit_material_response_command(12345, "2002");
-    play("expect refused neighborhood_commit_material_response \"Invalid object, item_id:12345\"");
+    play("expect refused neighborhood_commit_material_response \"item_id=12345 is not the type id of a material "
+         "(material)\"");
 }
 
 TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_requests_as_they_were)
@@ -515,12 +516,17 @@ TEST_F(clan_commands, the_senders_of_what_the_server_alone_decides_send_the_reco
             "neighborhood_accept_request neighborhood_id=7 member_id=5005 only_head=1"},
         {[this] { manager().reject_join_request("5006", {}, {}); },
             "neighborhood_reject_request neighborhood_id=7 member_id=5006 only_head=1"},
-        {[] { commands::send_ban_command("7", "2002"); }, "neighborhood_ban neighborhood_id=7 member_id=2002 only_head=1"},
+        {[] { commands::send_ban_command("7", "2002"); },
+            "neighborhood_ban neighborhood_id=7 member_id=2002 only_head=1"},
         {[] { commands::send_unban_command("7", "3003"); },
             "neighborhood_unban neighborhood_id=7 member_id=3003 only_head=1"},
         {[] { commands::send_info_command("9"); }, "neighborhood_info neighborhood_id=9 only_head=1"},
-        {[] { commands::send_read_response({"41", "42"}); }, "read_response response_ids=41,42 only_head=1"},
-        {[] { commands::send_recreate_chat_room("7"); }, "neighborhood_recreate_chat_room neighborhood_id=7 only_head=1"},
+        {[] {
+             commands::send_read_response({"41", "42"});
+         },
+            "read_response response_ids=41,42 only_head=1"},
+        {[] { commands::send_recreate_chat_room("7"); },
+            "neighborhood_recreate_chat_room neighborhood_id=7 only_head=1"},
         {[this] { manager().reject_invite("9", {}, {}); }, "neighborhood_reject_invite neighborhood_id=9 only_head=1"},
         // Out of the clan, the invitation is taken up.
         {[this] {
@@ -658,7 +664,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
             asking_myself},
         {"neighborhood_commit_material_response user_id=1001 item_id=9010 member_id=2002",
-            "Invalid object, item_id:9010"},
+            "item_id=9010 is not the type id of a material (material)"},
         // The chat commits a gift that another member has made to the player's own request.
         {"neighborhood_commit_material_response user_id=1001 item_id=9001 member_id=1001",
             "[neighborhood_commit_material_response] a gift of 1001 is the player's own"},
@@ -668,13 +674,13 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=clan force=true",
             "item_id=clan is not a whole number from 0 (ID)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=0 force=true",
-            "[neighborhood_send_material_request] Invalid item_id: 0"},
+            "item_id=0 is not the type id of a material (material)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001.5",
             "item_id=9001.5 is not a whole number from 0 (ID)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9440",
-            "[neighborhood_send_material_request] Invalid item_id: 9440"},
+            "item_id=9440 is not the type id of a material (material)"},
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001",
-            "[neighborhood_send_material_request] Invalid item_id: "},
+            "item_id is left out: it names the type id of a material (material)"},
         // A request is forced, and the wait skipped, only while the wait runs.
         {"neighborhood_send_material_request only_head=1 neighborhood_id=7 user_id=1001 item_id=9001 force=true",
             "[neighborhood_send_material_request] force while no cooldown runs"},
@@ -707,9 +713,22 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
          "m_ids=9001,9001 m_quantities=1,1",
             "[neighborhood_item_apply_all_materials_with_barn] quantity in barn for 9001 is 1 need 2", "clan_brick 1",
             lacking_three},
+        // Each unit is of a material, named by its type id.
         {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
          "m_ids=9001.5 m_quantities=1",
-            "[neighborhood_item_apply_all_materials_with_barn] object_info is null for: 9001.5", "clan_brick 5"},
+            "m_ids=9001.5 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,9440 m_quantities=1,1",
+            "m_ids=9001,9440 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,12345 m_quantities=1,1",
+            "m_ids=9001,12345 is not a list of type ids of materials (materials)", "clan_brick 5"},
+        {"neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 material_id=9440 "
+         "quantity=1",
+            "material_id=9440 is not the type id of a material (material)", "clan_brick 5"},
+        {"neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 material_id=12345 "
+         "quantity=1",
+            "material_id=12345 is not the type id of a material (material)", "clan_brick 5"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=4294967496",
             "room_id=4294967496 is not the room that the command acts in (command_room)"},
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=clan",

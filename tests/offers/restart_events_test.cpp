@@ -97,6 +97,16 @@ TEST_F(restart_event_sales, a_sale_sent_by_hand_starts_only_as_the_manager_would
     play(sales_state(entry("lantern_festival_sale", 0, 60 * minute, 0, "lantern_festival"), "{}"));
     expect_refused("scriptable start_event_sale sale_id=lantern_festival_sale",
         "the event of sale lantern_festival_sale does not run: lantern_festival");
+    // The server starts the sale that the key names: one that the list plans, whatever the shop knows.
+    const std::pair<std::string_view, std::string_view> unplanned[] = {
+        {"sale_id=harbour_regatta_sale",
+            "sale_id=harbour_regatta_sale is not a sale that the restarted events plan (restart_sale)"},
+        {"sale_id=", "sale_id= is not a sale that the restarted events plan (restart_sale)"},
+        {"", "sale_id is left out: it names a sale that the restarted events plan (restart_sale)"},
+    };
+    for (const auto& [keys, refusal] : unplanned)
+        expect_refused(fmt::format("scriptable start_event_sale {}", keys), refusal);
+    EXPECT_EQ(manager().get_restart_event_sales().size(), 1U);
 }
 
 TEST_F(restart_event_sales, a_sale_started_behind_a_refused_command_keeps_its_start)

@@ -131,7 +131,7 @@ vorn_command create_add_competition_point_cmd(std::int64_t quest_id, std::string
 
 void add_competition_points_init()
 {
-    city_scriptable_commands().add_command(command_name, "quest_id=ID type=TEXT quantity=N", buy_competition_points);
+    city_scriptable_commands().add_command(command_name, "quest_id=ID:quest type=TEXT quantity=N", buy_competition_points);
 }
 
 } // namespace city::competitions

@@ -4,6 +4,8 @@
 #include "competitions/competition_scripting_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/clans_competitions/clans_expedition.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
@@ -12,11 +14,20 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::competitions {
 namespace {
 
 constexpr auto command_name = "exchange_points";
+
+/// The stored item that "exchange_id" names, where it trades by its own "exchange_points" rolls; null for any other.
+const object_info* exchange_item(std::string_view id)
+{
+    const std::optional<std::int64_t> type_id = to_exact_integer(id);
+    const object_info* item = type_id ? find_info(*type_id) : nullptr;
+    return item && !item->get_drop_action_rolls("exchange_points").empty() ? item : nullptr;
+}
 
 amount items_needed(const object_info& item, const drop_rolls& rolls, amount exchange_quantity)
 {
@@ -72,15 +83,11 @@ vorn_cmd_local_status exchange_points(const command_params& params, local_state&
     const amount quantity = params.find_integer("exchange_quantity").value_or(0);
     if (quantity <= 0)
         fail("quantity invalid");
-    const object_type_id type_id = params.find_integer("exchange_id").value_or(0);
-    if (type_id <= 0)
-        fail("object_id invalid");
-    const object_info* item = find_info(type_id);
+    // The key's kind has refused an id that names no such item.
+    const object_info* item = exchange_item(params.text("exchange_id"));
     if (!item)
-        fail("obj_info is empty, for object id: {}", params.text("exchange_id"));
-    const drop_rolls& rolls = item->get_drop_action_rolls("exchange_points");
-    if (rolls.empty())
         fail("exchange_points not found in drop section, for object id: {}", params.text("exchange_id"));
+    const drop_rolls& rolls = item->get_drop_action_rolls("exchange_points");
 
     const amount held = game().get_barn_items_count_by_type_name(item->type_name);
     const amount needed = items_needed(*item, rolls, quantity);
@@ -126,7 +133,10 @@ vorn_command create_exchange_points_cmd(object_type_id exchange_id, amount excha
 
 void exchange_points_init()
 {
-    city_scriptable_commands().add_command(command_name, "exchange_id=ID exchange_quantity=N", exchange_points);
+    framework().cmd_processor().add_key_kind(
+        "exchange_item", type_id_kind("a stored item that trades by its exchange_points rolls", exchange_item));
+    city_scriptable_commands().add_command(
+        command_name, "exchange_id=ID:exchange_item exchange_quantity=N", exchange_points);
 }
 
 } // namespace city::competitions

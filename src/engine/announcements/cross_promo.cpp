@@ -39,11 +39,20 @@ struct cross_promo_config {
 };
 
 /// The rewards of an own offer that is done: the manager's `finish_offer` sends it as the rewards window ends.
-vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
+/// The own offer that the id names, where it is done; null for any other. "offer_id=TEXT:done_own_offer" and the rules
+/// share it.
+cross_promo_offer* find_done_own_offer(std::string_view offer_id)
 {
     cross_promo_manager* manager = get_cross_promo_manager();
-    cross_promo_offer* offer = manager ? manager->find_offer(params.text("offer_id")) : nullptr;
-    if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done)
+    cross_promo_offer* offer = manager ? manager->find_offer(offer_id) : nullptr;
+    return offer && offer->is_own && offer->offer_state == vorn_offer_state_done ? offer : nullptr;
+}
+
+vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    // The key's kind has refused an id that names no such offer.
+    cross_promo_offer* offer = find_done_own_offer(params.text("offer_id"));
+    if (!offer)
         fail("offer {} is not an own offer that is done", params.text("offer_id"));
     // The manager marks the offer before it sends: the command keeps its own mark of what it has paid.
     if (offer->paid)
@@ -181,7 +190,18 @@ void register_cross_promo(engine& host)
     auto& manager = host.add_component<cross_promo_manager>();
     if (const auto* config = host.object_factory().config<cross_promo_config>())
         manager.load(config->source);
-    host.cmd_processor().add_native_command(finish_offer_command, "offer_id=TEXT", finish_offer);
+    host.cmd_processor().add_key_kind("done_own_offer",
+        {[](std::string_view value, const command_params&) { return find_done_own_offer(value) != nullptr; },
+            "an own offer that is done",
+            [&manager](const command_params&) {
+                // No offer, and the own offers that are not done yet.
+                std::vector<std::string> others{""};
+                for (const cross_promo_offer* offer : manager.get_own_not_completed_offers())
+                    if (offer->offer_state != vorn_offer_state_done && others.size() < 3)
+                        others.push_back(offer->offer_id);
+                return others;
+            }});
+    host.cmd_processor().add_native_command(finish_offer_command, "offer_id=TEXT:done_own_offer", finish_offer);
 }
 
 } // namespace city

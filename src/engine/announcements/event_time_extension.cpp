@@ -90,7 +90,7 @@ bool is_active(const vorn_quest_event& event)
 
 void register_event_time_extension(engine& host)
 {
-    host.cmd_processor().add_native_command(increase_event_time_command, "quest_id=ID", buy_event_time);
+    host.cmd_processor().add_native_command(increase_event_time_command, "quest_id=ID:active_quest", buy_event_time);
 }
 
 } // namespace city

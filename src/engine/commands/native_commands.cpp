@@ -193,14 +193,22 @@ vorn_cmd_local_status buy_pack(
 }
 
 /// The running sale that the command names by its "sale_id".
-const shop_sale& require_running_sale(const command_params& params)
+/// The sale of the shop that the id names, where it has started; null for any other. "sale_id=ID:shop_sale" and the
+/// rules share it.
+const shop_sale* find_running_sale(std::string_view sale_id)
 {
-    const std::int64_t sale_id = params.find_integer("sale_id").value_or(-1);
+    const std::optional<std::int64_t> id = to_exact_integer(sale_id);
     const shop_sale* sale = nullptr;
     for (const shop_sale* each : framework().sales().get_active_sales())
-        if (each->get_sale_info().id == sale_id)
+        if (id && each->get_sale_info().id == *id)
             sale = each;
-    if (!sale || !sale->is_started())
+    return sale && sale->is_started() ? sale : nullptr;
+}
+
+const shop_sale& require_running_sale(const command_params& params)
+{
+    const shop_sale* sale = find_running_sale(params.text("sale_id"));
+    if (!sale)
         fail("no running sale {}", params.text("sale_id"));
     return *sale;
 }
@@ -330,9 +338,6 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
     const amount quantity = params.integer("quantity");
     if (quantity <= 0)
         fail("wrong quantity: {}", quantity);
-    // The quests count the sale by the type that "item_id" names.
-    if (params.find("item_id") && params.find_integer("item_id") != item.type_id)
-        fail("item_id {} is not the type of {}", params.text("item_id"), item.type_name);
     // The warehouse pages send it, each for an item of its own list.
     if (!framework().cmd_processor().is_listed_for_sale(item))
         fail("no warehouse offers {} for sale", item.type_name);
@@ -405,6 +410,34 @@ void add_engine_key_kinds(command_processor& processor)
              return object && object->info().type_name == value;
          },
             "the type of the object that item_id names", other_types});
+    // The quests count a sale from the warehouse by the type that "item_id" names: the one that klass names.
+    processor.add_key_kind("klass_type_id",
+        text_of_kind(
+            "the type id of the type that klass names",
+            [](const command_params& params) -> std::optional<std::string> {
+                const object_info* info = find_info(params.text("klass"));
+                return info ? std::optional(to_text(info->type_id)) : std::nullopt;
+            },
+            [](const command_params& params) {
+                const object_info* info = find_info(params.text("klass"));
+                return std::vector<std::string>{"0", to_text(info ? info->type_id + 1 : 1)};
+            }));
+    processor.add_key_kind("material", type_id_kind("the type id of a material", find_material));
+    processor.add_key_kind("shop_sale",
+        {[](std::string_view value, const command_params&) { return find_running_sale(value) != nullptr; },
+            "a sale of the shop that has started",
+            [](const command_params&) {
+                // No id, one past the last that the shop holds, and a sale that has not started.
+                std::vector<std::string> others{"0"};
+                std::int64_t last = 0;
+                for (const shop_sale* each : framework().sales().get_active_sales()) {
+                    last = std::max(last, std::int64_t{each->get_sale_info().id});
+                    if (!each->is_started() && others.size() < 3)
+                        others.push_back(to_text(each->get_sale_info().id));
+                }
+                others.push_back(to_text(last + 1));
+                return others;
+            }});
     processor.add_key_kind("sale_set",
         index_kind("a set of the sale that sale_id names",
             [](const command_params& params) { return set_count(require_running_sale(params)); }));
@@ -421,6 +454,31 @@ void add_engine_key_kinds(command_processor& processor)
 }
 
 } // namespace
+
+const object_info* find_material(std::string_view type_id)
+{
+    const std::optional<std::int64_t> id = to_exact_integer(type_id);
+    const object_info* info = id ? find_info(*id) : nullptr;
+    return info && info->is_material ? info : nullptr;
+}
+
+std::vector<std::string> unnamed_type_ids(type_by_id named)
+{
+    std::vector<std::string> others{"0"};
+    for (const object_id id : field().object_ids())
+        if (const game_object* object = find_object(id); object && others.size() < 3) {
+            std::string type_id = to_text(object->info().type_id);
+            if (!named(type_id) && !contains(others, type_id))
+                others.push_back(std::move(type_id));
+        }
+    return others;
+}
+
+key_kind type_id_kind(std::string described, type_by_id named)
+{
+    return {[named](std::string_view value, const command_params&) { return named(value) != nullptr; },
+        std::move(described), [named](const command_params&) { return unnamed_type_ids(named); }};
+}
 
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)
 {
@@ -470,21 +528,15 @@ void add_native_commands(command_processor& processor)
         });
     }
     processor.add_native_command("create", "klass=TYPE x=INT y=INT [price=N]", create);
-    processor.add_native_command("buy_sales", "sale_id=ID sale_index=N:sale_set...", buy_sales);
+    processor.add_native_command("buy_sales", "sale_id=ID:shop_sale sale_index=N:sale_set...", buy_sales);
     processor.add_native_command("sell", "item_id=ID:room_object", sell);
     processor.add_native_command("move_from_barn", "klass=TYPE x=INT y=INT", move_from_barn);
-    processor.add_native_command("sell_barn", "[item_id=ID] klass=TYPE quantity=N", sell_barn);
+    processor.add_native_command("sell_barn", "[item_id=ID:klass_type_id] klass=TYPE quantity=N", sell_barn);
     processor.add_native_command("tick", "item_id=ID:room_object", tick, true);
     // The server decides who of the player's friends is asked, unless the command names one; the material must be one
-    // that the clan chat's ask window lists (`object_info_provider::get_materials`).
-    processor.add_native_command("ask_material_gift", "item_id=ID [message=TEXT] [addressee=TEXT:friend]",
-        [](const command_params& params, local_state&, delegate_obj_info&) {
-            const auto type_id = params.find_integer("item_id");
-            const object_info* material = type_id ? find_info(*type_id) : nullptr;
-            if (!material || !material->is_material)
-                fail("no material with id {}", params.text("item_id"));
-            return cmd_local_not_processed;
-        });
+    // that the clan chat's ask window lists (`object_info_provider::get_materials`), as its key's kind checks.
+    processor.add_native_command("ask_material_gift", "item_id=ID:material [message=TEXT] [addressee=TEXT:friend]",
+        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
 }
 
 } // namespace city

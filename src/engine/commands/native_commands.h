@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_keys.h"
 #include "support/geometry.h"
 
 #include <cstdint>
@@ -70,5 +71,20 @@ game_object& require_object(const command_params& params);
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's
 /// class; "create" takes "klass", "x" and "y".
 void add_native_commands(command_processor& processor);
+
+/// The material that the type id names; null for any other type or id. The key kind "material" (the type id of a
+/// material) and the rules that read such an id share it.
+const object_info* find_material(std::string_view type_id);
+
+/// Finds the type of a kind that a type id names (a material, an item that trades), null for any other value.
+using type_by_id = const object_info* (*)(std::string_view type_id);
+
+/// Type ids that a kind of type does not name, for a check that tries them: none, and the types of the field's first
+/// objects whose id the kind does not take.
+std::vector<std::string> unnamed_type_ids(type_by_id named);
+
+/// The kind of a key that names a type of a kind by its type id, one that `named` finds; random play tries
+/// `unnamed_type_ids`.
+key_kind type_id_kind(std::string described, type_by_id named);
 
 } // namespace city

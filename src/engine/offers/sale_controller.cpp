@@ -68,12 +68,21 @@ std::vector<int> read_sets(std::string_view text)
     return sets;
 }
 
+/// The materials sale that the id names, where its controller runs and it is not finished; null for any other.
+/// "sale_id=ID:materials_sale" and the rules share it.
+sale_controller* find_running_sale(std::string_view sale_id)
+{
+    const std::optional<std::int64_t> id = to_exact_integer(sale_id);
+    sale_controller* sale = id ? find_sale_controller(*id) : nullptr;
+    return sale && !sale->is_finished() ? sale : nullptr;
+}
+
 /// The sale's window sends it: a cell's buy button while `is_active` holds for its set (or the sale sells many times),
 /// the buy-all button of a single set, and the group buy of the selection.
 vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    sale_controller* sale = find_sale_controller(params.integer("sale_id"));
-    if (!sale || sale->is_finished())
+    sale_controller* sale = find_running_sale(params.text("sale_id"));
+    if (!sale)
         fail("no running sale {}", params.text("sale_id"));
     const std::vector<int> sets = read_sets(params.text("sets"));
     if (sets.empty())
@@ -333,7 +342,15 @@ vorn_command vorn_buy_sale_sets_command(std::int64_t sale_id, const std::vector<
 void register_sale_controllers(engine& host)
 {
     auto& all = host.add_component<sale_controllers>();
-    host.cmd_processor().add_native_command(buy_command, "sale_id=ID sets=TEXT", buy_sale_sets);
+    host.cmd_processor().add_key_kind("materials_sale",
+        {[](std::string_view value, const command_params&) { return find_running_sale(value) != nullptr; },
+            "a materials sale that runs",
+            [&all](const command_params&) {
+                // No id, and one past the last that runs.
+                const std::int64_t last = all.running.empty() ? 0 : all.running.rbegin()->first;
+                return std::vector<std::string>{"0", to_text(last + 1)};
+            }});
+    host.cmd_processor().add_native_command(buy_command, "sale_id=ID:materials_sale sets=TEXT", buy_sale_sets);
     host.notify_center().subscribe(all.life, [&all](const notification& event) {
         if (!event.is(events::country_state_changed))
             return;

@@ -134,7 +134,7 @@ window show_event_add_time(vorn_quest_id id)
 
 void register_event_controllers(engine& host)
 {
-    host.cmd_processor().add_native_command(add_time_command, "quest_id=ID", add_time);
+    host.cmd_processor().add_native_command(add_time_command, "quest_id=ID:active_quest", add_time);
     quest_windows().add_window(
         build_in_time_dlg_name, [](const vorn_quest& quest) { return show_choose_event_stage(quest.id); });
     host.dialogs().add_opener("show_event_add_time", {id_key("id").required()},

@@ -249,15 +249,15 @@ bool is_goal_sold(const vorn_quest_goal& goal)
 
 const vorn_quest& require_active_quest(vorn_quest_id id)
 {
-    const vorn_quest* quest = quests_processor().get_quest_by(id);
-    if (!quest || !quest->is_active())
+    const vorn_quest* quest = quests_processor().find_active_quest(id);
+    if (!quest)
         fail("quest {} is not active", id);
     return *quest;
 }
 
 void register_goals_controller(engine& host)
 {
-    host.cmd_processor().add_native_command(goal_buy_command, "quest_id=ID goal=N", buy_goal);
+    host.cmd_processor().add_native_command(goal_buy_command, "quest_id=ID:active_quest goal=N", buy_goal);
     for (const std::string_view name : {multi_quest_goals_dlg_name, city_quest_search_dlg_name})
         quest_windows().add_window(name, [name](const vorn_quest& quest) {
             return show_dialog(name, goals_window_params{std::make_shared<goals_controller>(quest)});

@@ -13,6 +13,7 @@
 #include "engine/quests/quest_progress.h"
 #include "engine/quests/quest_windows.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -182,6 +183,12 @@ const vorn_quest* quest_service::get_quest_by(vorn_quest_id id) const
     return find_in(m_quests, id);
 }
 
+const vorn_quest* quest_service::find_active_quest(vorn_quest_id id) const
+{
+    const vorn_quest* quest = get_quest_by(id);
+    return quest && quest->is_active() ? quest : nullptr;
+}
+
 const quest_field_updates* quest_service::get_quest_field_updates(vorn_quest_id id) const
 {
     const vorn_quest* quest = get_quest_by(id);
@@ -283,10 +290,40 @@ void quest_service::attach()
     });
 
     command_processor& commands = framework().cmd_processor();
+    add_key_kinds(commands);
     commands.add_native_command(
-        quest_complete_command, "quest_id=ID", std::bind_front(&quest_service::complete_quest, this));
-    commands.add_native_command(
-        goal_complete_command, "quest_id=ID goal=N...", std::bind_front(&quest_service::complete_goals, this));
+        quest_complete_command, "quest_id=ID:quest", std::bind_front(&quest_service::complete_quest, this));
+    commands.add_native_command(goal_complete_command, "quest_id=ID:active_quest goal=N...",
+        std::bind_front(&quest_service::complete_goals, this));
+}
+
+std::vector<std::string> quest_service::other_quest_ids(bool (*test)(const vorn_quest&)) const
+{
+    std::vector<std::string> others{"0", to_text(m_quests.empty() ? 1 : m_quests.rbegin()->first + 1)};
+    for (const vorn_quest_id id : quests_where(test))
+        if (others.size() < 4)
+            others.push_back(to_text(id));
+    return others;
+}
+
+void quest_service::add_key_kinds(command_processor& commands)
+{
+    commands.add_key_kind("quest",
+        {[this](std::string_view value, const command_params&) {
+             const auto id = to_exact_integer(value);
+             return id && get_quest_by(*id);
+         },
+            "a quest of the game",
+            [this](const command_params&) { return other_quest_ids([](const vorn_quest&) { return false; }); }});
+    commands.add_key_kind("active_quest",
+        {[this](std::string_view value, const command_params&) {
+             const auto id = to_exact_integer(value);
+             return id && find_active_quest(*id);
+         },
+            "a quest that the player has under way",
+            [this](const command_params&) {
+                return other_quest_ids([](const vorn_quest& quest) { return !quest.is_active(); });
+            }});
 }
 
 void quest_service::reset_data()
@@ -613,8 +650,6 @@ vorn_cmd_local_status quest_service::complete_goals(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     vorn_quest& quest = require_quest(params);
-    if (!quest.is_active())
-        fail("quest {} is not active", quest.id);
     const auto indices = claimed_goals(quest, params);
 
     change(quest);

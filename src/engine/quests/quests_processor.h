@@ -14,6 +14,8 @@
 
 namespace city {
 
+class command_processor;
+
 class city_data;
 
 /// The quests, events and achievements of the city data, and the player's progress in them. Look-ups give null for what
@@ -27,6 +29,9 @@ public:
     explicit quest_service(const city_data& data);
 
     const vorn_quest* get_quest_by(vorn_quest_id id) const;
+    /// The quest of that id where it is active (`vorn_quest::is_active`); null for any other. A command's
+    /// "quest_id=ID:active_quest" and the rules that act on an active quest share it.
+    const vorn_quest* find_active_quest(vorn_quest_id id) const;
     const quest_field_updates* get_quest_field_updates(vorn_quest_id id) const;
     const vorn_quest_event* get_event_by_name(std::string_view name) const;
     /// The event whose base quest has that id.
@@ -93,6 +98,11 @@ private:
     void add_achievements(json_view section);
     const vorn_quest& defined_quest(vorn_quest_id id) const;
     std::vector<vorn_quest_id> quests_where(bool (*test)(const vorn_quest&)) const;
+    /// The kinds of the quests that a command's "quest_id" names.
+    void add_key_kinds(command_processor& commands);
+    /// Ids that name no quest of a kind, for a check that tries them: none, one past the last, and a few of the
+    /// quests that pass the test.
+    std::vector<std::string> other_quest_ids(bool (*test)(const vorn_quest&)) const;
 
     void reset_data();
     void parse_quests(const state_node& state);

@@ -262,7 +262,8 @@ void industrial_ship_force_init()
 
 void shipping_resources_load_init()
 {
-    city_scriptable_commands().add_command(load_name, "ship_id=ID slot=N buy_real=N shipping_resources=N", load);
+    city_scriptable_commands().add_command(
+        load_name, "ship_id=ID:room_object slot=N buy_real=N shipping_resources=N", load);
 }
 
 } // namespace city::industry

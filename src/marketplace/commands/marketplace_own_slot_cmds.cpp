@@ -1,6 +1,9 @@
 #include "marketplace/commands/marketplace_own_slot_cmds.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/native_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/bounds.h"
@@ -28,6 +31,15 @@ marketplace_scripting_common& require_scripting()
 }
 
 /// An entry with its offer taken out; the entry keeps its place.
+/// The type that the id names, where the publish window lists it: a material sold on the marketplace; null for any
+/// other. "item_id=ID:marketplace_material" and the publication's rule share it.
+const object_info* find_marketplace_material(std::string_view type_id)
+{
+    const std::optional<std::int64_t> id = to_exact_integer(type_id);
+    const object_info* info = id ? find_info(*id) : nullptr;
+    return info && is_marketplace_material(*info) ? info : nullptr;
+}
+
 json_value without_offer(json_view entry)
 {
     json_value kept(entry);
@@ -117,12 +129,10 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     if (!config)
         fail("marketplace_config is null");
-    const object_info* info =
-        services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("item_id").value_or(0));
+    // The key's kind has refused a type that the publish window does not list.
+    const object_info* info = find_marketplace_material(params.text("item_id"));
     if (!info)
         fail("Invalid item_id");
-    if (!is_marketplace_material(*info))
-        fail("{} is not sold on the marketplace", info->type_name);
     if (quantity < config->min_quantity || quantity > config->max_quantity)
         fail("Invalid quantity");
     if (real_cost < 1 || real_cost > bounded_product(info->cost_buy_real, quantity))
@@ -346,8 +356,10 @@ std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_vie
 
 void marketplace_publish_cmd_init()
 {
+    framework().cmd_processor().add_key_kind("marketplace_material",
+        type_id_kind("the type id of a material sold on the marketplace", find_marketplace_material));
     city_scriptable_commands().add_command(publish_name,
-        "item_id=ID [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
+        "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
         marketplace_publish);
 }
 

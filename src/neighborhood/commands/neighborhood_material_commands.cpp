@@ -1,6 +1,7 @@
 // The rules of the clan's material help: asking for a material, skipping the wait, giving a unit, taking one in.
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/native_commands.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
@@ -36,12 +37,7 @@ vorn_cmd_local_status send_material_request(
 {
     neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_send_material_request");
-    // Whether the clan may use the material is the server's to say; that it is a material is plain here.
-    const std::optional<std::int64_t> item_id = params.find_integer("item_id");
-    const object_info* material =
-        item_id ? services.get_object_info_provider().get_object_info_by_type_id(*item_id) : nullptr;
-    if (!material || !material->is_material)
-        fail("[neighborhood_send_material_request] Invalid item_id: {}", params.text("item_id"));
+    // Whether the clan may use the material is the server's to say; that it is a material its key's kind has checked.
     const bool force = params.find("force") != nullptr;
     // The wish list forces the request exactly while the wait after the last one runs.
     if (force && !manager.need_force_material_request())
@@ -118,9 +114,9 @@ vorn_cmd_local_status commit_material_response(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
-    // Only a material is asked for, so only a material comes as a gift.
-    const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
-    if (!material || !material->is_material)
+    // Only a material is asked for, so only a material comes as a gift: its key's kind has refused any other.
+    const object_info* material = find_material(params.text("item_id"));
+    if (!material)
         fail("Invalid object, item_id:{}", item_id);
     // The chat commits a gift that another member has made to the player's own request, in his own clan.
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
@@ -145,7 +141,7 @@ void register_material_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command("neighborhood_send_material_request",
-        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
+        "item_id=ID:material neighborhood_id=ID:own_clan user_id=ID:player [force=true|false] only_head=N",
         send_material_request);
     commands.add_command(
         "neighborhood_skip_material_cooldown", "neighborhood_id=ID:own_clan only_head=N", skip_material_cooldown);
@@ -153,7 +149,7 @@ void register_material_commands()
         "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
         commit_material_request);
     commands.add_command("neighborhood_commit_material_response",
-        "item_id=ID user_id=ID:player member_id=ID:own_member", commit_material_response);
+        "item_id=ID:material user_id=ID:player member_id=ID:own_member", commit_material_response);
 }
 
 } // namespace city::neighborhood::local_checks

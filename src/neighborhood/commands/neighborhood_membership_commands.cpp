@@ -218,10 +218,9 @@ vorn_cmd_local_status accept_join_request(const command_params&, local_state&, d
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status reject_join_request(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status reject_join_request(const command_params&, local_state&, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    require_text(params, "member_id", "Invalid member_id");
+    // The clan and the member that the command names its keys' kinds have checked.
     const neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_reject_join_request", not_in_clan);
     if (!manager.self_can_reject_requests_neighborhood())
@@ -229,10 +228,9 @@ vorn_cmd_local_status reject_join_request(const command_params& params, local_st
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status send_invite_request(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status send_invite_request(const command_params&, local_state&, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    require_text(params, "member_id", "Invalid member_id");
+    // The clan and the member that the command names its keys' kinds have checked.
     const neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_send_invite_request", not_in_clan);
     if (!manager.self_can_invite_friends_neighborhood())

@@ -3,6 +3,7 @@
 
 #include "core/city_utils.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -290,8 +291,8 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
     require_own_clan(manager, "neighborhood_item_apply_material");
     const building_under_work building = require_building(params, state, "", ":");
     const std::string item_id = params.text("item_id");
-    const object_info* material =
-        services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("material_id").value_or(0));
+    // The key's kind has refused an id that names no material.
+    const object_info* material = find_material(params.text("material_id"));
     if (!material)
         fail("material_info is null");
     const std::optional<std::int64_t> quantity = params.find_integer("quantity");
@@ -355,9 +356,8 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     const std::vector<std::string> quantities = split_list(quantities_text);
     std::vector<const object_info*> materials;
     for (const std::string& id : ids) {
-        const auto type_id = to_exact_integer(id);
-        const object_info* material =
-            type_id ? services.get_object_info_provider().get_object_info_by_type_id(*type_id) : nullptr;
+        // The key's kind has refused a list that names anything but materials.
+        const object_info* material = find_material(id);
         if (!material)
             fail("{}object_info is null for: {}", prefix, id);
         require_not_full(building, *material, prefix, item_id);
@@ -437,6 +437,13 @@ vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_
 void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
+    // The apply-all window lists the stage's materials by their type ids, joined by commas.
+    framework().cmd_processor().add_key_kind("materials",
+        {[](std::string_view value, const command_params&) {
+             return std::ranges::all_of(
+                 split_list(value), [](const std::string& id) { return find_material(id) != nullptr; });
+         },
+            "a list of type ids of materials", [](const command_params&) { return unnamed_type_ids(find_material); }});
     commands.add_command("neighborhood_item_get_order",
         "item_id=ID:room_object [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
         "[neighborhood_id=ID:own_clan]",
@@ -450,10 +457,10 @@ void register_room_item_commands()
     commands.add_command("neighborhood_item_unlock_buildsite",
         "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type", item_unlock_buildsite);
     commands.add_command("neighborhood_item_apply_material",
-        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID quantity=N",
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type material_id=ID:material quantity=N",
         item_apply_material);
     commands.add_command("neighborhood_item_apply_all_materials_with_barn",
-        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT m_quantities=TEXT",
+        "item_id=ID:room_object neighborhood_id=ID:own_clan klass=TYPE:item_type m_ids=TEXT:materials m_quantities=TEXT",
         item_apply_all_materials_with_barn, on_any_field);
     commands.add_command(
         "neighborhood_item_create", "neighborhood_id=ID:own_clan x_coord=INT y_coord=INT klass=TYPE", item_create);

@@ -44,15 +44,31 @@ const std::string& require_param(const command_params& params, std::string_view 
     return *value;
 }
 
-shared_quest require_quest(const generated_quests_manager& manager, const command_params& params)
+/// The clan quest of the player that the id names; null for any other. "quest_id=ID:clan_quest" and the rules share it.
+shared_quest find_quest(const generated_quests_manager& manager, std::string_view quest_id)
 {
-    const std::string& quest_id = require_param(params, "quest_id", "invalid quest_id");
     // An id with a fraction names no quest: it is not cut to another's.
     const std::optional<std::int64_t> id = to_exact_integer(quest_id);
-    shared_quest quest = id ? manager.get_generated_quest_by_id(*id) : nullptr;
+    return id ? manager.get_generated_quest_by_id(*id) : nullptr;
+}
+
+shared_quest require_quest(const generated_quests_manager& manager, const command_params& params)
+{
+    // The key's kind has refused an id that names no quest of the player.
+    const std::string& quest_id = require_param(params, "quest_id", "invalid quest_id");
+    shared_quest quest = find_quest(manager, quest_id);
     if (!quest)
         fail("no quest with id = {}", quest_id);
     return quest;
+}
+
+/// Ids that name no clan quest of the player: none, and one past the last.
+std::vector<std::string> other_quest_ids(const command_params&)
+{
+    const generated_quests_manager* manager = framework().find_component<generated_quests_manager>();
+    const std::map<std::int64_t, shared_quest> quests =
+        manager ? manager->quests() : std::map<std::int64_t, shared_quest>{};
+    return {"0", to_text(quests.empty() ? 1 : quests.rbegin()->first + 1)};
 }
 
 /// The goals that the quest's window lists, one row each.
@@ -273,15 +289,22 @@ vorn_scriptable_command create_generated_quest_skip_cooldown_cmd(
 void register_commands(engine& host)
 {
     scriptable_commands& commands = city_scriptable_commands();
+    host.cmd_processor().add_key_kind("clan_quest",
+        {[](std::string_view value, const command_params&) {
+             const generated_quests_manager* manager = framework().find_component<generated_quests_manager>();
+             return manager && find_quest(*manager, value);
+         },
+            "a clan quest that the player holds", other_quest_ids});
     host.cmd_processor().add_key_kind("quest_goal",
         index_kind("a goal of the quest that quest_id names",
             [](const command_params& params) { return goal_count(*require_quest(require_quests_manager(), params)); }));
     commands.add_command("generated_quest_complete",
-        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID [chest_exp=N]", complete);
+        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID:clan_quest [chest_exp=N]", complete);
     commands.add_command("generated_quest_goal_force_complete",
-        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID goal_index=N:quest_goal", force_complete);
-    commands.add_command("generated_quest_cancel", "neighborhood_id=ID:own_clan quest_id=ID", cancel);
-    commands.add_command("generated_quest_clean", "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID", clean);
+        "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID:clan_quest goal_index=N:quest_goal", force_complete);
+    commands.add_command("generated_quest_cancel", "neighborhood_id=ID:own_clan quest_id=ID:clan_quest", cancel);
+    commands.add_command(
+        "generated_quest_clean", "user_id=ID:player neighborhood_id=ID:own_clan quest_id=ID:clan_quest", clean);
     commands.add_command(
         "generated_quest_skip_cooldown", "quest_type=TEXT neighborhood_id=ID:own_clan cost=N", skip_cooldown);
     host.checkers().create_checker(

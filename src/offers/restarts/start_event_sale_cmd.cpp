@@ -1,6 +1,7 @@
 #include "offers/restarts/start_event_sale_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
@@ -11,6 +12,15 @@ namespace city::offers {
 namespace {
 
 constexpr auto wire_name = "start_event_sale";
+
+/// An entry of the restarted events' list plans the sale; "sale_id=TEXT:restart_sale" checks it.
+bool is_planned_sale(std::string_view sale_id)
+{
+    const restart_event_sales_scripting_manager* manager = get_restart_event_sales_manager();
+    return manager && std::ranges::any_of(manager->get_restart_event_sales(), [&](const restart_event_sale& entry) {
+        return entry.si == sale_id;
+    });
+}
 
 vorn_cmd_local_status start_event_sale(const command_params& params, local_state& state, delegate_obj_info&)
 {
@@ -53,7 +63,19 @@ vorn_cmd_local_status start_event_sale(const command_params& params, local_state
 
 void start_event_sale_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, "sale_id=TEXT", start_event_sale);
+    // The server starts the sale that the command names: one that the list plans.
+    framework().cmd_processor().add_key_kind("restart_sale",
+        {[](std::string_view value, const command_params&) { return is_planned_sale(value); },
+            "a sale that the restarted events plan",
+            [](const command_params&) {
+                // No name, and the running sales of the shop that the list does not plan.
+                std::vector<std::string> others{""};
+                for (const shop_sale* each : framework().sales().get_active_sales())
+                    if (!is_planned_sale(each->info.name) && others.size() < 3)
+                        others.push_back(each->info.name);
+                return others;
+            }});
+    city_scriptable_commands().add_command(wire_name, "sale_id=TEXT:restart_sale", start_event_sale);
 }
 
 vorn_scriptable_command create_start_event_sale_cmd(std::string_view sale_id)

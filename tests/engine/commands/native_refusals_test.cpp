@@ -91,16 +91,17 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {[&] { game().set_barn_quantity("star_pack", 2); }, "move_from_barn klass=star_pack item_id=-3",
             "wrong item_id: -3"},
         {[&] { game().set_barn_quantity("harbour_seal", 3); }, "sell_barn klass=harbour_seal item_id=7102 quantity=1",
-            "item_id 7102 is not the type of harbour_seal"},
+            "item_id=7102 is not the type id of the type that klass names (klass_type_id)"},
         {{}, "sell_barn klass=harbour_seal item_id=7101.5 quantity=1",
             "item_id=7101.5 is not a whole number from 0 (ID)"},
         {[&] { game().set_barn_quantity("harbour_badge", 1); }, "sell_barn klass=harbour_badge item_id=7102 quantity=1",
             "no warehouse offers harbour_badge for sale"},
         {{}, "ask_material_gift item_id=lots", "item_id=lots is not a whole number from 0 (ID)"},
-        {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
+        {{}, "ask_material_gift item_id=4294967298", "item_id=4294967298 is not the type id of a material (material)"},
         // The ask window lists the materials only: a pack, or a building, is asked of nobody.
-        {{}, "ask_material_gift item_id=7002", "no material with id 7002"},
-        {{}, "ask_material_gift item_id=7205", "no material with id 7205"},
+        {{}, "ask_material_gift item_id=7002", "item_id=7002 is not the type id of a material (material)"},
+        {{}, "ask_material_gift item_id=7205", "item_id=7205 is not the type id of a material (material)"},
+        {{}, "ask_material_gift message=please", "item_id is left out: it names the type id of a material (material)"},
     };
     expect_each(cases);
     expect_sent("sell_barn klass=harbour_seal item_id=7101 quantity=1");
@@ -489,7 +490,8 @@ TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {{}, "buy_sales sale_id=41 sale_index=0.5", "sale_index=0.5 is not a whole number from 0 (N)"},
         {{}, "buy_sales sale_id=41 sale_index=1",
             "sale_index=1 is not a set of the sale that sale_id names (sale_set)"},
-        {{}, "buy_sales sale_id=42 sale_index=0", "no running sale 42"},
+        {{}, "buy_sales sale_id=42 sale_index=0", "sale_id=42 is not a sale of the shop that has started (shop_sale)"},
+        {{}, "buy_sale_sets sale_id=57299 sets=0", "sale_id=57299 is not a materials sale that runs (materials_sale)"},
         {[&] {
              game().set_barn_quantity("window_glass", 2);
              place("pier_frame", R"({"id": 6004})");
@@ -559,6 +561,9 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         // The event window extends its event's base quest, not another quest.
         {[&] { quests_processor().start_quest(7900003); }, "vorn_quest_increase_event_time quest_id=7900003",
             "quest 7900003 is the base of no event"},
+        // A quest that the game does not hold has no event to extend.
+        {{}, "vorn_quest_increase_event_time quest_id=7900099",
+            "quest_id=7900099 is not a quest that the player has under way (active_quest)"},
         // One set is bought at a time, unless the sale has a group buy and enough are selected.
         {[&] {
              game().gold = 500;
@@ -583,6 +588,8 @@ TEST_F(offer_refusals, an_offer_pays_once)
     answer("cross_promo_finish_offer");
     settle();
     expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
+    expect_refused("cross_promo_finish_offer offer_id=harbour_tales",
+        "offer_id=harbour_tales is not an own offer that is done (done_own_offer)");
     // The manager's own send is refused as well, and its refusal leaves the offer paid.
     for (int attempt = 0; attempt < 2; ++attempt) {
         manager.finish_offer("city_tales");
@@ -639,6 +646,33 @@ TEST_F(native_refusals, a_goal_is_a_whole_index)
     };
     expect_each(cases);
     expect_sent("quest_goal_complete quest_id=7900002 goal=0");
+}
+
+/// A quest command names a quest of the game, and one under way where it acts on the running quest: any other id is
+/// refused by its key's kind before the rules look for the quest.
+TEST_F(native_refusals, a_quest_command_names_a_quest_of_its_kind)
+{
+    register_goals_controller(m_engine);
+    game().gold = 100;
+    quests_processor().add_definitions(json_of(R"({"quests": {"7900005": {"name": "Sweep", "goals": [
+        {"object_klass": "event", "object_action": "sweep", "count": 3, "unlock_cost": 4}]},
+        "7900006": {"name": "Later", "goals": [{"object_klass": "event", "object_action": "wait", "count": 1}]}}})"));
+    quests_processor().start_quest(7900005);
+    const refusal_case cases[] = {
+        {{}, "quest_complete quest_id=7900099", "quest_id=7900099 is not a quest of the game (quest)"},
+        {{}, "quest_goal_complete quest_id=7900099 goal=0",
+            "quest_id=7900099 is not a quest that the player has under way (active_quest)"},
+        // A quest that the game knows but has not started is not the one the goals' window acts on.
+        {{}, "quest_goal_complete quest_id=7900006 goal=0",
+            "quest_id=7900006 is not a quest that the player has under way (active_quest)"},
+        {{}, "quest_goal_buy quest_id=7900006 goal=0",
+            "quest_id=7900006 is not a quest that the player has under way (active_quest)"},
+        {{}, "quest_goal_buy quest_id=0 goal=0",
+            "quest_id=0 is not a quest that the player has under way (active_quest)"},
+    };
+    expect_each(cases);
+    expect_sent("quest_goal_buy quest_id=7900005 goal=0");
+    EXPECT_EQ(game().gold, 96);
 }
 
 TEST_F(native_refusals, a_goal_is_sold_only_where_the_quest_window_offers_it)

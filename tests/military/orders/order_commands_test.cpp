@@ -118,8 +118,11 @@ TEST_F(order_commands, the_bonus_buildings_named_are_those_that_raise_the_points
         response {"country": {"military_orders": {"order": [{"item": {"type": "light_tank", "quantity": 1}}]}}})");
     expect_refused(
         "military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12 mb_up_ids=6500",
-        "military_complete_order: wrong mb_up_ids: need = . have: 6500");
+        "mb_up_ids=6500 is not the bonus buildings that raise the points of military orders (order_bonus_ids)");
     play("place war_college_1 id=6500");
+    expect_refused(
+        "military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12 mb_up_ids=6500,6501",
+        "mb_up_ids=6500,6501 is not the bonus buildings that raise the points of military orders (order_bonus_ids)");
     expect_refused("military_complete_order head_with_barn=1 military_orders=1 order_index=0 buy_real=12",
         "military_complete_order: wrong mb_up_ids: need = 6500. have: ");
     play(

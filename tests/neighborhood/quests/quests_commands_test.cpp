@@ -57,8 +57,8 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
 {
     quests().write_quest(21)->state = static_cast<int>(quest_state::completed);
     expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21", "not correct quest state1");
-    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=77", "no quest with id = 77");
-    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7", "invalid quest_id");
+    expect_refused("generated_quest_complete user_id=1001 neighborhood_id=7",
+        "quest_id is left out: it names a clan quest that the player holds (clan_quest)");
     quests().write_quest(22)->state = static_cast<int>(quest_state::complete_pending);
     expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", " not correct quest state99");
     expect_refused("generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=22", "not correct quest state99");
@@ -72,6 +72,19 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_skip_cooldown neighborhood_id=7 quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", " no order for quest with id = 22");
+}
+
+/// Every command on a clan quest names one that the player holds, checked by its key before the rules look for it.
+TEST_F(clan_quest_commands, a_quest_command_naming_no_quest_of_the_player_is_refused_by_its_key)
+{
+    constexpr std::string_view commands[] = {
+        "generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=77",
+        "generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=77 goal_index=0",
+        "generated_quest_cancel neighborhood_id=7 quest_id=77",
+        "generated_quest_clean user_id=1001 neighborhood_id=7 quest_id=77",
+    };
+    for (const std::string_view command : commands)
+        expect_refused(command, "quest_id=77 is not a clan quest that the player holds (clan_quest)");
 }
 
 TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_less_than_nothing)
@@ -274,7 +287,8 @@ TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_can
         "[generated_quest_complete] quest 21 is expired");
     expect_refused("generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=22 goal_index=0",
         "[generated_quest_goal_force_complete] quest 22 is expired");
-    expect_refused("generated_quest_cancel neighborhood_id=7 quest_id=22", "[generated_quest_cancel] quest 22 is expired");
+    expect_refused(
+        "generated_quest_cancel neighborhood_id=7 quest_id=22", "[generated_quest_cancel] quest 22 is expired");
     play("expect gold 100");
     play("schedule generated_quest_clean user_id=1001 quest_id=22 neighborhood_id=7");
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));

@@ -2,6 +2,9 @@
 
 #include "core/scriptable_commands.h"
 #include "engine/collections/unique_building_controller.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_ranks.h"
@@ -100,8 +103,16 @@ vorn_scriptable_command create_military_complete_order_cmd(
 
 void military_complete_order_cmd_init()
 {
-    city_scriptable_commands().add_command(
-        wire_name, "order_index=N head_with_barn=N military_orders=N [mb_up_ids=TEXT] [buy_real=N]", complete_order);
+    // The server raises the order's points by the bonus buildings named; a named list is those that stand.
+    framework().cmd_processor().add_key_kind("order_bonus_ids",
+        bonus_ids_kind("the bonus buildings that raise the points of military orders",
+            [](const command_params&) -> std::optional<std::string> {
+                const unique_building_controller* controller = get_unique_building_controller();
+                return controller ? controller->get_military_baff_ids(action_military_orders) : "";
+            }));
+    city_scriptable_commands().add_command(wire_name,
+        "order_index=N head_with_barn=N military_orders=N [mb_up_ids=TEXT:order_bonus_ids] [buy_real=N]",
+        complete_order);
 }
 
 } // namespace city::military
