@@ -282,9 +282,14 @@ void neighborhood_manager::for_each_neighborhood_dlg(const std::function<void(ne
 void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
 {
     for_each_neighborhood_dlg([](neighborhood_window& shown) { shown.update_dlg(); });
+    // The editor closes once as the player loses the right to edit: played again over a refusal, the change keeps one
+    // that he has opened since, as leader again.
     if (is_my_role_changed && !self_can_edit_neighborhood())
-        if (auto* create = framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
-            create->close_dialog();
+        game().journal().on_commit([] {
+            if (auto* create =
+                    framework().windows().find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))
+                create->close_dialog();
+        });
 }
 
 void neighborhood_manager::update_show_neighborhood_dlg_from_neighborhoods() const
