@@ -336,6 +336,22 @@ TEST_F(clouds_test, a_take_back_brings_back_the_end_that_rested_with_its_countdo
     EXPECT_EQ(manager().process_end_to_play(), manager().main_get_process_end());
 }
 
+TEST_F(clouds_test, a_countdown_set_by_a_command_run_again_ends_where_its_time_ends)
+{
+    // Run again five seconds after it first ran, a command sets a countdown of five seconds as of its own moment: the
+    // count has reached the end by the latest update, and the tick for it is due as of that update, not as of the
+    // command's moment, nor missed.
+    load(island_clouds(slots({live(100), live(100), live(100)}), 600));
+    wait(10'000);
+    settle();
+    const millis latest = game().get_latest_update();
+    transaction command(game());
+    const times_counted_from as_of(game(), latest - 5'000);
+    manager().set_clouds(island_clouds(slots({live(100), live(100), live(100)}), 5).dump(), 5'000);
+    ASSERT_TRUE(manager().has_countdown_run_out());
+    EXPECT_EQ(game().get_update_timestamp() + manager().process_end_to_play(), latest);
+}
+
 TEST_F(clouds_test, a_bad_reward_item_takes_back_the_good_ones)
 {
     load(island_clouds(slots({live(100).set("r", "1:25,,1:5")})));
