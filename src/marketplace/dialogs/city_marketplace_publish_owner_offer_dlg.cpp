@@ -5,6 +5,7 @@
 #include "engine/commands/command.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/bounds.h"
@@ -176,7 +177,8 @@ void city_marketplace_publish_owner_offer_dlg::step_minus(std::string_view kind)
         dec_cost();
 }
 
-void city_marketplace_publish_owner_offer_dlg::build_material_list()
+std::vector<city_marketplace_publish_owner_offer_dlg::material_entry>
+city_marketplace_publish_owner_offer_dlg::stock_on_hand()
 {
     std::vector<material_entry> stock;
     for (const auto& [type_name, quantity] : game().barn())
@@ -188,9 +190,13 @@ void city_marketplace_publish_owner_offer_dlg::build_material_list()
         else
             stock.push_back({gift.type_name, gift.quantity});
     }
+    return stock;
+}
 
+void city_marketplace_publish_owner_offer_dlg::build_material_list()
+{
     m_materials.clear();
-    for (material_entry& entry : stock) {
+    for (material_entry& entry : stock_on_hand()) {
         const object_info* info = find_info(entry.type_name);
         if (entry.quantity < m_min_quantity || !info || !is_marketplace_material(*info))
             continue;
@@ -384,9 +390,45 @@ void city_marketplace_publish_owner_offer_dlg::open_search() const
     edit_widget(child("search_editor")).set_focus();
 }
 
+void city_marketplace_publish_owner_offer_dlg::notify_callback(const notification& event)
+{
+    // A refusal gives back what its command took from the storage or put there. A publication of the window's own that
+    // waits for its answer has taken its units, which the list still counts: its own answer settles the list.
+    if (event.is(events::country_state_changed) && framework().cmd_processor().is_landing_refusal() &&
+        !m_is_publishing)
+        follow_stock();
+}
+
+void city_marketplace_publish_owner_offer_dlg::follow_stock()
+{
+    const std::vector<material_entry> drawn = m_materials;
+    build_material_list();
+    std::optional<amount> chosen_stock;
+    if (m_chosen.item) {
+        const std::vector<material_entry> stock = stock_on_hand();
+        const auto held = std::ranges::find(stock, m_chosen.item->type_name, &material_entry::type_name);
+        chosen_stock = held != stock.end() ? held->quantity : 0;
+    }
+    if (m_materials == drawn && (!chosen_stock || *chosen_stock == m_chosen.item->quantity))
+        return;
+    if (chosen_stock) {
+        m_chosen.item->quantity = *chosen_stock;
+        // Fewer units than were offered: the quantity steps down to what is held, as its minus button takes it.
+        while (m_chosen.quantity > *chosen_stock)
+            dec_quantity();
+        set_look(inc_quantity_tag, m_chosen.quantity < *chosen_stock && m_chosen.quantity < m_max_quantity);
+    }
+    show_found_materials();
+}
+
 void city_marketplace_publish_owner_offer_dlg::on_search_changed(const std::string& text)
 {
     m_search_mask = text;
+    show_found_materials();
+}
+
+void city_marketplace_publish_owner_offer_dlg::show_found_materials()
+{
     build_material_list();
     const bool is_empty = m_materials.empty();
     const bool is_searching = !m_search_mask.empty();
@@ -456,13 +498,21 @@ void city_marketplace_publish_owner_offer_dlg::publish()
             game().owner_id, item_id, m_chosen.cost, m_chosen.quantity, m_slot_index, items);
         // The quests hear of the publication and the other windows are refreshed even if this one has been closed.
         const auto clear = guard([this] { on_published(); });
-        schedule(std::move(command), [clear] {
-            clear();
-            if (auto* scripting = get_marketplace_scripting_object())
-                scripting->marketplace_dialogs_update_content();
-            quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
-            quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
-        });
+        m_is_publishing = true;
+        schedule(
+            std::move(command),
+            [clear] {
+                clear();
+                if (auto* scripting = get_marketplace_scripting_object())
+                    scripting->marketplace_dialogs_update_content();
+                quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
+                quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
+            },
+            // The choice stays as it was; the list counts what the refusals have left, its own and those before it.
+            guard([this] {
+                m_is_publishing = false;
+                follow_stock();
+            }));
     } catch (const error& refusal) {
         errlog("[city_marketplace_publish_owner_offer_dlg] {}", refusal.what());
     }

@@ -18,6 +18,7 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
         std::string type_name;
         amount quantity = 0;
         object_type_id id = 0;
+        bool operator==(const material_entry&) const = default;
     };
 
     struct chosen_item_state {
@@ -39,6 +40,7 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     void connect_hold_buttons();
     void press(hold_controller& controller, std::string_view kind);
@@ -46,7 +48,13 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     void step_sum(std::string_view kind);
     void step_minus(std::string_view kind);
 
+    /// The storage and the gifts together, in the list's order, unfiltered.
+    static std::vector<material_entry> stock_on_hand();
     void build_material_list();
+    /// Shows the list as the storage holds it now, keeping the choice, where a take-back, a command run again or a
+    /// change from outside has moved what the list was drawn from.
+    void follow_stock();
+    void show_found_materials();
     int material_count() const { return static_cast<int>(m_materials.size()); }
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void fill_place(const widget& place, int position);
@@ -83,6 +91,8 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     hold_controller m_sum_button;
     hold_controller m_minus_button;
     millis m_repeat_period = 0;
+    /// From a publication's send until its answer.
+    bool m_is_publishing = false;
 };
 
 } // namespace city::marketplace
