@@ -101,6 +101,7 @@ void city_marketplace_publish_owner_offer_dlg::on_init_dialog()
     }
 
     build_material_list();
+    m_seen_stock = stock_on_hand();
     if (m_materials.empty())
         show_empty_notice();
     else
@@ -193,10 +194,14 @@ city_marketplace_publish_owner_offer_dlg::stock_on_hand()
     return stock;
 }
 
-void city_marketplace_publish_owner_offer_dlg::build_material_list()
+void city_marketplace_publish_owner_offer_dlg::build_material_list(bool from_storage)
 {
+    if (from_storage) {
+        m_drawn_stock = stock_on_hand();
+        m_drawn_after = framework().cmd_processor().last_serial();
+    }
     m_materials.clear();
-    for (material_entry& entry : stock_on_hand()) {
+    for (material_entry entry : m_drawn_stock) {
         const object_info* info = find_info(entry.type_name);
         if (entry.quantity < m_min_quantity || !info || !is_marketplace_material(*info))
             continue;
@@ -392,33 +397,51 @@ void city_marketplace_publish_owner_offer_dlg::open_search() const
 
 void city_marketplace_publish_owner_offer_dlg::notify_callback(const notification& event)
 {
-    // A refusal gives back what its command took from the storage or put there. A publication of the window's own that
-    // waits for its answer has taken its units, which the list still counts: its own answer settles the list.
-    if (event.is(events::country_state_changed) && framework().cmd_processor().is_landing_refusal() &&
+    if (!event.is(events::country_state_changed))
+        return;
+    // A refusal gives back what its command took from the storage or put there. Where the list was built after that
+    // command went out, it counted what the command did: it counts it as it would had the command never been sent,
+    // and what other changes bring shows at the list's own moments. A publication of the window's own that waits for
+    // its answer has taken its units, which the list still counts: its answer settles it.
+    std::vector<material_entry> stock = stock_on_hand();
+    const std::vector<material_entry> seen = std::exchange(m_seen_stock, stock);
+    const command_processor& commands = framework().cmd_processor();
+    if (stock != seen && commands.is_landing_refusal() && commands.refusal_landing() <= m_drawn_after &&
         !m_is_publishing)
-        follow_stock();
+        follow_stock(seen, stock);
 }
 
-void city_marketplace_publish_owner_offer_dlg::follow_stock()
+void city_marketplace_publish_owner_offer_dlg::follow_stock(
+    const std::vector<material_entry>& before, const std::vector<material_entry>& after)
 {
-    const std::vector<material_entry> drawn = m_materials;
-    build_material_list();
-    std::optional<amount> chosen_stock;
+    const auto held_in = [](const std::vector<material_entry>& stock, std::string_view type_name) {
+        const auto held = std::ranges::find(stock, type_name, &material_entry::type_name);
+        return held != stock.end() ? held->quantity : 0;
+    };
+    const auto move_by = [this](std::string_view type_name, amount change) {
+        if (change == 0)
+            return;
+        const auto drawn = std::ranges::find(m_drawn_stock, type_name, &material_entry::type_name);
+        if (drawn != m_drawn_stock.end())
+            drawn->quantity = std::max<amount>(bounded_sum(drawn->quantity, change), 0);
+        else if (change > 0)
+            m_drawn_stock.push_back({std::string(type_name), change});
+    };
+    for (const material_entry& entry : after)
+        move_by(entry.type_name, entry.quantity - held_in(before, entry.type_name));
+    for (const material_entry& entry : before)
+        if (std::ranges::find(after, entry.type_name, &material_entry::type_name) == after.end())
+            move_by(entry.type_name, -entry.quantity);
+
     if (m_chosen.item) {
-        const std::vector<material_entry> stock = stock_on_hand();
-        const auto held = std::ranges::find(stock, m_chosen.item->type_name, &material_entry::type_name);
-        chosen_stock = held != stock.end() ? held->quantity : 0;
-    }
-    if (m_materials == drawn && (!chosen_stock || *chosen_stock == m_chosen.item->quantity))
-        return;
-    if (chosen_stock) {
-        m_chosen.item->quantity = *chosen_stock;
+        const amount stock = held_in(m_drawn_stock, m_chosen.item->type_name);
+        m_chosen.item->quantity = stock;
         // Fewer units than were offered: the quantity steps down to what is held, as its minus button takes it.
-        while (m_chosen.quantity > *chosen_stock)
+        while (m_chosen.quantity > stock)
             dec_quantity();
-        set_look(inc_quantity_tag, m_chosen.quantity < *chosen_stock && m_chosen.quantity < m_max_quantity);
+        set_look(inc_quantity_tag, m_chosen.quantity < stock && m_chosen.quantity < m_max_quantity);
     }
-    show_found_materials();
+    show_found_materials(false);
 }
 
 void city_marketplace_publish_owner_offer_dlg::on_search_changed(const std::string& text)
@@ -427,9 +450,9 @@ void city_marketplace_publish_owner_offer_dlg::on_search_changed(const std::stri
     show_found_materials();
 }
 
-void city_marketplace_publish_owner_offer_dlg::show_found_materials()
+void city_marketplace_publish_owner_offer_dlg::show_found_materials(bool from_storage)
 {
-    build_material_list();
+    build_material_list(from_storage);
     const bool is_empty = m_materials.empty();
     const bool is_searching = !m_search_mask.empty();
     child("empty_materials").set_visible(is_empty && !is_searching);
@@ -508,11 +531,8 @@ void city_marketplace_publish_owner_offer_dlg::publish()
                 quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
                 quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
             },
-            // The choice stays as it was; the list counts what the refusals have left, its own and those before it.
-            guard([this] {
-                m_is_publishing = false;
-                follow_stock();
-            }));
+            // Refused, the window stays as it was.
+            guard([this] { m_is_publishing = false; }));
     } catch (const error& refusal) {
         errlog("[city_marketplace_publish_owner_offer_dlg] {}", refusal.what());
     }

@@ -50,11 +50,11 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
 
     /// The storage and the gifts together, in the list's order, unfiltered.
     static std::vector<material_entry> stock_on_hand();
-    void build_material_list();
-    /// Shows the list as the storage holds it now, keeping the choice, where a take-back, a command run again or a
-    /// change from outside has moved what the list was drawn from.
-    void follow_stock();
-    void show_found_materials();
+    /// From the storage as it is now, or from the stock that the list counts.
+    void build_material_list(bool from_storage = true);
+    /// A refusal has moved the storage from `before` to `after`: the list counts that change too, keeping the choice.
+    void follow_stock(const std::vector<material_entry>& before, const std::vector<material_entry>& after);
+    void show_found_materials(bool from_storage = true);
     int material_count() const { return static_cast<int>(m_materials.size()); }
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void fill_place(const widget& place, int position);
@@ -86,6 +86,13 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     amount m_max_quantity = 0;
     amount m_publish_cost = 0;
     std::vector<material_entry> m_materials;
+    /// The stock that the list counts: the storage and the gifts as the list's last building found them, with what
+    /// refusals have given back or taken since.
+    std::vector<material_entry> m_drawn_stock;
+    /// The serial of the last command sent as the list was last built from the storage.
+    std::int64_t m_drawn_after = 0;
+    /// The storage and the gifts as the last change of the state left them.
+    std::vector<material_entry> m_seen_stock;
     chosen_item_state m_chosen;
     std::string m_search_mask;
     hold_controller m_sum_button;
