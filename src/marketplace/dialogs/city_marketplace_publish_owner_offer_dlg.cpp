@@ -5,6 +5,7 @@
 #include "engine/commands/command.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/bounds.h"
@@ -100,6 +101,7 @@ void city_marketplace_publish_owner_offer_dlg::on_init_dialog()
     }
 
     build_material_list();
+    m_seen_stock = stock_on_hand();
     if (m_materials.empty())
         show_empty_notice();
     else
@@ -176,7 +178,8 @@ void city_marketplace_publish_owner_offer_dlg::step_minus(std::string_view kind)
         dec_cost();
 }
 
-void city_marketplace_publish_owner_offer_dlg::build_material_list()
+std::vector<city_marketplace_publish_owner_offer_dlg::material_entry>
+city_marketplace_publish_owner_offer_dlg::stock_on_hand()
 {
     std::vector<material_entry> stock;
     for (const auto& [type_name, quantity] : game().barn())
@@ -188,9 +191,17 @@ void city_marketplace_publish_owner_offer_dlg::build_material_list()
         else
             stock.push_back({gift.type_name, gift.quantity});
     }
+    return stock;
+}
 
+void city_marketplace_publish_owner_offer_dlg::build_material_list(bool from_storage)
+{
+    if (from_storage) {
+        m_drawn_stock = stock_on_hand();
+        m_drawn_after = framework().cmd_processor().last_serial();
+    }
     m_materials.clear();
-    for (material_entry& entry : stock) {
+    for (material_entry entry : m_drawn_stock) {
         const object_info* info = find_info(entry.type_name);
         if (entry.quantity < m_min_quantity || !info || !is_marketplace_material(*info))
             continue;
@@ -384,10 +395,64 @@ void city_marketplace_publish_owner_offer_dlg::open_search() const
     edit_widget(child("search_editor")).set_focus();
 }
 
+void city_marketplace_publish_owner_offer_dlg::notify_callback(const notification& event)
+{
+    if (!event.is(events::country_state_changed))
+        return;
+    // A refusal gives back what its command took from the storage or put there. Where the list was built after that
+    // command went out, it counted what the command did: it counts it as it would had the command never been sent,
+    // and what other changes bring shows at the list's own moments. A publication of the window's own that waits for
+    // its answer has taken its units, which the list still counts: its answer settles it.
+    std::vector<material_entry> stock = stock_on_hand();
+    const std::vector<material_entry> seen = std::exchange(m_seen_stock, stock);
+    const command_processor& commands = framework().cmd_processor();
+    if (stock != seen && commands.is_landing_refusal() && commands.refusal_landing() <= m_drawn_after &&
+        !m_is_publishing)
+        follow_stock(seen, stock);
+}
+
+void city_marketplace_publish_owner_offer_dlg::follow_stock(
+    const std::vector<material_entry>& before, const std::vector<material_entry>& after)
+{
+    const auto held_in = [](const std::vector<material_entry>& stock, std::string_view type_name) {
+        const auto held = std::ranges::find(stock, type_name, &material_entry::type_name);
+        return held != stock.end() ? held->quantity : 0;
+    };
+    const auto move_by = [this](std::string_view type_name, amount change) {
+        if (change == 0)
+            return;
+        const auto drawn = std::ranges::find(m_drawn_stock, type_name, &material_entry::type_name);
+        if (drawn != m_drawn_stock.end())
+            drawn->quantity = std::max<amount>(bounded_sum(drawn->quantity, change), 0);
+        else if (change > 0)
+            m_drawn_stock.push_back({std::string(type_name), change});
+    };
+    for (const material_entry& entry : after)
+        move_by(entry.type_name, entry.quantity - held_in(before, entry.type_name));
+    for (const material_entry& entry : before)
+        if (std::ranges::find(after, entry.type_name, &material_entry::type_name) == after.end())
+            move_by(entry.type_name, -entry.quantity);
+
+    if (m_chosen.item) {
+        const amount stock = held_in(m_drawn_stock, m_chosen.item->type_name);
+        m_chosen.item->quantity = stock;
+        // Fewer units than were offered: the quantity steps down to what is held, as its minus button takes it.
+        while (m_chosen.quantity > stock)
+            dec_quantity();
+        set_look(inc_quantity_tag, m_chosen.quantity < stock && m_chosen.quantity < m_max_quantity);
+    }
+    show_found_materials(false);
+}
+
 void city_marketplace_publish_owner_offer_dlg::on_search_changed(const std::string& text)
 {
     m_search_mask = text;
-    build_material_list();
+    show_found_materials();
+}
+
+void city_marketplace_publish_owner_offer_dlg::show_found_materials(bool from_storage)
+{
+    build_material_list(from_storage);
     const bool is_empty = m_materials.empty();
     const bool is_searching = !m_search_mask.empty();
     child("empty_materials").set_visible(is_empty && !is_searching);
@@ -456,13 +521,18 @@ void city_marketplace_publish_owner_offer_dlg::publish()
             game().owner_id, item_id, m_chosen.cost, m_chosen.quantity, m_slot_index, items);
         // The quests hear of the publication and the other windows are refreshed even if this one has been closed.
         const auto clear = guard([this] { on_published(); });
-        schedule(std::move(command), [clear] {
-            clear();
-            if (auto* scripting = get_marketplace_scripting_object())
-                scripting->marketplace_dialogs_update_content();
-            quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
-            quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
-        });
+        m_is_publishing = true;
+        schedule(
+            std::move(command),
+            [clear] {
+                clear();
+                if (auto* scripting = get_marketplace_scripting_object())
+                    scripting->marketplace_dialogs_update_content();
+                quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
+                quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
+            },
+            // Refused, the window stays as it was.
+            guard([this] { m_is_publishing = false; }));
     } catch (const error& refusal) {
         errlog("[city_marketplace_publish_owner_offer_dlg] {}", refusal.what());
     }

@@ -18,6 +18,7 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
         std::string type_name;
         amount quantity = 0;
         object_type_id id = 0;
+        bool operator==(const material_entry&) const = default;
     };
 
     struct chosen_item_state {
@@ -39,6 +40,7 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
 
     void connect_hold_buttons();
     void press(hold_controller& controller, std::string_view kind);
@@ -46,7 +48,13 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     void step_sum(std::string_view kind);
     void step_minus(std::string_view kind);
 
-    void build_material_list();
+    /// The storage and the gifts together, in the list's order, unfiltered.
+    static std::vector<material_entry> stock_on_hand();
+    /// From the storage as it is now, or from the stock that the list counts.
+    void build_material_list(bool from_storage = true);
+    /// A refusal has moved the storage from `before` to `after`: the list counts that change too, keeping the choice.
+    void follow_stock(const std::vector<material_entry>& before, const std::vector<material_entry>& after);
+    void show_found_materials(bool from_storage = true);
     int material_count() const { return static_cast<int>(m_materials.size()); }
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void fill_place(const widget& place, int position);
@@ -78,11 +86,20 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     amount m_max_quantity = 0;
     amount m_publish_cost = 0;
     std::vector<material_entry> m_materials;
+    /// The stock that the list counts: the storage and the gifts as the list's last building found them, with what
+    /// refusals have given back or taken since.
+    std::vector<material_entry> m_drawn_stock;
+    /// The serial of the last command sent as the list was last built from the storage.
+    std::int64_t m_drawn_after = 0;
+    /// The storage and the gifts as the last change of the state left them.
+    std::vector<material_entry> m_seen_stock;
     chosen_item_state m_chosen;
     std::string m_search_mask;
     hold_controller m_sum_button;
     hold_controller m_minus_button;
     millis m_repeat_period = 0;
+    /// From a publication's send until its answer.
+    bool m_is_publishing = false;
 };
 
 } // namespace city::marketplace

@@ -1,6 +1,7 @@
 // Invitations into clans, asking an inactive member back, the descriptions of other players, the headquarters'
 // drawings by clan level, the checkers that run at start-up, and clan emblems.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -138,11 +139,17 @@ bool neighborhood_manager::is_listed_for_invitation(const friend_profile& profil
     return profile.is_in_game && !profile.is_bot && !(record && !record->get_neighborhoods().empty());
 }
 
+void neighborhood_manager::add_invited_friend(std::string_view user_id)
+{
+    framework().cmd_processor().land_outside("a clan invitation completed",
+        [this, user_id = std::string(user_id)] { m_invited_friends_list.write().insert(user_id); });
+}
+
 bool neighborhood_manager::is_invitation_offered(std::string_view friend_id) const
 {
     const friend_profile* profile = framework().friends().find_friend(friend_id, false);
     return profile && is_listed_for_invitation(*profile) && !get_own_neighborhood().users.contains(friend_id) &&
-        can_send_invite_friend_request(friend_id) && !m_invited_friends_list.contains(std::string(friend_id)) &&
+        can_send_invite_friend_request(friend_id) && !m_invited_friends_list->contains(std::string(friend_id)) &&
         get_player_info(friend_id).level.value_or(0) >= get_required_level();
 }
 

@@ -219,7 +219,9 @@ public:
     neighborhood::found_neighborhoods& get_found_neighborhoods() { return m_found_neighborhoods; }
     void reset_found_neighborhoods() { m_found_neighborhoods.reset(); }
     const std::set<std::string>& get_invited_friends() const { return m_invited_friends_list; }
-    void add_invited_friend(std::string_view user_id) { m_invited_friends_list.emplace(user_id); }
+    /// On an invitation's completion, as a change from outside: an invitation sent after the one completed and run
+    /// again behind a refusal is checked without the mark, as it was when it went out.
+    void add_invited_friend(std::string_view user_id);
     const neighborhood_parser::pair_list& get_viewed_exps() const { return m_lvl_ups_viewed.all(); }
     /// The clan's experience up to which its level-ups have been seen: the level-up command writes it.
     void set_viewed_exp(const std::string& neighborhood_id, double exp) { m_lvl_ups_viewed.set(neighborhood_id, exp); }
@@ -636,7 +638,8 @@ private:
     std::vector<callback> m_friends_update_functions;
     name_map<std::vector<std::string>> m_neighborhoods_friends_map;
     neighborhood_parser::neighborhoods_data m_neighborhoods;
-    std::set<std::string> m_invited_friends_list;
+    /// Kept by the journal, so that a command sent before the mark came runs again without it.
+    kept_record<std::set<std::string>> m_invited_friends_list{"the friends invited"};
     bool m_request_neighborhood_info_pending = false;
     rejected_command m_last_rejected_command;
     neighborhood::found_neighborhoods m_found_neighborhoods;

@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "neighborhood/commands/neighborhood_command_builders.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -210,6 +211,10 @@ void neighborhood_manager::send_invite_request(
     std::string_view member_id, callback on_complete, callback on_error) const
 {
     if (!has_own_neighborhood())
+        return refuse(on_error);
+    // The friend's cell is live whatever it shows: an invited friend, or one whom the engine no longer lets the clan
+    // ask, is not asked again.
+    if (!framework().cmd_processor().dry_run(create_neighborhood_send_invite_request_cmd(*(*m_own_clan), member_id)))
         return refuse(on_error);
     neighborhood_commands::send_invite_request_command(
         *(*m_own_clan), member_id, std::move(on_complete), std::move(on_error));

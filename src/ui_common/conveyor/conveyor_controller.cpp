@@ -72,6 +72,11 @@ void conveyor_controller::read(const game_object* object)
             rerun_at = m_readings.back().at;
     }
     own_reading now = reading_of(object);
+    // A redraw that finds the work ending as before keeps the countdown's steps, as a game without the change that it
+    // follows counts on.
+    const bool counts_on = m_is_following && m_counted && m_counted->id == now.id &&
+        m_counted->work_ends_at == now.work_ends_at;
+    m_counted = counted_work{now.id, now.work_ends_at};
     if (m_taken_back && now == m_taken_back->line) {
         m_readings.assign(1, *m_taken_back);
     } else if (!m_is_following) {
@@ -90,7 +95,10 @@ void conveyor_controller::read(const game_object* object)
     } else {
         m_readings.push_back({std::move(now), rerun_at.value_or(game().get_server_time_msec()), brought_by});
     }
-    m_timer.restart(m_line.process_end());
+    if (counts_on)
+        m_timer.count_on();
+    else
+        m_timer.restart(m_line.process_end());
     m_offered_puts.clear();
     m_offered_picks.clear();
 }

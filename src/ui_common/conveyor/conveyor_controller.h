@@ -129,6 +129,12 @@ private:
     /// While a refused command of the owner's own redraws it: the reading that it was sent from.
     std::optional<timed_reading> m_taken_back;
     bool m_is_following = false;
+    /// The work that the countdown counts, as the last reading found it.
+    struct counted_work {
+        std::optional<object_id> id;
+        millis work_ends_at = 0;
+    };
+    std::optional<counted_work> m_counted;
     bool m_lock_interface = false;
     bool m_is_picking = false;
     /// What the rules answered of each put asked since the last reading, by contract and booster.

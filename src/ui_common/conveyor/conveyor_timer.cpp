@@ -12,6 +12,12 @@ void conveyor_timer::restart(double seconds_left, double speed)
     m_countdown.start(to_whole(std::round(seconds_left * ms_per_second)), speed);
 }
 
+void conveyor_timer::count_on()
+{
+    m_timer_label = widget();
+    m_progress_widget = progress_widget();
+}
+
 bool conveyor_timer::on_timer(millis tick)
 {
     if (!m_countdown.step(tick))

@@ -21,6 +21,9 @@ public:
     /// The line has been read: counts from these seconds, and forgets the widgets of the earlier reading. A second of
     /// the countdown passes in 1000 / speed ms.
     void restart(double seconds_left, double speed = 1);
+    /// The line has been read again and its work ends as before: the countdown steps on in its rhythm, and only the
+    /// widgets of the earlier reading are forgotten.
+    void count_on();
     /// From the next step on.
     void set_speed(double speed) { m_countdown.set_speed(speed); }
     /// True when the countdown took a step.
