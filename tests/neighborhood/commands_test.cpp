@@ -164,6 +164,20 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
          "(material)\"");
 }
 
+/// A request that does not say its item still asks for a material: a building held in the storage is no gift.
+TEST_F(clan_commands, a_gift_to_a_request_that_names_no_item_is_a_material)
+{
+    play("set barn clan_headquarters 1");
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .serial = 3});
+    manager().send_commit_material_request(9010, "2002");
+    play("expect refused neighborhood_commit_material_request \"item_id=9010 is not the type id of a material "
+         "(material)\"");
+    play("expect not sent neighborhood_commit_material_request");
+    play("expect barn clan_headquarters 1");
+    EXPECT_EQ(chat.common.messages.back().current, 1);
+}
+
 TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_requests_as_they_were)
 {
     play("set barn clan_brick 1");

@@ -85,7 +85,8 @@ vorn_cmd_local_status commit_material_request(
     // The chat offers the gift on the other members' requests only.
     if (member_id == services.get_game().user_id)
         fail("[neighborhood_commit_material_request] help request of {} is the player's own", member_id);
-    const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
+    // A gift is of a material, whether or not the request says which: its key's kind has refused any other.
+    const object_info* material = find_material(params.text("item_id"));
     if (!material)
         fail("Invalid object, item_id: {}", item_id);
     if (!state.have_barn_item(material->type_name))
@@ -146,7 +147,7 @@ void register_material_commands()
     commands.add_command(
         "neighborhood_skip_material_cooldown", "neighborhood_id=ID:own_clan only_head=N", skip_material_cooldown);
     commands.add_command("neighborhood_commit_material_request",
-        "item_id=ID neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
+        "item_id=ID:material neighborhood_id=ID:own_clan user_id=ID:player member_id=ID:own_member only_head=N",
         commit_material_request);
     commands.add_command("neighborhood_commit_material_response",
         "item_id=ID:material user_id=ID:player member_id=ID:own_member", commit_material_response);
