@@ -171,16 +171,29 @@ assembly_page::work_reading assembly_page::read_work(const game_object& object) 
 
 void assembly_page::count_work(const game_object& object, millis left, double speed)
 {
-    // A refusal that brings back work which the page no longer showed leaves the game that never sent the refused
-    // command, whose page found that work at the countdown's start, at the page's opening or the reading that first
-    // found it, and has stepped it at its own speed since.
-    if (framework().cmd_processor().is_landing_refusal())
-        return recount_work(object, {.left = left, .speed = speed});
     const counted_work work = work_of(object, speed);
+    // A refusal that brings back work which the page no longer showed leaves the game that never sent the refused
+    // command, whose page read the work at the countdown's start, at the page's opening or the reading that first
+    // found it, and has stepped it at its speed since: the work it counts where the refused command came after that
+    // reading, as a booster from elsewhere that held since waits for the page's next refresh, else the work as the
+    // records now give it.
+    const command_processor& commands = framework().cmd_processor();
+    if (commands.is_landing_refusal()) {
+        if (m_counted && m_counted->contract == work.contract && commands.refusal_landing() > m_read_after)
+            return restep_counted();
+        return recount_work(object, {.left = left, .speed = speed});
+    }
     if (m_counted == work)
         return m_countdown.set_speed(speed);
     m_counted = m_heard = work;
     start_countdown(left, speed);
+}
+
+void assembly_page::restep_counted()
+{
+    const auto [steps, stepped_at] = steps_at_speed(m_counted->speed);
+    m_countdown.restep(m_counted_left - steps * ms_per_second, m_counted->speed, steps);
+    m_stepped_at = stepped_at;
 }
 
 void assembly_page::forget_counted_work()
@@ -192,6 +205,7 @@ void assembly_page::forget_counted_work()
 void assembly_page::start_countdown(millis left, double speed)
 {
     m_countdown.start(left, speed);
+    m_counted_left = left;
     m_stepped_at = m_counted_from = game().get_server_time_msec();
     m_read_after = framework().cmd_processor().last_serial();
     m_first_timer_run.reset();

@@ -152,6 +152,8 @@ private:
     /// Counts `work`, which `object` now runs on, as if it had run so since the countdown started: the steps that its
     /// speed takes from then on, the time left and the price as of the last of them.
     void recount_work(const game_object& object, const work_reading& work);
+    /// Counts the work that the countdown counts as if it had stepped at its speed since it started.
+    void restep_counted();
 
     /// The moment of the countdown's last step or start, in milliseconds of the server's clock.
     millis m_stepped_at = 0;
@@ -164,8 +166,9 @@ private:
     /// The steps that a countdown at `speed` started with this one has taken by now, and the moment of the last one
     /// (the start, without one).
     std::pair<long long, millis> steps_at_speed(double speed) const;
-    /// The moment that the countdown started, in milliseconds of the server's clock.
+    /// The moment that the countdown started, in milliseconds of the server's clock, and the time left it started at.
     millis m_counted_from = 0;
+    millis m_counted_left = 0;
     /// The serial of the last command processed when the countdown started: the work it counts shows what the
     /// commands up to it changed, and nothing of a later one.
     std::int64_t m_read_after = 0;
