@@ -172,32 +172,95 @@ assembly_page::work_reading assembly_page::read_work(const game_object& object) 
 void assembly_page::count_work(const game_object& object, millis left, double speed)
 {
     const counted_work work = work_of(object, speed);
+    // A refusal that brings back work which the page no longer showed leaves the game that never sent the refused
+    // command, whose page read the work at the countdown's start, at the page's opening or the reading that first
+    // found it, and has stepped it at its speed since: the work it counts where the refused command came after that
+    // reading, as a booster from elsewhere that held since waits for the page's next refresh, else the work as the
+    // records now give it.
+    const command_processor& commands = framework().cmd_processor();
+    if (commands.is_landing_refusal()) {
+        if (m_counted && m_counted->contract == work.contract && commands.refusal_landing() > m_read_after)
+            return restep_counted();
+        return recount_work(object, {.left = left, .speed = speed});
+    }
     if (m_counted == work)
         return m_countdown.set_speed(speed);
     m_counted = m_heard = work;
-    m_countdown.start(left, speed);
-    m_stepped_at = m_counted_from = game().get_server_time_msec();
-    m_read_after = framework().cmd_processor().last_serial();
+    start_countdown(left, speed);
 }
 
-void assembly_page::recount_work(const game_object& object)
+void assembly_page::restep_counted()
 {
-    const work_reading work = read_work(object);
+    const auto [steps, stepped_at] = steps_at_speed(m_counted->speed);
+    m_countdown.restep(m_counted_left - steps * ms_per_second, m_counted->speed, steps);
+    m_stepped_at = stepped_at;
+}
+
+void assembly_page::forget_counted_work()
+{
+    m_counted.reset();
+    start_countdown(0, 1);
+}
+
+void assembly_page::start_countdown(millis left, double speed)
+{
+    m_countdown.start(left, speed);
+    m_counted_left = left;
+    m_stepped_at = m_counted_from = game().get_server_time_msec();
+    m_read_after = framework().cmd_processor().last_serial();
+    m_first_timer_run.reset();
+    m_dropped_timer_run.reset();
+    m_timer_runs.clear();
+}
+
+std::pair<long long, millis> assembly_page::steps_at_speed(double speed) const
+{
+    if (!m_first_timer_run)
+        return {0, m_counted_from};
+    // As `second_countdown` steps: its first run sets the rhythm, and a run steps once past its step's end.
+    const double step = static_cast<double>(ms_per_second) / speed;
+    const auto step_end = [&](long long number) { return static_cast<double>(*m_first_timer_run) + number * step; };
+    long long steps = 0;
+    millis stepped_at = m_counted_from;
+    if (m_dropped_timer_run && *m_dropped_timer_run > *m_first_timer_run) {
+        // The runs before the kept ones took their steps in time: those whose end is before the last dropped run.
+        const double ends = (static_cast<double>(*m_dropped_timer_run - *m_first_timer_run)) / step;
+        steps = std::max(static_cast<long long>(std::ceil(ends)) - 1, 0LL);
+        if (steps > 0)
+            stepped_at = to_whole(std::round(step_end(steps)));
+    }
+    for (const millis run : m_timer_runs)
+        if (static_cast<double>(run) > step_end(steps + 1)) {
+            ++steps;
+            stepped_at = run;
+        }
+    return {steps, stepped_at};
+}
+
+void assembly_page::recount_work(const game_object& object, const work_reading& work)
+{
     const double step = static_cast<double>(ms_per_second) / work.speed;
     const auto since = static_cast<double>(game().get_server_time_msec() - m_counted_from);
-    // A step comes once its whole time has gone by.
-    const long long steps = since > step ? static_cast<long long>(std::ceil(since / step)) - 1 : 0;
+    const auto [steps, stepped_at] = steps_at_speed(work.speed);
     const double stepped = static_cast<double>(steps) * step;
     m_countdown.restep(work.left + to_whole(std::round((since - stepped) * work.speed)), work.speed, steps);
-    m_stepped_at = m_counted_from + to_whole(std::round(stepped));
+    m_stepped_at = stepped_at;
     m_counted = m_heard = work_of(object, work.speed);
 }
 
 bool assembly_page::step_countdown(millis tick)
 {
+    const millis now = game().get_server_time_msec();
+    if (!m_first_timer_run)
+        m_first_timer_run = now;
+    m_timer_runs.push_back(now);
+    while (m_timer_runs.size() > 2 && m_timer_runs.front() < now - 2 * ms_per_second) {
+        m_dropped_timer_run = m_timer_runs.front();
+        m_timer_runs.pop_front();
+    }
     if (!m_countdown.step(tick))
         return false;
-    m_stepped_at = game().get_server_time_msec();
+    m_stepped_at = now;
     return true;
 }
 
@@ -250,7 +313,7 @@ void assembly_page::notify_callback(const notification& event)
     if (!commands.is_landing_refusal() || commands.refusal_landing() > m_read_after || heard == work)
         return;
     if (m_counted->contract == work.contract)
-        recount_work(*object);
+        recount_work(*object, read_work(*object));
     update_data();
 }
 

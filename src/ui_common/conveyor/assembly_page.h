@@ -6,9 +6,11 @@
 #include "support/throttle.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace city {
@@ -87,14 +89,12 @@ protected:
     /// where the work is the one that it counts (the same contract, end and speed): a redraw that follows a change of
     /// the state, such as a refusal that brings the work back, shows it as the steps drew it and keeps their rhythm, as
     /// a game without that change does. A page without work leaves the countdown as it is, at normal speed
-    /// (`step_without_work`).
+    /// (`step_without_work`). Work found as a refusal lands is counted as if it had run so since the countdown started,
+    /// at the page's opening or at the reading that found work anew: the game that never sent the refused command
+    /// read it there and has stepped it at its speed since, whatever the page showed meanwhile.
     void count_work(const game_object& object, millis left, double speed = 1);
     /// The page's opening counts anew, its steps from then on.
-    void forget_counted_work()
-    {
-        m_counted.reset();
-        m_countdown.start(0);
-    }
+    void forget_counted_work();
     /// A reading that finds no work steps once a second from the countdown's next step on, whatever speed its last work
     /// ran at; work found again takes its own speed.
     void step_without_work() { m_countdown.set_speed(1); }
@@ -140,6 +140,8 @@ private:
         double speed = 1;
         bool operator==(const counted_work&) const = default;
     };
+    /// The countdown counts `left` from now on, the page's reading of the work.
+    void start_countdown(millis left, double speed);
     /// The work of `object` as a countdown at `speed` counts it.
     static counted_work work_of(const game_object& object, double speed);
     std::optional<counted_work> m_counted;
@@ -147,14 +149,26 @@ private:
     /// nothing of the work.
     std::optional<counted_work> m_heard;
     second_countdown m_countdown;
-    /// Counts the work that `object` now runs on with the same contract as if it had run so since the countdown
-    /// started: the steps that its speed takes from then on, the time left and the price as of the last of them.
-    void recount_work(const game_object& object);
+    /// Counts `work`, which `object` now runs on, as if it had run so since the countdown started: the steps that its
+    /// speed takes from then on, the time left and the price as of the last of them.
+    void recount_work(const game_object& object, const work_reading& work);
+    /// Counts the work that the countdown counts as if it had stepped at its speed since it started.
+    void restep_counted();
 
     /// The moment of the countdown's last step or start, in milliseconds of the server's clock.
     millis m_stepped_at = 0;
-    /// The moment that the countdown started, in milliseconds of the server's clock.
+    /// The moments at which the page's timer ran since the countdown started, in milliseconds of the server's clock:
+    /// the first, the last of those dropped and those of the last two seconds. A countdown at another speed would
+    /// have stepped at the first of them past each of its step's ends.
+    std::optional<millis> m_first_timer_run;
+    std::optional<millis> m_dropped_timer_run;
+    std::deque<millis> m_timer_runs;
+    /// The steps that a countdown at `speed` started with this one has taken by now, and the moment of the last one
+    /// (the start, without one).
+    std::pair<long long, millis> steps_at_speed(double speed) const;
+    /// The moment that the countdown started, in milliseconds of the server's clock, and the time left it started at.
     millis m_counted_from = 0;
+    millis m_counted_left = 0;
     /// The serial of the last command processed when the countdown started: the work it counts shows what the
     /// commands up to it changed, and nothing of a later one.
     std::int64_t m_read_after = 0;
