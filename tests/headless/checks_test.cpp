@@ -446,6 +446,7 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
     const mistake mistakes[] = {
         {[] { game().city_name += "*"; }, false, "/country/city_name: ", ""},
         {[] {}, true, "(refused: claimed)", "expect not refused claim"},
+        {[] { game().gold += 5; }, false, "/country/gold: ", "expect gold "},
     };
     // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
     const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
@@ -1605,15 +1606,20 @@ TEST_F(checks_test, random_play_finds_a_reward_that_a_take_back_leaves_paid)
 
 /// A booster and its levels window, whose row says "Active" once a tap has activated it. A refusal puts the booster
 /// back; the window's error callback redraws the row, or leaves it stale. Its info button opens a message that tells
-/// whether the booster is active as it opens.
+/// whether the booster is active as it opens. The activation's button may say "Stop" while it is active, and nothing
+/// otherwise.
 struct booster_levels {
     static inline bool is_active = false;
     static inline bool redraws_on_refusal = false;
+    static inline bool labels_its_button = false;
 
     static void draw(const widget& row)
     {
-        if (row)
-            row.set_caption(is_active ? "Active" : "Buy");
+        if (!row)
+            return;
+        row.set_caption(is_active ? "Active" : "Buy");
+        if (const widget button = row.get_parent().find_child("activate"); button && labels_its_button)
+            button.set_caption(is_active ? "Stop" : "");
     }
 };
 
@@ -1647,11 +1653,12 @@ struct booster_info_dlg final : dialog {
     }
 };
 
-game_setup booster_window(bool redraws_on_refusal)
+game_setup booster_window(bool redraws_on_refusal, bool labels_its_button = false)
 {
-    return {[redraws_on_refusal](engine& host) {
+    return {[redraws_on_refusal, labels_its_button](engine& host) {
         booster_levels::is_active = false;
         booster_levels::redraws_on_refusal = redraws_on_refusal;
+        booster_levels::labels_its_button = labels_its_button;
         host.game_state().add_handler({.name = "booster",
             .save = [](state_node& country) { country.set_attribute("booster", booster_levels::is_active); }});
         host.cmd_processor().add_native_command("activate", "", [](const auto&, auto&, auto&) {
@@ -1688,6 +1695,25 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
             HasSubstr("here: row: Active\n# there: row: Buy"))));
 }
 
+/// A restart that says, wrongly at every run, that the event has restarted, and counts each saying in a record of its
+/// own, and a clap: behind a refused clap the state differs in a record that is no money, and the line said again tells.
+game_setup restart_counting_what_it_says()
+{
+    return {[](engine& host) {
+        const auto said = std::make_shared<int>(0);
+        host.game_state().add_handler(
+            {.name = "said", .save = [said](state_node& country) { country.set_attribute("said", *said); }});
+        host.cmd_processor().add_native_command("restart", "", [said](const auto&, auto&, auto&) {
+            game().journal().on_every_commit([said] {
+                ++*said;
+                trace("restart_event_success");
+            });
+            return cmd_local_processed;
+        });
+        with_clap(host, "restart");
+    }};
+}
+
 TEST_F(checks_test, random_play_report_of_what_the_game_that_never_sent_a_command_did_otherwise_replays_to_it)
 {
     struct difference {
@@ -1702,6 +1728,10 @@ TEST_F(checks_test, random_play_report_of_what_the_game_that_never_sent_a_comman
             "expect widget row caption=Buy: caption is \"Active\""},
         {booster_window(false), {.games = 6, .steps = 300, .sequences_by_percent = 40},
             "expect widget row caption=Buy: caption is \"Active\""},
+        {booster_window(false, true), {.games = 4, .steps = 300, .sequences_by_percent = 0},
+            "expect widget activate caption=\"\": caption is \"Stop\""},
+        {restart_counting_what_it_says(), {.games = 4, .steps = 200, .sequences_by_percent = 20},
+            "expect not trace restart_event_success: there is the line: restart_event_success"},
     };
     for (const auto& [faulty, options, on_replay] : differences) {
         const auto failures = result_of(check_random_play, faulty, bare_game, options).failures;

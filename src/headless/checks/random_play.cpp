@@ -1753,8 +1753,13 @@ private:
             : std::vector<std::string>();
         if (changes.empty() && done_again.empty() && shown_otherwise.empty())
             return;
-        for (const std::string& expectation : expectations_of(changes))
-            m_trials.note(expectation);
+        // The first kind of difference that makes any expectation gives them: a state that differs in no money or
+        // storage says nothing, and the line done again or the window still fails the steps alone.
+        std::vector<std::string> expectations = expectations_of(changes);
+        if (expectations.empty() && !done_again.empty())
+            expectations = expectations_of_done_again(done_again.front(), lines_there);
+        if (expectations.empty())
+            expectations = expectations_of_window(shown_otherwise);
         if (!changes.empty())
             m_trials.note(
                 "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
@@ -1764,12 +1769,8 @@ private:
         if (!shown_otherwise.empty())
             m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
                 join(shown_otherwise, "\n# "));
-        if (changes.empty() && !done_again.empty())
-            for (const std::string& expectation : expectations_of_done_again(done_again.front(), lines_there))
-                m_trials.note(expectation);
-        if (changes.empty() && done_again.empty())
-            for (const std::string& expectation : expectations_of_window(shown_otherwise))
-                m_trials.note(expectation);
+        for (const std::string& expectation : expectations)
+            m_trials.note(expectation);
         std::vector<std::string> names;
         for (std::size_t each = played.fork_point + 1; each < received.size(); ++each)
             names.push_back(received[each].name);
@@ -2099,6 +2100,11 @@ private:
         } else if (!changes.empty()) {
             m_trials.note(
                 "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+            std::vector<std::string> expectations = expectations_of(changes);
+            if (expectations.empty())
+                expectations = expectations_of_window(shown_otherwise);
+            for (const std::string& expectation : expectations)
+                m_trials.note(expectation);
         } else if (!shown_otherwise.empty()) {
             m_trials.note("# The front window shows otherwise here than in the game that never sent it: " +
                 join(shown_otherwise, "\n# "));
