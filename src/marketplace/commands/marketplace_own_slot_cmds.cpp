@@ -30,7 +30,6 @@ marketplace_scripting_common& require_scripting()
     return *scripting;
 }
 
-/// An entry with its offer taken out; the entry keeps its place.
 /// The type that the id names, where the publish window lists it: a material sold on the marketplace; null for any
 /// other. "item_id=ID:marketplace_material" and the publication's rule share it.
 const object_info* find_marketplace_material(std::string_view type_id)
@@ -40,6 +39,7 @@ const object_info* find_marketplace_material(std::string_view type_id)
     return info && is_marketplace_material(*info) ? info : nullptr;
 }
 
+/// An entry with its offer taken out; the entry keeps its place.
 json_value without_offer(json_view entry)
 {
     json_value kept(entry);

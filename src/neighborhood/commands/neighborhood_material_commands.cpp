@@ -114,15 +114,14 @@ vorn_cmd_local_status commit_material_request(
 vorn_cmd_local_status commit_material_response(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
     // Only a material is asked for, so only a material comes as a gift: its key's kind has refused any other.
     const object_info* material = find_material(params.text("item_id"));
     if (!material)
-        fail("Invalid object, item_id:{}", item_id);
-    // The chat commits a gift that another member has made to the player's own request, in his own clan.
-    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
-    if (member_id.empty())
-        fail("Invalid member_id");
+        fail("Invalid object, item_id:{}", params.text("item_id"));
+    const object_type_id item_id = material->type_id;
+    // The chat commits a gift that another member has made to the player's own request, in his own clan, as the
+    // giver's key's kind has checked; never one of the player's own.
+    const std::string member_id = params.text("member_id");
     if (member_id == services.get_game().user_id)
         fail("[neighborhood_commit_material_response] a gift of {} is the player's own", member_id);
     neighborhood_manager& manager = require_manager();

@@ -243,9 +243,8 @@ vorn_cmd_local_status send_invite_request(const command_params&, local_state&, d
 
 vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    require_text(params, "user_id", "Invalid user_id");
-    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    // The clan, the player and the member that the command names its keys' kinds have checked.
+    const std::string member_id = params.text("member_id");
     const neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_kick", not_in_clan);
     if (!manager.self_can_kick_neighborhood_users())
@@ -323,8 +322,9 @@ vorn_cmd_local_status levelup(const command_params& params, local_state&, delega
 
 vorn_cmd_local_status send_return_friend_request(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    const std::string& neighborhood_id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    // The clan and the member that the command names its keys' kinds have checked.
+    const std::string neighborhood_id = params.text("neighborhood_id");
+    const std::string member_id = params.text("member_id");
     require_text(params, "expire_timeout", "Invalid expire_timeout");
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
     if (!timeout || *timeout < 0)
