@@ -101,7 +101,6 @@ void city_marketplace_publish_owner_offer_dlg::on_init_dialog()
     }
 
     build_material_list();
-    m_seen_stock = stock_on_hand();
     if (m_materials.empty())
         show_empty_notice();
     else
@@ -196,12 +195,14 @@ city_marketplace_publish_owner_offer_dlg::stock_on_hand()
 
 void city_marketplace_publish_owner_offer_dlg::build_material_list(bool from_storage)
 {
-    if (from_storage) {
-        m_drawn_stock = stock_on_hand();
-        m_drawn_after = framework().cmd_processor().last_serial();
-    }
+    // The list counts the storage as it stands at this moment, with the commands sent before it: a refusal of one of
+    // them takes it back beneath this reading, and the reading plays again as of then, without it.
+    if (from_storage)
+        framework().cmd_processor().land_outside(
+            "the sale window's list", guard([this] { m_drawn_stock.write() = stock_on_hand(); }));
+    m_shown_stock = *m_drawn_stock;
     m_materials.clear();
-    for (material_entry entry : m_drawn_stock) {
+    for (material_entry entry : m_shown_stock) {
         const object_info* info = find_info(entry.type_name);
         if (entry.quantity < m_min_quantity || !info || !is_marketplace_material(*info))
             continue;
@@ -397,44 +398,15 @@ void city_marketplace_publish_owner_offer_dlg::open_search() const
 
 void city_marketplace_publish_owner_offer_dlg::notify_callback(const notification& event)
 {
-    if (!event.is(events::country_state_changed))
-        return;
-    // A refusal gives back what its command took from the storage or put there. Where the list was built after that
-    // command went out, it counted what the command did: it counts it as it would had the command never been sent,
-    // and what other changes bring shows at the list's own moments. A publication of the window's own that waits for
-    // its answer has taken its units, which the list still counts: its answer settles it.
-    std::vector<material_entry> stock = stock_on_hand();
-    const std::vector<material_entry> seen = std::exchange(m_seen_stock, stock);
-    const command_processor& commands = framework().cmd_processor();
-    if (stock != seen && commands.is_landing_refusal() && commands.refusal_landing() <= m_drawn_after &&
-        !m_is_publishing)
-        follow_stock(seen, stock);
+    if (event.is(events::country_state_changed) && *m_drawn_stock != m_shown_stock)
+        follow_stock();
 }
 
-void city_marketplace_publish_owner_offer_dlg::follow_stock(
-    const std::vector<material_entry>& before, const std::vector<material_entry>& after)
+void city_marketplace_publish_owner_offer_dlg::follow_stock()
 {
-    const auto held_in = [](const std::vector<material_entry>& stock, std::string_view type_name) {
-        const auto held = std::ranges::find(stock, type_name, &material_entry::type_name);
-        return held != stock.end() ? held->quantity : 0;
-    };
-    const auto move_by = [this](std::string_view type_name, amount change) {
-        if (change == 0)
-            return;
-        const auto drawn = std::ranges::find(m_drawn_stock, type_name, &material_entry::type_name);
-        if (drawn != m_drawn_stock.end())
-            drawn->quantity = std::max<amount>(bounded_sum(drawn->quantity, change), 0);
-        else if (change > 0)
-            m_drawn_stock.push_back({std::string(type_name), change});
-    };
-    for (const material_entry& entry : after)
-        move_by(entry.type_name, entry.quantity - held_in(before, entry.type_name));
-    for (const material_entry& entry : before)
-        if (std::ranges::find(after, entry.type_name, &material_entry::type_name) == after.end())
-            move_by(entry.type_name, -entry.quantity);
-
     if (m_chosen.item) {
-        const amount stock = held_in(m_drawn_stock, m_chosen.item->type_name);
+        const auto held = std::ranges::find(*m_drawn_stock, m_chosen.item->type_name, &material_entry::type_name);
+        const amount stock = held != m_drawn_stock->end() ? held->quantity : 0;
         m_chosen.item->quantity = stock;
         // Fewer units than were offered: the quantity steps down to what is held, as its minus button takes it.
         while (m_chosen.quantity > stock)
@@ -521,18 +493,13 @@ void city_marketplace_publish_owner_offer_dlg::publish()
             game().owner_id, item_id, m_chosen.cost, m_chosen.quantity, m_slot_index, items);
         // The quests hear of the publication and the other windows are refreshed even if this one has been closed.
         const auto clear = guard([this] { on_published(); });
-        m_is_publishing = true;
-        schedule(
-            std::move(command),
-            [clear] {
-                clear();
-                if (auto* scripting = get_marketplace_scripting_object())
-                    scripting->marketplace_dialogs_update_content();
-                quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
-                quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
-            },
-            // Refused, the window stays as it was.
-            guard([this] { m_is_publishing = false; }));
+        schedule(std::move(command), [clear] {
+            clear();
+            if (auto* scripting = get_marketplace_scripting_object())
+                scripting->marketplace_dialogs_update_content();
+            quests_processor().fire_event("marketplace_dealer_quest:marketplace_publish", 1);
+            quests_processor().fire_event("marketplace_my_offers:marketplace_publish", 1);
+        });
     } catch (const error& refusal) {
         errlog("[city_marketplace_publish_owner_offer_dlg] {}", refusal.what());
     }

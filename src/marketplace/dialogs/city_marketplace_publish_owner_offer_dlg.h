@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/kept_record.h"
 #include "engine/ui/dialog.h"
 #include "marketplace/marketplace_windows.h"
 
@@ -52,8 +53,8 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     static std::vector<material_entry> stock_on_hand();
     /// From the storage as it is now, or from the stock that the list counts.
     void build_material_list(bool from_storage = true);
-    /// A refusal has moved the storage from `before` to `after`: the list counts that change too, keeping the choice.
-    void follow_stock(const std::vector<material_entry>& before, const std::vector<material_entry>& after);
+    /// A refusal has changed the stock that the list counts: the list shows it, keeping the choice.
+    void follow_stock();
     void show_found_materials(bool from_storage = true);
     int material_count() const { return static_cast<int>(m_materials.size()); }
     widget create_cell(const widget& list, int index, const rectangle& rect);
@@ -86,20 +87,16 @@ class city_marketplace_publish_owner_offer_dlg final : public dialog, public pub
     amount m_max_quantity = 0;
     amount m_publish_cost = 0;
     std::vector<material_entry> m_materials;
-    /// The stock that the list counts: the storage and the gifts as the list's last building found them, with what
-    /// refusals have given back or taken since.
-    std::vector<material_entry> m_drawn_stock;
-    /// The serial of the last command sent as the list was last built from the storage.
-    std::int64_t m_drawn_after = 0;
-    /// The storage and the gifts as the last change of the state left them.
-    std::vector<material_entry> m_seen_stock;
+    /// The stock that the list counts: the storage and the gifts as the list's last building found them, read as a
+    /// change from outside, so that a refusal of a command sent before then reads them again without it.
+    kept_record<std::vector<material_entry>> m_drawn_stock{"the sale window's stock"};
+    /// The stock that the list was last drawn from.
+    std::vector<material_entry> m_shown_stock;
     chosen_item_state m_chosen;
     std::string m_search_mask;
     hold_controller m_sum_button;
     hold_controller m_minus_button;
     millis m_repeat_period = 0;
-    /// From a publication's send until its answer.
-    bool m_is_publishing = false;
 };
 
 } // namespace city::marketplace
