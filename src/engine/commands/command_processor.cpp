@@ -618,23 +618,25 @@ void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, 
     // The answer holds the server's records as the commands sent before this one left them. Those stand before it in
     // the journal, but for one that went out after commands processed later (held back by its commit delay, or first
     // played before a kept entry and sent as a refusal landed): the entries after it that were sent before it run
-    // again on values that hold them already, and the values are read once more on top of them.
-    const auto sent_after = std::find_if(
-        later, m_kept.end(), [&](const auto& each) { return is_sent_after(each.first, each.second, serial, sent_as); });
-    const auto read_again = [&] {
-        if (response && sent_after != later)
-            framework().game_state().apply_response(*response);
-    };
+    // again first, on values that hold them already, and the values are read once more on top of them; then the rest
+    // runs again, in its order, what never goes out among them too, as the server knows nothing of it. What plays
+    // for the first time before an entry as it runs again is not run again here.
+    std::vector<journal_place> held_by_answer;
+    std::vector<journal_place> on_top;
+    for (auto each = later; each != m_kept.end(); ++each)
+        (is_sent_after(each->first, each->second, serial, sent_as) ? on_top : held_by_answer).push_back(each->first);
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const std::size_t queued = m_queued.size();
-    for (auto each = later; each != m_kept.end(); ++each) {
-        if (each == sent_after)
-            read_again();
-        run_again(each->first, each->second);
-    }
-    if (sent_after == m_kept.end())
-        read_again();
+    const auto run_each = [&](const std::vector<journal_place>& places) {
+        for (const journal_place at : places)
+            if (kept_changes* kept = find_in(m_kept, at))
+                run_again(at, *kept);
+    };
+    run_each(held_by_answer);
+    if (response && !held_by_answer.empty())
+        framework().game_state().apply_response(*response);
+    run_each(on_top);
     // What a command scheduled as it ran the first time has been scheduled already, and so has what the answer's
     // values, read again, schedule.
     m_queued.resize(queued);

@@ -250,6 +250,40 @@ TEST_F(refused_changes, the_values_a_held_command_is_answered_with_hold_over_the
     }
 }
 
+/// A command that never goes out, processed between the held one and a command sent before it, is the game's own:
+/// the held command's answer knows nothing of it, and holds the later command's coins already.
+TEST_F(refused_changes, a_command_kept_here_alone_between_a_held_command_and_one_sent_before_it_stays_on_the_answer)
+{
+    processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1;
+        return cmd_local_processed_need_send_delay;
+    });
+    processor().add_native_command("here", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1000;
+        return cmd_local_processed_not_need_send;
+    });
+    struct answer_case {
+        bool is_success;
+        amount coins;
+    };
+    for (const auto& [is_success, coins] : {answer_case{true, 111}, answer_case{false, 110}}) {
+        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+        start();
+        vorn_command held = vorn_command::native("held");
+        held.commit_delay = 1000;
+        schedule(std::move(held));
+        schedule(vorn_command::native("here"));
+        send_native("b", 10);
+        answer("b");
+        wait(1000);
+        ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
+        answer("held", is_success, country_of(fmt::format(R"("coins": {})", coins)));
+        wait(0);
+        EXPECT_EQ(game().coins, coins + 1000);
+        EXPECT_EQ(m_record, as_if_only("b"));
+    }
+}
+
 TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
 {
     start();
