@@ -284,6 +284,30 @@ TEST_F(refused_changes, a_command_kept_here_alone_between_a_held_command_and_one
     }
 }
 
+/// The answer to a command that went out before a held one knows nothing of the held one's change: that change stays
+/// on top of its values, and stays once the held command is confirmed without values of its own.
+TEST_F(refused_changes, a_held_commands_change_stays_on_the_answer_to_a_command_sent_before_it)
+{
+    processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1;
+        return cmd_local_processed_need_send_delay;
+    });
+    start();
+    vorn_command held = vorn_command::native("held");
+    held.commit_delay = 1000;
+    schedule(std::move(held));
+    send_native("b", 10);
+    answer("b", true, country_of(R"("coins": 110)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 111);
+    EXPECT_EQ(m_record, as_if_only("b"));
+    wait(1000);
+    ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
+    answer("held");
+    wait(0);
+    EXPECT_EQ(game().coins, 111);
+}
+
 TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
 {
     start();
