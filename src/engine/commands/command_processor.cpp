@@ -514,7 +514,8 @@ void command_processor::finish(const server_answer& answer)
         const journal_place place = kept_place(answer.serial);
         if (!answer.is_success && m_kept.contains(place))
             take_back(answer.serial, command.sent_as, response);
-        else if (response && m_kept.upper_bound(place) != m_kept.end())
+        else if (response &&
+            (m_kept.upper_bound(place) != m_kept.end() || first_out_after_beneath(place, command.sent_as)))
             land_beneath(answer.serial, command.sent_as, place, response);
         else if (response)
             state.apply_response(*response);
@@ -602,11 +603,16 @@ void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, 
     const journal_door door(game(), allowed_writer::answer);
     std::optional<state_service::announcements_held> held(std::in_place, framework().game_state());
     const bool was_landing = std::exchange(m_is_landing, true);
+    // What stands beneath it but went out after it, held back by its commit delay or played late, comes off too.
     const auto later = m_kept.upper_bound(place);
-    for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
-        each->second.changes.take_back(game());
+    const std::optional<journal_place> beneath = first_out_after_beneath(place, sent_as);
+    const auto from = beneath ? m_kept.find(*beneath) : later;
+    for (auto each = m_kept.end(); each != later;)
+        (--each)->second.changes.take_back(game());
     if (refused)
         refused->take_back(game());
+    for (auto each = later; each != from;)
+        (--each)->second.changes.take_back(game());
     // What reading the answer schedules is new, and waits until the later commands are on top again: sent after
     // them, it runs after them, and once.
     const bool was_processing = std::exchange(m_is_processing, true);
@@ -618,23 +624,28 @@ void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, 
     // The answer holds the server's records as the commands sent before this one left them. Those stand before it in
     // the journal, but for one that went out after commands processed later (held back by its commit delay, or first
     // played before a kept entry and sent as a refusal landed): the entries after it that were sent before it run
-    // again on values that hold them already, and the values are read once more on top of them.
-    const auto sent_after = std::find_if(
-        later, m_kept.end(), [&](const auto& each) { return is_sent_after(each.first, each.second, serial, sent_as); });
-    const auto read_again = [&] {
-        if (response && sent_after != later)
-            framework().game_state().apply_response(*response);
-    };
+    // again first, on values that hold them already, and the values are read once more on top of them; then the rest
+    // runs again, in its order, what never goes out among them too, as the server knows nothing of it. What plays
+    // for the first time before an entry as it runs again is not run again here.
+    std::vector<journal_place> held_by_answer;
+    std::vector<journal_place> on_top;
+    for (auto each = from; each != m_kept.end(); ++each) {
+        const bool is_on_top = each->first < place ? goes_out_after(each->second, sent_as)
+                                                   : is_sent_after(each->first, each->second, serial, sent_as);
+        (is_on_top ? on_top : held_by_answer).push_back(each->first);
+    }
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const std::size_t queued = m_queued.size();
-    for (auto each = later; each != m_kept.end(); ++each) {
-        if (each == sent_after)
-            read_again();
-        run_again(each->first, each->second);
-    }
-    if (sent_after == m_kept.end())
-        read_again();
+    const auto run_each = [&](const std::vector<journal_place>& places) {
+        for (const journal_place at : places)
+            if (kept_changes* kept = find_in(m_kept, at))
+                run_again(at, *kept);
+    };
+    run_each(held_by_answer);
+    if (response && !held_by_answer.empty())
+        framework().game_state().apply_response(*response);
+    run_each(on_top);
     // What a command scheduled as it ran the first time has been scheduled already, and so has what the answer's
     // values, read again, schedule.
     m_queued.resize(queued);
@@ -643,6 +654,24 @@ void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, 
     m_objects_checks.set_generators(draws);
     held.reset();
     process_queued();
+}
+
+std::optional<command_processor::journal_place> command_processor::first_out_after_beneath(
+    journal_place place, std::int64_t sent_as) const
+{
+    for (auto each = m_kept.begin(); each != m_kept.end() && each->first < place; ++each)
+        if (goes_out_after(each->second, sent_as))
+            return each->first;
+    return std::nullopt;
+}
+
+bool command_processor::goes_out_after(const kept_changes& kept, std::int64_t sent_as) const
+{
+    if (kept.outside || sent_as == 0)
+        return false;
+    if (kept.sent_as != 0)
+        return kept.sent_as > sent_as;
+    return std::ranges::any_of(m_uncommitted, [&](const auto& each) { return each.second.serial == kept.serial; });
 }
 
 bool command_processor::is_sent_after(

@@ -428,6 +428,10 @@ private:
     /// Whether the kept entry went out after the command of that serial, sent as `sent_as`, or has yet to: the answer
     /// to that command holds nothing of it. What went out before it, the answer's values hold already.
     static bool is_sent_after(journal_place at, const kept_changes& each, std::int64_t serial, std::int64_t sent_as);
+    /// The first entry kept before `place` that went out after the command sent as `sent_as`, or is held back by its
+    /// commit delay still: that command's answer holds nothing of it, and lands beneath it too.
+    std::optional<journal_place> first_out_after_beneath(journal_place place, std::int64_t sent_as) const;
+    bool goes_out_after(const kept_changes& kept, std::int64_t sent_as) const;
     void run_again(journal_place place, kept_changes& kept);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.

@@ -72,6 +72,18 @@ protected:
         return record;
     }
 
+    /// "held" adds a coin and goes out once its commit delay of a second has passed.
+    void schedule_held()
+    {
+        processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+            state.coins += 1;
+            return cmd_local_processed_need_send_delay;
+        });
+        vorn_command held = vorn_command::native("held");
+        held.commit_delay = 1000;
+        schedule(std::move(held));
+    }
+
     std::string m_record;
     name_map<std::string> m_draws;
 };
@@ -221,23 +233,27 @@ TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one
 }
 
 /// A command held back by a commit delay goes out after a command processed after it: the server answers it as of
-/// that one, whose coins its values hold already, whether it confirms the held one or refuses it.
+/// that one, whose coins its values hold already, whether it confirms the held one or refuses it. A command that never
+/// goes out, processed between them, is the game's own: the answer knows nothing of it, and it stays on top.
 TEST_F(refused_changes, the_values_a_held_command_is_answered_with_hold_over_the_commands_sent_before_it)
 {
-    processor().add_native_command("held", "", [](const command_params&, local_state& state, delegate_obj_info&) {
-        state.coins += 1;
-        return cmd_local_processed_need_send_delay;
+    processor().add_native_command("here", "", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.coins += 1000;
+        return cmd_local_processed_not_need_send;
     });
     struct answer_case {
         bool is_success;
+        bool is_kept_here_between;
         amount coins;
     };
-    for (const auto& [is_success, coins] : {answer_case{true, 111}, answer_case{false, 110}}) {
-        SCOPED_TRACE(is_success ? "confirmed" : "refused");
+    for (const auto& [is_success, is_kept_here_between, coins] : {answer_case{true, false, 111},
+             answer_case{false, false, 110}, answer_case{true, true, 111}, answer_case{false, true, 110}}) {
+        SCOPED_TRACE(fmt::format("{}{}", is_success ? "confirmed" : "refused",
+            is_kept_here_between ? ", one kept here alone between" : ""));
         start();
-        vorn_command held = vorn_command::native("held");
-        held.commit_delay = 1000;
-        schedule(std::move(held));
+        schedule_held();
+        if (is_kept_here_between)
+            schedule(vorn_command::native("here"));
         send_native("b", 10);
         ASSERT_THAT(sent_names(), ElementsAre("b"));
         answer("b");
@@ -245,9 +261,27 @@ TEST_F(refused_changes, the_values_a_held_command_is_answered_with_hold_over_the
         ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
         answer("held", is_success, country_of(fmt::format(R"("coins": {})", coins)));
         wait(0);
-        EXPECT_EQ(game().coins, coins);
+        EXPECT_EQ(game().coins, coins + (is_kept_here_between ? 1000 : 0));
         EXPECT_EQ(m_record, as_if_only("b")) << "b's own record stays as it ran";
     }
+}
+
+/// The answer to a command that went out before a held one knows nothing of the held one's change: that change stays
+/// on top of its values, and stays once the held command is confirmed without values of its own.
+TEST_F(refused_changes, a_held_commands_change_stays_on_the_answer_to_a_command_sent_before_it)
+{
+    start();
+    schedule_held();
+    send_native("b", 10);
+    answer("b", true, country_of(R"("coins": 110)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 111);
+    EXPECT_EQ(m_record, as_if_only("b"));
+    wait(1000);
+    ASSERT_THAT(sent_names(), ElementsAre("b", "held"));
+    answer("held");
+    wait(0);
+    EXPECT_EQ(game().coins, 111);
 }
 
 TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
