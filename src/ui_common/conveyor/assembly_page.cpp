@@ -208,31 +208,26 @@ void assembly_page::start_countdown(millis left, double speed)
     m_counted_left = left;
     m_stepped_at = m_counted_from = game().get_server_time_msec();
     m_read_after = framework().cmd_processor().last_serial();
-    m_first_timer_run.reset();
-    m_dropped_timer_run.reset();
     m_timer_runs.clear();
 }
 
 std::pair<long long, millis> assembly_page::steps_at_speed(double speed) const
 {
-    if (!m_first_timer_run)
-        return {0, m_counted_from};
-    // As `second_countdown` steps: its first run sets the rhythm, and a run steps once past its step's end.
+    // As `second_countdown` steps: its first run sets the rhythm, and a run takes one step once past its step's end.
     const double step = static_cast<double>(ms_per_second) / speed;
-    const auto step_end = [&](long long number) { return static_cast<double>(*m_first_timer_run) + number * step; };
+    std::optional<double> next_step;
     long long steps = 0;
     millis stepped_at = m_counted_from;
-    if (m_dropped_timer_run && *m_dropped_timer_run > *m_first_timer_run) {
-        // The runs before the kept ones took their steps in time: those whose end is before the last dropped run.
-        const double ends = (static_cast<double>(*m_dropped_timer_run - *m_first_timer_run)) / step;
-        steps = std::max(static_cast<long long>(std::ceil(ends)) - 1, 0LL);
-        if (steps > 0)
-            stepped_at = to_whole(std::round(step_end(steps)));
-    }
-    for (const millis run : m_timer_runs)
-        if (static_cast<double>(run) > step_end(steps + 1)) {
-            ++steps;
-            stepped_at = run;
+    for (const timer_runs& runs : m_timer_runs)
+        for (long long number = 0; number < runs.count; ++number) {
+            const millis run = runs.first + number * runs.gap;
+            if (!next_step)
+                next_step = static_cast<double>(run) + step;
+            else if (static_cast<double>(run) > *next_step) {
+                *next_step += step;
+                ++steps;
+                stepped_at = run;
+            }
         }
     return {steps, stepped_at};
 }
@@ -250,14 +245,13 @@ void assembly_page::recount_work(const game_object& object, const work_reading& 
 
 bool assembly_page::step_countdown(millis tick)
 {
+    // A countdown behind its time catches up a step a run: a run at the moment of the last one, which turns that take
+    // no time bring as often as a change to the game settles, steps nothing.
     const millis now = game().get_server_time_msec();
-    if (!m_first_timer_run)
-        m_first_timer_run = now;
-    m_timer_runs.push_back(now);
-    while (m_timer_runs.size() > 2 && m_timer_runs.front() < now - 2 * ms_per_second) {
-        m_dropped_timer_run = m_timer_runs.front();
-        m_timer_runs.pop_front();
-    }
+    if (!m_timer_runs.empty() && m_timer_runs.back().last() == now)
+        return false;
+    if (m_timer_runs.empty() || !m_timer_runs.back().extend(now))
+        m_timer_runs.push_back({.first = now});
     if (!m_countdown.step(tick))
         return false;
     m_stepped_at = now;

@@ -6,7 +6,6 @@
 #include "support/throttle.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,12 +156,25 @@ private:
 
     /// The moment of the countdown's last step or start, in milliseconds of the server's clock.
     millis m_stepped_at = 0;
-    /// The moments at which the page's timer ran since the countdown started, in milliseconds of the server's clock:
-    /// the first, the last of those dropped and those of the last two seconds. A countdown at another speed would
-    /// have stepped at the first of them past each of its step's ends.
-    std::optional<millis> m_first_timer_run;
-    std::optional<millis> m_dropped_timer_run;
-    std::deque<millis> m_timer_runs;
+    /// The moments at which the page's timer ran since the countdown started, in milliseconds of the server's clock,
+    /// as runs an equal time apart: a countdown at another speed steps at the first of them past each of its step's
+    /// ends, one step a run.
+    struct timer_runs {
+        millis first = 0;
+        millis gap = 0;
+        long long count = 1;
+        millis last() const { return first + (count - 1) * gap; }
+        /// Takes `run` as the next of these where it comes the same time after the last.
+        bool extend(millis run)
+        {
+            if (count > 1 && run - last() != gap)
+                return false;
+            gap = run - last();
+            ++count;
+            return true;
+        }
+    };
+    std::vector<timer_runs> m_timer_runs;
     /// The steps that a countdown at `speed` started with this one has taken by now, and the moment of the last one
     /// (the start, without one).
     std::pair<long long, millis> steps_at_speed(double speed) const;
