@@ -68,11 +68,10 @@ void command_processor::schedule(vorn_command command, millis delay)
     if (delay > 0 && m_ticking_as_of) {
         const millis due = *m_ticking_as_of + delay;
         const millis now = game().get_server_time_msec();
-        const std::string waiting = fmt::format("{} {}", command.m_name, command.m_params);
+        const std::string waiting = scheduled_as(command);
         if (std::ranges::any_of(m_delayed, [&](const auto& each) {
                 const delayed_command& delayed = each.second;
-                return delayed.ends_at == due &&
-                    fmt::format("{} {}", delayed.command.m_name, delayed.command.m_params) == waiting;
+                return delayed.ends_at == due && scheduled_as(delayed.command) == waiting;
             }))
             return;
         if (due <= now)
@@ -204,6 +203,7 @@ void command_processor::process_locally(vorn_command& command)
     rebase_timers();
     if (is_left_out(command))
         return;
+    const std::size_t queued = m_queued.size();
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
@@ -244,6 +244,7 @@ void command_processor::process_locally(vorn_command& command)
         kept_changes& kept = m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
         kept.serial = serial;
         kept.is_made_as_time_passed = framework().is_time_passing();
+        kept.scheduled = scheduled_since(queued);
     }
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -637,18 +638,20 @@ void command_processor::land_beneath(std::int64_t serial, std::int64_t sent_as, 
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const std::size_t queued = m_queued.size();
+    std::deque<batch> anew;
     const auto run_each = [&](const std::vector<journal_place>& places) {
         for (const journal_place at : places)
             if (kept_changes* kept = find_in(m_kept, at))
-                run_again(at, *kept);
+                run_again(at, *kept, anew);
     };
     run_each(held_by_answer);
     if (response && !held_by_answer.empty())
         framework().game_state().apply_response(*response);
     run_each(on_top);
-    // What a command scheduled as it ran the first time has been scheduled already, and so has what the answer's
-    // values, read again, schedule.
+    // What a command or a change from outside scheduled as it ran before has been scheduled already, and so has what
+    // the answer's values, read again, schedule. What one schedules for the first time goes out once all is on top.
     m_queued.resize(queued);
+    std::ranges::move(anew, std::back_inserter(m_queued));
     m_is_processing = was_processing;
     m_is_landing = was_landing;
     m_objects_checks.set_generators(draws);
@@ -685,12 +688,34 @@ bool command_processor::is_sent_after(
     return each.sent_as == 0 || each.sent_as > sent_as;
 }
 
-void command_processor::run_again(journal_place place, kept_changes& kept)
+void command_processor::run_again(journal_place place, kept_changes& kept, std::deque<batch>& anew)
 {
+    const std::size_t queued = m_queued.size();
     if (kept.outside)
-        return play_outside_again(place, kept);
-    if (!kept.is_refused_here)
+        play_outside_again(place, kept);
+    else if (!kept.is_refused_here)
         run_rules_again(place, kept);
+    // Told apart by what its earlier runs scheduled: the same command again has gone out already. What a run that no
+    // longer fits scheduled goes with it.
+    std::vector<std::string> before = kept.scheduled;
+    for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(queued);
+         each != m_queued.end() && !kept.is_refused_here; ++each) {
+        batch fresh{{}, each->is_together, each->is_time_passing};
+        for (vorn_command& command : each->commands) {
+            std::string as = scheduled_as(command);
+            if (const auto same = std::ranges::find(before, as); same != before.end()) {
+                before.erase(same);
+                continue;
+            }
+            kept.scheduled.push_back(std::move(as));
+            fresh.commands.push_back(std::move(command));
+        }
+        if (!fresh.commands.empty())
+            anew.push_back(std::move(fresh));
+    }
+    m_queued.resize(queued);
+    if (kept.outside)
+        return;
     if (m_link && m_unanswered.contains(kept.serial))
         run_hook("the server link", [&, serial = kept.serial] { m_link->ran_again(serial); });
     // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
@@ -730,6 +755,20 @@ void command_processor::run_rules_again(journal_place place, kept_changes& kept)
         field().mark_changed(id);
 }
 
+std::string command_processor::scheduled_as(const vorn_command& command)
+{
+    return fmt::format("{} {}", command.m_name, command.m_params);
+}
+
+std::vector<std::string> command_processor::scheduled_since(std::size_t from) const
+{
+    std::vector<std::string> scheduled;
+    for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(from); each != m_queued.end(); ++each)
+        for (const vorn_command& command : each->commands)
+            scheduled.push_back(scheduled_as(command));
+    return scheduled;
+}
+
 void command_processor::tick_due_as_of(millis moment, journal_place place, std::optional<transaction>& entry)
 {
     // One at a time, the earliest first, each as of its own end, as they came in their turn: what a tick starts or
@@ -737,7 +776,11 @@ void command_processor::tick_due_as_of(millis moment, journal_place place, std::
     // (a class that overlooks its timer, a handler whose command its rules refuse) plays once.
     std::set<std::pair<std::string, millis>, std::less<>> played;
     using delayed_at = std::multimap<millis, delayed_command>::iterator;
-    for (int round = 0; round < max_plays_before_entry; ++round) {
+    // What their rules schedule is theirs, not the entry's: of a first play it is left out, as its send waits for the
+    // landing, and of one played in its turn it has been scheduled then.
+    const std::size_t queued_before = m_queued.size();
+    int round = 0;
+    for (; round < max_plays_before_entry; ++round) {
         std::optional<std::pair<millis, std::variant<object_id, std::string, delayed_at>>> next;
         // Ended timers wait while play is held behind a window of the engine, as they do in their turn.
         if (!field().timer_locked)
@@ -761,7 +804,7 @@ void command_processor::tick_due_as_of(millis moment, journal_place place, std::
                 ends_at && *ends_at <= moment && (!next || *ends_at < next->first))
                 next.emplace(*ends_at, each);
         if (!next)
-            return;
+            break;
         const millis end = next->first;
         if (const delayed_at* waited = std::get_if<delayed_at>(&next->second)) {
             delayed_command delayed = std::move(m_delayed.extract(*waited).mapped());
@@ -793,7 +836,9 @@ void command_processor::tick_due_as_of(millis moment, journal_place place, std::
             play_before_entry(std::move(command), as_of, place, entry);
         }
     }
-    warnlog("[command_processor] more than {} ticks due before a command run again", max_plays_before_entry);
+    if (round == max_plays_before_entry)
+        warnlog("[command_processor] more than {} ticks due before a command run again", max_plays_before_entry);
+    m_queued.resize(queued_before);
 }
 
 bool command_processor::play_before_entry(
@@ -808,7 +853,7 @@ bool command_processor::play_before_entry(
         return false;
     // What the first run made in its turn, or an earlier run again played here already, is no first run here: the
     // same command as of the same end. Two of them a moment apart are two plays, each with its own send.
-    const std::pair<std::string, millis> played{fmt::format("{} {}", command.m_name, command.m_params), end};
+    const std::pair<std::string, millis> played{scheduled_as(command), end};
     const bool is_first = !m_played_before_entries.contains(played) && !is_kept_after(place, command, end);
     if (is_first)
         m_played_before_entries.insert(played);
@@ -982,6 +1027,7 @@ void command_processor::land_outside(std::string_view source, callback write)
         return;
     }
     const bool was_processing = std::exchange(m_is_processing, true);
+    const std::size_t queued = m_queued.size();
     journal_segment changes;
     {
         transaction outside(game());
@@ -992,6 +1038,7 @@ void command_processor::land_outside(std::string_view source, callback write)
     kept_changes kept{{}, std::move(write), std::move(changes), true};
     kept.run.processing_time = game().get_server_time_msec();
     kept.sent_as = m_sends;
+    kept.scheduled = scheduled_since(queued);
     const journal_place last = std::prev(m_kept.end())->first;
     const int after = last.serial == m_last_serial ? last.outside : 0;
     m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));

@@ -379,6 +379,10 @@ private:
         /// Of a command: where it went out among those sent, 0 until it has (one held back by its commit delay goes
         /// out after commands processed later). Of a change from outside: how many had gone out as it came.
         std::int64_t sent_as = 0;
+        /// The commands that its runs have scheduled, each as `scheduled_as`: one that it schedules again as it runs
+        /// again has gone already, where one that it schedules for the first time goes out once the answer beneath
+        /// has landed.
+        std::vector<std::string> scheduled;
     };
 
     void enqueue(batch commands);
@@ -432,7 +436,11 @@ private:
     /// commit delay still: that command's answer holds nothing of it, and lands beneath it too.
     std::optional<journal_place> first_out_after_beneath(journal_place place, std::int64_t sent_as) const;
     bool goes_out_after(const kept_changes& kept, std::int64_t sent_as) const;
-    void run_again(journal_place place, kept_changes& kept);
+    /// What the kept entry schedules as it runs again, and has not scheduled before, goes to `anew`.
+    void run_again(journal_place place, kept_changes& kept, std::deque<batch>& anew);
+    /// The commands scheduled since the queue held `from` of them, each as `scheduled_as`.
+    std::vector<std::string> scheduled_since(std::size_t from) const;
+    static std::string scheduled_as(const vorn_command& command);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
     void run_rules_again(journal_place place, kept_changes& kept);

@@ -127,14 +127,17 @@ TEST_F(airplane_orders_test, a_placeholder_asks_once_and_yields_only_to_a_newer_
 TEST_F(airplane_orders_test, a_refused_request_for_an_order_is_asked_again)
 {
     settle();
-    // A full state asks for the placeholder's order, and the server refuses.
+    // A full state asks for the placeholder's order, and the server refuses: the planes' look at the field that came
+    // while the request was unanswered asks again as the refusal lands, as it would have had the request never gone
+    // out, and the order comes.
     play("server refuse airplane_generate_order");
     receive("state", R"("id": 5, "as": 1, "s": [])");
-    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
     settle();
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order", "airplane_generate_order"));
+    EXPECT_FALSE(order().is_stub());
     mark();
     model().generate_order(heron);
-    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+    EXPECT_THAT(sent_for_planes(), IsEmpty());
 }
 
 /// A placeholder waits for its order, which its plane asks for only while a craft factory stands; its window offers

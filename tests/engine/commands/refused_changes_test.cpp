@@ -559,6 +559,60 @@ TEST_F(outside_changes, a_confirmed_command_counts_nothing_twice_of_what_came_af
     EXPECT_THAT(take_steps(), ElementsAre("chat line 6006", "show 200"));
 }
 
+/// A removal from the clan claims the reward that is still unclaimed here, as a feature that hears the chat would.
+TEST_F(outside_changes, what_a_change_from_outside_schedules_anew_as_it_plays_again_goes_out_once)
+{
+    bool claimed = false;
+    processor().add_native_command("claim", "", [&claimed](const command_params&, local_state&, delegate_obj_info&) {
+        game().journal().on_rollback([&claimed, was = claimed] { claimed = was; });
+        claimed = true;
+        return cmd_local_processed_need_send;
+    });
+    const auto removal = [this, &claimed](std::string member) {
+        processor().land_outside("chat", [this, &claimed, member] {
+            keep_clan();
+            std::erase(m_members, member);
+            if (!claimed)
+                schedule(vorn_command::native("claim"));
+        });
+    };
+
+    // Claimed by a command in flight as the removal came: the claim's refusal leaves the reward unclaimed, and the
+    // removal, played again, claims it.
+    start();
+    m_members = {"1001", "5005"};
+    send_native("a", 1);
+    schedule(vorn_command::native("claim"));
+    removal("5005");
+    EXPECT_THAT(sent_names(), ElementsAre("a", "claim"));
+    answer("claim", false);
+    wait(0);
+    EXPECT_TRUE(claimed);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "claim", "claim"));
+    // Played again behind a later refusal, the removal schedules that claim once more: it has gone out already.
+    answer("a", false);
+    wait(0);
+    EXPECT_TRUE(claimed);
+    EXPECT_THAT(m_members, ElementsAre("1001"));
+    EXPECT_THAT(sent_names(), ElementsAre("a", "claim", "claim"));
+    answer("claim");
+    wait(0);
+    EXPECT_TRUE(claimed);
+
+    // Unclaimed as the removal came: it claimed then, and playing again behind a refusal it claims again, which is the
+    // same claim.
+    start();
+    claimed = false;
+    m_members = {"1001", "5005"};
+    send_native("a", 1);
+    removal("5005");
+    EXPECT_THAT(sent_names(), ElementsAre("a", "claim"));
+    answer("a", false);
+    wait(0);
+    EXPECT_TRUE(claimed);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "claim"));
+}
+
 /// A chime that rings for 1000 and then rests; each tick pays 10 coins and goes to the server, which hears of ticks.
 /// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
 class chime_class : public scriptable_game_object {
