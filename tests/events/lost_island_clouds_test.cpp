@@ -163,8 +163,10 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
         "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
         "reward_index=x is not a whole number from 0 (N)");
-    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=2",
-        "[cloud_generate] wrong range of reward_index: 2");
+    // The reward is one of the room's list, which holds two; the last goes on to the rules.
+    for (const std::string reward : {"2", "4294967296", "9223372036854775807"})
+        expect_refused(fmt::format("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index={}", reward),
+            fmt::format("reward_index={} is not a reward of the island's clouds (cloud_reward)", reward));
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=1",
         "[cloud_generate] reward requiries not passed");
 }

@@ -117,7 +117,6 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
     clouds_context clouds = read_clouds(prefix, state.server_time());
     const std::string config_ver = params.text("cloud_config_ver");
     const std::int64_t index = params.integer("cloud_index");
-    const std::optional<std::int64_t> reward_index = params.find_integer("reward_index");
 
     if (config_ver != clouds.version)
         fail("[cloud_generate] wrong version. config: {}, command cloud_config_ver: {}", clouds.version, config_ver);
@@ -132,15 +131,13 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
     else if (!is_free_slot(clouds.slots[index].view()))
         fail("[cloud_generate] cloud by cloud_index already exists. cloud_index == {}", index);
 
-    const std::vector<json_view> rewards = clouds.section["rewards"].elements();
-    if (!reward_index || *reward_index < 0 || *reward_index >= std::ssize(rewards))
-        fail("[cloud_generate] wrong range of reward_index: {}",
-            reward_index ? std::to_string(*reward_index) : std::string("nil"));
-    const json_view reward = rewards[*reward_index];
+    // The key's kind has refused a reward that the room's list does not hold.
+    const std::int64_t reward_index = params.integer("reward_index");
+    const json_view reward = clouds.section["rewards"].elements()[static_cast<std::size_t>(reward_index)];
     const std::unique_ptr<vorn_quest> reward_quest =
-        make_requires_quest(*reward_index, fmt::format("_clouds_{}", *reward_index));
+        make_requires_quest(reward_index, fmt::format("_clouds_{}", reward_index));
     if (!load_requires_from_yaml(reward["requires"].dump(), *reward_quest))
-        fail("[cloud_generate] cannot load yaml require for reward {}", *reward_index);
+        fail("[cloud_generate] cannot load yaml require for reward {}", reward_index);
     if (!services.get_quests_processor().check_requires(*reward_quest))
         fail("[cloud_generate] reward requiries not passed");
     // A cloud comes when the manager asks for it: in its room, once the countdown has run out.
@@ -268,8 +265,12 @@ void cloud_generate_cmd_init()
         "cloud_slot", index_kind("a slot of the island's clouds or the one after them", [](const command_params&) {
             return slots_to_fill(read_clouds("[cloud_generate]", game().get_server_time_sec()));
         }));
-    city_scriptable_commands().add_command(
-        generate_wire_name, "cloud_config_ver=N cloud_index=N:cloud_slot reward_index=N", cloud_generate);
+    framework().cmd_processor().add_key_kind(
+        "cloud_reward", index_kind("a reward of the island's clouds", [](const command_params&) {
+            return read_clouds("[cloud_generate]", game().get_server_time_sec()).section["rewards"].elements().size();
+        }));
+    city_scriptable_commands().add_command(generate_wire_name,
+        "cloud_config_ver=N cloud_index=N:cloud_slot reward_index=N:cloud_reward", cloud_generate);
 }
 
 void cloud_pick_cmd_init()
