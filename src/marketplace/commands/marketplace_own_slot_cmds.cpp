@@ -40,6 +40,17 @@ const object_info* find_marketplace_material(std::string_view type_id)
     return info && is_marketplace_material(*info) ? info : nullptr;
 }
 
+/// "slot_index=N:own_stall": one of the stalls that the marketplace's slot list sets up, which the own offers window
+/// lays out; an entry that a stored table holds past them is no stall.
+void add_stall_kind()
+{
+    framework().cmd_processor().add_key_kind(
+        "own_stall", index_kind("a stall of the player's marketplace", [](const command_params&) {
+            const marketplace_config* config = get_marketplace_config();
+            return static_cast<std::size_t>(std::max(config ? config->get_marketplace_slot_config_count() : 0, 0));
+        }));
+}
+
 json_value without_offer(json_view entry)
 {
     json_value kept(entry);
@@ -358,26 +369,31 @@ void marketplace_publish_cmd_init()
 {
     framework().cmd_processor().add_key_kind("marketplace_material",
         type_id_kind("the type id of a material sold on the marketplace", find_marketplace_material));
+    add_stall_kind();
     city_scriptable_commands().add_command(publish_name,
-        "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
+        "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N:own_stall user_id=ID:player",
         marketplace_publish);
 }
 
 void marketplace_get_reward_init()
 {
-    city_scriptable_commands().add_command(get_reward_name, "user_id=ID:player slot_index=N", marketplace_get_reward);
+    add_stall_kind();
+    city_scriptable_commands().add_command(
+        get_reward_name, "user_id=ID:player slot_index=N:own_stall", marketplace_get_reward);
 }
 
 void marketplace_cancel_cmd_init()
 {
+    add_stall_kind();
     city_scriptable_commands().add_command(
-        cancel_name, "slot_index=N head_with_barn=N marketplace=N user_id=ID:player [only_head=N]", marketplace_cancel);
+        cancel_name, "slot_index=N:own_stall head_with_barn=N marketplace=N user_id=ID:player [only_head=N]", marketplace_cancel);
 }
 
 void marketplace_up_slot_priority_init()
 {
+    add_stall_kind();
     city_scriptable_commands().add_command(
-        up_name, "marketplace=N slot_index=N only_head=N user_id=ID:player", marketplace_up_slot_priority);
+        up_name, "marketplace=N slot_index=N:own_stall only_head=N user_id=ID:player", marketplace_up_slot_priority);
 }
 
 } // namespace city::marketplace
