@@ -59,9 +59,13 @@ key_kind house_order_kind()
             std::vector<std::string> others;
             const std::int64_t given = to_exact_integer(params.text("order_index")).value_or(-1);
             const std::int64_t first = given >= 0 && given < std::int64_t{1} << 40 ? given + 1 : 0;
-            for (std::int64_t index = first; others.empty() && index < first + 64; ++index)
-                if (!find_house_order(params, index, false))
-                    others.push_back(std::to_string(index));
+            try {
+                for (std::int64_t index = first; others.empty() && index < first + 64; ++index)
+                    if (!find_house_order(params, index, false))
+                        others.push_back(std::to_string(index));
+            } catch (const error&) {
+                // The command names no house or version: its rules refuse it whatever the number.
+            }
             return others;
         }};
 }
