@@ -1,3 +1,4 @@
+#include "engine/marketplace/marketplace_scripting.h"
 #include "harness/game_test.h"
 
 namespace city {
@@ -189,6 +190,21 @@ TEST_F(marketplace_commands_test, a_slot_index_names_one_of_the_stalls_before_th
                 fmt::format("slot_index={} is not a stall of the player's marketplace (own_stall)", slot));
     EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=4"), "");
     play("expect gold 140");
+}
+
+TEST_F(marketplace_commands_test, a_game_without_the_marketplace_refuses_to_take_a_stalls_money)
+{
+    // The stall's money is there to take, but a game that holds no marketplace cannot take it: it refuses as the
+    // clearing and the publication do, rather than saying the money was taken while nothing was.
+    own_slots(R"({"0": {"view_order": 0, "offer": {"state": 1, "cost_buy_real": 40, "item_id": 3211, "quantity": 2}}})");
+    marketplace_scripting* const held = get_marketplace_scripting();
+    stand_in_plug<marketplace_scripting>(nullptr);
+    struct plugged_back {
+        marketplace_scripting* held;
+        ~plugged_back() { stand_in_plug<marketplace_scripting>(held); }
+    } const restore{held};
+    EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=0"), "Invalid game.marketplace_scripting");
+    play("expect not sent\nexpect gold 100");
 }
 
 /// The windows name the player in every command: a command in another name, or a clearing that the slot does not

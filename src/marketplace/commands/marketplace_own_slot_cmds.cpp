@@ -193,18 +193,19 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
 vorn_cmd_local_status marketplace_get_reward(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string slot_index = params.text("slot_index");
-    if (auto* scripting = get_marketplace_scripting_object()) {
-        std::optional<json_value> own_table = scripting->get_own_marketplace_table_copy();
-        if (!own_table)
-            fail("wrong own table");
-        const json_view offer = require_offer(own_table->view(), slot_index);
-        if (offer["state"].as_integer() != STATE_BOUGHT)
-            fail("invalid offer state");
+    // A game that holds no marketplace has no sold offer to pay out: it refuses, as the clearing and the publication
+    // do, rather than answer that the money was taken while nothing was.
+    marketplace_scripting_common& scripting = require_scripting();
+    std::optional<json_value> own_table = scripting.get_own_marketplace_table_copy();
+    if (!own_table)
+        fail("wrong own table");
+    const json_view offer = require_offer(own_table->view(), slot_index);
+    if (offer["state"].as_integer() != STATE_BOUGHT)
+        fail("invalid offer state");
 
-        state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
-        own_table->set(slot_index, without_offer((*own_table)[slot_index]));
-        scripting->set_own_marketplace_table(std::move(*own_table));
-    }
+    state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
+    own_table->set(slot_index, without_offer((*own_table)[slot_index]));
+    scripting.set_own_marketplace_table(std::move(*own_table));
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
