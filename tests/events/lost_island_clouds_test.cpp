@@ -163,8 +163,10 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
         "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
         "reward_index=x is not a whole number from 0 (N)");
-    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=2",
-        "[cloud_generate] wrong range of reward_index: 2");
+    // The reward is one of the room's list, which holds two; the last goes on to the rules.
+    for (const std::string reward : {"2", "4294967296", "9223372036854775807"})
+        expect_refused(fmt::format("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index={}", reward),
+            fmt::format("reward_index={} is not a reward of the island's clouds (cloud_reward)", reward));
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=1",
         "[cloud_generate] reward requiries not passed");
 }
@@ -271,6 +273,18 @@ TEST_F(clouds_test, a_cloud_that_the_server_refuses_is_taken_back)
     EXPECT_EQ(manager().get_clouds(), R"({"version":"3"})");
 }
 
+TEST_F(clouds_test, a_pick_names_a_cloud_of_the_list_within_the_rooms_most)
+{
+    // A stored list longer than the room's three clouds: the fourth is no cloud to pick, the third is.
+    load(island_clouds(slots({live(100), live(100), live(100).set("r", "1:25"), live(100).set("r", "1:25")}), 40));
+    play("set coins 100");
+    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=3",
+        "cloud_index=3 is not a cloud of the island's list (listed_cloud)");
+    mark();
+    play("schedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=2\nexpect coins 125");
+    EXPECT_EQ(last_refusal(), "");
+}
+
 TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)
 {
     load(island_clouds(slots({live(100, "1").set("r", "1:25"), live(50)}), 40));
@@ -288,8 +302,9 @@ TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)
         "[cloud_pick] wrong cloud_index: 0. Cloud not ready to pick: { } ");
     expect_refused("cloud_pick cloud_ver=1 cloud_config_ver=2 cloud_index=1",
         "[cloud_pick] wrong cloud version. cloud: 2, command parameter cloud_ver: 1");
-    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=2",
-        "[cloud_pick] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == 2, size of clouds array == 2");
+    for (const std::string index : {"2", "4294967296"})
+        expect_refused(fmt::format("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index={}", index),
+            fmt::format("cloud_index={} is not a cloud of the island's list (listed_cloud)", index));
     // A cloud is picked from its clicker, which stands on the island alone.
     play("set room 0");
     expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=1",

@@ -124,7 +124,7 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=2",
                  std::string(apply) + "not enough ny_toy_drum in barn:1 needed:2"},
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=5 slot=0 item=ny_toy_drum quantity=1",
-                 std::string(apply) + " curr_slot is nil "},
+                 "pair=5 is not a pair of the board's running order (board_pair)"},
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=0",
                  std::string(apply) + "wrong quantity:0"},
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=x slot=0 item=ny_toy_drum",
@@ -141,7 +141,7 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=5",
                  std::string(buy) + "wrong quantity:5 needed:4"},
              row{"room_board_buy_slot name=dreamy_bali pair=9223372036854775807 slot=0 item=ny_toy_star quantity=1",
-                 std::string(buy) + " curr_slot is nil "},
+                 "pair=9223372036854775807 is not a pair of the board's running order (board_pair)"},
              row{"room_board_apply_item_to_slot name=other_board pair=0 slot=0 item=ny_toy_drum quantity=1",
                  std::string(apply) + "wrong name:other_board board:dreamy_bali"},
              row{"room_board_complete_order name=other_board",
@@ -177,6 +177,31 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
         R"(state {"country": {"room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":9,\"p\":[{\"s\":[]}],\"r\":[[{\"coins\":5}]]}]"}}}})");
     refuse({"room_board_expire_order name=dreamy_bali room_boards=1",
         "[new_year_2019] [room_board_expire_order_cmd] order has no expire_time"});
+}
+
+TEST_F(new_year_board_test, a_fill_names_a_pair_of_the_running_order_and_a_slot_of_that_pair)
+{
+    // Three pairs of two slots: the position one past either end, or one that a count from 1 would overflow, names
+    // nothing, whichever of the two commands fills it.
+    play("set gold 100\nset barn ny_toy_bear 9");
+    for (const std::string_view command : {"room_board_apply_item_to_slot", "room_board_buy_slot"})
+        for (const auto& [pair, slot, refusal] : {
+                 std::tuple{"3", "0", "pair=3 is not a pair of the board's running order (board_pair)"},
+                 {"4294967296", "0", "pair=4294967296 is not a pair of the board's running order (board_pair)"},
+                 {"2", "2", "slot=2 is not a slot of the board's pair (board_slot)"},
+                 {"2", "9223372036854775807",
+                     "slot=9223372036854775807 is not a slot of the board's pair (board_slot)"},
+             }) {
+            const std::string before = text_of(board().get_data());
+            expect_refused(fmt::format("scriptable {} name=dreamy_bali pair={} slot={} item=ny_toy_bear quantity=1",
+                               command, pair, slot),
+                refusal);
+            EXPECT_EQ(text_of(board().get_data()), before);
+        }
+    play("mark\nschedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=2 slot=1 item=ny_toy_bear "
+         "quantity=1\nexpect barn ny_toy_bear 8");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_EQ(board().get_active_order_pair_slot(3, 2)->qa, 1);
 }
 
 TEST_F(new_year_board_test, an_order_of_many_pairs_opens_in_proportion_to_them)

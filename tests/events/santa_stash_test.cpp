@@ -382,7 +382,7 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     play("schedule mine_dig line=2 col=4 tool=mine_petard dig_data=4");
     EXPECT_EQ(last_refusal(), "can't apply mine tool: mine_petard  in line: 2 column: 4");
     play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
-    EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
+    EXPECT_EQ(last_refusal(), "col=9 is not a column of the mine (mine_column)");
     play("set barn island_shell 1");
     expect_refused("mine_dig line=1 col=1 tool=island_shell dig_data=1", "tool is not a mine tool: island_shell");
     EXPECT_EQ(field.get_updated_cells().size(), updates) << "a refused dig leaves what the mine window has to read";
@@ -501,6 +501,24 @@ TEST_F(santa_stash_test, the_dig_builder_sends_the_generated_blocks_quoted)
     EXPECT_EQ(*sent, replace_all("[" + block.dump() + "]", "\"", "\\\""));
     EXPECT_EQ(create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().to_text(),
         "line=3 col=2 tool=mine_petard dig_data=1");
+}
+
+TEST_F(santa_stash_test, a_column_past_the_mine_width_is_refused_before_the_rules)
+{
+    // The mine is seven cells wide; a column that a narrower number would alias names no cell of it.
+    field.add_open_cell({0, 0, "mine_rocket", 2});
+    for (const std::string column : {"7", "4294967296", "9223372036854775807"}) {
+        expect_refused(fmt::format("mine_reward line=0 col={} act=take", column),
+            fmt::format("col={} is not a column of the mine (mine_column)", column));
+        expect_refused(fmt::format("mine_dig line=1 col={} tool=mine_petard dig_data=1", column),
+            fmt::format("col={} is not a column of the mine (mine_column)", column));
+    }
+    play("expect barn mine_rocket 0");
+    EXPECT_EQ(*field.get_reward_from_open_cells(0, 0), (open_cell_record{0, 0, "mine_rocket", 2}));
+    field.add_open_cell({0, 6, "mine_rocket", 1});
+    mark();
+    play("schedule mine_reward line=0 col=6 act=take\nexpect barn mine_rocket 1");
+    EXPECT_EQ(last_refusal(), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/marketplace/marketplace_scripting.h"
 #include "harness/game_test.h"
 
 namespace city {
@@ -54,7 +55,7 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
         {"4", "5", "0", "Invalid quantity"},
         {"2", "0", "0", "Invalid real_cost"},
         {"2", "11", "0", "Invalid real_cost"},
-        {"3", "15", "7", "offer is not null"},
+        {"3", "15", "7", "slot_index=7 is not a stall of the player's marketplace (own_stall)"},
         {"3", "15", "x", "slot_index=x is not a whole number from 0 (N)"},
     };
     for (const auto& [quantity, cost, slot, refusal] : cases) {
@@ -141,13 +142,13 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
         {"marketplace_get_reward user_id=1001 slot_index=2", "wrong slot_index, value: 2"},
         {"marketplace_get_reward user_id= slot_index=0", "user_id= is not a whole number from 0 (ID)"},
         {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=1", "Invalid expire time"},
-        {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=5", "wrong slot_index, value: 5"},
+        {"marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index=5", "slot_index=5 is not a stall of the player's marketplace (own_stall)"},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=1",
             fmt::format("up_time is not expired: current time = {0}; up_time = {0}", now)},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=0", "wrong state, state:1"},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=2", "offer field is nill"},
         {"marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index=9",
-            "wrong slot_index, value: 9"},
+            "slot_index=9 is not a stall of the player's marketplace (own_stall)"},
     };
     for (const auto& [command, refusal] : refusals)
         expect_refused(command, refusal);
@@ -170,6 +171,42 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
     play("expect coins 0\nexpect barn mp_copper_wire 6");
 }
 
+TEST_F(marketplace_commands_test, a_slot_index_names_one_of_the_stalls_before_the_rules)
+{
+    // The sample marketplace has five stalls; an entry past them, as a stored table may hold, is no stall to use.
+    own_slots(fmt::format(R"({{"4": {{"view_order": 0, "offer": {{"state": 1, "cost_buy_real": 40, "item_id": 3211,
+        "quantity": 2, "expire_time": {0}}}}}, "5": {{"view_order": 1, "offer": {{"state": 1, "cost_buy_real": 40,
+        "item_id": 3211, "quantity": 2, "expire_time": {0}}}}}, "6": {{"view_order": 2, "offer": {{"state": 0,
+        "item_id": 3211, "quantity": 2, "expire_time": {1}, "up_time": {1}}}}}}})",
+        now - 10, now + 100));
+    play("set coins 500");
+    for (const std::string slot : {"5", "6", "4294967296", "9223372036854775807"})
+        for (const std::string_view command : {"marketplace_get_reward user_id=1001 slot_index={}",
+                 "marketplace_cancel head_with_barn=1 marketplace=1 user_id=1001 slot_index={}",
+                 "marketplace_up_slot_priority marketplace=1 only_head=1 user_id=1001 slot_index={}",
+                 R"(marketplace_publish head_with_barn=1 marketplace=1 items={{"barn":[{{"q":2}}]}} item_id=3211 )"
+                 "quantity=2 real_cost=5 slot_index={} user_id=1001"})
+            expect_refused(fmt::format(fmt::runtime(command), slot),
+                fmt::format("slot_index={} is not a stall of the player's marketplace (own_stall)", slot));
+    EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=4"), "");
+    play("expect gold 140");
+}
+
+TEST_F(marketplace_commands_test, a_game_without_the_marketplace_refuses_to_take_a_stalls_money)
+{
+    // The stall's money is there to take, but a game that holds no marketplace cannot take it: it refuses as the
+    // clearing and the publication do, rather than saying the money was taken while nothing was.
+    own_slots(R"({"0": {"view_order": 0, "offer": {"state": 1, "cost_buy_real": 40, "item_id": 3211, "quantity": 2}}})");
+    marketplace_scripting* const held = get_marketplace_scripting();
+    stand_in_plug<marketplace_scripting>(nullptr);
+    struct plugged_back {
+        marketplace_scripting* held;
+        ~plugged_back() { stand_in_plug<marketplace_scripting>(held); }
+    } const restore{held};
+    EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=0"), "Invalid game.marketplace_scripting");
+    play("expect not sent\nexpect gold 100");
+}
+
 /// The windows name the player in every command: a command in another name, or a clearing that the slot does not
 /// offer, is refused where the same one in the player's name passes.
 TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_players)
@@ -190,7 +227,7 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
         {fmt::format("server-time {}\nset owner 5202", now), "marketplace_request_list marketplace=1 only_head=1"},
         {"set owner 1001\nset coins 50\nset unlocker marketplace_slot_unlock_3 true",
             R"(marketplace_publish head_with_barn=1 marketplace=1 items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=3)"},
-        {R"(config marketplace {"generation_cooldown": 100})", "marketplace_generate_list marketplace=1 only_head=1"},
+        {R"(config marketplace {"generation_cooldown": 100, "slots": [{}, {}, {}]})", "marketplace_generate_list marketplace=1 only_head=1"},
     };
     for (const auto& [setup, command] : cases) {
         SCOPED_TRACE(command);

@@ -1,6 +1,9 @@
 #include "events/santa_stash/santa_stash_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "events/santa_stash/santa_stash.h"
@@ -29,6 +32,18 @@ mine_context require_mine(delegate_obj_info* services)
     if (!model)
         fail("santa_stash is null");
     return {*model, *config};
+}
+
+/// "col=N:mine_column": a column of the mine's cells, from 0 to one short of its width. Lines are not bounded so: they
+/// count the shaft's depth, which grows as it is dug.
+void add_column_kind()
+{
+    framework().cmd_processor().add_key_kind("mine_column", index_kind("a column of the mine", [](const command_params&) {
+        const santa_stash* model = get_santa_stash();
+        if (!model)
+            fail("santa_stash is null");
+        return static_cast<std::size_t>(std::max(model->field.width, 0));
+    }));
 }
 
 vorn_cmd_local_status mine_dig(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -123,13 +138,15 @@ vorn_scriptable_command create_santa_stash_mine_reward_cmd(mine_position positio
 
 void santa_stash_mine_dig_init()
 {
+    add_column_kind();
     city_scriptable_commands().add_command(
-        dig_wire_name, "line=N col=N tool=TEXT dig_data=N [generated_blocks=TEXT]", mine_dig);
+        dig_wire_name, "line=N col=N:mine_column tool=TEXT dig_data=N [generated_blocks=TEXT]", mine_dig);
 }
 
 void santa_stash_mine_reward_init()
 {
-    city_scriptable_commands().add_command(reward_wire_name, "line=N col=N act=take|open_chest|del", mine_reward);
+    add_column_kind();
+    city_scriptable_commands().add_command(reward_wire_name, "line=N col=N:mine_column act=take|open_chest|del", mine_reward);
 }
 
 } // namespace city::santa_stash

@@ -39,6 +39,17 @@ const object_info* find_marketplace_material(std::string_view type_id)
     return info && is_marketplace_material(*info) ? info : nullptr;
 }
 
+/// "slot_index=N:own_stall": one of the stalls that the marketplace's slot list sets up, which the own offers window
+/// lays out; an entry that a stored table holds past them is no stall.
+void add_stall_kind()
+{
+    framework().cmd_processor().add_key_kind(
+        "own_stall", index_kind("a stall of the player's marketplace", [](const command_params&) {
+            const marketplace_config* config = get_marketplace_config();
+            return static_cast<std::size_t>(std::max(config ? config->get_marketplace_slot_config_count() : 0, 0));
+        }));
+}
+
 /// An entry with its offer taken out; the entry keeps its place.
 json_value without_offer(json_view entry)
 {
@@ -182,18 +193,19 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
 vorn_cmd_local_status marketplace_get_reward(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string slot_index = params.text("slot_index");
-    if (auto* scripting = get_marketplace_scripting_object()) {
-        std::optional<json_value> own_table = scripting->get_own_marketplace_table_copy();
-        if (!own_table)
-            fail("wrong own table");
-        const json_view offer = require_offer(own_table->view(), slot_index);
-        if (offer["state"].as_integer() != STATE_BOUGHT)
-            fail("invalid offer state");
+    // A game that holds no marketplace has no sold offer to pay out: it refuses, as the clearing and the publication
+    // do, rather than answer that the money was taken while nothing was.
+    marketplace_scripting_common& scripting = require_scripting();
+    std::optional<json_value> own_table = scripting.get_own_marketplace_table_copy();
+    if (!own_table)
+        fail("wrong own table");
+    const json_view offer = require_offer(own_table->view(), slot_index);
+    if (offer["state"].as_integer() != STATE_BOUGHT)
+        fail("invalid offer state");
 
-        state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
-        own_table->set(slot_index, without_offer((*own_table)[slot_index]));
-        scripting->set_own_marketplace_table(std::move(*own_table));
-    }
+    state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
+    own_table->set(slot_index, without_offer((*own_table)[slot_index]));
+    scripting.set_own_marketplace_table(std::move(*own_table));
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -358,26 +370,31 @@ void marketplace_publish_cmd_init()
 {
     framework().cmd_processor().add_key_kind("marketplace_material",
         type_id_kind("the type id of a material sold on the marketplace", find_marketplace_material));
+    add_stall_kind();
     city_scriptable_commands().add_command(publish_name,
-        "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N user_id=ID:player",
+        "item_id=ID:marketplace_material [items=TEXT] head_with_barn=N marketplace=N quantity=N real_cost=N slot_index=N:own_stall user_id=ID:player",
         marketplace_publish);
 }
 
 void marketplace_get_reward_init()
 {
-    city_scriptable_commands().add_command(get_reward_name, "user_id=ID:player slot_index=N", marketplace_get_reward);
+    add_stall_kind();
+    city_scriptable_commands().add_command(
+        get_reward_name, "user_id=ID:player slot_index=N:own_stall", marketplace_get_reward);
 }
 
 void marketplace_cancel_cmd_init()
 {
+    add_stall_kind();
     city_scriptable_commands().add_command(
-        cancel_name, "slot_index=N head_with_barn=N marketplace=N user_id=ID:player [only_head=N]", marketplace_cancel);
+        cancel_name, "slot_index=N:own_stall head_with_barn=N marketplace=N user_id=ID:player [only_head=N]", marketplace_cancel);
 }
 
 void marketplace_up_slot_priority_init()
 {
+    add_stall_kind();
     city_scriptable_commands().add_command(
-        up_name, "marketplace=N slot_index=N only_head=N user_id=ID:player", marketplace_up_slot_priority);
+        up_name, "marketplace=N slot_index=N:own_stall only_head=N user_id=ID:player", marketplace_up_slot_priority);
 }
 
 } // namespace city::marketplace

@@ -3,6 +3,7 @@
 
 #include "core/city_utils.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
@@ -36,28 +37,44 @@ std::vector<std::string> split_list(std::string_view text)
     return city_utils::split(text, ',');
 }
 
+/// The slot of the house that "item_id" names whose number and order version are "order_index" and "order_version";
+/// null without one. With `origin`, the slot to change. "order_index=N:house_order" and the takes' rules share it.
+order_slot* find_house_order(const command_params& params, std::int64_t index, bool origin)
+{
+    order_slots_service* slots = order_slots();
+    if (!slots)
+        fail("[{}] can't get order_slots_scripting", params.text("command"));
+    return slots->get_order_by_item_and_index(params.text("item_id"), index, params.integer("order_version"), origin);
+}
+
+/// "order_index=N:house_order": the number of a slot of the house holding an order of "order_version". Random play
+/// tries the next numbers that name none.
+key_kind house_order_kind()
+{
+    return {[](std::string_view value, const command_params& params) {
+                const std::optional<std::int64_t> index = to_exact_integer(value);
+                return index && find_house_order(params, *index, false) != nullptr;
+            },
+        "an order of the house in that version", [](const command_params& params) {
+            std::vector<std::string> others;
+            const std::int64_t given = to_exact_integer(params.text("order_index")).value_or(-1);
+            const std::int64_t first = given >= 0 && given < std::int64_t{1} << 40 ? given + 1 : 0;
+            try {
+                for (std::int64_t index = first; others.empty() && index < first + 64; ++index)
+                    if (!find_house_order(params, index, false))
+                        others.push_back(std::to_string(index));
+            } catch (const error&) {
+                // The command names no house or version: its rules refuse it whatever the number.
+            }
+            return others;
+        }};
+}
+
 /// The live slot that the command names; refused with the command's messages.
 order_slot& require_order(const command_params& params, std::string_view command)
 {
-    require_text(params, "item_id", "item_id invalid");
-    const std::string& index = require_text(params, "order_index", "order_index invalid");
-    const std::string& version = require_text(params, "order_version", "order_version invalid");
-    if (params.text("item_id").empty())
-        fail("item_id invalid");
-    if (index.empty())
-        fail("order_index invalid");
-    if (version.empty())
-        fail("order_version invalid");
-    order_slots_service* slots = order_slots();
-    if (!slots)
-        fail("[{}] can't get order_slots_scripting", command);
-    const std::optional<std::int64_t> index_number = to_exact_integer(index);
-    if (!index_number)
-        fail("order_index invalid");
-    const std::optional<std::int64_t> version_number = to_exact_integer(version);
-    if (!version_number)
-        fail("order_version invalid");
-    order_slot* slot = slots->get_order_by_item_and_index(params.text("item_id"), *index_number, *version_number, true);
+    // The key's kind has refused a number and version that name no order of the house.
+    order_slot* slot = find_house_order(params, params.integer("order_index"), true);
     if (!slot)
         fail("[{}] order is nil", command);
     if (slot->ready != slot_ready_state::wait)
@@ -437,6 +454,7 @@ vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_
 void register_room_item_commands()
 {
     scriptable_commands& commands = city_scriptable_commands();
+    framework().cmd_processor().add_key_kind("house_order", house_order_kind());
     // The apply-all window lists the stage's materials by their type ids, joined by commas.
     framework().cmd_processor().add_key_kind("materials",
         {[](std::string_view value, const command_params&) {
@@ -445,11 +463,11 @@ void register_room_item_commands()
          },
             "a list of type ids of materials", [](const command_params&) { return unnamed_type_ids(find_material); }});
     commands.add_command("neighborhood_item_get_order",
-        "item_id=ID:room_object [user_id=ID:player] klass=TYPE:item_type order_index=N order_version=N item_ids=TEXT "
+        "item_id=ID:room_object [user_id=ID:player] klass=TYPE:item_type order_index=N:house_order order_version=N item_ids=TEXT "
         "[neighborhood_id=ID:own_clan]",
         item_get_order);
     commands.add_command("neighborhood_item_port_get_order",
-        "item_id=ID:room_object klass=TYPE:item_type order_index=N order_version=N [neighborhood_id=ID:own_clan]",
+        "item_id=ID:room_object klass=TYPE:item_type order_index=N:house_order order_version=N [neighborhood_id=ID:own_clan]",
         item_port_get_order);
     commands.add_command("neighborhood_item_send_skin_unlock_request",
         "item_id=ID:room_object user_id=ID:player neighborhood_id=ID:room_clan klass=TYPE:item_type only_head=N",

@@ -81,15 +81,6 @@ clouds_context read_clouds(std::string_view prefix, std::int64_t server_time)
     return context;
 }
 
-void check_index_range(std::string_view prefix, std::int64_t index, std::int64_t max_clouds)
-{
-    if (index < 0)
-        fail("{} wrong range of cloud_index: cloud_index < 0. cloud_index == {}", prefix, index);
-    if (index >= max_clouds)
-        fail("{} wrong range of cloud_index: cloud_index >= config.max_clouds. cloud_index == {}, max_clouds == {}",
-            prefix, index, max_clouds);
-}
-
 /// "type id:count" for each outcome of the reward's drop, joined by ",".
 std::string roll_reward_text(
     json_view reward, objects_checks& checks, const drop_check& check, const object_info_provider& provider)
@@ -111,36 +102,35 @@ std::size_t slots_to_fill(const clouds_context& clouds)
     return static_cast<std::size_t>(std::clamp<std::int64_t>(clouds.max_clouds, 0, std::ssize(clouds.slots) + 1));
 }
 
+/// The slots that a pick may name: those of the list, as far as the room holds clouds.
+std::size_t slots_to_pick(const clouds_context& clouds)
+{
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(clouds.max_clouds, 0, std::ssize(clouds.slots)));
+}
+
 vorn_cmd_local_status cloud_generate(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     constexpr std::string_view prefix = "[cloud_generate]";
     clouds_context clouds = read_clouds(prefix, state.server_time());
     const std::string config_ver = params.text("cloud_config_ver");
     const std::int64_t index = params.integer("cloud_index");
-    const std::optional<std::int64_t> reward_index = params.find_integer("reward_index");
 
     if (config_ver != clouds.version)
         fail("[cloud_generate] wrong version. config: {}, command cloud_config_ver: {}", clouds.version, config_ver);
-    check_index_range(prefix, index, clouds.max_clouds);
-    // A slot of the list, or the one after its end, which the cloud adds.
-    if (!index_into(params.text("cloud_index"), slots_to_fill(clouds)))
-        fail("[cloud_generate] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == {}, size of "
-             "clouds array == {}",
-            index, clouds.slots.size());
+    // The key's kind has refused a slot past the list's end or the room's most clouds; the one after the end takes
+    // the new cloud.
     if (index == std::ssize(clouds.slots))
         clouds.slots.push_back(json_value::object().set("de", -1).set("v", clouds.version));
     else if (!is_free_slot(clouds.slots[index].view()))
         fail("[cloud_generate] cloud by cloud_index already exists. cloud_index == {}", index);
 
-    const std::vector<json_view> rewards = clouds.section["rewards"].elements();
-    if (!reward_index || *reward_index < 0 || *reward_index >= std::ssize(rewards))
-        fail("[cloud_generate] wrong range of reward_index: {}",
-            reward_index ? std::to_string(*reward_index) : std::string("nil"));
-    const json_view reward = rewards[*reward_index];
+    // The key's kind has refused a reward that the room's list does not hold.
+    const std::int64_t reward_index = params.integer("reward_index");
+    const json_view reward = clouds.section["rewards"].elements()[static_cast<std::size_t>(reward_index)];
     const std::unique_ptr<vorn_quest> reward_quest =
-        make_requires_quest(*reward_index, fmt::format("_clouds_{}", *reward_index));
+        make_requires_quest(reward_index, fmt::format("_clouds_{}", reward_index));
     if (!load_requires_from_yaml(reward["requires"].dump(), *reward_quest))
-        fail("[cloud_generate] cannot load yaml require for reward {}", *reward_index);
+        fail("[cloud_generate] cannot load yaml require for reward {}", reward_index);
     if (!services.get_quests_processor().check_requires(*reward_quest))
         fail("[cloud_generate] reward requiries not passed");
     // A cloud comes when the manager asks for it: in its room, once the countdown has run out.
@@ -196,14 +186,10 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
     if (config_ver != clouds.version)
         fail("[cloud_pick] wrong config version. config: {}, command parameter cloud_config_ver: {}", clouds.version,
             config_ver);
-    check_index_range(prefix, index, clouds.max_clouds);
-    // The clicker that offers the pick stands in the clouds' room alone.
+    // The clicker that offers the pick stands in the clouds' room alone; the key's kind has refused a slot past the
+    // list or the room's most clouds.
     if (!is_clouds_room(clouds.state.view(), game().room_id))
         fail("[cloud_pick] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
-    if (index >= std::ssize(clouds.slots))
-        fail("[cloud_pick] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == {}, size of clouds "
-             "array == {}",
-            index, clouds.slots.size());
     const bool all_live = std::ssize(clouds.slots) == clouds.max_clouds &&
         std::ranges::all_of(clouds.slots, [](const json_value& slot) { return is_live_slot(slot.view()); });
     const json_view slot = clouds.slots[index].view();
@@ -268,13 +254,22 @@ void cloud_generate_cmd_init()
         "cloud_slot", index_kind("a slot of the island's clouds or the one after them", [](const command_params&) {
             return slots_to_fill(read_clouds("[cloud_generate]", game().get_server_time_sec()));
         }));
-    city_scriptable_commands().add_command(
-        generate_wire_name, "cloud_config_ver=N cloud_index=N:cloud_slot reward_index=N", cloud_generate);
+    framework().cmd_processor().add_key_kind(
+        "cloud_reward", index_kind("a reward of the island's clouds", [](const command_params&) {
+            return read_clouds("[cloud_generate]", game().get_server_time_sec()).section["rewards"].elements().size();
+        }));
+    city_scriptable_commands().add_command(generate_wire_name,
+        "cloud_config_ver=N cloud_index=N:cloud_slot reward_index=N:cloud_reward", cloud_generate);
 }
 
 void cloud_pick_cmd_init()
 {
-    city_scriptable_commands().add_command(pick_wire_name, "cloud_ver=N cloud_config_ver=N cloud_index=N", cloud_pick);
+    framework().cmd_processor().add_key_kind(
+        "listed_cloud", index_kind("a cloud of the island's list", [](const command_params&) {
+            return slots_to_pick(read_clouds("[cloud_pick]", game().get_server_time_sec()));
+        }));
+    city_scriptable_commands().add_command(
+        pick_wire_name, "cloud_ver=N cloud_config_ver=N cloud_index=N:listed_cloud", cloud_pick);
 }
 
 } // namespace city::lost_island

@@ -4,6 +4,7 @@
 #include "events/new_year_2019/board/room_board_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -51,6 +52,29 @@ ny_2019_room_board_orders& require_board(std::string_view prefix, const command_
     if (const std::string board_name = manager->get_new_year_board_name(); params.text("name") != board_name)
         fail("{}wrong name:{} board:{}", prefix, params.text("name"), board_name);
     return manager->get_room_board_orders();
+}
+
+/// The running order of the board that the command names, as "pair=N:board_pair" and "slot=N:board_slot" read it;
+/// none where it has no order.
+std::optional<room_board_order> named_running_order(const command_params& params)
+{
+    return require_board(prefix_of(params.text("command")), params).get_active_order();
+}
+
+/// The pairs of the named board's running order.
+std::size_t pair_count(const command_params& params)
+{
+    const std::optional<room_board_order> order = named_running_order(params);
+    return order && order->p ? order->p->size() : 0;
+}
+
+/// The slots of the pair that "pair" names, none where it names no pair.
+std::size_t slot_count(const command_params& params)
+{
+    const std::optional<room_board_order> order = named_running_order(params);
+    const std::optional<std::size_t> pair = index_into(params.text("pair"), order && order->p ? order->p->size() : 0);
+    const board_pair* named = pair ? order->pair(static_cast<std::int64_t>(*pair) + 1) : nullptr;
+    return named && named->s ? named->s->size() : 0;
 }
 
 /// The board as its window serves it: not once the running order's time is up, as of the command's processing time,
@@ -133,11 +157,8 @@ struct slot_params {
 /// The running order's slot that the command names, with room for `quantity` more of its own item.
 board_slot require_open_slot(std::string_view prefix, const ny_2019_room_board_orders& board, const slot_params& given)
 {
-    // Positions beyond any order's are no slot, and their count from 1 stays in range.
-    const bool in_range =
-        given.pair >= 0 && given.pair < largest_quantity && given.slot >= 0 && given.slot < largest_quantity;
-    const std::optional<board_slot> slot =
-        in_range ? board.get_active_order_pair_slot(given.pair + 1, given.slot + 1) : std::nullopt;
+    // The keys' kinds have refused a pair or a slot that the running order does not hold.
+    const std::optional<board_slot> slot = board.get_active_order_pair_slot(given.pair + 1, given.slot + 1);
     if (!slot)
         fail("{} curr_slot is nil ", prefix);
     if (slot->it != given.item)
@@ -385,11 +406,15 @@ void room_board_commands_init()
     scriptable_commands& commands = city_scriptable_commands();
     commands.add_command(generate_order, "name=TEXT room_boards=N", generate_order_rule);
     commands.add_command(expire_order, "name=TEXT room_boards=N", expire_order_rule);
-    commands.add_command(apply_item_to_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", apply_item_to_slot_rule);
-    commands.add_command(buy_slot, "name=TEXT pair=N slot=N item=TEXT quantity=N", buy_slot_rule);
+    command_processor& processor = framework().cmd_processor();
+    processor.add_key_kind("board_pair", index_kind("a pair of the board's running order", pair_count));
+    processor.add_key_kind("board_slot", index_kind("a slot of the board's pair", slot_count));
+    commands.add_command(apply_item_to_slot, "name=TEXT pair=N:board_pair slot=N:board_slot item=TEXT quantity=N",
+        apply_item_to_slot_rule);
+    commands.add_command(
+        buy_slot, "name=TEXT pair=N:board_pair slot=N:board_slot item=TEXT quantity=N", buy_slot_rule);
     commands.add_command(complete_order, "name=TEXT", complete_order_rule);
     commands.add_command(buy_completion, "name=TEXT gold=N", buy_completion_rule);
-    command_processor& processor = framework().cmd_processor();
     follow_order_end(processor, expire_order, false);
     follow_order_end(processor, complete_order, true);
     follow_order_end(processor, buy_completion, true);
