@@ -613,6 +613,31 @@ TEST_F(outside_changes, what_a_change_from_outside_schedules_anew_as_it_plays_ag
     EXPECT_THAT(sent_names(), ElementsAre("a", "claim"));
 }
 
+/// A change from outside that asks, a second on, for the news of the clan it changed: playing again behind a refusal
+/// it asks once more for the same news, which has been asked for already.
+TEST_F(outside_changes, what_a_change_from_outside_schedules_for_later_goes_out_once_when_it_plays_again)
+{
+    processor().add_native_command("news", "", [](const command_params&, local_state&, delegate_obj_info&) {
+        return cmd_local_processed_need_send;
+    });
+    start();
+    m_members = {"1001", "5005"};
+    send_native("a", 1);
+    processor().land_outside("chat", [this] {
+        keep_clan();
+        std::erase(m_members, std::string("5005"));
+        processor().schedule(vorn_command::native("news"), 1000);
+    });
+    answer("a", false);
+    wait(0);
+    EXPECT_THAT(m_members, ElementsAre("1001"));
+    wait(1000);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "news"));
+    wait(2000);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "news"));
+}
+
 /// A chime that rings for 1000 and then rests; each tick pays 10 coins and goes to the server, which hears of ticks.
 /// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
 class chime_class : public scriptable_game_object {
