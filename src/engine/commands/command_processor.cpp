@@ -702,7 +702,8 @@ void command_processor::run_again(journal_place place, kept_changes& kept, std::
     std::vector<std::string> before = kept.scheduled;
     for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(queued);
          each != m_queued.end() && !kept.is_refused_here; ++each) {
-        batch fresh{{}, each->is_together, each->is_time_passing};
+        // Sent as the entry came, whatever the answer that lands beneath it came as: a chat's change is no tick's.
+        batch fresh{{}, each->is_together, kept.is_made_as_time_passed};
         for (vorn_command& command : each->commands) {
             std::string as = scheduled_as(command);
             if (const auto same = std::ranges::find(before, as); same != before.end()) {
@@ -1061,6 +1062,7 @@ void command_processor::land_outside(std::string_view source, callback write)
     kept.run.processing_time = game().get_server_time_msec();
     kept.sent_as = m_sends;
     kept.scheduled = scheduled_since(queued, delayed);
+    kept.is_made_as_time_passed = framework().is_time_passing();
     const journal_place last = std::prev(m_kept.end())->first;
     const int after = last.serial == m_last_serial ? last.outside : 0;
     m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));

@@ -377,7 +377,7 @@ private:
         /// Of such a command: how the entries run again know it as played (`m_played_before_entries`).
         std::optional<std::pair<std::string, millis>> first_play;
         /// The game made it by itself as time passed (a tick, a timed handler's command), kept here as its open
-        /// command is forgotten once its answer has landed.
+        /// command is forgotten once its answer has landed. Of a change from outside: it came as time passed.
         bool is_made_as_time_passed = false;
         /// Of a command: where it went out among those sent, 0 until it has (one held back by its commit delay goes
         /// out after commands processed later). Of a change from outside: how many had gone out as it came.
