@@ -85,7 +85,7 @@ void command_processor::schedule(vorn_command command, millis delay)
         command.time_to_process = *m_ticking_as_of;
     if (delay > 0) {
         m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing(),
-                                                      game().get_server_time_msec() + delay});
+                                                      game().get_server_time_msec() + delay, {}, ++m_delayed_made});
         return;
     }
     batch single;
@@ -204,6 +204,7 @@ void command_processor::process_locally(vorn_command& command)
     if (is_left_out(command))
         return;
     const std::size_t queued = m_queued.size();
+    const std::int64_t delayed = m_delayed_made;
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
@@ -244,7 +245,7 @@ void command_processor::process_locally(vorn_command& command)
         kept_changes& kept = m_kept[place_of(serial)] = {std::move(run), {}, std::move(changes)};
         kept.serial = serial;
         kept.is_made_as_time_passed = framework().is_time_passing();
-        kept.scheduled = scheduled_since(queued);
+        kept.scheduled = scheduled_since(queued, delayed);
     }
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -691,6 +692,7 @@ bool command_processor::is_sent_after(
 void command_processor::run_again(journal_place place, kept_changes& kept, std::deque<batch>& anew)
 {
     const std::size_t queued = m_queued.size();
+    const std::int64_t delayed = m_delayed_made;
     if (kept.outside)
         play_outside_again(place, kept);
     else if (!kept.is_refused_here)
@@ -700,7 +702,8 @@ void command_processor::run_again(journal_place place, kept_changes& kept, std::
     std::vector<std::string> before = kept.scheduled;
     for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(queued);
          each != m_queued.end() && !kept.is_refused_here; ++each) {
-        batch fresh{{}, each->is_together, each->is_time_passing};
+        // Sent as the entry came, whatever the answer that lands beneath it came as: a chat's change is no tick's.
+        batch fresh{{}, each->is_together, kept.is_made_as_time_passed};
         for (vorn_command& command : each->commands) {
             std::string as = scheduled_as(command);
             if (const auto same = std::ranges::find(before, as); same != before.end()) {
@@ -714,6 +717,22 @@ void command_processor::run_again(journal_place place, kept_changes& kept, std::
             anew.push_back(std::move(fresh));
     }
     m_queued.resize(queued);
+    // So is one it schedules for later: the same wait again is already waiting, or has gone out.
+    for (auto each = m_delayed.begin(); each != m_delayed.end();) {
+        if (each->second.made <= delayed) {
+            ++each;
+            continue;
+        }
+        std::string as = scheduled_as(each->second.command);
+        if (const auto same = std::ranges::find(before, as); same != before.end() || kept.is_refused_here) {
+            if (same != before.end())
+                before.erase(same);
+            each = m_delayed.erase(each);
+            continue;
+        }
+        kept.scheduled.push_back(std::move(as));
+        ++each;
+    }
     if (kept.outside)
         return;
     if (m_link && m_unanswered.contains(kept.serial))
@@ -760,12 +779,15 @@ std::string command_processor::scheduled_as(const vorn_command& command)
     return fmt::format("{} {}", command.m_name, command.m_params);
 }
 
-std::vector<std::string> command_processor::scheduled_since(std::size_t from) const
+std::vector<std::string> command_processor::scheduled_since(std::size_t from, std::int64_t delayed_from) const
 {
     std::vector<std::string> scheduled;
     for (auto each = m_queued.begin() + static_cast<std::ptrdiff_t>(from); each != m_queued.end(); ++each)
         for (const vorn_command& command : each->commands)
             scheduled.push_back(scheduled_as(command));
+    for (const auto& [tick, delayed] : m_delayed)
+        if (delayed.made > delayed_from)
+            scheduled.push_back(scheduled_as(delayed.command));
     return scheduled;
 }
 
@@ -1028,6 +1050,7 @@ void command_processor::land_outside(std::string_view source, callback write)
     }
     const bool was_processing = std::exchange(m_is_processing, true);
     const std::size_t queued = m_queued.size();
+    const std::int64_t delayed = m_delayed_made;
     journal_segment changes;
     {
         transaction outside(game());
@@ -1038,7 +1061,8 @@ void command_processor::land_outside(std::string_view source, callback write)
     kept_changes kept{{}, std::move(write), std::move(changes), true};
     kept.run.processing_time = game().get_server_time_msec();
     kept.sent_as = m_sends;
-    kept.scheduled = scheduled_since(queued);
+    kept.scheduled = scheduled_since(queued, delayed);
+    kept.is_made_as_time_passed = framework().is_time_passing();
     const journal_place last = std::prev(m_kept.end())->first;
     const int after = last.serial == m_last_serial ? last.outside : 0;
     m_kept.emplace(journal_place{m_last_serial, after + 1}, std::move(kept));

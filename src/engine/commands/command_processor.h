@@ -311,6 +311,9 @@ private:
         /// Of one that a timed handler scheduled as it played as of an earlier moment: the server time its wait ends
         /// at. One that has ended by a command run again plays before it.
         std::optional<millis> ends_at;
+        /// Of one that a command or a change from outside scheduled for later: its count among those, which tells
+        /// what a run scheduled from what was waiting before it. 0 of one that a timed handler scheduled.
+        std::int64_t made = 0;
     };
 
     /// Whose field, in which room.
@@ -374,7 +377,7 @@ private:
         /// Of such a command: how the entries run again know it as played (`m_played_before_entries`).
         std::optional<std::pair<std::string, millis>> first_play;
         /// The game made it by itself as time passed (a tick, a timed handler's command), kept here as its open
-        /// command is forgotten once its answer has landed.
+        /// command is forgotten once its answer has landed. Of a change from outside: it came as time passed.
         bool is_made_as_time_passed = false;
         /// Of a command: where it went out among those sent, 0 until it has (one held back by its commit delay goes
         /// out after commands processed later). Of a change from outside: how many had gone out as it came.
@@ -438,8 +441,9 @@ private:
     bool goes_out_after(const kept_changes& kept, std::int64_t sent_as) const;
     /// What the kept entry schedules as it runs again, and has not scheduled before, goes to `anew`.
     void run_again(journal_place place, kept_changes& kept, std::deque<batch>& anew);
-    /// The commands scheduled since the queue held `from` of them, each as `scheduled_as`.
-    std::vector<std::string> scheduled_since(std::size_t from) const;
+    /// The commands scheduled since the queue held `from` of them and `delayed_from` had been scheduled for later,
+    /// each as `scheduled_as`.
+    std::vector<std::string> scheduled_since(std::size_t from, std::int64_t delayed_from) const;
     static std::string scheduled_as(const vorn_command& command);
     void play_outside_again(journal_place place, kept_changes& kept);
     /// A command that no longer fits is refused here, and stays so.
@@ -524,6 +528,8 @@ private:
     bool m_is_processing = false;
     /// By the tick at which they are processed, or sent.
     std::multimap<millis, delayed_command> m_delayed;
+    /// How many commands have been scheduled for later outside a timed handler's play (`delayed_command::made`).
+    std::int64_t m_delayed_made = 0;
     std::multimap<millis, wire_command> m_uncommitted;
 
     std::int64_t m_last_serial = 0;

@@ -613,6 +613,63 @@ TEST_F(outside_changes, what_a_change_from_outside_schedules_anew_as_it_plays_ag
     EXPECT_THAT(sent_names(), ElementsAre("a", "claim"));
 }
 
+/// A change from outside that asks, a second on, for the news of the clan it changed: playing again behind a refusal
+/// it asks once more for the same news, which has been asked for already.
+TEST_F(outside_changes, what_a_change_from_outside_schedules_for_later_goes_out_once_when_it_plays_again)
+{
+    processor().add_native_command("news", "", [](const command_params&, local_state&, delegate_obj_info&) {
+        return cmd_local_processed_need_send;
+    });
+    start();
+    m_members = {"1001", "5005"};
+    send_native("a", 1);
+    processor().land_outside("chat", [this] {
+        keep_clan();
+        std::erase(m_members, std::string("5005"));
+        processor().schedule(vorn_command::native("news"), 1000);
+    });
+    answer("a", false);
+    wait(0);
+    EXPECT_THAT(m_members, ElementsAre("1001"));
+    wait(1000);
+    wait(0);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "news"));
+    wait(2000);
+    EXPECT_THAT(sent_names(), ElementsAre("a", "news"));
+}
+
+/// A claim that a chat's removal makes only as it plays again, behind a refused command that time's passing sent, is
+/// the chat's, as it would have been had that command never gone out: the player's, not time's.
+TEST_F(outside_changes, what_a_change_from_outside_schedules_anew_is_sent_as_the_change_came)
+{
+    processor().add_native_command("claim", "", [](const command_params&, local_state&, delegate_obj_info&) {
+        return cmd_local_processed_need_send;
+    });
+    start();
+    bool claimed = false;
+    processor().add_native_command("take", "", [&claimed](const command_params&, local_state&, delegate_obj_info&) {
+        game().journal().on_rollback([&claimed, was = claimed] { claimed = was; });
+        claimed = true;
+        return cmd_local_processed_need_send;
+    });
+    m_members = {"1001", "5005"};
+    {
+        const time_passing ticking(framework(), true);
+        schedule(vorn_command::native("take"));
+    }
+    processor().land_outside("chat", [this, &claimed] {
+        keep_clan();
+        std::erase(m_members, std::string("5005"));
+        if (!claimed)
+            schedule(vorn_command::native("claim"));
+    });
+    ASSERT_TRUE(processor().is_sent_as_time_passed(last_sent("take").serial));
+    answer("take", false);
+    wait(0);
+    ASSERT_THAT(sent_names(), ElementsAre("take", "claim"));
+    EXPECT_FALSE(processor().is_sent_as_time_passed(last_sent("claim").serial));
+}
+
 /// A chime that rings for 1000 and then rests; each tick pays 10 coins and goes to the server, which hears of ticks.
 /// One that tolls, once its tick holds, counts the toll, notes it from outside a command and sends "toll".
 class chime_class : public scriptable_game_object {
