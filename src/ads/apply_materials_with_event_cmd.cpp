@@ -25,7 +25,8 @@ vorn_cmd_local_status apply_materials_with_event(
     const drop_check drop = checks.get_drop_check(state);
     city_game& game = services.get_game();
     game_object* real_object = &require_object(params);
-    const object_info* material_info = services.get_object_info_provider().get_object_info_by_type_name(material);
+    // The key's kind has refused a name of no material that the site takes.
+    const object_info* material_info = find_site_material(*real_object, material);
     if (!material_info)
         fail("object info is nil for: {}", material);
     ad_monetization* host = find_ad_monetization();
@@ -47,9 +48,6 @@ vorn_cmd_local_status apply_materials_with_event(
 
     if (!checks.apply_drop_item(material, material_count, drop))
         fail("can't give {} of {}", material_count, material);
-    const item_amounts& required_materials = real_object->info().materials;
-    if (!find_key(&required_materials, material))
-        fail("wrong material: {}; can't apply material for object {}", material, real_object->info().type_name);
     const amount stored = game.get_barn_items_count_by_type_name(material);
     if (stored < material_count)
         fail("not enought materials in barn for {}; current ={}; need = {}", material, stored, material_count);
@@ -90,7 +88,7 @@ vorn_scriptable_command create_apply_materials_with_event_cmd(
 void apply_materials_with_event_init()
 {
     city_scriptable_commands().add_command(
-        wire_name, "item_id=ID:room_object cooldown_event_id=ID material=TEXT", apply_materials_with_event);
+        wire_name, "item_id=ID:room_object cooldown_event_id=ID material=TEXT:site_material", apply_materials_with_event);
 }
 
 } // namespace city::ads

@@ -64,9 +64,10 @@ TEST_F(ad_commands, a_refused_material_video_gives_nothing_and_counts_no_view)
     const refusal refusals[] = {
         {R"(set object 3600 {"applied_materials": {"clay_brick": 10}})", 3600, "clay_brick",
             "material clay_brick is full for object 3600"},
-        {"", 3600, "fieldstone", "wrong material: fieldstone; can't apply material for object bakery_site"},
+        {"", 3600, "fieldstone",
+            "material=fieldstone is not a material that the object item_id names takes (site_material)"},
         {"", 999, "clay_brick", "item_id=999 is not an object of the command's room (room_object)"},
-        {"", 3600, "no_such", "object info is nil for: no_such"},
+        {"", 3600, "no_such", "material=no_such is not a material that the object item_id names takes (site_material)"},
         {R"(config ad_monetization {"mechanics": {"buildsites": {"material_count": 0}}})", 3600, "clay_brick",
             "wrong material count"},
         {R"(config ad_monetization {"mechanics": {"buildsites": {}}})", 3600, "clay_brick", "material_count is nil"},

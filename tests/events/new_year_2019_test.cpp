@@ -143,9 +143,9 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_buy_slot name=dreamy_bali pair=9223372036854775807 slot=0 item=ny_toy_star quantity=1",
                  "pair=9223372036854775807 is not a pair of the board's running order (board_pair)"},
              row{"room_board_apply_item_to_slot name=other_board pair=0 slot=0 item=ny_toy_drum quantity=1",
-                 std::string(apply) + "wrong name:other_board board:dreamy_bali"},
+                 "name=other_board is not the name of the seasonal location's board (room_board)"},
              row{"room_board_complete_order name=other_board",
-                 "[new_year_2019] [room_board_complete_order_cmd] wrong name:other_board board:dreamy_bali"},
+                 "name=other_board is not the name of the seasonal location's board (room_board)"},
              // Drums 3 and 2 at 1.5, stars 4 and 3 at 0.7, bears 5 and 4 at 2.5: 5 + 3 + 3 + 3 + 13 + 10.
              row{"room_board_buy_completion name=dreamy_bali gold=0",
                  std::string(completion) + "wrong gold:0 needed:37"},
@@ -158,7 +158,7 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_expire_order name=dreamy_bali room_boards=1",
                  "[new_year_2019] [room_board_expire_order_cmd] expire_time >= server_time"},
              row{"room_board_generate_order name=other_board room_boards=1",
-                 "[new_year_2019] [room_board_generate_order_cmd] wrong name:other_board board:dreamy_bali"},
+                 "name=other_board is not the name of the seasonal location's board (room_board)"},
          })
         refuse(each);
 

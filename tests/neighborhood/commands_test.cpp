@@ -748,6 +748,17 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=clan",
             "room_id=clan is not the room that the command acts in (command_room)"},
         // A required key that names a record is refused when it is left out, before the rules read the others.
+        {"neighborhood_send_join_request neighborhood_id=9 only_head=1",
+            "user_id is left out: it names the player (player)"},
+        {"neighborhood_levelup user_id=1001 only_head=1 nd_exp=40",
+            "nd_id is left out: it names the player's own clan (own_clan)"},
+        {"neighborhood_commit_material_request user_id=1001 only_head=1 neighborhood_id=7 item_id=9001",
+            "member_id is left out: it names a member of the player's own clan (own_member)", "clan_brick 1"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 m_ids=9001 m_quantities=1",
+            "klass is left out: it names the type of the object that item_id names (item_type)", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_quantities=1",
+            "m_ids is left out: it names a list of type ids of materials (materials)", "clan_brick 5"},
         {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1",
             "order_index=1.5 is not a whole number from 0 (N)"},
         // The stage panel offers an unlock on a locked stage only.

@@ -61,15 +61,16 @@ void command_processor::check_marked_keys(const local_run& run) const
                 for (const auto& [name, value] : run.params.all())
                     if (name == key)
                         use.form.check(key, value);
-    for (const auto& [key, value] : run.params.all())
-        if (const std::string_view kind = keys->kind_of(key); !kind.empty())
-            check_named(run.name, key, kind, value, run.params);
-    // A required one left out names none; one that may be left out is for the rules to miss.
+    // A required one left out names none; one that may be left out is for the rules to miss. A kind may read the
+    // record that another key names, so one left out is told before any value is judged.
     for (const command_keys::marked_key& marked : keys->marks())
         if (contains(keys->required(), marked.key) && !run.params.find(marked.key)) {
             const key_kind* kind = find_key_kind(marked.kind);
             fail("{} is left out: it names {} ({})", marked.key, kind ? kind->described : marked.kind, marked.kind);
         }
+    for (const auto& [key, value] : run.params.all())
+        if (const std::string_view kind = keys->kind_of(key); !kind.empty())
+            check_named(run.name, key, kind, value, run.params);
 }
 
 } // namespace city

@@ -423,6 +423,19 @@ void add_engine_key_kinds(command_processor& processor)
                 return std::vector<std::string>{"0", to_text(info ? info->type_id + 1 : 1)};
             }));
     processor.add_key_kind("material", type_id_kind("the type id of a material", find_material));
+    processor.add_key_kind("site_material",
+        {[](std::string_view value, const command_params& params) {
+             const game_object* site = find_named_object(params);
+             return site && find_site_material(*site, value) != nullptr;
+         },
+            "a material that the object item_id names takes",
+            [](const command_params& params) {
+                // No name, and the site's own type, which no stage takes as its material.
+                std::vector<std::string> others{"0"};
+                if (const game_object* site = find_named_object(params))
+                    others.push_back(site->info().type_name);
+                return others;
+            }});
     processor.add_key_kind("shop_sale",
         {[](std::string_view value, const command_params&) { return find_running_sale(value) != nullptr; },
             "a sale of the shop that has started",
@@ -460,6 +473,11 @@ const object_info* find_material(std::string_view type_id)
     const std::optional<std::int64_t> id = to_exact_integer(type_id);
     const object_info* info = id ? find_info(*id) : nullptr;
     return info && info->is_material ? info : nullptr;
+}
+
+const object_info* find_site_material(const game_object& site, std::string_view type_name)
+{
+    return site.info().materials.contains(type_name) ? find_info(type_name) : nullptr;
 }
 
 std::vector<std::string> unnamed_type_ids(type_by_id named)

@@ -76,6 +76,10 @@ void add_native_commands(command_processor& processor);
 /// material) and the rules that read such an id share it.
 const object_info* find_material(std::string_view type_id);
 
+/// The material, by its type name, that the site's stage takes; null for any other name. The key kind "site_material"
+/// (a material that the object item_id names takes) and the rules that apply such a material share it.
+const object_info* find_site_material(const game_object& site, std::string_view type_name);
+
 /// Finds the type of a kind that a type id names (a material, an item that trades), null for any other value.
 using type_by_id = const object_info* (*)(std::string_view type_id);
 

@@ -1,9 +1,11 @@
 #include "events/new_year_2017/new_year_apply_balls_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/commands/native_commands.h"
 #include "engine/competitions/competition_registry.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -24,13 +26,37 @@ std::optional<amount> whole_number(std::string_view text)
     return to_exact_integer(text);
 }
 
+/// The material that the ball's entry puts it for, where the tree takes that material and the ball's kind replaces
+/// it; null otherwise. The key kind "tree_balls" and the rule share it.
+const object_info* ball_material(const game_object& tree, const ball_entry& entry)
+{
+    const object_info* material = find_site_material(tree, entry.apply_type);
+    return material && contains(material->facet<any_material_info>().get_any_material_items(), entry.type) ? material
+                                                                                                          : nullptr;
+}
+
+/// Whether every entry of the list puts a ball on the tree that "item_id" names; a list with no entry is for the rule.
+bool names_tree_balls(std::string_view value, const command_params& params)
+{
+    const game_object* tree = find_named_object(params);
+    return tree && std::ranges::all_of(split_materials(value),
+                       [tree](const ball_entry& entry) { return ball_material(*tree, entry) != nullptr; });
+}
+
+/// Lists that look like the window's and name a ball of no such kind, or a material that the tree does not take.
+std::vector<std::string> other_tree_balls(const command_params& params)
+{
+    const game_object* tree = find_named_object(params);
+    const std::string material = tree && !tree->info().materials.empty() ? tree->info().materials.begin()->first : "";
+    return {fmt::format("{}:1:{}", material, material), fmt::format("{}:1:{}", material, tree ? tree->info().type_name : "")};
+}
+
 vorn_cmd_local_status apply_balls(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string item_id = params.text("item_id");
     const std::string materials = params.text("materials");
     city_game& game = services.get_game();
     game_object* tree = &require_object(params);
-    const object_info_provider& infos = services.get_object_info_provider();
     objects_checks& checks = services.get_objects_checks();
     const drop_check drops = checks.get_drop_check(state);
     const std::string competition_point = tree->info().facet<event_stage_links>().competition_point;
@@ -51,14 +77,6 @@ vorn_cmd_local_status apply_balls(const command_params& params, local_state& sta
         const amount stored = game.get_barn_items_count_by_type_name(entry.type);
         if (stored < entry.quantity)
             fail("Not enought materials in barn for {}; current ={}; need = {}", entry.type, stored, entry.quantity);
-        const object_info* material = infos.get_object_info_by_type_name(entry.apply_type);
-        if (!material)
-            fail("Object info is null for: {}", entry.apply_type);
-        if (!contains(material->facet<any_material_info>().get_any_material_items(), entry.type))
-            fail("Wrong material: {}; can't replace material {} by {}", entry.type, entry.type, entry.apply_type);
-        if (!tree->info().materials.contains(entry.apply_type))
-            fail("Wrong material: {}; can't apply material {} for object {}", entry.apply_type, entry.apply_type,
-                tree->info().type_name);
         total += entry.quantity;
     }
     if (total == 0)
@@ -66,13 +84,16 @@ vorn_cmd_local_status apply_balls(const command_params& params, local_state& sta
 
     const object_id tree_id = tree->id();
     for (const ball_entry& entry : entries) {
-        const object_info& material = *infos.get_object_info_by_type_name(entry.apply_type);
+        // The key's kind has refused a ball that the tree does not take.
+        const object_info* material = ball_material(*tree, entry);
+        if (!material)
+            fail("Object info is null for: {}", entry.apply_type);
         for (amount ball = 0; ball < entry.quantity; ++ball) {
             // A stage that is complete becomes the next one, so the object is looked up for every unit.
             game_object* applied = state.get_game_object_by_id(tree_id);
             if (!applied)
                 fail("real object is null for: {}", item_id);
-            checks.apply_material(game.room_id, state, *applied, material);
+            checks.apply_material(game.room_id, state, *applied, *material);
             state.append_barn_quantity(entry.type, -1);
         }
     }
@@ -108,7 +129,11 @@ vorn_scriptable_command create_apply_balls_cmd(object_id object_id, std::string_
 
 void new_year_apply_balls_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object materials=TEXT", apply_balls);
+    framework().cmd_processor().add_key_kind("tree_balls",
+        {names_tree_balls, "a list of balls, each of a kind that replaces a material the object item_id names takes",
+            other_tree_balls});
+    city_scriptable_commands().add_command(
+        wire_name, "item_id=ID:room_object materials=TEXT:tree_balls", apply_balls);
 }
 
 } // namespace city::new_year_2017

@@ -79,9 +79,8 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
 vorn_cmd_local_status commit_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    const std::int64_t item_id = params.integer("item_id");
+    const std::string member_id = params.text("member_id");
     // The chat offers the gift on the other members' requests only.
     if (member_id == services.get_game().user_id)
         fail("[neighborhood_commit_material_request] help request of {} is the player's own", member_id);

@@ -160,7 +160,7 @@ vorn_cmd_local_status search(const command_params& params, local_state&, delegat
 
 vorn_cmd_local_status join(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const std::string id = params.text("neighborhood_id");
     const neighborhood_manager& manager = require_manager();
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
@@ -168,8 +168,6 @@ vorn_cmd_local_status join(const command_params& params, local_state& state, del
     const neighborhood_relation relation = manager.relation_to(clan);
     if (!relation.free)
         fail("not enough free space in neighborhood: {}", id);
-    if (clan.users.contains(params.text("user_id")))
-        fail("can't join. User has joined in current state early");
     if (relation.access_type != public_)
         fail("can't join. Clan is not public");
     if (!relation.level_ok)
@@ -179,8 +177,7 @@ vorn_cmd_local_status join(const command_params& params, local_state& state, del
 
 vorn_cmd_local_status send_join_request(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
-    require_text(params, "user_id", "Invalid user_id");
+    const std::string id = params.text("neighborhood_id");
     const neighborhood_manager& manager = require_manager();
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
@@ -260,9 +257,8 @@ vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status leave(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status leave(const command_params&, local_state&, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const neighborhood_manager& manager = require_manager();
     require_own_clan(manager, "neighborhood_leave", not_in_clan);
     if (!manager.can_leave_neighborhood())
@@ -306,7 +302,7 @@ vorn_cmd_local_status change_role(const command_params& params, local_state&, de
 
 vorn_cmd_local_status levelup(const command_params& params, local_state&, delegate_obj_info&)
 {
-    const std::string& id = require_text(params, "nd_id", "Invalid nd_id");
+    const std::string id = params.text("nd_id");
     const std::int64_t exp = require_number(params, "nd_exp", "Invalid nd_exp");
     if (exp < 0)
         fail("Invalid nd_exp");

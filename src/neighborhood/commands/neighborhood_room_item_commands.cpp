@@ -173,7 +173,6 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
 vorn_cmd_local_status item_send_skin_unlock_request(
     const command_params& params, local_state&, delegate_obj_info& services)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     neighborhood_manager& manager = require_manager();
     require_own_room(manager, "[neighborhood_item_send_skin_unlock_request] ");
     if (manager.self_can_unlock_buildsites())
@@ -347,12 +346,9 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     constexpr std::string_view prefix = "[neighborhood_item_apply_all_materials_with_barn] ";
-    const std::string& neighborhood_id =
-        require_text(params, "neighborhood_id", std::string(prefix) + "invalid neighborhood_id");
-    const std::string& item_id = require_text(params, "item_id", std::string(prefix) + "invalid item_id");
-    require_text(params, "klass", std::string(prefix) + "invalid klass");
+    const std::string item_id = params.text("item_id");
     const building_under_work building = require_building(params, state, prefix, " / ");
-    const std::string& ids_text = require_text(params, "m_ids", std::string(prefix) + "Invalid m_ids");
+    const std::string ids_text = params.text("m_ids");
     if (ids_text.empty())
         fail("{}m_ids is empty", prefix);
     const std::string& quantities_text =
@@ -365,8 +361,6 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     const object_info* product = find_info(building.object.info().produce);
     if (!product)
         fail("{}produce_object_info is null for:{}", prefix, building.info.type_name);
-    if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
-        fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
     require_own_room(manager, prefix);
 
     const std::vector<std::string> ids = split_list(ids_text);
@@ -425,7 +419,6 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
 vorn_cmd_local_status item_create(const command_params& params, local_state& state, delegate_obj_info&)
 {
     constexpr std::string_view prefix = "[neighborhood_item_create] ";
-    const std::string& neighborhood_id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
     const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
     const std::string& klass = require_text(params, "klass", "Invalid klass_name");
@@ -433,8 +426,6 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
     const neighborhood_manager& manager = require_manager();
     if (!manager.is_in_own_neighborhood_room())
         fail("{}not in the own neighborhood room", prefix);
-    if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
-        fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
     const room_building_service* buildings = room_buildings();
     if (!buildings || !buildings->is_building_due(klass, {static_cast<double>(x), static_cast<double>(y)}))
         fail("{}{} is not due at {} {}", prefix, klass, x, y);

@@ -40,17 +40,28 @@ std::string shown(const command_params& params, std::string_view name)
     return value ? *value : "nil";
 }
 
-/// The board of the game's seasonal location, which the command must name.
-ny_2019_room_board_orders& require_board(std::string_view prefix, const command_params& params)
+new_year_2019_manager* find_board_manager()
+{
+    if (!framework().find_component<new_year_2019>())
+        return nullptr;
+    return dynamic_cast<new_year_2019_manager*>(&framework().component<new_year_2019>().get_new_year_2019_manager());
+}
+
+/// The name of the seasonal location's board, which every board command names (the key kind "room_board").
+std::optional<std::string> board_name(const command_params&)
+{
+    const new_year_2019_manager* manager = find_board_manager();
+    return manager ? std::optional(manager->get_new_year_board_name()) : std::nullopt;
+}
+
+/// The board of the game's seasonal location; the key kind has refused another board's name.
+ny_2019_room_board_orders& require_board(std::string_view prefix, const command_params&)
 {
     if (!framework().find_component<new_year_2019>())
         fail("{}new_year_2019 is nil", prefix);
-    auto* manager =
-        dynamic_cast<new_year_2019_manager*>(&framework().component<new_year_2019>().get_new_year_2019_manager());
+    new_year_2019_manager* manager = find_board_manager();
     if (!manager)
         fail("new_year_2019_manager is nil");
-    if (const std::string board_name = manager->get_new_year_board_name(); params.text("name") != board_name)
-        fail("{}wrong name:{} board:{}", prefix, params.text("name"), board_name);
     return manager->get_room_board_orders();
 }
 
@@ -188,8 +199,6 @@ slot_params read_slot_params(std::string_view prefix, const command_params& para
 vorn_cmd_local_status generate_order_rule(const command_params& params, local_state&, delegate_obj_info&)
 {
     const std::string prefix = prefix_of(generate_order);
-    if (!params.find("name"))
-        fail("{}name is null", prefix);
     // Orders are asked for by the board's own name: on arrival without one, and whenever the server has taken the
     // end of one, whatever the board then holds.
     require_board(prefix, params);
@@ -199,8 +208,6 @@ vorn_cmd_local_status generate_order_rule(const command_params& params, local_st
 vorn_cmd_local_status expire_order_rule(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string prefix = prefix_of(expire_order);
-    if (!params.find("name"))
-        fail("{}name is null", prefix);
     ny_2019_room_board_orders& board = require_board(prefix, params);
     const room_board_orders orders = board.get_data();
     if (orders.empty())
@@ -277,8 +284,6 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
 vorn_cmd_local_status complete_order_rule(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string prefix = prefix_of(complete_order);
-    if (!params.find("name"))
-        fail("{} name is missing", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     ny_2019_room_board_orders& board = require_open_board(prefix, params, state);
     const room_board_order order = require_order(prefix, board);
@@ -404,17 +409,22 @@ vorn_scriptable_command create(std::string_view name, amount gold)
 void room_board_commands_init()
 {
     scriptable_commands& commands = city_scriptable_commands();
-    commands.add_command(generate_order, "name=TEXT room_boards=N", generate_order_rule);
-    commands.add_command(expire_order, "name=TEXT room_boards=N", expire_order_rule);
     command_processor& processor = framework().cmd_processor();
+    processor.add_key_kind("room_board",
+        text_of_kind("the name of the seasonal location's board", board_name, [](const command_params& params) {
+            const std::string name = board_name(params).value_or("");
+            return std::vector<std::string>{name + "_2", ""};
+        }));
     processor.add_key_kind("board_pair", index_kind("a pair of the board's running order", pair_count));
     processor.add_key_kind("board_slot", index_kind("a slot of the board's pair", slot_count));
-    commands.add_command(apply_item_to_slot, "name=TEXT pair=N:board_pair slot=N:board_slot item=TEXT quantity=N",
-        apply_item_to_slot_rule);
+    commands.add_command(generate_order, "name=TEXT:room_board room_boards=N", generate_order_rule);
+    commands.add_command(expire_order, "name=TEXT:room_board room_boards=N", expire_order_rule);
+    commands.add_command(apply_item_to_slot,
+        "name=TEXT:room_board pair=N:board_pair slot=N:board_slot item=TEXT quantity=N", apply_item_to_slot_rule);
     commands.add_command(
-        buy_slot, "name=TEXT pair=N:board_pair slot=N:board_slot item=TEXT quantity=N", buy_slot_rule);
-    commands.add_command(complete_order, "name=TEXT", complete_order_rule);
-    commands.add_command(buy_completion, "name=TEXT gold=N", buy_completion_rule);
+        buy_slot, "name=TEXT:room_board pair=N:board_pair slot=N:board_slot item=TEXT quantity=N", buy_slot_rule);
+    commands.add_command(complete_order, "name=TEXT:room_board", complete_order_rule);
+    commands.add_command(buy_completion, "name=TEXT:room_board gold=N", buy_completion_rule);
     follow_order_end(processor, expire_order, false);
     follow_order_end(processor, complete_order, true);
     follow_order_end(processor, buy_completion, true);
