@@ -221,14 +221,7 @@ std::pair<long long, millis> assembly_page::steps_at_speed(double speed) const
         counted.replay.set_speed(speed);
     else
         counted.replay.start(0, speed);
-    for (const timer_runs& runs : m_timer_runs)
-        for (long long number = 0; number < runs.count; ++number) {
-            const millis run = runs.first + number * runs.gap;
-            if (counted.replay.step(run)) {
-                ++counted.steps;
-                counted.stepped_at = run;
-            }
-        }
+    counted.replay_over(m_timer_runs);
     return {counted.steps, counted.stepped_at};
 }
 
@@ -240,12 +233,17 @@ void assembly_page::fold_timer_runs()
         m_folded.emplace(folded_runs{.stepped_at = m_counted_from});
         m_folded->replay.start(0, m_counted ? m_counted->speed : 1);
     }
-    for (const timer_runs& runs : std::exchange(m_timer_runs, {}))
+    m_folded->replay_over(std::exchange(m_timer_runs, {}));
+}
+
+void assembly_page::folded_runs::replay_over(const std::vector<timer_runs>& kept)
+{
+    for (const timer_runs& runs : kept)
         for (long long number = 0; number < runs.count; ++number) {
             const millis run = runs.first + number * runs.gap;
-            if (m_folded->replay.step(run)) {
-                ++m_folded->steps;
-                m_folded->stepped_at = run;
+            if (replay.step(run)) {
+                ++steps;
+                stepped_at = run;
             }
         }
 }

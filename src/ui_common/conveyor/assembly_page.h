@@ -182,6 +182,8 @@ private:
         second_countdown replay;
         long long steps = 0;
         millis stepped_at = 0;
+        /// Steps the replay over `kept`, counting its steps and the moment of the last.
+        void replay_over(const std::vector<timer_runs>& kept);
     };
     std::optional<folded_runs> m_folded;
     /// Folds the runs kept into `m_folded` where no refusal can ask for them at another speed any more.
