@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 namespace city {
 
@@ -60,9 +59,7 @@ private:
 };
 
 /// The time left of a countdown that a timer steps: a whole second each second, without drift, as a `tick_counter`
-/// counts. Behind its time it catches up a step a call that comes at a later moment than the last one: calls at the
-/// same moment, as the turns that settle a change to the game bring, step nothing. It may go below 0, which
-/// `seconds_left` does not show.
+/// counts. It may go below 0, which `seconds_left` does not show.
 class second_countdown {
 public:
     /// At a speed above 1 a second of the countdown passes in 1000 / speed ms of ticks.
@@ -72,7 +69,6 @@ public:
         set_speed(speed);
         m_next_step.reset();
         m_first_tick.reset();
-        m_last_call.reset();
     }
 
     /// Counts on from `left` as if it had stepped at `speed` from its first step on and taken `steps` steps: the next
@@ -88,14 +84,9 @@ public:
     /// From the next step on.
     void set_speed(double speed) { m_step = static_cast<double>(ms_per_second) / (speed > 0 ? speed : 1); }
 
-    /// Whether a call at `tick` comes at the moment of the last one, and so steps nothing.
-    bool is_same_moment(millis tick) const { return m_last_call == tick; }
-
-    /// True when a second of the countdown has gone by; at most one per call, and none at the moment of the last call.
+    /// True when a second of the countdown has gone by; at most one per call.
     bool step(millis tick)
     {
-        if (std::exchange(m_last_call, tick) == tick)
-            return false;
         const auto now = static_cast<double>(tick);
         if (!m_next_step) {
             m_first_tick = now;
@@ -116,7 +107,6 @@ private:
     double m_step = ms_per_second;
     std::optional<double> m_next_step;
     std::optional<double> m_first_tick;
-    std::optional<millis> m_last_call;
 };
 
 /// Lets work through once in each whole second of the tick counter.

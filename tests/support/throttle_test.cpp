@@ -47,25 +47,6 @@ TEST(throttle, a_countdown_loses_a_second_at_each_due_tick_and_shows_no_time_bel
     EXPECT_EQ(countdown.seconds_left(), 1.5);
 }
 
-TEST(throttle, a_countdown_behind_its_time_catches_up_only_as_time_passes)
-{
-    // Turns that take no time, as those that settle a refusal, come at the moment of the last call: a countdown that
-    // fell behind while it was not stepped moves no further in them than a game without those turns.
-    second_countdown countdown;
-    countdown.start(10'000);
-    EXPECT_FALSE(countdown.step(0));
-    EXPECT_TRUE(countdown.step(5'000));
-    EXPECT_FALSE(countdown.step(5'000));
-    EXPECT_FALSE(countdown.step(5'000));
-    EXPECT_EQ(countdown.left(), 9'000);
-    EXPECT_TRUE(countdown.step(5'001)) << "a later moment catches up the next step";
-    EXPECT_EQ(countdown.left(), 8'000);
-
-    countdown.start(3'000);
-    EXPECT_FALSE(countdown.step(5'001)) << "a new start arms at the moment of the last call";
-    EXPECT_TRUE(countdown.step(6'002));
-}
-
 TEST(throttle, a_countdown_counted_again_keeps_the_rhythm_of_its_first_step)
 {
     // Counted at double speed from tick 100, then counted again as if it had run at normal speed all along: the

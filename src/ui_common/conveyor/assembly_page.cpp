@@ -210,6 +210,7 @@ void assembly_page::start_countdown(millis left, double speed)
     m_read_after = framework().cmd_processor().last_serial();
     m_timer_runs.clear();
     m_folded.reset();
+    m_last_run.reset();
 }
 
 std::pair<long long, millis> assembly_page::steps_at_speed(double speed) const
@@ -261,10 +262,12 @@ void assembly_page::recount_work(const game_object& object, const work_reading& 
 
 bool assembly_page::step_countdown(millis tick)
 {
-    // A run at the moment of the last one steps nothing, as the countdown's own rule has it.
-    if (m_countdown.is_same_moment(tick))
-        return false;
+    // A countdown behind its time catches up a step a run: a run at the moment of the last one, which turns that take
+    // no time bring as often as a change to the game settles, steps nothing.
     const millis now = game().get_server_time_msec();
+    if (now == m_last_run)
+        return false;
+    m_last_run = now;
     if (m_timer_runs.empty() || !m_timer_runs.back().extend(now))
         m_timer_runs.push_back({.first = now});
     fold_timer_runs();

@@ -186,6 +186,8 @@ private:
         void replay_over(const std::vector<timer_runs>& kept);
     };
     std::optional<folded_runs> m_folded;
+    /// The moment of the timer's last run since the countdown started.
+    std::optional<millis> m_last_run;
     /// Folds the runs kept into `m_folded` where no refusal can ask for them at another speed any more.
     void fold_timer_runs();
     /// The steps that a countdown at `speed` started with this one has taken by now, and the moment of the last one
