@@ -270,6 +270,9 @@ public:
     std::int64_t refusal_landing() const { return m_refusal_landing; }
     /// The serial of the last command processed here; a command processed later has a greater one.
     std::int64_t last_serial() const { return m_last_serial; }
+    /// Whether a command processed up to `serial` still waits for its answer or for its landing: once none does, no
+    /// refusal can take back anything that a reading taken at that serial showed.
+    bool is_open_through(std::int64_t serial) const { return !m_open.empty() && m_open.begin()->first <= serial; }
     /// While the changes of a command are kept, as the server may still refuse it or one before it: a write to a
     /// declared record (`kept_record.h`) must then come through the journal's door.
     bool is_keeping_changes() const { return !m_kept.empty(); }

@@ -209,27 +209,44 @@ void assembly_page::start_countdown(millis left, double speed)
     m_stepped_at = m_counted_from = game().get_server_time_msec();
     m_read_after = framework().cmd_processor().last_serial();
     m_timer_runs.clear();
+    m_folded.reset();
+    m_last_run.reset();
 }
 
 std::pair<long long, millis> assembly_page::steps_at_speed(double speed) const
 {
-    // As `second_countdown` steps: its first run sets the rhythm, and a run takes one step once past its step's end.
-    const double step = static_cast<double>(ms_per_second) / speed;
-    std::optional<double> next_step;
-    long long steps = 0;
-    millis stepped_at = m_counted_from;
-    for (const timer_runs& runs : m_timer_runs)
+    // The countdown's own steps replayed over the runs: the first run sets the rhythm, and a run takes one step once
+    // past its step's end.
+    folded_runs counted = m_folded.value_or(folded_runs{.stepped_at = m_counted_from});
+    if (m_folded)
+        counted.replay.set_speed(speed);
+    else
+        counted.replay.start(0, speed);
+    counted.replay_over(m_timer_runs);
+    return {counted.steps, counted.stepped_at};
+}
+
+void assembly_page::fold_timer_runs()
+{
+    if (framework().cmd_processor().is_open_through(m_read_after))
+        return;
+    if (!m_folded) {
+        m_folded.emplace(folded_runs{.stepped_at = m_counted_from});
+        m_folded->replay.start(0, m_counted ? m_counted->speed : 1);
+    }
+    m_folded->replay_over(std::exchange(m_timer_runs, {}));
+}
+
+void assembly_page::folded_runs::replay_over(const std::vector<timer_runs>& kept)
+{
+    for (const timer_runs& runs : kept)
         for (long long number = 0; number < runs.count; ++number) {
             const millis run = runs.first + number * runs.gap;
-            if (!next_step)
-                next_step = static_cast<double>(run) + step;
-            else if (static_cast<double>(run) > *next_step) {
-                *next_step += step;
+            if (replay.step(run)) {
                 ++steps;
                 stepped_at = run;
             }
         }
-    return {steps, stepped_at};
 }
 
 void assembly_page::recount_work(const game_object& object, const work_reading& work)
@@ -248,10 +265,12 @@ bool assembly_page::step_countdown(millis tick)
     // A countdown behind its time catches up a step a run: a run at the moment of the last one, which turns that take
     // no time bring as often as a change to the game settles, steps nothing.
     const millis now = game().get_server_time_msec();
-    if (!m_timer_runs.empty() && m_timer_runs.back().last() == now)
+    if (now == m_last_run)
         return false;
+    m_last_run = now;
     if (m_timer_runs.empty() || !m_timer_runs.back().extend(now))
         m_timer_runs.push_back({.first = now});
+    fold_timer_runs();
     if (!m_countdown.step(tick))
         return false;
     m_stepped_at = now;

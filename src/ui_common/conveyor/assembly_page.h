@@ -175,8 +175,23 @@ private:
         }
     };
     std::vector<timer_runs> m_timer_runs;
+    /// The runs kept are there for a refusal that recounts the work at the speed that the records then give; once no
+    /// command sent up to the countdown's reading waits for its answer, none can, and the page keeps only the steps
+    /// that the countdown's own speed took over them.
+    struct folded_runs {
+        second_countdown replay;
+        long long steps = 0;
+        millis stepped_at = 0;
+        /// Steps the replay over `kept`, counting its steps and the moment of the last.
+        void replay_over(const std::vector<timer_runs>& kept);
+    };
+    std::optional<folded_runs> m_folded;
+    /// The moment of the timer's last run since the countdown started.
+    std::optional<millis> m_last_run;
+    /// Folds the runs kept into `m_folded` where no refusal can ask for them at another speed any more.
+    void fold_timer_runs();
     /// The steps that a countdown at `speed` started with this one has taken by now, and the moment of the last one
-    /// (the start, without one).
+    /// (the start, without one). Over runs already folded, the steps at the speed they were folded at.
     std::pair<long long, millis> steps_at_speed(double speed) const;
     /// The moment that the countdown started, in milliseconds of the server's clock, and the time left it started at.
     millis m_counted_from = 0;
