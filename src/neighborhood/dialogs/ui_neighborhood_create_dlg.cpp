@@ -172,27 +172,30 @@ void ui_neighborhood_create_dlg::follow_clan()
     if (!held || *held == m_record)
         return;
     const neighborhood_info& now = *held;
-    // A field follows only while it still shows the clan as the form last took it; what the player changed keeps
-    // that earlier value to compare with, so his own save, taken back, leaves his values in the form.
+    // A field follows only where the clan's value changed, and only while it still shows the clan as the form last
+    // took it; what the player changed keeps that earlier value to compare with, so his own save, taken back, leaves
+    // his values in the form. A value that stayed is not set again: the type label keeps the words of the player's
+    // pick in the bubble, and nothing is redrawn or centred anew.
     const widget description = child("description_edit");
-    if (description.caption() == m_record.description) {
+    if (now.description != m_record.description && description.caption() == m_record.description) {
         description.set_caption(now.description);
         m_record.description = now.description;
     }
-    if (m_min_level->level() == m_record.level) {
+    if (now.level != m_record.level && m_min_level->level() == m_record.level) {
         m_min_level->set_level(now.level);
         m_record.level = now.level;
     }
-    if (m_access_type == m_record.access_type) {
+    if (now.access_type != m_record.access_type && m_access_type == m_record.access_type) {
         m_access_type = -1;
         set_neighborhood_type(now.access_type);
         m_record.access_type = now.access_type;
     }
-    if (m_countries.selected() == m_record.country.value_or("")) {
+    if (now.country.value_or("") != m_record.country.value_or("") &&
+        m_countries.selected() == m_record.country.value_or("")) {
         m_countries.select(now.country.value_or(""), true);
         m_record.country = now.country;
     }
-    if (m_emblem == m_record.emblem) {
+    if (now.emblem != m_record.emblem && m_emblem == m_record.emblem) {
         m_emblem = now.emblem;
         redraw_emblem();
         m_record.emblem = now.emblem;
