@@ -64,6 +64,11 @@ TEST_F(military_line, a_refused_command_changes_nothing)
             "index=3 is not a contract in the queue of the line that item_id names (queued_contract)"},
         {"cancel item_id=6002 index=9223372036854775807 klass=light_tank_contract",
             "index=9223372036854775807 is not a contract in the queue of the line that item_id names (queued_contract)"},
+        // An object that keeps no queue has no contract at any index.
+        {"pick_and_sell item_id=6001 index=0 klass=scout_car_contract",
+            "index=0 is not a contract in the queue of the line that item_id names (queued_contract)"},
+        {"cancel item_id=6001 index=0 klass=scout_car_contract",
+            "index=0 is not a contract in the queue of the line that item_id names (queued_contract)"},
         {"pick_and_sell item_id=6002 index=x", "index=x is not a whole number from 0 (N)"},
         {"pick_and_sell item_id=6002 index=1", "wrong contract state"},
         {"pick_and_sell item_id=6002 index=0.0 klass=scout_car_contract", "index=0.0 is not a whole number from 0 (N)"},

@@ -11,12 +11,12 @@
 namespace city {
 namespace {
 
-/// The queue of the production line that "item_id" names; none for an object that keeps no queue, whose rules read no
-/// index.
+/// The queue of the production line that "item_id" names, empty for an object that keeps no queue: no index names a
+/// contract there. None where "item_id" names no object, which its own key refuses.
 std::optional<std::size_t> named_queue_size(const command_params& params)
 {
     const game_object* line = find_named_object(params);
-    if (!line || !line->facet<contract_queue>())
+    if (!line)
         return std::nullopt;
     return get_contract_queue(*line).size();
 }
