@@ -2,7 +2,10 @@
 
 #include "chests/trunk_manager.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -10,6 +13,8 @@
 
 namespace city::chests::trunk_commands {
 namespace {
+
+constexpr auto chest_kind = "chest_slot";
 
 vorn_scriptable_command create_command(std::string_view name, command_params params = {})
 {
@@ -26,6 +31,18 @@ void refuse_argument(std::string_view sender, std::string_view argument, const c
 {
     errlog("[trunk_commands] {} invalid {} param", sender, argument);
     call_if_set(on_error);
+}
+
+/// The chests' manager, or the command named is refused.
+trunk_manager& require_manager(std::string_view command)
+{
+    trunks* component = get_trunks();
+    if (!component || !component->trunk_scripting)
+        fail("[{}] trunk_scripting is nil", command);
+    auto* found = dynamic_cast<trunk_manager*>(component->trunk_scripting);
+    if (!found)
+        fail("[{}] trunk_manager is nil", command);
+    return *found;
 }
 
 /// One command's local processing: its errors carry the wire name.
@@ -49,28 +66,10 @@ public:
         return m_params.text(param);
     }
 
-    /// The position counted from 1.
-    std::int64_t require_position() const
-    {
-        if (!m_params.find("index"))
-            refuse("invalid index");
-        const std::optional<std::int64_t> index = m_params.find_integer("index");
-        // The largest number has no position after it.
-        if (!index || *index == std::numeric_limits<std::int64_t>::max())
-            refuse("invalid index");
-        return *index + 1;
-    }
+    /// The position counted from 1: the index's key has named a chest of the slots.
+    std::int64_t require_position() const { return m_params.integer("index") + 1; }
 
-    trunk_manager& manager() const
-    {
-        trunks* component = get_trunks();
-        if (!component || !component->trunk_scripting)
-            refuse("trunk_scripting is nil");
-        auto* found = dynamic_cast<trunk_manager*>(component->trunk_scripting);
-        if (!found)
-            refuse("trunk_manager is nil");
-        return *found;
-    }
+    trunk_manager& manager() const { return require_manager(m_name); }
 
     void require_started(const trunk_manager& manager) const
     {
@@ -359,9 +358,14 @@ void register_trunk_commands(scriptable_commands& commands)
 {
     commands.add_command(start_name, "version=N", start);
     commands.add_command(drop_name, "action=TEXT", drop);
-    commands.add_command(open_name, "index=N chest_name=TEXT", open);
-    commands.add_command(force_open_name, "index=N chest_name=TEXT", force_open);
-    commands.add_command(give_reward_name, "index=N chest_name=TEXT", give_reward);
+    // A chest's commands name it by its place among the slots, counted from 0.
+    framework().cmd_processor().add_key_kind(
+        chest_kind, index_kind("a chest of the slots", [](const command_params& params) {
+            return static_cast<std::size_t>(require_manager(params.text("command")).get_slots_count());
+        }));
+    commands.add_command(open_name, "index=N:chest_slot chest_name=TEXT", open);
+    commands.add_command(force_open_name, "index=N:chest_slot chest_name=TEXT", force_open);
+    commands.add_command(give_reward_name, "index=N:chest_slot chest_name=TEXT", give_reward);
     commands.add_command(buy_name, "chest_name=TEXT", buy);
     commands.add_command(give_opened_chests_name, "", give_opened_chests);
 }

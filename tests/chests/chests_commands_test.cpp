@@ -28,10 +28,12 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     running(R"([{"n":"chest_bronze"},{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":60}])");
     const std::pair<const char*, const char*> cases[] = {
         {"chest_with_surprise_start version=3", "[chest_with_surprise_start] trunks is already started"},
-        {"chest_with_surprise_open chest_name=chest_bronze", "[chest_with_surprise_open] invalid index"},
+        {"chest_with_surprise_open chest_name=chest_bronze",
+            "index is left out: it names a chest of the slots (chest_slot)"},
         {"chest_with_surprise_open index=x chest_name=chest_bronze", "index=x is not a whole number from 0 (N)"},
+        // Three chests: a place past them is refused by the key, the last one goes to the rules.
         {"chest_with_surprise_open index=3 chest_name=chest_bronze",
-            "[chest_with_surprise_open] chest with index=4, and chest_name=chest_bronze is nil"},
+            "index=3 is not a chest of the slots (chest_slot)"},
         {"chest_with_surprise_open index=1 chest_name=chest_bronze",
             "[chest_with_surprise_open] chest state is not closed, chest with index=2, and chest_name=chest_bronze"},
         {"chest_with_surprise_open index=0 chest_name=chest_nothing",
@@ -48,7 +50,9 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
         {"chest_with_surprise_force_open index=2 chest_name=chest_bronze",
             "[chest_with_surprise_force_open] chest with index=3, and chest_name=chest_bronze is chest_silver"},
         {"chest_with_surprise_give_reward index=9223372036854775807 chest_name=chest_bronze",
-            "[chest_with_surprise_give_reward] invalid index"},
+            "index=9223372036854775807 is not a chest of the slots (chest_slot)"},
+        {"chest_with_surprise_force_open index=4294967296 chest_name=chest_bronze",
+            "index=4294967296 is not a chest of the slots (chest_slot)"},
         {"chest_with_surprise_give_opened_chests",
             "[chest_with_surprise_give_opened_chests] trunk action is not finished"},
         {"chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] can't drop the trunk"},

@@ -27,9 +27,10 @@ TEST_F(contest_factory_test, a_pick_is_refused_with_nothing_changed_unless_it_na
 {
     play(R"(place lantern_workshop_1 id=7501 state=working process_end=60000 {"contract_queue": {"contract": [
         {"id": 7711, "state": 2}, {"id": 7711, "state": 1}, {"id": 7711, "state": 0}]}})");
-    // The rules log why they refuse; an index that is no whole number from 0 is refused before them, in the refusal.
+    // The rules log why they refuse; an index that is no whole number from 0 or past the queue is refused before them,
+    // in the refusal.
     for (const auto& [index, log] : {
-             std::pair("3", "[competition_factory] local_proc_pick: wrong index 3"),
+             std::pair("3", "index=3 is not a contract in the queue of the line that item_id names (queued_contract)"),
              {"-1", "index=-1 is not a whole number from 0 (N)"},
              {"one", "index=one is not a whole number from 0 (N)"},
              {"1", "wrong contract state index1, state work"},

@@ -250,7 +250,6 @@ TEST_F(order_board, a_refusal_changes_nothing)
     } refusals[] = {
         {active, "cancel_order order=-1", "order=-1 is not a whole number from 0 (N)"},
         {active, "skip_cooldown order=first", "order=first is not a whole number from 0 (N)"},
-        {active, "complete_order order=4294967296", "error on getting board_order"},
         {R"("state": "canceled")", "cancel_order order=0", "the order is type canceled"},
         {active + R"(, "empty": true)", "cancel_order order=0", "the order is_empty for index= 0"},
         {active + R"(, "permanent": true)", "cancel_order order=0", "is_tutorial (permanent) for index= 0"},
@@ -286,6 +285,27 @@ TEST_F(order_board, a_refusal_changes_nothing)
         EXPECT_THAT(last_refusal(), testing::HasSubstr(message));
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
+    EXPECT_THAT(sent(), Each(StartsWith("craft_board_get_orders")));
+}
+
+/// An order's command names a cell that the player's level opens: one past them is refused by the key, before the
+/// rules, and the last one goes to them.
+TEST_F(order_board, an_order_names_a_cell_that_the_level_opens)
+{
+    hold(R"([{"state": "active"}, {"state": "active"}])");
+    const int cells = board().get_orders_count_on_current_level();
+    ASSERT_GT(cells, 1);
+    const std::string described = "is not a cell of the order board that the player's level opens (board_cell)";
+    for (const std::string_view command : {"cancel_order", "skip_cooldown", "complete_order"})
+        for (const std::string& index : {std::to_string(cells), std::string("4294967296")}) {
+            SCOPED_TRACE(fmt::format("{} {}", command, index));
+            const state_node before = m_engine.game_state().save();
+            play(fmt::format("schedule craft_board_{} order={}", command, index));
+            EXPECT_EQ(last_refusal(), fmt::format("order={} {}", index, described));
+            EXPECT_TRUE(m_engine.game_state().save() == before);
+        }
+    play(fmt::format("schedule craft_board_skip_cooldown order={}", cells - 1));
+    EXPECT_THAT(last_refusal(), testing::StartsWith("craft_skip_cooldown:"));
     EXPECT_THAT(sent(), Each(StartsWith("craft_board_get_orders")));
 }
 

@@ -200,8 +200,8 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
 
     for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
              "bubble city_buff_bubble", "command move_to_room item_id=ID:room_object target_klass=TYPE",
-             "native_command quest_goal_complete quest_id=ID:active_quest goal=N...", "command craft_board_get_orders",
-             "opener show_craft_object_dlg object=ID:room_object [material=TYPE]",
+             "native_command quest_goal_complete quest_id=ID:active_quest goal=N:quest_goal_index...",
+             "command craft_board_get_orders", "opener show_craft_object_dlg object=ID:room_object [material=TYPE]",
              "native_command send_bus item_id=ID:room_object [object_id=ID:station_train]",
              "command neighborhood_ban neighborhood_id=ID:own_clan member_id=ID:own_member only_head=N",
              "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "

@@ -57,7 +57,16 @@ const refusal refusals[] = {
     {activated + "\nschedule " + load_0, "scriptable shipping_resources_generate item_id=8420",
         "Ship has an order 8420"},
     {"set object 8420 order_time=0", activate, "Order time not set:8420"},
-    {activated, load + "slot=3 buy_real=0", "Slot is incorrect: 3"},
+    // Three containers: one past them is refused by the key, and so is any while the ship carries none.
+    {activated, load + "slot=3 buy_real=0",
+        "slot=3 is not a container of the ship that ship_id names (ship_container)"},
+    {activated, load + "slot=4294967296 buy_real=0",
+        "slot=4294967296 is not a container of the ship that ship_id names (ship_container)"},
+    {"set object 8420 has_order=false\nserver answer shipping_resources_generate {}\n"
+     "schedule scriptable shipping_resources_generate shipping_resources=1 item_id=8420 ship_name=cargo_ship_1",
+        load_0, "slot=0 is not a container of the ship that ship_id names (ship_container)"},
+    {activated + "\nschedule " + load + "slot=2 buy_real=0", load + "slot=2 buy_real=0",
+        "Slot already loaded:2(3) ship:8420"},
     {activated, load + "slot=-1 buy_real=0", "slot=-1 is not a whole number from 0 (N)"},
     {activated, "scriptable shipping_resources_load ship_id=9 slot=0 buy_real=0",
         "ship_id=9 is not an object of the command's room (room_object)"},

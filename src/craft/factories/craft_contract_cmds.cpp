@@ -1,11 +1,15 @@
 #include "craft/factories/craft_contract_cmds.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "craft/factories/craft_contract_utils.h"
 #include "craft/factories/craft_objects_commands.h"
 #include "craft/factories/missing_materials.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
+#include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
@@ -21,20 +25,23 @@ constexpr std::string_view buy_slot_name = "craft_buy_slot";
 /// A force moves every finished contract this far into the past.
 constexpr millis ready_shift = 1000;
 
-game_object& require_craft_object(const command_params& params, local_state& state)
+template <class Object>
+Object& require_craft(Object* object, const command_params& params)
 {
-    game_object* object = state.get_game_object_by_id(params.find_integer("item_id").value_or(0));
     if (!object || !is_craft_object(*object))
         fail("object not found on field {}", params.text("item_id"));
     return *object;
 }
 
-int require_index(const command_params& params, std::string_view name, int count)
+game_object& require_craft_object(const command_params& params, local_state& state)
 {
-    const std::int64_t index = params.integer(name);
-    if (index < 0 || index >= count)
-        fail("wrong {} number: {}", name, index);
-    return static_cast<int>(index);
+    return require_craft(state.get_game_object_by_id(params.find_integer("item_id").value_or(0)), params);
+}
+
+/// A slot's or a worker's position: its key has named one of the craft object's.
+int require_index(const command_params& params, std::string_view name)
+{
+    return static_cast<int>(params.integer(name));
 }
 
 craft_slot& require_slot(craft_slots& slots, int index, queue_contract_state needed)
@@ -112,8 +119,8 @@ vorn_cmd_local_status put_contract(const command_params& params, local_state& st
     game_object& object = require_craft_object(params, state);
     craft_slots& slots = slots_of(object);
     const auto& factory = object.info().facet<craft_object_info>();
-    const int index = require_index(params, "slot", slots.slots_count);
-    const int worker = require_index(params, "worker", factory.craft_workers);
+    const int index = require_index(params, "slot");
+    const int worker = require_index(params, "worker");
     const std::string klass = params.text("klass");
     if (!contains(factory.craft_contracts, klass))
         fail("wrong contract name: {}", klass);
@@ -149,7 +156,7 @@ vorn_cmd_local_status pick_contract(const command_params& params, local_state& s
 {
     game_object& object = require_craft_object(params, state);
     craft_slots& slots = slots_of(object);
-    const int index = require_index(params, "slot", slots.slots_count);
+    const int index = require_index(params, "slot");
     craft_slot& slot = require_slot(slots, index, queue_contract_state::ready);
     const object_info& contract = require_contract(slot);
     // As the window tests it: an overfull shed is full too.
@@ -188,7 +195,7 @@ vorn_cmd_local_status force_contract(const command_params& params, local_state& 
 {
     game_object& object = require_craft_object(params, state);
     craft_slots& slots = slots_of(object);
-    const int index = require_index(params, "slot", slots.slots_count);
+    const int index = require_index(params, "slot");
     const craft_slot& slot = require_slot(slots, index, queue_contract_state::work);
     const cost_algorithm* algorithm = services.get_object_info_provider().get_cost_algorithm("contract_force");
     if (!algorithm)
@@ -261,10 +268,21 @@ vorn_scriptable_command create_craft_buy_slot_cmd(const game_object& object)
 
 void register_craft_contract_cmds(scriptable_commands& commands)
 {
+    // A craft object's commands name its slot and its worker by their positions, counted from 0.
+    command_processor& processor = framework().cmd_processor();
+    processor.add_key_kind("craft_slot",
+        index_kind("a slot of the craft object that item_id names", [](const command_params& params) {
+            return static_cast<std::size_t>(slots_of(require_craft(find_named_object(params), params)).slots_count);
+        }));
+    processor.add_key_kind("craft_worker",
+        index_kind("a worker of the craft object that item_id names", [](const command_params& params) {
+            const game_object& object = require_craft(find_named_object(params), params);
+            return static_cast<std::size_t>(object.info().facet<craft_object_info>().craft_workers);
+        }));
     commands.add_command(
-        put_contract_name, "item_id=ID:room_object slot=N worker=N [gold=N] klass=TYPE [x=INT] [y=INT]", put_contract);
-    commands.add_command(pick_contract_name, "item_id=ID:room_object slot=N", pick_contract);
-    commands.add_command(force_contract_name, "item_id=ID:room_object slot=N", force_contract);
+        put_contract_name, "item_id=ID:room_object slot=N:craft_slot worker=N:craft_worker [gold=N] klass=TYPE [x=INT] [y=INT]", put_contract);
+    commands.add_command(pick_contract_name, "item_id=ID:room_object slot=N:craft_slot", pick_contract);
+    commands.add_command(force_contract_name, "item_id=ID:room_object slot=N:craft_slot", force_contract);
     commands.add_command(buy_slot_name, "item_id=ID:room_object", buy_slot);
 }
 

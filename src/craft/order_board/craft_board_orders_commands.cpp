@@ -5,7 +5,10 @@
 #include "craft/craft_utils.h"
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_manager.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
 #include "engine/craft/craft_orders_board_config.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
@@ -235,9 +238,14 @@ void complete_order(int index, callback on_complete, callback on_error, amount p
 void init(scriptable_commands& registry)
 {
     registry.add_command(get_orders_name, "", process_get_orders);
-    registry.add_command(cancel_order_name, "order=N", process_cancel_order);
-    registry.add_command(skip_cooldown_name, "order=N", process_skip_cooldown);
-    registry.add_command(complete_order_name, "order=N [buy_real=N]", process_complete_order);
+    framework().cmd_processor().add_key_kind("board_cell",
+        index_kind("a cell of the order board that the player's level opens", [](const command_params& params) {
+            return static_cast<std::size_t>(
+                require_open_board(params.text("command")).get_orders_count_on_current_level());
+        }));
+    registry.add_command(cancel_order_name, "order=N:board_cell", process_cancel_order);
+    registry.add_command(skip_cooldown_name, "order=N:board_cell", process_skip_cooldown);
+    registry.add_command(complete_order_name, "order=N:board_cell [buy_real=N]", process_complete_order);
 }
 
 } // namespace city::craft::craft_orders_commands

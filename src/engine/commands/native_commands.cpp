@@ -36,14 +36,14 @@ constexpr std::tuple<std::string_view, std::string_view, class_handler> class_co
     {"put", "item_id=ID:room_object klass=TYPE [boost=TEXT] [resources_to_send=N] [buy_materials=TEXT]",
         &scriptable_game_object::local_proc_put},
     {"pick",
-        "item_id=ID:room_object [object_klass=TYPE] [klass=TYPE] [index=N] [coins_to_pick=N] [resources_to_pick=N] "
+        "item_id=ID:room_object [object_klass=TYPE] [klass=TYPE] [index=N:queued_contract] [coins_to_pick=N] [resources_to_pick=N] "
         "[resource_name=TEXT] [railway_up_ids=TEXT:station_bonus_ids] [mb_up_ids=TEXT:military_bonus_ids] [coins=N] "
         "[{station_cargo}=N] [multi_pick=N]",
         &scriptable_game_object::local_proc_pick},
     {"clean", "item_id=ID:room_object [object_klass=TYPE]", &scriptable_game_object::local_proc_clean},
     {"force_contract", "item_id=ID:room_object", &scriptable_game_object::local_proc_force_contract},
     {"force_build", "item_id=ID:room_object", &scriptable_game_object::local_proc_force_build},
-    {"cancel", "item_id=ID:room_object klass=TYPE index=N", &scriptable_game_object::local_proc_cancel},
+    {"cancel", "item_id=ID:room_object klass=TYPE index=N:queued_contract", &scriptable_game_object::local_proc_cancel},
     {"apply_item_from_barn", "item_id=ID:room_object [object_klass=TYPE] [klass=TYPE] [quantity=N]",
         &scriptable_game_object::local_proc_apply_barn},
     {"buy_all_materials", "item_id=ID:room_object [klass=TYPE] [object_klass=TYPE]",

@@ -116,9 +116,10 @@ vorn_cmd_local_status buy_goal(const command_params& params, local_state& state,
 {
     const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
     const std::int64_t index = params.integer("goal");
+    // The goal's key has named a goal of the quest.
     const vorn_quest_goal* goal = quest.get_goal(index);
     // The quest window's "Complete" button.
-    if (!goal || !is_goal_sold(*goal))
+    if (!is_goal_sold(*goal))
         fail("goal {} of quest {} is not for sale", index, quest.id);
 
     apply_rolls(certain_rolls({{"gold", -goal->unlock_cost}}), state, services);
@@ -257,7 +258,8 @@ const vorn_quest& require_active_quest(vorn_quest_id id)
 
 void register_goals_controller(engine& host)
 {
-    host.cmd_processor().add_native_command(goal_buy_command, "quest_id=ID:active_quest goal=N", buy_goal);
+    host.cmd_processor().add_native_command(
+        goal_buy_command, "quest_id=ID:active_quest goal=N:quest_goal_index", buy_goal);
     for (const std::string_view name : {multi_quest_goals_dlg_name, city_quest_search_dlg_name})
         quest_windows().add_window(name, [name](const vorn_quest& quest) {
             return show_dialog(name, goals_window_params{std::make_shared<goals_controller>(quest)});

@@ -1,6 +1,7 @@
 #include "engine/quests/quests_processor.h"
 
 #include "engine/city_data.h"
+#include "engine/commands/command_keys.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -77,9 +78,10 @@ std::set<std::int64_t> claimed_goals(const vorn_quest& quest, const command_para
     for (const auto& [name, value] : params.all()) {
         if (name != "goal")
             continue;
+        // Its key has named a goal of the quest.
         const std::int64_t index = to_exact_integer(value).value_or(-1);
         const vorn_quest_goal* goal = quest.get_goal(index);
-        if (!goal || goal->is_complete)
+        if (goal->is_complete)
             fail("quest {} has no open goal {}", quest.id, value);
         indices.insert(index);
         are_all_ready &= goal->is_ready;
@@ -293,7 +295,7 @@ void quest_service::attach()
     add_key_kinds(commands);
     commands.add_native_command(
         quest_complete_command, "quest_id=ID:quest", std::bind_front(&quest_service::complete_quest, this));
-    commands.add_native_command(goal_complete_command, "quest_id=ID:active_quest goal=N...",
+    commands.add_native_command(goal_complete_command, "quest_id=ID:active_quest goal=N:quest_goal_index...",
         std::bind_front(&quest_service::complete_goals, this));
 }
 
@@ -324,6 +326,12 @@ void quest_service::add_key_kinds(command_processor& commands)
             [this](const command_params&) {
                 return other_quest_ids([](const vorn_quest& quest) { return !quest.is_active(); });
             }});
+    // The goals' commands name the quest by its own key first, whose kind has refused a quest not under way.
+    commands.add_key_kind(
+        quest_goal_kind, index_kind("a goal of the quest that quest_id names", [this](const command_params& params) {
+            const vorn_quest* quest = find_active_quest(static_cast<vorn_quest_id>(params.integer("quest_id")));
+            return quest ? quest->goals.size() : 0;
+        }));
 }
 
 void quest_service::reset_data()

@@ -24,6 +24,9 @@ class city_data;
 /// a quest outside a command (a window, the turn) lands through `command_processor::land_outside`.
 ///
 /// The notifications (engine/events.h) carry the quest's id, and come on the turn after the change.
+/// The kind of a goals' command's "goal": a position among the goals of the quest under way that "quest_id" names.
+constexpr auto quest_goal_kind = "quest_goal_index";
+
 class quest_service {
 public:
     explicit quest_service(const city_data& data);

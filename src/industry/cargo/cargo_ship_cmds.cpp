@@ -1,6 +1,9 @@
 #include "industry/cargo/cargo_ship_cmds.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/industry/cargo_ship.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -10,6 +13,8 @@
 #include "engine/model/object_factory.h"
 #include "industry/cargo/industrial_complex_utils.h"
 #include "support/json.h"
+
+#include <algorithm>
 
 namespace city::industry {
 namespace {
@@ -42,6 +47,12 @@ found_ship require_ship(const command_params& params)
     return require_ship(params.text("item_id"), fmt::format("Object not found on field {}", params.text("item_id")));
 }
 
+/// The ship that a load names by "ship_id".
+found_ship require_loaded_ship(const command_params& params)
+{
+    return require_ship(params.text("ship_id"), "Object is empty");
+}
+
 void require_state(const game_object& ship, vorn_object_state expected)
 {
     if (ship.object_state != expected)
@@ -69,18 +80,13 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
 
 vorn_cmd_local_status load(const command_params& params, local_state& state, delegate_obj_info&)
 {
+    // The slot's key has named a container of the ship.
     const std::int64_t slot_index = params.integer("slot");
     const amount buy_real = params.integer("buy_real");
-    if (slot_index < 0 || slot_index >= industrial_complex_utils::most_slots)
-        fail("Slot is incorrect: {}", slot_index);
-    auto [ship, order] = require_ship(params.text("ship_id"), "Object is empty");
+    auto [ship, order] = require_loaded_ship(params);
     if (ship.object_state != object_state_working)
         fail("Wrong object state:{} must be:3", static_cast<int>(ship.object_state));
-    if (order.slots.empty())
-        fail("Can't get ship slots:{}", ship.id());
     const std::string slot_text = fmt::format("{}({}) ship:{}", slot_index, order.slots.size(), ship.id());
-    if (slot_index >= static_cast<std::int64_t>(order.slots.size()))
-        fail("Can't get ship slot:{}", slot_text);
     shipping_slot& slot = order.slots[slot_index];
     if (slot.ok != 0)
         fail("Slot already loaded:{}", slot_text);
@@ -262,8 +268,14 @@ void industrial_ship_force_init()
 
 void shipping_resources_load_init()
 {
+    // A ship carries no more containers than its window shows.
+    framework().cmd_processor().add_key_kind(
+        "ship_container", index_kind("a container of the ship that ship_id names", [](const command_params& params) {
+            return std::min(require_loaded_ship(params).order.slots.size(),
+                static_cast<std::size_t>(industrial_complex_utils::most_slots));
+        }));
     city_scriptable_commands().add_command(
-        load_name, "ship_id=ID:room_object slot=N buy_real=N shipping_resources=N", load);
+        load_name, "ship_id=ID:room_object slot=N:ship_container buy_real=N shipping_resources=N", load);
 }
 
 } // namespace city::industry

@@ -20,10 +20,9 @@ vorn_cmd_local_status pick_and_sell(const command_params& params, local_state& s
 {
     game_object* line = &require_object(params);
     contract_list queue = get_contract_queue(*line);
-    const std::int64_t index = params.find_integer("index").value_or(-1);
+    // The index's key has named a contract of the queue.
+    const std::int64_t index = params.integer("index");
     const queued_contract* sold = element_at(queue, index);
-    if (!sold)
-        fail("military_pick_and_sell: wrong contract index");
     if (sold->state != queue_contract_state::ready)
         fail("military_pick_and_sell: wrong contract state");
     const object_info* contract = find_info(sold->id);
@@ -64,7 +63,8 @@ vorn_scriptable_command create_military_pick_and_sell_cmd(object_id line, int in
 
 void military_pick_and_sell_init()
 {
-    city_scriptable_commands().add_command(wire_name, "item_id=ID:room_object klass=TYPE index=N", pick_and_sell);
+    city_scriptable_commands().add_command(
+        wire_name, "item_id=ID:room_object klass=TYPE index=N:queued_contract", pick_and_sell);
 }
 
 } // namespace city::military

@@ -643,6 +643,12 @@ TEST_F(native_refusals, a_goal_is_a_whole_index)
     const refusal_case cases[] = {
         {{}, "quest_goal_complete quest_id=7900002 goal=0.5", "goal=0.5 is not a whole number from 0 (N)"},
         {{}, "quest_goal_complete quest_id=7900002 goal=lots", "goal=lots is not a whole number from 0 (N)"},
+        // The quest has two goals: a position past them is refused by the key, each position of a list alike.
+        {{}, "quest_goal_complete quest_id=7900002 goal=2",
+            "goal=2 is not a goal of the quest that quest_id names (quest_goal_index)"},
+        {{}, "quest_goal_complete quest_id=7900002 goal=0 goal=4294967296",
+            "goal=4294967296 is not a goal of the quest that quest_id names (quest_goal_index)"},
+        {{}, "quest_goal_complete quest_id=7900002 goal=1", "the goal of quest 7900002 is not ready"},
     };
     expect_each(cases);
     expect_sent("quest_goal_complete quest_id=7900002 goal=0");
@@ -669,6 +675,10 @@ TEST_F(native_refusals, a_quest_command_names_a_quest_of_its_kind)
             "quest_id=7900006 is not a quest that the player has under way (active_quest)"},
         {{}, "quest_goal_buy quest_id=0 goal=0",
             "quest_id=0 is not a quest that the player has under way (active_quest)"},
+        {{}, "quest_goal_buy quest_id=7900005 goal=1",
+            "goal=1 is not a goal of the quest that quest_id names (quest_goal_index)"},
+        {{}, "quest_goal_buy quest_id=7900005 goal=9223372036854775807",
+            "goal=9223372036854775807 is not a goal of the quest that quest_id names (quest_goal_index)"},
     };
     expect_each(cases);
     expect_sent("quest_goal_buy quest_id=7900005 goal=0");

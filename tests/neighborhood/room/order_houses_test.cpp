@@ -35,8 +35,10 @@ protected:
 TEST_F(port_pick, a_wrong_index_or_an_unfinished_contract_changes_nothing)
 {
     // Past the end, negative, not a number, missing, and a contract still on its way.
-    for (const std::string_view index : {"index=2", "", "index=1"})
+    for (const std::string_view index : {"", "index=1"})
         expect_refused(fmt::format("pick item_id=9320 {}", index), refused_pick);
+    expect_refused("pick item_id=9320 index=2",
+        "index=2 is not a contract in the queue of the line that item_id names (queued_contract)");
     for (const std::string_view index : {"-1", "one"})
         expect_refused(fmt::format("pick item_id=9320 index={}", index),
             fmt::format("index={} is not a whole number from 0 (N)", index));

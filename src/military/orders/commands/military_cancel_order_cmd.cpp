@@ -42,7 +42,7 @@ bool offers_cancel_order(int index)
 
 void military_cancel_order_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, "order_index=N", cancel_order);
+    city_scriptable_commands().add_command(wire_name, "order_index=N:military_order", cancel_order);
 }
 
 } // namespace city::military

@@ -48,15 +48,10 @@ void fire_completion_event(const military_order& order)
 
 vorn_cmd_local_status complete_order(const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // The order's key has named an order of the board.
     vorn_military_board* board = military_board();
-    if (!board) {
-        errlog("[{}] the game has no military_board", wire_name);
-        return cmd_local_error_processing;
-    }
     const std::int64_t index = require_order_index(params);
     const military_order* order = board->board_order(index);
-    if (!order)
-        fail("{}: error on getting board_order", wire_name);
     // An emptied position still knows its last order, which must not pay twice.
     if (order->is_empty)
         fail("{}: the order is_empty for index= {}", wire_name, index);
@@ -103,6 +98,7 @@ vorn_scriptable_command create_military_complete_order_cmd(
 
 void military_complete_order_cmd_init()
 {
+    add_order_key_kind(framework().cmd_processor());
     // The server raises the order's points by the bonus buildings named; a named list is those that stand.
     framework().cmd_processor().add_key_kind("order_bonus_ids",
         bonus_ids_kind("the bonus buildings that raise the points of military orders",
@@ -111,7 +107,7 @@ void military_complete_order_cmd_init()
                 return controller ? controller->get_military_baff_ids(action_military_orders) : "";
             }));
     city_scriptable_commands().add_command(wire_name,
-        "order_index=N head_with_barn=N military_orders=N [mb_up_ids=TEXT:order_bonus_ids] [buy_real=N]",
+        "order_index=N:military_order head_with_barn=N military_orders=N [mb_up_ids=TEXT:order_bonus_ids] [buy_real=N]",
         complete_order);
 }
 

@@ -46,7 +46,8 @@ bool offers_skip_cooldown(int index)
 
 void military_skip_cooldown_cmd_init()
 {
-    city_scriptable_commands().add_command(wire_name, "order_index=N only_head=N military_orders=N", skip_cooldown);
+    city_scriptable_commands().add_command(
+        wire_name, "order_index=N:military_order only_head=N military_orders=N", skip_cooldown);
 }
 
 } // namespace city::military

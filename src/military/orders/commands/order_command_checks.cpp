@@ -1,6 +1,8 @@
 #include "military/orders/commands/order_command_checks.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_keys.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/military/military_board.h"
 #include "support/error.h"
@@ -25,15 +27,21 @@ std::int64_t require_order_index(const command_params& params)
     return *index;
 }
 
+void add_order_key_kind(command_processor& commands)
+{
+    commands.add_key_kind(order_kind, index_kind("an order of the military board", [](const command_params& params) {
+        if (!military_board())
+            fail("{}: Invalid military_board", params.text("command"));
+        return static_cast<std::size_t>(military_board()->count());
+    }));
+}
+
 military_order& require_filled_order(const command_params& params)
 {
     const std::string command = params.text("command");
     const std::int64_t index = require_order_index(params);
-    if (!military_board())
-        fail("{}: Invalid military_board", command);
+    // The order's key has named an order of the board.
     military_order* order = military_board()->write_board_order(index);
-    if (!order)
-        fail("{}: error on getting board_order", command);
     if (order->is_empty)
         fail("{}: the order is_empty for index= {}", command, index);
     if (order->slots.empty())
@@ -61,6 +69,5 @@ void require_orders_request(const command_params& params)
         if (params.find_integer(name) != 1)
             fail("{}: Invalid parameter: {}= {}", params.text("command"), name, number_or_nil(params, name));
 }
-
 
 } // namespace city::military

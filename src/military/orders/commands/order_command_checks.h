@@ -7,6 +7,7 @@
 
 namespace city {
 class command_params;
+class command_processor;
 class local_state;
 class military_order;
 } // namespace city
@@ -14,6 +15,9 @@ class military_order;
 /// The checks that the order commands share. Each refuses in the name of the command.
 namespace city::military {
 
+/// The kind of "order_index": a position of the military board's orders. Without a board the command is refused.
+constexpr auto order_kind = "military_order";
+void add_order_key_kind(command_processor& commands);
 /// "order_index": a whole number from 0.
 std::int64_t require_order_index(const command_params& params);
 /// The order that "order_index" names. It must be on the board, and ask for something.
