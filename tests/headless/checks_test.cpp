@@ -1552,14 +1552,24 @@ void with_clap(engine& host, std::string_view name)
         });
 }
 
+/// A count of the fake game's own, saved in the country as `attribute` by the state handler `name`.
+std::shared_ptr<int> saved_count(engine& host, std::string name, std::string attribute)
+{
+    auto count = std::make_shared<int>(0);
+    host.game_state().add_handler(
+        {.name = std::move(name), .save = [count, attribute = std::move(attribute)](state_node& country) {
+             country.set_attribute(attribute, *count);
+         }});
+    return count;
+}
+
+
 /// A restart, whose word that the event has restarted waits until the command holds, once or, wrongly, at every run,
 /// and a clap.
 game_setup restart_and_clap(bool says_it_at_every_run)
 {
     return {[says_it_at_every_run](engine& host) {
-        const auto restarts = std::make_shared<int>(0);
-        host.game_state().add_handler({.name = "restarts",
-            .save = [restarts](state_node& country) { country.set_attribute("restarts", *restarts); }});
+        const auto restarts = saved_count(host, "restarts", "restarts");
         host.cmd_processor().add_native_command("restart", "", [=](const auto&, auto&, auto&) {
             game().journal().on_rollback([restarts, before = *restarts] { *restarts = before; });
             ++*restarts;
@@ -1585,9 +1595,7 @@ TEST_F(checks_test, random_play_finds_what_a_command_does_again_as_it_runs_again
 game_setup complete_and_clap(bool leaves_its_pay)
 {
     return {[leaves_its_pay](engine& host) {
-        const auto points = std::make_shared<int>(0);
-        host.game_state().add_handler(
-            {.name = "points", .save = [points](state_node& country) { country.set_attribute("points", *points); }});
+        const auto points = saved_count(host, "points", "points");
         host.cmd_processor().add_native_command("complete", "", [=](const auto&, auto&, auto&) {
             if (!leaves_its_pay)
                 game().journal().on_rollback([points, before = *points] { *points = before; });
@@ -1700,9 +1708,7 @@ TEST_F(checks_test, random_play_compares_the_front_window_behind_a_sequence_only
 game_setup restart_counting_what_it_says()
 {
     return {[](engine& host) {
-        const auto said = std::make_shared<int>(0);
-        host.game_state().add_handler(
-            {.name = "said", .save = [said](state_node& country) { country.set_attribute("said", *said); }});
+        const auto said = saved_count(host, "said", "said");
         host.cmd_processor().add_native_command("restart", "", [said](const auto&, auto&, auto&) {
             game().journal().on_every_commit([said] {
                 ++*said;
@@ -2001,9 +2007,7 @@ struct workshop_dlg final : dialog {
 game_setup workshop_window()
 {
     return {[](engine& host) {
-        const auto starts = std::make_shared<int>(0);
-        host.game_state().add_handler(
-            {.name = "workshop", .save = [starts](state_node& country) { country.set_attribute("starts", *starts); }});
+        const auto starts = saved_count(host, "workshop", "starts");
         host.cmd_processor().add_native_command("start", "", [starts](const auto&, auto&, auto&) {
             if (framework().cmd_processor().is_awaiting_answer("start"))
                 fail("a start is on its way");
